@@ -1,0 +1,85 @@
+// Language semantics the rest of the system relies on: runtime errors with
+// numbers, Windows-1252 texts, VB number conversions and bounded arrays.
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class QString;
+
+namespace vb {
+
+// A runtime error as the original raised it: number, description, source.
+class Error : public std::runtime_error {
+public:
+    Error(int number, std::string description = {}, std::string source = {});
+    int number() const noexcept { return m_number; }
+    const std::string& description() const noexcept { return m_description; }
+    const std::string& source() const noexcept { return m_source; }
+
+private:
+    int m_number;
+    std::string m_description;
+    std::string m_source;
+};
+
+// The standard text of a runtime error number ("Overflow" for 6, ...).
+std::string errorText(int number);
+[[noreturn]] void raise(int number, std::string description = {}, std::string source = {});
+
+enum : int {
+    ErrInvalidCall = 5,
+    ErrOverflow = 6,
+    ErrOutOfMemory = 7,
+    ErrSubscript = 9,
+    ErrDivisionByZero = 11,
+    ErrTypeMismatch = 13,
+    ErrFileNotFound = 53,
+    ErrFileAlreadyOpen = 55,
+    ErrBadFileMode = 54,
+    ErrPathNotFound = 76,
+};
+
+// ---- Windows-1252 texts --------------------------------------------------
+QString toQString(std::string_view cp1252);
+std::string fromQString(const QString& text);   // unmappable characters become '?'
+unsigned char upperChar(unsigned char c);        // Windows-1252 case table
+unsigned char lowerChar(unsigned char c);
+std::string UCase(std::string_view s);
+std::string LCase(std::string_view s);
+// Case-insensitive comparison under Windows-1252 folding: <0, 0, >0.
+int compareNoCase(std::string_view a, std::string_view b);
+bool equalsNoCase(std::string_view a, std::string_view b);
+
+// ---- numbers ---------------------------------------------------------------
+// Round half to even, error 6 outside the range (and for NaN / infinity).
+std::int16_t CInt(double v);
+std::int32_t CLng(double v);
+std::uint8_t CByte(double v);
+// Val: leading blanks skipped, digits, one sign, decimal point, exponent,
+// &H / &O prefixes; stops at the first character that does not fit.
+double Val(std::string_view s);
+// Str: leading blank for non-negative numbers, VB's shortest form.
+std::string Str(double v);
+// The number without the leading blank (CStr of a double).
+std::string CStr(double v);
+
+// ---- 1-based string helpers --------------------------------------------------
+std::string Mid(std::string_view s, long start, long length = -1);  // error 5 for start < 1
+std::string Left(std::string_view s, long n);
+std::string Right(std::string_view s, long n);
+long InStr(long start, std::string_view s, std::string_view find);   // 0 when not found
+long InStr(std::string_view s, std::string_view find);
+long InStrRev(std::string_view s, std::string_view find, long start = -1);
+std::string LTrim(std::string_view s);
+std::string RTrim(std::string_view s);
+std::string Trim(std::string_view s);
+std::string Chr(int code);     // error 5 outside 0..255
+int Asc(std::string_view s);   // error 5 for an empty text
+std::string Space(long n);
+std::string String(long n, char c);
+
+}  // namespace vb
