@@ -1,0 +1,50 @@
+// The program's public state, shared by every subsystem (the original kept
+// these as public variables of its modules).  One instance each.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace gbl {
+
+// Edition (set by the start-up window from "viverodu.fle").
+inline std::string EditionCode = "BRENTAX";
+inline std::int16_t CbrentaxEdition = 0;
+inline std::int16_t EditionOptionP = 0;
+inline std::string ReportBrandName;
+inline bool RestartRequired = false;
+
+// Unit state (set by the main window from the general parameters).
+inline std::int32_t MetricMode = 0;          // 1: lengths in millimetres
+inline double MetricFactor = 1.0;            // 25.4 in metric mode
+inline double FractionPrecision = 0.0;       // 0: sixteenths, 1.0: thirty-seconds
+inline std::int32_t DecimalInchMode = 0;     // 1: decimal inches
+inline double ModelUnitsPerInch = 10000.0;
+inline double ModelUnitsPerDisplayUnit = 10000.0;
+
+// The data folder followed by "\" (file names without a folder name files in it).
+inline std::string DefaultDataFolder;
+
+// Current project, kept by the project list.
+inline std::string CurrentProject;
+inline std::string ProjectFolder;
+inline bool QuickQuoteProject = false;
+inline bool OrderListOpen = false;
+
+// How the last input ended, and the index found by vector min/max.
+inline std::int32_t InputStatus = 0;
+inline std::int32_t FoundIndex = 0;
+
+// The window activated last.
+inline std::string ActiveFormName;
+
+// Menu window placement.
+inline std::int32_t MenuLeft = 0;
+inline std::int32_t MenuTop = 0;
+inline bool MenuSelectFirst = false;
+
+// Door validation switches.
+inline bool BDValidationOn = false;
+inline bool BDValidationRecordOnly = false;
+
+}  // namespace gbl
