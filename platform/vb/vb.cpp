@@ -1,1 +1,389 @@
 #include "platform/vb/vb.h"
+
+#include <QString>
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+
+namespace vb {
+
+// ---- errors --------------------------------------------------------------------
+
+std::string errorText(int number)
+{
+    switch (number) {
+    case 3: return "Return without GoSub";
+    case 5: return "Invalid procedure call or argument";
+    case 6: return "Overflow";
+    case 7: return "Out of memory";
+    case 9: return "Subscript out of range";
+    case 10: return "This array is fixed or temporarily locked";
+    case 11: return "Division by zero";
+    case 13: return "Type mismatch";
+    case 52: return "Bad file name or number";
+    case 53: return "File not found";
+    case 54: return "Bad file mode";
+    case 55: return "File already open";
+    case 57: return "Device I/O error";
+    case 58: return "File already exists";
+    case 61: return "Disk full";
+    case 62: return "Input past end of file";
+    case 67: return "Too many files";
+    case 70: return "Permission denied";
+    case 75: return "Path/File access error";
+    case 76: return "Path not found";
+    case 91: return "Object variable or With block variable not set";
+    case 94: return "Invalid use of Null";
+    default: return "Application-defined or object-defined error";
+    }
+}
+
+static std::string describe(int number, std::string description)
+{
+    return description.empty() ? errorText(number) : description;
+}
+
+Error::Error(int number, std::string description, std::string source)
+    : std::runtime_error(describe(number, description)),
+      m_number(number),
+      m_description(describe(number, std::move(description))),
+      m_source(std::move(source))
+{
+}
+
+void raise(int number, std::string description, std::string source)
+{
+    throw Error(number, std::move(description), std::move(source));
+}
+
+// ---- Windows-1252 ----------------------------------------------------------------
+
+namespace {
+// Unicode of bytes 0x80..0x9F; the five undefined bytes map to the C1 control
+// of the same value so that every byte round-trips.
+constexpr std::array<char16_t, 32> kHigh = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+char16_t toUnicode(unsigned char c)
+{
+    if (c >= 0x80 && c <= 0x9F) return kHigh[c - 0x80];
+    return c;
+}
+
+int fromUnicode(char16_t u)
+{
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) return u;
+    for (int i = 0; i < 32; ++i)
+        if (kHigh[static_cast<std::size_t>(i)] == u) return 0x80 + i;
+    return -1;
+}
+}  // namespace
+
+QString toQString(std::string_view s)
+{
+    QString out;
+    out.reserve(static_cast<qsizetype>(s.size()));
+    for (unsigned char c : s) out.append(QChar(toUnicode(c)));
+    return out;
+}
+
+std::string fromQString(const QString& text)
+{
+    std::string out;
+    out.reserve(static_cast<std::size_t>(text.size()));
+    for (QChar ch : text) {
+        int b = fromUnicode(ch.unicode());
+        out.push_back(b < 0 ? '?' : static_cast<char>(b));
+    }
+    return out;
+}
+
+unsigned char upperChar(unsigned char c)
+{
+    if (c >= 'a' && c <= 'z') return static_cast<unsigned char>(c - 32);
+    if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return static_cast<unsigned char>(c - 32);
+    switch (c) {
+    case 0x9A: return 0x8A;   // š
+    case 0x9C: return 0x8C;   // œ
+    case 0x9E: return 0x8E;   // ž
+    case 0xFF: return 0x9F;   // ÿ
+    default: return c;
+    }
+}
+
+unsigned char lowerChar(unsigned char c)
+{
+    if (c >= 'A' && c <= 'Z') return static_cast<unsigned char>(c + 32);
+    if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return static_cast<unsigned char>(c + 32);
+    switch (c) {
+    case 0x8A: return 0x9A;
+    case 0x8C: return 0x9C;
+    case 0x8E: return 0x9E;
+    case 0x9F: return 0xFF;
+    default: return c;
+    }
+}
+
+std::string UCase(std::string_view s)
+{
+    std::string out(s);
+    for (char& c : out) c = static_cast<char>(upperChar(static_cast<unsigned char>(c)));
+    return out;
+}
+
+std::string LCase(std::string_view s)
+{
+    std::string out(s);
+    for (char& c : out) c = static_cast<char>(lowerChar(static_cast<unsigned char>(c)));
+    return out;
+}
+
+int compareNoCase(std::string_view a, std::string_view b)
+{
+    const std::size_t n = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        unsigned char x = upperChar(static_cast<unsigned char>(a[i]));
+        unsigned char y = upperChar(static_cast<unsigned char>(b[i]));
+        if (x != y) return x < y ? -1 : 1;
+    }
+    if (a.size() == b.size()) return 0;
+    return a.size() < b.size() ? -1 : 1;
+}
+
+bool equalsNoCase(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() && compareNoCase(a, b) == 0;
+}
+
+// ---- numbers -------------------------------------------------------------------------
+
+namespace {
+double roundHalfEven(double v)
+{
+    if (!std::isfinite(v)) raise(ErrOverflow);
+    return std::nearbyint(v);  // default rounding mode: to nearest, ties to even
+}
+}  // namespace
+
+std::int16_t CInt(double v)
+{
+    double r = roundHalfEven(v);
+    if (r < -32768.0 || r > 32767.0) raise(ErrOverflow);
+    return static_cast<std::int16_t>(r);
+}
+
+std::int32_t CLng(double v)
+{
+    double r = roundHalfEven(v);
+    if (r < -2147483648.0 || r > 2147483647.0) raise(ErrOverflow);
+    return static_cast<std::int32_t>(r);
+}
+
+std::uint8_t CByte(double v)
+{
+    double r = roundHalfEven(v);
+    if (r < 0.0 || r > 255.0) raise(ErrOverflow);
+    return static_cast<std::uint8_t>(r);
+}
+
+double Val(std::string_view s)
+{
+    // Blanks, tabs and line feeds are skipped anywhere, as VB's Val does.
+    std::string t;
+    t.reserve(s.size());
+    for (char c : s)
+        if (c != ' ' && c != '\t' && c != '\n' && c != '\r') t.push_back(c);
+    std::size_t i = 0;
+    if (t.size() >= 2 && t[0] == '&') {
+        char k = static_cast<char>(upperChar(static_cast<unsigned char>(t[1])));
+        int base = k == 'H' ? 16 : (k == 'O' ? 8 : 0);
+        if (base != 0) {
+            long long acc = 0;
+            std::size_t j = 2;
+            int digits = 0;
+            for (; j < t.size(); ++j) {
+                int d;
+                char c = t[j];
+                if (c >= '0' && c <= '9') d = c - '0';
+                else if (base == 16 && ((c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'))) d = 10 + (upperChar(static_cast<unsigned char>(c)) - 'A');
+                else break;
+                if (d >= base) break;
+                acc = acc * base + d;
+                if (++digits > 16) break;
+            }
+            // Hex and octal literals of up to 16 bits are signed 16-bit values, up to 32 bits signed 32-bit.
+            if (acc <= 0xFFFF && digits <= (base == 16 ? 4 : 6)) {
+                if (acc > 0x7FFF) acc -= 0x10000;
+            } else if (acc <= 0xFFFFFFFFLL) {
+                if (acc > 0x7FFFFFFFLL) acc -= 0x100000000LL;
+            }
+            return static_cast<double>(acc);
+        }
+        return 0.0;
+    }
+    std::string num;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) num.push_back(t[i++]);
+    bool digits = false, dot = false;
+    for (; i < t.size(); ++i) {
+        char c = t[i];
+        if (c >= '0' && c <= '9') { num.push_back(c); digits = true; }
+        else if (c == '.' && !dot) { num.push_back(c); dot = true; }
+        else break;
+    }
+    if (!digits) return 0.0;
+    if (i < t.size() && (t[i] == 'e' || t[i] == 'E' || t[i] == 'd' || t[i] == 'D')) {
+        std::size_t j = i + 1;
+        std::string ex = "e";
+        if (j < t.size() && (t[j] == '+' || t[j] == '-')) ex.push_back(t[j++]);
+        bool exDigits = false;
+        while (j < t.size() && t[j] >= '0' && t[j] <= '9') { ex.push_back(t[j++]); exDigits = true; }
+        if (exDigits) num += ex;
+    }
+    double v = std::strtod(num.c_str(), nullptr);
+    if (!std::isfinite(v)) raise(ErrOverflow);
+    return v;
+}
+
+namespace {
+// VB's display form of a double: up to 15 significant digits, no trailing
+// zeros, exponent form ("1E+15", "1.5E-05") outside 1E-04 .. 1E+15.
+std::string displayForm(double v, bool leadingZero)
+{
+    if (v == 0.0) return "0";
+    if (!std::isfinite(v)) raise(ErrOverflow);
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.14e", v);
+    // buf: [-]d.ddddddddddddddde[+-]xx
+    std::string s(buf);
+    std::size_t epos = s.find('e');
+    int exp10 = std::atoi(s.c_str() + epos + 1);
+    bool neg = s[0] == '-';
+    std::string digits;
+    for (std::size_t k = neg ? 1 : 0; k < epos; ++k)
+        if (s[k] != '.') digits.push_back(s[k]);
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    std::string out = neg ? "-" : "";
+    if (exp10 >= 15 || exp10 < -4) {
+        out += digits.substr(0, 1);
+        if (digits.size() > 1) out += "." + digits.substr(1);
+        char eb[16];
+        std::snprintf(eb, sizeof eb, "E%c%02d", exp10 < 0 ? '-' : '+', std::abs(exp10));
+        out += eb;
+        return out;
+    }
+    if (exp10 >= 0) {
+        std::size_t intLen = static_cast<std::size_t>(exp10) + 1;
+        if (digits.size() <= intLen) {
+            out += digits + std::string(intLen - digits.size(), '0');
+        } else {
+            out += digits.substr(0, intLen) + "." + digits.substr(intLen);
+        }
+        return out;
+    }
+    if (leadingZero) out += "0";
+    out += "." + std::string(static_cast<std::size_t>(-exp10 - 1), '0') + digits;
+    return out;
+}
+}  // namespace
+
+std::string Str(double v)
+{
+    std::string s = displayForm(v, false);
+    if (v >= 0.0) s.insert(s.begin(), ' ');
+    return s;
+}
+
+std::string CStr(double v) { return displayForm(v, true); }
+
+// ---- strings -------------------------------------------------------------------------------
+
+std::string Mid(std::string_view s, long start, long length)
+{
+    if (start < 1) raise(ErrInvalidCall);
+    if (static_cast<std::size_t>(start) > s.size()) return {};
+    std::size_t from = static_cast<std::size_t>(start - 1);
+    if (length < 0) return std::string(s.substr(from));
+    return std::string(s.substr(from, static_cast<std::size_t>(length)));
+}
+
+std::string Left(std::string_view s, long n)
+{
+    if (n < 0) raise(ErrInvalidCall);
+    return std::string(s.substr(0, static_cast<std::size_t>(n)));
+}
+
+std::string Right(std::string_view s, long n)
+{
+    if (n < 0) raise(ErrInvalidCall);
+    if (static_cast<std::size_t>(n) >= s.size()) return std::string(s);
+    return std::string(s.substr(s.size() - static_cast<std::size_t>(n)));
+}
+
+long InStr(long start, std::string_view s, std::string_view find)
+{
+    if (start < 1) raise(ErrInvalidCall);
+    if (static_cast<std::size_t>(start) > s.size()) return find.empty() && static_cast<std::size_t>(start) == s.size() + 1 ? 0 : 0;
+    if (find.empty()) return start;
+    std::size_t p = s.find(find, static_cast<std::size_t>(start - 1));
+    return p == std::string_view::npos ? 0 : static_cast<long>(p + 1);
+}
+
+long InStr(std::string_view s, std::string_view find) { return InStr(1, s, find); }
+
+long InStrRev(std::string_view s, std::string_view find, long start)
+{
+    if (start == 0 || start < -1) raise(ErrInvalidCall);
+    std::size_t limit = start == -1 ? s.size() : static_cast<std::size_t>(start);
+    if (limit > s.size()) return 0;
+    if (find.empty()) return static_cast<long>(limit);
+    if (find.size() > limit) return 0;
+    std::size_t p = s.substr(0, limit).rfind(find);
+    return p == std::string_view::npos ? 0 : static_cast<long>(p + 1);
+}
+
+std::string LTrim(std::string_view s)
+{
+    std::size_t b = s.find_first_not_of(' ');
+    return b == std::string_view::npos ? std::string() : std::string(s.substr(b));
+}
+
+std::string RTrim(std::string_view s)
+{
+    std::size_t e = s.find_last_not_of(' ');
+    return e == std::string_view::npos ? std::string() : std::string(s.substr(0, e + 1));
+}
+
+std::string Trim(std::string_view s) { return LTrim(RTrim(s)); }
+
+std::string Chr(int code)
+{
+    if (code < 0 || code > 255) raise(ErrInvalidCall);
+    return std::string(1, static_cast<char>(static_cast<unsigned char>(code)));
+}
+
+int Asc(std::string_view s)
+{
+    if (s.empty()) raise(ErrInvalidCall);
+    return static_cast<unsigned char>(s[0]);
+}
+
+std::string Space(long n)
+{
+    if (n < 0) raise(ErrInvalidCall);
+    return std::string(static_cast<std::size_t>(n), ' ');
+}
+
+std::string String(long n, char c)
+{
+    if (n < 0) raise(ErrInvalidCall);
+    return std::string(static_cast<std::size_t>(n), c);
+}
+
+}  // namespace vb
