@@ -48,15 +48,14 @@ QMessageBox::Icon iconOf(int style)
     }
 }
 
-// Widgets need a QApplication; without one (a headless run) the boxes answer
-// as a ScriptedBackend with nothing queued would.
+// Widgets need a QApplication; without one (a headless run) the boxes decline.
 bool haveWidgets() { return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr; }
 
 }  // namespace
 
 int QtBackend::msgBox(const std::string& prompt, int buttons, const std::string& title)
 {
-    if (!haveWidgets()) return defaultAnswer(buttons);
+    if (!haveWidgets()) return declineAnswer(buttons);
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(vb::toQString(title));
     box.setTextFormat(Qt::PlainText);   // a prompt is text, never markup
@@ -67,20 +66,18 @@ int QtBackend::msgBox(const std::string& prompt, int buttons, const std::string&
     QMessageBox::StandardButtons standard;
     for (const ButtonAnswer& b : set) standard |= b.button;
     box.setStandardButtons(standard);
-    const int defaultIndex = std::min<int>((buttons & 0x300) >> 8, static_cast<int>(set.size()) - 1);
-    box.setDefaultButton(set[static_cast<std::size_t>(defaultIndex)].button);
-    for (const ButtonAnswer& b : set)
+    for (const ButtonAnswer& b : set) {
+        if (b.answer == defaultAnswer(buttons)) box.setDefaultButton(b.button);
         if (b.answer == vbCancel) box.setEscapeButton(b.button);
+    }
     if (set.size() == 1) box.setEscapeButton(set.front().button);
 
     box.exec();
     const QMessageBox::StandardButton clicked = box.standardButton(box.clickedButton());
     for (const ButtonAnswer& b : set)
         if (b.button == clicked) return b.answer;
-    // Closed without a button: Cancel where there is one, else the default.
-    for (const ButtonAnswer& b : set)
-        if (b.answer == vbCancel) return vbCancel;
-    return defaultAnswer(buttons);
+    // Closed without a button.
+    return declineAnswer(buttons);
 }
 
 std::string QtBackend::inputBox(const std::string& prompt, const std::string& title, const std::string& defaultText)

@@ -56,6 +56,16 @@ int defaultAnswer(int buttons)
     return answers[style][index];
 }
 
+int declineAnswer(int buttons)
+{
+    switch (buttons & 7) {
+    case vbOKCancel: case vbYesNoCancel: case vbRetryCancel: return vbCancel;
+    case vbYesNo: return vbNo;
+    case vbAbortRetryIgnore: return vbAbort;
+    default: return vbOK;
+    }
+}
+
 void setProgramTitle(const std::string& title) { g_programTitle = title; }
 const std::string& programTitle() { return g_programTitle; }
 
@@ -146,7 +156,7 @@ int ScriptedBackend::msgBox(const std::string& prompt, int buttons, const std::s
     shownMessages.push_back(prompt);
     shownTitles.push_back(title);
     shownButtons.push_back(buttons);
-    if (msgBoxAnswers.empty()) return defaultAnswer(buttons);
+    if (msgBoxAnswers.empty()) return declineAnswer(buttons);
     const int answer = msgBoxAnswers.front();
     msgBoxAnswers.erase(msgBoxAnswers.begin());
     return answer;

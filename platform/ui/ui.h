@@ -33,6 +33,10 @@ public:
 // The answer of the button a box of this style has as its default (the one
 // Enter presses): the first, or the second / third with vbDefaultButton2 / 3.
 int defaultAnswer(int buttons);
+// The answer of a box nobody can answer (no display, nothing scripted, closed
+// without a button): Cancel where the box has it, else No, else Abort, else OK,
+// so an unattended run never agrees to anything nor retries for ever.
+int declineAnswer(int buttons);
 
 // The program title shown when a message box has none ("eQuarro" until set).
 void setProgramTitle(const std::string& title);
@@ -78,7 +82,7 @@ bool waitWhileLoaded(const std::string& name, int timeoutMs);
 // A scripted double for tests: answers queued in order, prompts recorded.
 class ScriptedBackend : public Backend {
 public:
-    std::vector<int> msgBoxAnswers;          // consumed from the front; the box's default answer when empty
+    std::vector<int> msgBoxAnswers;          // consumed from the front; declineAnswer when empty
     std::vector<std::string> inputAnswers;   // consumed from the front; "" (cancelled) when empty
     std::vector<std::string> shownMessages;  // every msgBox prompt
     std::vector<std::string> shownTitles;

@@ -24,23 +24,26 @@ protected:
     std::shared_ptr<ui::ScriptedBackend> scripted;
 };
 
-TEST(UiHeadless, WithoutABackendBoxesTakeTheirDefaultButton)
+TEST(UiHeadless, WithoutABackendBoxesDecline)
 {
     ui::setBackend(nullptr);
-    const struct { int style; int answer; } cases[] = {
-        {ui::vbOKOnly, ui::vbOK},
-        {ui::vbOKCancel + ui::vbDefaultButton2, ui::vbCancel},
-        {ui::vbYesNo + ui::vbQuestion, ui::vbYes},
-        {ui::vbYesNo + ui::vbDefaultButton2, ui::vbNo},
-        {ui::vbYesNoCancel + ui::vbDefaultButton3, ui::vbCancel},
-        {ui::vbAbortRetryIgnore + ui::vbDefaultButton2, ui::vbRetry},
-        {ui::vbRetryCancel + ui::vbCritical, ui::vbRetry},
-        {ui::vbOKOnly + ui::vbDefaultButton3, ui::vbOK},   // no third button: the last one
+    const struct { int style; int declined; int byDefault; } cases[] = {
+        {ui::vbOKOnly, ui::vbOK, ui::vbOK},
+        {ui::vbOKCancel, ui::vbCancel, ui::vbOK},
+        {ui::vbYesNo + ui::vbQuestion, ui::vbNo, ui::vbYes},
+        {ui::vbYesNo + ui::vbDefaultButton2, ui::vbNo, ui::vbNo},
+        {ui::vbYesNoCancel + ui::vbDefaultButton2, ui::vbCancel, ui::vbNo},
+        {ui::vbYesNoCancel + ui::vbDefaultButton3, ui::vbCancel, ui::vbCancel},
+        {ui::vbAbortRetryIgnore + ui::vbDefaultButton2, ui::vbAbort, ui::vbRetry},
+        {ui::vbRetryCancel + ui::vbCritical, ui::vbCancel, ui::vbRetry},
+        {ui::vbOKOnly + ui::vbDefaultButton3, ui::vbOK, ui::vbOK},   // no third button: the last one
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(ui::defaultAnswer(c.style), c.answer) << c.style;
-        EXPECT_EQ(ui::MsgBox("headless", c.style), c.answer) << c.style;
+        EXPECT_EQ(ui::MsgBox("headless", c.style), c.declined) << c.style;
+        EXPECT_EQ(ui::declineAnswer(c.style), c.declined) << c.style;
+        EXPECT_EQ(ui::defaultAnswer(c.style), c.byDefault) << c.style;
     }
+    EXPECT_FALSE(ui::askYesNo("Delete the project?"));
     EXPECT_EQ(ui::InputBox("Name?"), "");   // cancelled
     ui::pumpEvents();
     EXPECT_GT(ui::screenWidthTwips(), 0);
@@ -65,7 +68,7 @@ TEST_F(UiSeams, ScriptedAnswersComeInOrder)
     EXPECT_FALSE(ui::askYesNo("Delete the project?"));
     EXPECT_TRUE(ui::askYesNo("Really?", "Delete"));
     EXPECT_EQ(ui::MsgBox("Save changes?", ui::vbYesNoCancel), ui::vbCancel);
-    EXPECT_EQ(ui::MsgBox("Done", ui::vbOKOnly), ui::vbOK);   // queue empty: the default button
+    EXPECT_EQ(ui::MsgBox("Retry?", ui::vbRetryCancel), ui::vbCancel);   // queue empty: declined
     EXPECT_EQ(scripted->shownButtons[0], ui::vbYesNo + ui::vbQuestion);
     EXPECT_EQ(scripted->shownTitles[1], "Delete");
 
