@@ -4,6 +4,7 @@
 #include "platform/ui/ui.h"
 #include "platform/vb/vb.h"
 
+#include <QCloseEvent>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QFrame>
@@ -56,8 +57,19 @@ frmBrowser::frmBrowser()
 
 frmBrowser::~frmBrowser()
 {
-    ui::unregisterWindow("frmBrowser", this);
-    if (g_browser == this) g_browser = nullptr;
+    if (g_browser == this) {
+        ui::unregisterWindow("frmBrowser", this);
+        g_browser = nullptr;
+    }
+}
+
+void frmBrowser::closeEvent(QCloseEvent* e)
+{
+    if (g_browser == this) {
+        ui::unregisterWindow("frmBrowser", this);
+        g_browser = nullptr;
+    }
+    e->accept();
 }
 
 frmBrowser* frmBrowser::instance() { return g_browser; }
@@ -130,8 +142,19 @@ HelpWindow::HelpWindow()
 
 HelpWindow::~HelpWindow()
 {
-    ui::unregisterWindow("HelpWindow", this);
-    if (g_help == this) g_help = nullptr;
+    if (g_help == this) {
+        ui::unregisterWindow("HelpWindow", this);
+        g_help = nullptr;
+    }
+}
+
+void HelpWindow::closeEvent(QCloseEvent* e)
+{
+    if (g_help == this) {
+        ui::unregisterWindow("HelpWindow", this);
+        g_help = nullptr;
+    }
+    e->accept();
 }
 
 HelpWindow* HelpWindow::instance() { return g_help; }
@@ -196,3 +219,9 @@ FrmContact::FrmContact(QWidget* parent) : QDialog(parent)
 }
 
 FrmContact::~FrmContact() { ui::unregisterWindow("FrmContact", this); }
+
+void FrmContact::closeEvent(QCloseEvent* e)
+{
+    ui::unregisterWindow("FrmContact", this);
+    e->accept();
+}

@@ -40,6 +40,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
 
 private:
     frmBrowser();
@@ -56,6 +57,9 @@ public:
     QTextBrowser* browser = nullptr;
     std::string page;
 
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
 private:
     HelpWindow();
 };
@@ -66,4 +70,7 @@ class FrmContact : public QDialog {
 public:
     explicit FrmContact(QWidget* parent = nullptr);
     ~FrmContact() override;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
 };

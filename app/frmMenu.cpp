@@ -8,6 +8,7 @@
 #include "platform/settings/settings.h"
 #include "platform/ui/ui.h"
 
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QTimer>
@@ -70,6 +71,17 @@ void frmMenu::UnloadFirst()
     QWidget* frame = m->parentWidget() ? m->parentWidget() : m;
     frame->hide();
     frame->deleteLater();
+}
+
+void frmMenu::closeEvent(QCloseEvent* e)
+{
+    for (auto it = g_menus.begin(); it != g_menus.end(); ++it)
+        if (*it == this) {
+            g_menus.erase(it);
+            ui::unregisterWindow("frmMenu", this);
+            break;
+        }
+    e->accept();
 }
 
 void frmMenu::SwitchToStartMenu()

@@ -5,6 +5,7 @@
 #include "platform/ui/ui.h"
 #include "platform/vb/vb.h"
 
+#include <QCloseEvent>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTextEdit>
@@ -60,6 +61,16 @@ frmPrblm::~frmPrblm()
         g_instance = nullptr;
         modGblProcs::SetErrorReportText({});
     }
+}
+
+void frmPrblm::closeEvent(QCloseEvent* e)
+{
+    if (g_instance == this) {
+        ui::unregisterWindow("frmPrblm", this);
+        g_instance = nullptr;
+        modGblProcs::SetErrorReportText({});
+    }
+    e->accept();
 }
 
 frmPrblm* frmPrblm::instance() { return g_instance; }

@@ -21,6 +21,9 @@ public:
 
     void OKButton_Click();
 
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
 private:
     frmPrblm();
 };

@@ -15,6 +15,7 @@
 #include "screens/modGblProcs_screens.h"
 
 #include <QDesktopServices>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QFrame>
 #include <QKeyEvent>
@@ -151,6 +152,17 @@ void frmSLMenu::Unload()
     w->Timer1->stop();
     w->frame()->hide();
     w->frame()->deleteLater();
+}
+
+void frmSLMenu::closeEvent(QCloseEvent* e)
+{
+    if (g_instance == this) {
+        ui::unregisterWindow("frmSLMenu", this);
+        g_instance = nullptr;
+        Timer1->stop();
+    }
+    NotFirstTime = false;
+    e->accept();
 }
 
 void frmSLMenu::LayoutMenu()

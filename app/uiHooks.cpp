@@ -9,6 +9,7 @@
 
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QTimer>
 #include <QWidget>
 
 namespace uiHooks {

@@ -3,6 +3,8 @@
 #include "app/mainWindowLink.h"
 #include "platform/ui/ui.h"
 
+#include <QCloseEvent>
+
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -26,8 +28,19 @@ frmTransferMngr::frmTransferMngr()
 
 frmTransferMngr::~frmTransferMngr()
 {
-    ui::unregisterWindow("frmTransferMngr", this);
-    if (g_instance == this) g_instance = nullptr;
+    if (g_instance == this) {
+        ui::unregisterWindow("frmTransferMngr", this);
+        g_instance = nullptr;
+    }
+}
+
+void frmTransferMngr::closeEvent(QCloseEvent* e)
+{
+    if (g_instance == this) {
+        ui::unregisterWindow("frmTransferMngr", this);
+        g_instance = nullptr;
+    }
+    e->accept();
 }
 
 frmTransferMngr* frmTransferMngr::instance() { return g_instance; }

@@ -12,6 +12,9 @@ public:
     // Loads it when needed and makes it visible as a child of the main window.
     static frmTransferMngr* Show();
 
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
 private:
     frmTransferMngr();
 };

@@ -2,6 +2,8 @@
 
 #include "app/mainWindowLink.h"
 #include "platform/ui/ui.h"
+
+#include <QCloseEvent>
 #include "platform/vb/vb.h"
 
 #include <QLabel>
@@ -29,8 +31,19 @@ frmSubmittal::frmSubmittal()
 
 frmSubmittal::~frmSubmittal()
 {
-    ui::unregisterWindow("frmSubmittal", this);
-    if (g_instance == this) g_instance = nullptr;
+    if (g_instance == this) {
+        ui::unregisterWindow("frmSubmittal", this);
+        g_instance = nullptr;
+    }
+}
+
+void frmSubmittal::closeEvent(QCloseEvent* e)
+{
+    if (g_instance == this) {
+        ui::unregisterWindow("frmSubmittal", this);
+        g_instance = nullptr;
+    }
+    e->accept();
 }
 
 frmSubmittal* frmSubmittal::instance() { return g_instance; }

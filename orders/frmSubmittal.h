@@ -28,6 +28,9 @@ public:
 
     QLabel* lblStatus = nullptr;
 
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
 private:
     frmSubmittal();
 };

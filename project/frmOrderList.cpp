@@ -101,6 +101,12 @@ void frmOrderList::Unload()
 
 void frmOrderList::closeEvent(QCloseEvent* e)
 {
+    // Unloaded as soon as it closes; the widget goes later.
+    if (g_instance == this) {
+        ui::unregisterWindow("frmOrderList", this);
+        g_instance = nullptr;
+        gbl::OrderListOpen = false;
+    }
     e->accept();
 }
 
