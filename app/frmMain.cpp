@@ -107,6 +107,8 @@ QMdiSubWindow* frmMain::AddChild(QWidget* widget)
 {
     QMdiSubWindow* sub = mdiArea->addSubWindow(widget);
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->show();
+    mdiArea->setActiveSubWindow(sub);
     return sub;
 }
 
@@ -325,6 +327,12 @@ QWidget* frmMain::activeChild() const
 {
     QMdiSubWindow* sub = mdiArea->activeSubWindow();
     if (!sub) sub = mdiArea->currentSubWindow();
+    if (!sub) {
+        // Without a focused main window: the child activated last that is still shown.
+        const auto list = mdiArea->subWindowList(QMdiArea::ActivationHistoryOrder);
+        for (auto it = list.rbegin(); it != list.rend() && !sub; ++it)
+            if ((*it)->isVisible()) sub = *it;
+    }
     return sub;
 }
 
