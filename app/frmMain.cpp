@@ -33,6 +33,8 @@
 #include <QToolButton>
 #include <QUrl>
 
+#include <cstdio>
+
 namespace {
 frmMain* g_main = nullptr;
 
@@ -201,7 +203,7 @@ bool frmMain::Load()
 {
     gbl::CbrentaxEdition = 0;
     bUnloading = false;
-    setStyleSheet("QMdiArea { background: palette(dark); }");
+    mdiArea->setBackground(QColor(58, 110, 165));   // the desktop colour
     const std::string caption = frmMainLogic::MainCaption(gbl::EditionCode, frmMainLogic::VersionText());
     setWindowTitle(q(caption));
     ui::setProgramTitle(caption);
@@ -221,6 +223,7 @@ bool frmMain::Load()
         return answer;
     });
     if (!message.empty()) {
+        std::fprintf(stderr, "equarro: %s\n", message.c_str());
         ui::MsgBox(message, ui::vbCritical | ui::vbOKOnly);
         return false;
     }

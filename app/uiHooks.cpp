@@ -8,6 +8,8 @@
 #include "platform/vb/vb.h"
 
 #include <QFileDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QGuiApplication>
 #include <QTimer>
 #include <QWidget>
@@ -28,6 +30,22 @@ void install()
         b->timPageSwitch->start();
         if (modal) b->exec();
         else b->show();
+    });
+    modGblProcs::setPrinterReader([](modGblProcs::PrinterMetrics& m) {
+        const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+        if (info.isNull()) return false;
+        QPrinter printer(info, QPrinter::HighResolution);
+        if (!printer.isValid()) return false;
+        const QRectF paper = printer.paperRect(QPrinter::DevicePixel);
+        const QRectF page = printer.pageRect(QPrinter::DevicePixel);
+        m.dpiX = m.dpiY = printer.resolution();
+        m.offsetX = page.left() - paper.left();
+        m.offsetY = page.top() - paper.top();
+        m.physicalWidth = paper.width();
+        m.physicalHeight = paper.height();
+        m.printableWidth = page.width();
+        m.printableHeight = page.height();
+        return true;
     });
     modBrowseFolder::setDialog([](void* owner, const std::string& title, const std::string& start) {
         return vb::fromQString(QFileDialog::getExistingDirectory(static_cast<QWidget*>(owner), vb::toQString(title),
