@@ -8,6 +8,7 @@
 #include "platform/ui/ui.h"
 #include "platform/vb/vb.h"
 
+#include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLabel>
@@ -28,6 +29,13 @@ frmStartUp::frmStartUp()
 }
 
 frmStartUp::~frmStartUp() { ui::unregisterWindow("frmStartUp", this); }
+
+void frmStartUp::closeEvent(QCloseEvent* e)
+{
+    // Unloaded: it no longer counts among the loaded windows.
+    ui::unregisterWindow("frmStartUp", this);
+    e->accept();
+}
 
 void frmStartUp::Load()
 {

@@ -22,4 +22,7 @@ public:
     // The first activation: wait (waitMs), show the main window, close.
     // Returns the main window, or null when the program must end.
     frmMain* FirstActivation(int waitMs = 2000);
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
 };

@@ -57,9 +57,11 @@ int runWindows(int argc, char** argv)
     if (!main) return gbl::RestartRequired ? 0 : 1;
 
     const std::string style = settings::GetSetting("frmSLMenu", menuTables::MenuStyleKey(folder));
+    // The menu the user chose last: the start menu ("0"), the classic menu
+    // window ("1"), or, never chosen, the main window's own menu bar alone.
     if (style == "0") {
         frmSLMenu::Show();
-    } else {
+    } else if (style == "1") {
         gbl::MenuTop = 200;
         gbl::MenuLeft = 200;
         frmMenu::Show(main, "200-1-0");

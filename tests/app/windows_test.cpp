@@ -5,6 +5,7 @@
 #include "app/frmPrblm.h"
 #include "app/frmSLMenu.h"
 #include "app/frmSpecMsgBox.h"
+#include "app/frmStartUp.h"
 #include "app/modDbsUtils_menu.h"
 #include "app/modGblProcs.h"
 #include "catalog/frmTransferMngr.h"
@@ -25,6 +26,8 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace {
 
@@ -312,4 +315,34 @@ TEST_F(WindowsTest, StartMenuRunsCommandsAndSwitchesToTheClassicMenu)
     EXPECT_EQ(settings::GetSetting("frmSLMenu", "MenuStyle" + folder.path), "0");
     frmSLMenu::Unload();
     pump();
+}
+
+TEST_F(WindowsTest, StartUpReadsTheEditionAndHandsOverToTheMainWindow)
+{
+    fixtures::DataFolder folder("BRENTAX");
+    fixtures::writeFile(folder.file("viverodu.fle"), fixtures::editionBytes("CBRENTAX" + std::string(1, '\xfa'), 'P'));
+    std::filesystem::rename(folder.file("BRENTAX.mdb"), folder.file("CBRENTAX.mdb"));
+    {
+        frmStartUp startUp;
+        startUp.Load();
+        EXPECT_EQ(gbl::EditionCode, "CBRENTAX");
+        EXPECT_EQ(gbl::CbrentaxEdition, -1);
+        EXPECT_EQ(gbl::EditionOptionP, -1);
+        EXPECT_EQ(gbl::ReportBrandName, "eQuarro");
+        EXPECT_EQ(gbl::DefaultDataFolder, folder.path + "\\");
+        startUp.show();
+        main = startUp.FirstActivation(0);
+        ASSERT_NE(main, nullptr);
+        EXPECT_FALSE(ui::isFormLoaded("frmStartUp"));
+    }
+    EXPECT_EQ(gbl::CbrentaxEdition, 0);   // the main window clears it
+    EXPECT_EQ(gbl::CatalogDbName, "CBRENTAX");
+    EXPECT_TRUE(std::filesystem::is_directory(folder.file("Projects")));
+    EXPECT_EQ(ui::loadedWindowNames(), (std::vector<std::string>{"frmMain", "frmOrderList"}));
+
+    // The user closes the project list; the next tick shows it again.
+    frmOrderList::instance()->parentWidget()->close();
+    EXPECT_FALSE(ui::isFormLoaded("frmOrderList"));
+    main->Timer1_Timer();
+    EXPECT_TRUE(ui::isFormLoaded("frmOrderList"));
 }
