@@ -52,6 +52,97 @@ extern std::int32_t METAL_DOOR_FRM_FLD;
 // right after the edition code is read.
 void FLDATUTILS_PROLOGUE();
 
+// ---- part parameters, names and descriptions --------------------------------
+// Parts live in CATALOG PARTS; design parameters, prices and stock lengths in
+// tables named after the part's kind (its FUNCTION).  Part names passed by
+// reference come back cleaned (and upper-cased where noted).
+
+// Name (cleaned, upper case), description, function ("OTHER" when unknown) and
+// unit ("EACH" when unknown) of a part given by address (O4 > 0) or by name.
+void RECALL_PART_NAME(std::int32_t O4, std::string& PRODUCT_CODE, std::string& UNIT_OF_MEASURE,
+                      std::string& PART_FUNCTION, std::string& PART_DESC);
+void RECALL_PART_DESCRIPTION(std::string PRODUCT_CODE, std::string& PART_DESC);
+std::string RECALL_UNIT_OF_MEASURE(std::string& PRODUCT_CODE);
+std::string RECALL_FUNCTION(std::int32_t O4, std::string& PROD_CODE);
+std::string RECALL_PART_VENDOR(std::int32_t O4, std::string& PRODUCT_CODE);
+std::string RECALL_PART_SECTION(std::string& PRODUCT_CODE);
+// Item address of a part name (text before a "\"); 0 for "", "DEFAULT" or an unknown part.
+void FIND_O4_ADDRESS(std::string C8, std::int32_t& O4);
+double RECALL_UNIT_WEIGHT(std::int32_t O4, std::string& PRODUCT_CODE);
+double RECALL_FRAMING_WIDTH(std::int32_t O4, std::string& PRODUCT_CODE);
+double RECALL_FIN_HEIGHT(std::int32_t O4, std::string& PRODUCT_CODE);
+double RECALL_FRAMING_DEPTH(std::int32_t O4, std::string& PRODUCT_CODE);
+// Framing width converted strictly (error 13 for a text that is not a number).
+void RECALL_PART_FWID(std::string PRODUCT_CODE, double& FRAMING_WIDTH);
+void RECALL_ALL_PART_PARAMS(std::int32_t& O4, std::string& PRODUCT_CODE, std::string& PFUNCTION,
+                            std::string& UNIT_OF_MEASURE, double& FRAMING_WIDTH, double& FRAMING_DEPTH,
+                            double& SAW_CUT, std::int16_t& no_of_pockets, double& GLASS_BITE_ONE,
+                            double& GLASS_BITE_TWO, double& IXX, double& IYY, double& SXX, double& UNIT_WEIGHT,
+                            std::string& ASSEMBLY_DATA);
+// The record of an item of a catalog table by address, starting with its name.
+void RECALL_AND_DECODE_CATALOG_DATA(std::int32_t O4, std::string& SCREEN_NAME, std::string& CAT_DATA);
+// The record with item address 1 of a parameter table, head included.
+void RECALL_SCREEN_DATA(std::string& SCREEN_NAME, std::string& FData);
+
+// ---- stock lengths and pricing -------------------------------------------------
+
+// Stock lengths and saw kerf ("288" and 0.125 when the catalog has none).
+// Never raises.
+void RECALL_STOCK_SIZE(std::string PC, std::string& STOCK_SIZE_LIST, double& SAW_KERF);
+// Price of a part for a finish and pricing type (empty type: "PACKAGE",
+// written back), times the caller's or the CMP_MATRIX multiplier (0 counts as 1).
+double RECALL_PART_PRICING(std::int32_t O4, double Length, std::string COLOR, std::string& PRODUCT_CODE,
+                           std::string& PRICING_TYPE, double MULTIPLIER, bool CMP_PRICING, std::int32_t COLOR_ID);
+// Part data of a stick of the current frame.
+void BUILD_PART(std::int32_t O4, std::int32_t& stick, std::string& PRODUCT_CODE, std::string& UNIT_OF_MEASURE,
+                std::string& PART_FUNCTION, std::string& PART_DESC, std::int32_t& STICK_LENGTH, std::string& STICK_COLOR,
+                double& SAW_KERF, std::int32_t& PANEL, std::int32_t& ROW, std::string STICK_FUNCTION,
+                std::string& STOCK_SIZE_LIST);
+// Multiplies a price text by the pricing-procedure factor of a price level.
+void APPLY_PRICING_PROCEDURE_FACTOR(std::string& price, std::int32_t& level);
+
+// ---- glass pricing and multipliers ----------------------------------------------
+void RECALL_GLASS_PRICING(std::string& PRODUCT_CODE, double& MINPRICE, double& PRICEPERSQFT, double& SPECIALGLASSCHARGE,
+                          double& MINSIZE);
+// Catalog finish code of a colour name, or "NO COLOR FOUND".
+std::string GET_CATALOG_COLOR_DESCRIPTION(std::string COLOR_NAME);
+// Multiplier of a part for a colour and section: 0 < m <= 1, else 1.
+double RECALL_PART_CMP_MULT(std::int32_t O4, std::string& PRODUCT_CODE, std::string COLOR, std::string METAL_GRP_NAME,
+                            std::string CUSTOMER_NAME);
+
+// ---- metal groups -----------------------------------------------------------------
+std::string RECALL_METAL_DESCRIPTION(std::string METAL_GRP_NAME);
+std::string RECALL_METAL_SPEC_DESCRIPTION(std::string METAL_GRP_NAME);
+std::string RECALL_METAL_SPEC_KEY_WORDS(std::string METAL_GRP_NAME);
+
+// ---- glazing, sealant, rack and labour parameters ---------------------------------
+// Outputs are written only on the paths that find data; otherwise the
+// caller's values stay.
+void RECALL_GLAZING_PARAMS(std::int32_t& O4, std::string& PRODUCT_CODE, std::string& THICKNESS, double& RACK_SCHEDULE,
+                           std::string& UNIT_WEIGHT, std::string& UVALUE, std::string& MINSQFT, std::string& GLASS_TYPE,
+                           std::string& SINGLE_OR_INSULATED);
+void RECALL_GLAZING_THICKNESS(std::int32_t& O4, std::string& PRODUCT_CODE, std::string& THICKNESS);
+void RECALL_SEALANT_PARAMS(std::int32_t& O4, std::string& PRODUCT_CODE, double& COVERAGE, double& LABOR);
+void RECALL_BOX_QTY(std::int32_t& O4, std::string& PRODUCT_CODE, std::int16_t& BOX_QTY);
+void RECALL_POCKETS(std::int32_t O4, double& POCKET1, double& POCKET2);
+void FIND_NUMBER_OF_MEN(double UNIT_INCH, double RACK, double& NUMBER_OF_MEN, double dWeight);
+void RECALL_LABOR_BASED_ON_ZONE(std::string ZONE, std::string LABOR_TYPE, const std::string& LABOR, double& SHOP_RATE,
+                                double& FIELD_RATE);
+void GET_FRAME_DEFAULTS(std::int32_t FRAME_SET_ID, std::int32_t FRAME_ID, std::string& DEFAULT_GLASS,
+                        std::int32_t DEFAULT_SEAL);
+
+// ---- assemblies and section properties ----------------------------------------------
+bool IS_ASSEMBLY(std::int32_t O4);
+std::string RECALL_ASSEMBLY(std::int32_t O4);
+void CHECK_ASSEMBLY(std::string& ASSEMBLY_DATA);
+void CONVERT_ASSEMBLY_DATA_FOR_STICK_EDITOR(std::string& ASSEM_DATA);
+void RECALL_SXX_VALUES(std::int32_t STK_ID, double& TOTAL_IXX);
+void RECALL_SXX_VALUES_BY_O4(std::int32_t O4, double& TOTAL_IXX, double& TOTAL_IYY, double& TOTAL_SXX);
+void RECALL_ASSEMBLY_IXX_IYY(std::int32_t TRUE_O4, double& IXX, double& IYY, double& SXX);
+std::string RECALL_MET_GRP_PRIMARY_SECTION(std::string METAL_GRP_NAME);
+// Member part names of a door assembly, each followed by "\", repeated by quantity.
+void EXPLODE_DOOR_ASSEM(std::int32_t O4, std::string& C8STR, std::int32_t& NO_OF_ITEMS);
+
 // ---- door data of a frame -------------------------------------------------
 // Door data texts: entries of panel character, row character, two-character
 // record length and the door record (door-group record, field 41 the door
@@ -73,6 +164,9 @@ void RECALL_DOOR_DATA_BY_PANEL(std::int32_t Panel, std::string DOORDATA, std::st
 std::string FIND_DOORS_IN_FRAME(std::string DOORDATA);
 // Whether the door of a panel of the frame being edited counts as standard.
 bool IS_DOOR_STANDARD(std::int32_t Panel, std::int32_t ROW, const std::string& STK_FUNCTION);
+// Adds the doors to the project's DoorList, mirrored across the frame's
+// panels, and mirrors the door data text the same way.
+void REFLECT_GLOBAL_DOOR_DATA(std::int16_t FRAMESETID, std::int16_t FRAMEID, std::string& DOOR_DATA);
 // Adds sub-fields 4 and 5 of each labour item into the door's labour items.
 void ADD_UP_DOOR_LABOR(std::string& DOOR_SUB_DATA, const std::string& SUB_DATA);
 
@@ -89,5 +183,15 @@ void CHECK_FOR_NEW_FACE_COLOR(const std::int32_t& STICK_ID, std::int32_t& NEW_CO
 std::string FORMAT_NUMBER(double RC9, std::string& FORMAT_TYPE, bool VURAZIDA_FLAG);
 // Upper-cases a record string, keeping its delimiters chr(250)..chr(255).
 std::string VBUPCASE(std::string& TEMPSTR);
+// Column lists of master-database tables: values each followed by "\".
+std::string GETCOLORDESCRIPTION(std::string ListName);
+std::string GetListBYREF(std::string ListName, std::string REFERENCE_TYPE);
+std::string GetColorPriceList(std::string OrderByField);
+// Raises the number two characters after "MODIFIED" by one.
+void INCREMENT_MODIFIED_NAME(std::string& name);
+// Asks for a formula and returns its value in inches (0 when cancelled).
+void CALL_CALCULATOR(double& value);
+// Sum of field 5 of the items of a stock list.
+void COUNT_STOCK_LENGTHS(const std::string& TEMPDATA, std::int16_t& STOCK_COUNT);
 
 }  // namespace FLDATUTILS

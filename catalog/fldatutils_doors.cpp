@@ -1,6 +1,7 @@
 // Walking a frame's door data: entries of panel character, row character,
 // two-character record length and the door record, one after the other.
 #include "catalog/FLDATUTILS.h"
+#include "catalog/fldatutils_doorwalk.h"
 #include "catalog/fldatutils_text.h"
 
 #include "engine/frame_state.h"
@@ -12,34 +13,12 @@ namespace FLDATUTILS {
 
 using text::chr;
 
+using doorwalk::Entry;
+using doorwalk::entryAt;
+
 namespace {
 
 const std::string F250 = chr(250);
-
-struct Entry {
-    std::size_t start = 0;   // 0-based index of the panel character
-    int panel = 0;
-    int row = 0;
-    std::size_t length = 0;  // record length
-    std::size_t end() const { return start + 4 + length; }
-    std::string whole(const std::string& s) const { return s.substr(start, 4 + length); }
-    std::string record(const std::string& s) const { return s.substr(start + 4, length); }
-};
-
-// Reads the entry at 'start'.  An entry whose header or record runs past the
-// end of the text is damaged data: an error for the caller, never a read
-// outside the text.
-Entry entryAt(const std::string& s, std::size_t start)
-{
-    if (start + 4 > s.size()) vb::raise(vb::ErrInvalidCall, "Door data entry is incomplete");
-    Entry e;
-    e.start = start;
-    e.panel = static_cast<unsigned char>(s[start]);
-    e.row = static_cast<unsigned char>(s[start + 1]);
-    e.length = static_cast<std::size_t>(text::unpacked2(std::string_view(s).substr(start + 2, 2)));
-    if (e.end() > s.size()) vb::raise(vb::ErrInvalidCall, "Door data entry is longer than its text");
-    return e;
-}
 
 // Every entry, walking while the next start lies before the last character.
 std::vector<Entry> walk(const std::string& s)
@@ -182,3 +161,4 @@ void ADD_UP_DOOR_LABOR(std::string& DOOR_SUB_DATA, const std::string& SUB_DATA)
 }
 
 }  // namespace FLDATUTILS
+

@@ -161,4 +161,172 @@ std::string upperKeepMarks(std::string_view text)
 
 double value(std::string_view text) { return vb::Val(text); }
 
+double strictValue(std::string_view text)
+{
+    std::string t = vb::Trim(text);
+    if (t.empty()) vb::raise(vb::ErrTypeMismatch);
+    std::size_t i = 0;
+    if (t[i] == '+' || t[i] == '-') ++i;
+    bool digits = false, point = false;
+    for (; i < t.size(); ++i) {
+        char c = t[i];
+        if (c >= '0' && c <= '9') digits = true;
+        else if (c == '.' && !point) point = true;
+        else if ((c == 'E' || c == 'e') && digits) {
+            std::size_t j = i + 1;
+            if (j < t.size() && (t[j] == '+' || t[j] == '-')) ++j;
+            if (j >= t.size()) vb::raise(vb::ErrTypeMismatch);
+            for (; j < t.size(); ++j)
+                if (t[j] < '0' || t[j] > '9') vb::raise(vb::ErrTypeMismatch);
+            break;
+        } else vb::raise(vb::ErrTypeMismatch);
+    }
+    if (!digits) vb::raise(vb::ErrTypeMismatch);
+    return vb::Val(t);
+}
+
+namespace {
+
+// Recursive reader of length texts.
+class LengthReader {
+public:
+    explicit LengthReader(std::string t) : m_t(std::move(t)) {}
+    double read()
+    {
+        double v = expr();
+        return v;
+    }
+
+private:
+    std::string m_t;
+    std::size_t m_i = 0;
+
+    char peek()
+    {
+        while (m_i < m_t.size() && m_t[m_i] == ' ') ++m_i;
+        return m_i < m_t.size() ? m_t[m_i] : '\0';
+    }
+    static bool digit(char c) { return (c >= '0' && c <= '9') || c == '.'; }
+    double number()
+    {
+        std::string n;
+        while (m_i < m_t.size() && (digit(m_t[m_i]) || m_t[m_i] == ',')) {
+            if (m_t[m_i] != ',') n += m_t[m_i];
+            ++m_i;
+        }
+        return vb::Val(n);
+    }
+    // A number, or a mixed number "6 1/2".
+    double mixed()
+    {
+        double v = number();
+        std::size_t save = m_i;
+        if (m_i < m_t.size() && m_t[m_i] == ' ') {
+            char c = peek();
+            if (digit(c)) {
+                std::size_t start = m_i;
+                double num = number();
+                if (peek() == '/') {
+                    ++m_i;
+                    if (digit(peek())) {
+                        double den = number();
+                        if (den != 0) return v + num / den;
+                        return v + num;
+                    }
+                }
+                m_i = start;
+                return v + mixedRest();
+            }
+        }
+        m_i = save;
+        return v;
+    }
+    double mixedRest() { return mixed(); }
+    double factor()
+    {
+        char c = peek();
+        if (c == '-') {
+            ++m_i;
+            return -factor();
+        }
+        if (c == '+') {
+            ++m_i;
+            return factor();
+        }
+        if (c == '(') {
+            ++m_i;
+            double v = expr();
+            if (peek() == ')') ++m_i;
+            return v;
+        }
+        if (digit(c)) return mixed();
+        return 0;
+    }
+    double term()
+    {
+        double v = factor();
+        for (;;) {
+            char c = peek();
+            if (c == '*') {
+                ++m_i;
+                v *= factor();
+            } else if (c == '/') {
+                ++m_i;
+                double d = factor();
+                if (d != 0) v /= d;
+            } else if (c == '\'') {
+                ++m_i;   // feet, then the inches that follow
+                v *= 12;
+                if (digit(peek())) v += term();
+            } else if (c == '"') {
+                ++m_i;
+            } else {
+                return v;
+            }
+        }
+    }
+    double expr()
+    {
+        double v = term();
+        for (;;) {
+            char c = peek();
+            if (c == '+') {
+                ++m_i;
+                v += term();
+            } else if (c == '-') {
+                ++m_i;
+                v -= term();
+            } else {
+                return v;
+            }
+        }
+    }
+};
+
+}  // namespace
+
+double dimensionValue(std::string_view text)
+{
+    std::string t;
+    for (char c : text)
+        if (static_cast<unsigned char>(c) != 255) t += c;
+    t = vb::UCase(t);
+    const std::pair<const char*, const char*> words[] = {
+        {"FEET", "'"}, {"FOOT", "'"}, {"FT", "'"}, {"INCHES", "\""}, {"INCH", "\""}};
+    for (auto [w, mark] : words) {
+        std::size_t at;
+        while ((at = t.find(w)) != std::string::npos) {
+            std::size_t from = at;
+            while (from > 0 && t[from - 1] == ' ') --from;
+            t.replace(from, at + std::string(w).size() - from, mark);
+        }
+    }
+    // Only the first of "W X H" / "W BY H" counts; letters end the text.
+    std::size_t stop = t.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    if (stop != std::string::npos) t.resize(stop);
+    return LengthReader(vb::Trim(t)).read();
+}
+
+std::string numberText(double v) { return vb::CStr(v); }
+
 }  // namespace FLDATUTILS::text

@@ -47,5 +47,12 @@ NamedSection namedSection(std::string_view name, std::string_view record);
 std::string upperKeepMarks(std::string_view text);
 // Leading numeric value (blanks skipped), 0 when there is none.
 double value(std::string_view text);
+// The whole text as a number; error 13 when it is not one.
+double strictValue(std::string_view text);
+// A length text in inches: numbers, mixed fractions, feet and inch marks or
+// words, + - * / and parentheses, thousands commas; 0 for an empty text.
+double dimensionValue(std::string_view text);
+// A number in the platform's standard text form (no leading blank).
+std::string numberText(double v);
 
 }  // namespace FLDATUTILS::text

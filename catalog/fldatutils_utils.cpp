@@ -1,6 +1,8 @@
 // Small text and number services of the part-data component.
 #include "catalog/FLDATUTILS.h"
 
+#include "catalog/fldatutils_services.h"
+#include "catalog/fldatutils_text.h"
 #include "platform/vb/vb.h"
 
 #include <charconv>
@@ -109,6 +111,39 @@ std::string VBUPCASE(std::string& TEMPSTR)
     }
     TEMPSTR = s;
     return s;
+}
+
+}  // namespace FLDATUTILS
+
+// ---- names, calculator, stock counts ---------------------------------------------
+
+namespace FLDATUTILS {
+
+void INCREMENT_MODIFIED_NAME(std::string& name)
+{
+    long p = vb::InStr(name, "MODIFIED");
+    if (p == 0) return;
+    std::int16_t n = vb::CInt(vb::Val(vb::Mid(name, p + 10)));
+    name = vb::Left(name, p + 9) + vb::CStr(vb::CInt(static_cast<double>(n) + 1));
+}
+
+void CALL_CALCULATOR(double& value)
+{
+    const std::string F = text::chr(250);
+    std::string spec = "Enter Formula For Calculation " + F + "TEXT" + F + F + text::chr(255);
+    std::string answer;
+    if (services().QuickScreenPrompt) answer = services().QuickScreenPrompt("CALCULATOR MODE", spec, 4000, 500, 0);
+    value = text::dimensionValue(text::fieldOf(answer, 1, F));
+}
+
+void COUNT_STOCK_LENGTHS(const std::string& TEMPDATA, std::int16_t& STOCK_COUNT)
+{
+    STOCK_COUNT = 0;
+    std::size_t start = 0;
+    for (std::size_t end; (end = TEMPDATA.find(static_cast<char>(255), start)) != std::string::npos; start = end + 1) {
+        std::string item = TEMPDATA.substr(start, end - start);
+        STOCK_COUNT = vb::CInt(STOCK_COUNT + text::value(text::fieldOf(item, 5, text::chr(250))));
+    }
 }
 
 }  // namespace FLDATUTILS

@@ -72,3 +72,74 @@ TEST(Vbupcase, UpperCaseDelimiterLookalikesBecomeDelimiters)
 }
 
 }  // namespace
+
+#include "catalog/fldatutils_services.h"
+#include "platform/vb/vb.h"
+
+namespace {
+
+TEST(IncrementModifiedName, NextNumberAfterTwoCharacters)
+{
+    struct Case {
+        const char* before;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"DOOR MODIFIED: 3", "DOOR MODIFIED: 4"},
+        {"DOOR MODIFIED-3", "DOOR MODIFIED-31"},   // the two characters after the word are kept
+        {"MODIFIED: 9 X", "MODIFIED: 10"},
+        {"DOOR MODIFIED", "DOOR MODIFIED1"},
+        {"DOOR A", "DOOR A"},
+        {"modified-1", "modified-1"},
+    };
+    for (const auto& c : cases) {
+        std::string name = c.before;
+        FLDATUTILS::INCREMENT_MODIFIED_NAME(name);
+        EXPECT_EQ(name, c.after) << c.before;
+    }
+    std::string full = "X MODIFIED- 32767";
+    EXPECT_THROW(FLDATUTILS::INCREMENT_MODIFIED_NAME(full), vb::Error);
+}
+
+TEST(CountStockLengths, SumsFieldFiveOfEachItem)
+{
+    const std::string F = C(250), R = C(255);
+    std::int16_t count = 99;
+    FLDATUTILS::COUNT_STOCK_LENGTHS("", count);
+    EXPECT_EQ(count, 0);
+    std::string list = "A" + F + "1" + F + "x" + F + "y" + F + "3" + F + R + "B" + F + "2" + F + F + F + "2" + F + R +
+                       "C" + F + "3" + F + F + F + "none" + F + R;
+    FLDATUTILS::COUNT_STOCK_LENGTHS(list, count);
+    EXPECT_EQ(count, 5);
+    std::string big = "A" + F + F + F + F + "30000" + F + R + "B" + F + F + F + F + "30000" + F + R;
+    EXPECT_THROW(FLDATUTILS::COUNT_STOCK_LENGTHS(big, count), vb::Error);
+}
+
+TEST(Calculator, ReadsTheAnswerAsALength)
+{
+    auto& s = FLDATUTILS::services();
+    std::string caption, spec;
+    std::int32_t left = 0, top = 0;
+    std::string answer = "5'6" + C(250) + C(255);
+    s.QuickScreenPrompt = [&](const std::string& c, const std::string& p, std::int32_t l, std::int32_t t, std::int32_t) {
+        caption = c;
+        spec = p;
+        left = l;
+        top = t;
+        return answer;
+    };
+    double v = -1;
+    FLDATUTILS::CALL_CALCULATOR(v);
+    EXPECT_EQ(caption, "CALCULATOR MODE");
+    EXPECT_EQ(spec, "Enter Formula For Calculation " + C(250) + "TEXT" + C(250) + C(250) + C(255));
+    EXPECT_EQ(left, 4000);
+    EXPECT_EQ(top, 500);
+    EXPECT_DOUBLE_EQ(v, 66);
+
+    answer.clear();   // cancelled
+    FLDATUTILS::CALL_CALCULATOR(v);
+    EXPECT_DOUBLE_EQ(v, 0);
+    s.QuickScreenPrompt = nullptr;
+}
+
+}  // namespace
