@@ -110,6 +110,14 @@ std::string GET_CATALOG_COLOR_DESCRIPTION(std::string COLOR_NAME);
 double RECALL_PART_CMP_MULT(std::int32_t O4, std::string& PRODUCT_CODE, std::string COLOR, std::string METAL_GRP_NAME,
                             std::string CUSTOMER_NAME);
 
+// Price of a product asked from the estimator once per product, colour and
+// function; answers are remembered in the caller's CURRENT_PRICE_DATA.
+void RECALL_PRICE_FROM_USER(std::string& PRODUCT_CODE, std::string COLOR, std::string& CURRENT_PRICE_DATA,
+                            double& PRICE_PER, double SIZE, std::string UOM, std::string PART_DESC);
+// Minimum price of a glass asked from the estimator (reused for the same size).
+void RECALL_MIN_SQFT_PRICE_FROM_USER(std::string PRODUCT_CODE, std::string COLOR, std::string& CURRENT_PRICE_DATA,
+                                     double& PRICE_PER, double SIZE);
+
 // ---- metal groups -----------------------------------------------------------------
 std::string RECALL_METAL_DESCRIPTION(std::string METAL_GRP_NAME);
 std::string RECALL_METAL_SPEC_DESCRIPTION(std::string METAL_GRP_NAME);
