@@ -38,6 +38,24 @@ enum : int {
     ErrFieldTooLong = 3163,
     ErrInvalidOperation = 3219,
     ErrTableExists = 3010,
+    ErrNumericOverflow = 3349,  // value out of the range of an integer field
+    ErrValidationRule = 3317,
+    ErrLocked = 3218,
+    ErrReadOnly = 3027,         // database or recordset cannot be updated
+    ErrResourceExceeded = 3035,
+    ErrTooFewParameters = 3061, // parameter count or unknown column name in SQL
+    ErrGeneral = 3000,
+    ErrDatabaseExists = 3204,
+    ErrNoCurrentIndex = 3019,   // seek without an index
+    ErrNotSupported = 3251,     // operation not supported for this type of recordset
+    ErrFieldInIndex = 3280,     // cannot delete a field that is part of an index
+    ErrInvalidBookmark = 3159,
+    ErrFieldNotUpdatable = 3164,
+    ErrObjectExists = 3012,     // a query of that name exists
+    ErrIndexExists = 3284,
+    ErrPrimaryExists = 3283,
+    ErrFieldExists = 3191,
+    ErrNoTransaction = 3034,    // commit or rollback without beginTrans
 };
 
 class Error : public vb::Error {
@@ -182,9 +200,13 @@ public:
 
     sqlite3* handle() const;
 
+    struct Impl;   // the implementation's private state
+
 private:
     Database();
-    struct Impl;
+    void createIndexChecked(const TableDef& def, const IndexDef& index) const;
+    // The statement of a stored query (or "SELECT * FROM" a view); "" when none.
+    std::string querySql(std::string_view name, bool* isSelect = nullptr) const;
     std::unique_ptr<Impl> d;
     friend class Recordset;
 };
@@ -254,11 +276,15 @@ public:
     // Bookmarks: an opaque row identity valid for this recordset.
     std::int64_t bookmark() const;
     void setBookmark(std::int64_t bm);
+    // The bookmark of the row most recently added or changed through this
+    // recordset (ErrInvalidBookmark before any).
+    std::int64_t lastModified() const;
+
+    struct Impl;   // the implementation's private state
 
 private:
     friend class Database;
     Recordset();
-    struct Impl;
     std::unique_ptr<Impl> d;
 };
 
