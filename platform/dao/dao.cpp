@@ -687,15 +687,23 @@ long Database::execute(const std::string& sql, const std::vector<Value>& params)
         const int rc = sqlite3_prepare_v2(d->db, tail, static_cast<int>(end - tail), &raw, &next);
         if (rc != SQLITE_OK) raiseSqlite(d->db, rc, sql);
         Owned st(raw);
-        const std::string_view text(tail, static_cast<std::size_t>(next - tail));
+        std::string text(tail, static_cast<std::size_t>(next - tail));
         tail = next;
         if (!raw) continue;   // blank or comment
+        if (firstWordIs(text, {"CREATE", "ALTER"})) {
+            // Text columns made by SQL compare and sort as Jet's do.
+            const std::string jet = withJetText(text);
+            if (jet != text) {
+                text = jet;
+                st = d->prepareOwned(text);
+            }
+        }
         if (any && !params.empty()) raise(ErrSyntax, "Only one statement may take parameters.");
         any = true;
         bindAll(st, params);
         int step;
         while ((step = sqlite3_step(st)) == SQLITE_ROW) {}
-        if (step != SQLITE_DONE) raiseSqlite(d->db, step, std::string(text));
+        if (step != SQLITE_DONE) raiseSqlite(d->db, step, text);
         changes = sqlite3_changes(d->db);
         if (firstWordIs(text, {"CREATE", "DROP", "ALTER"})) d->bumpAll();
     }

@@ -84,6 +84,20 @@ inline constexpr const char* kIndexTable = "__eq_indexes";
 inline constexpr const char* kQueryTable = "__eq_queries";
 bool isInternalTable(std::string_view name);
 
+// SQL tokens: words (keywords, names, numbers), quoted names, strings and
+// single punctuation characters, with their parenthesis depth.
+struct Token {
+    std::size_t begin, end;
+    int depth;
+    bool word;
+    bool ident;
+};
+std::vector<Token> tokenize(const std::string& sql);
+std::string unquote(std::string_view quotedName);
+// Gives the text columns of a CREATE TABLE / ALTER TABLE ADD COLUMN statement
+// the JET collation and Jet's text type names their SQLite text forms.
+std::string withJetText(const std::string& statement);
+
 }  // namespace dao::detail
 
 namespace dao {

@@ -381,6 +381,168 @@ std::string declTypeOf(const FieldDef& f)
     return "BLOB";
 }
 
+std::vector<Token> tokenize(const std::string& s)
+{
+    std::vector<Token> out;
+    int depth = 0;
+    std::size_t i = 0;
+    while (i < s.size()) {
+        const char c = s[i];
+        if (std::isspace(static_cast<unsigned char>(c))) { ++i; continue; }
+        if (c == '-' && i + 1 < s.size() && s[i + 1] == '-') {
+            while (i < s.size() && s[i] != '\n') ++i;
+            continue;
+        }
+        if (c == '/' && i + 1 < s.size() && s[i + 1] == '*') {
+            const auto e = s.find("*/", i + 2);
+            i = e == std::string::npos ? s.size() : e + 2;
+            continue;
+        }
+        const std::size_t b = i;
+        if (c == '\'' || c == '"' || c == '`' || c == '[') {
+            const char close = c == '[' ? ']' : c;
+            ++i;
+            while (i < s.size()) {
+                if (s[i] == close) {
+                    if (close != ']' && i + 1 < s.size() && s[i + 1] == close) { i += 2; continue; }
+                    ++i;
+                    break;
+                }
+                ++i;
+            }
+            out.push_back({b, i, depth, false, c != '\''});
+            continue;
+        }
+        if (std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '$' || static_cast<unsigned char>(c) >= 0x80) {
+            while (i < s.size() && (std::isalnum(static_cast<unsigned char>(s[i])) || s[i] == '_' || s[i] == '$' ||
+                                    static_cast<unsigned char>(s[i]) >= 0x80 || s[i] == '.'))
+                ++i;
+            out.push_back({b, i, depth, true, false});
+            continue;
+        }
+        if (c == '(') {
+            out.push_back({b, b + 1, depth, false, false});
+            ++depth;
+            ++i;
+            continue;
+        }
+        if (c == ')') --depth;
+        out.push_back({b, b + 1, depth, false, false});
+        ++i;
+    }
+    return out;
+}
+
+std::string unquote(std::string_view t)
+{
+    if (t.size() >= 2 && (t.front() == '"' || t.front() == '`' || t.front() == '[')) {
+        const char close = t.front() == '[' ? ']' : t.front();
+        std::string out;
+        for (std::size_t i = 1; i + 1 < t.size(); ++i) {
+            out += t[i];
+            if (t[i] == close && close != ']' && t[i + 1] == close) ++i;
+        }
+        return out;
+    }
+    return std::string(t);
+}
+
+namespace {
+
+bool wordIs(const std::string& sql, const Token& t, std::initializer_list<const char*> words)
+{
+    if (!t.word) return false;
+    const std::string_view w = std::string_view(sql).substr(t.begin, t.end - t.begin);
+    for (const char* x : words)
+        if (vb::equalsNoCase(w, x)) return true;
+    return false;
+}
+
+// Rewrites one column definition (tokens [b, e)) into out; returns the new text.
+std::string jetColumn(const std::string& sql, const std::vector<Token>& toks, std::size_t b, std::size_t e)
+{
+    const std::size_t partBegin = toks[b].begin, partEnd = toks[e - 1].end;
+    std::string part = sql.substr(partBegin, partEnd - partBegin);
+    if (wordIs(sql, toks[b], {"CONSTRAINT", "PRIMARY", "UNIQUE", "CHECK", "FOREIGN"})) return part;
+    // The type: words after the name up to the first constraint, with its size.
+    std::size_t i = b + 1, typeEnd = b + 1;
+    while (i < e && toks[i].word &&
+           !wordIs(sql, toks[i], {"CONSTRAINT", "PRIMARY", "NOT", "NULL", "UNIQUE", "CHECK", "DEFAULT", "COLLATE",
+                                   "REFERENCES", "GENERATED", "AS"})) {
+        typeEnd = ++i;
+    }
+    std::string base = upper(sql.substr(toks[b + 1 < e ? b + 1 : b].begin,
+                                        typeEnd > b + 1 ? toks[typeEnd - 1].end - toks[b + 1].begin : 0));
+    std::string args;
+    std::size_t argsEnd = typeEnd;
+    if (typeEnd > b + 1 && typeEnd < e && sql[toks[typeEnd].begin] == '(') {
+        std::size_t j = typeEnd;
+        const int depth = toks[typeEnd].depth;
+        while (j < e && !(sql[toks[j].begin] == ')' && toks[j].depth == depth)) ++j;
+        if (j < e) {
+            args = sql.substr(toks[typeEnd].begin, toks[j].end - toks[typeEnd].begin);
+            argsEnd = j + 1;
+        }
+    }
+    std::string type;
+    if (base == "MEMO" || base == "LONGCHAR" || base == "NOTE") type = "LONGTEXT";
+    else if (base == "STRING" || base == "ALPHANUMERIC") type = "TEXT" + args;
+    bool hasCollate = false;
+    for (std::size_t k = b; k < e; ++k) hasCollate = hasCollate || wordIs(sql, toks[k], {"COLLATE"});
+    const bool text = !type.empty() || (!base.empty() && affinityOf(base) == Affinity::Text);
+    if (!type.empty()) {
+        const std::size_t tb = toks[b + 1].begin - partBegin, te = toks[argsEnd - 1].end - partBegin;
+        part = part.substr(0, tb) + type + part.substr(te);
+    }
+    if (text && !hasCollate) part += " COLLATE JET";
+    return part;
+}
+
+}  // namespace
+
+std::string withJetText(const std::string& sql)
+{
+    const auto toks = tokenize(sql);
+    std::size_t i = 0;
+    auto is = [&](std::size_t k, std::initializer_list<const char*> w) { return k < toks.size() && wordIs(sql, toks[k], w); };
+    if (is(0, {"CREATE"})) {
+        i = 1;
+        if (is(i, {"TEMP", "TEMPORARY"})) ++i;
+        if (!is(i, {"TABLE"})) return sql;
+        ++i;
+        if (is(i, {"IF"})) i += 3;
+        ++i;   // the name
+        if (i >= toks.size() || sql[toks[i].begin] != '(' || toks[i].depth != 0) return sql;   // CREATE TABLE ... AS
+        const std::size_t open = i;
+        std::size_t close = open + 1;
+        while (close < toks.size() && !(sql[toks[close].begin] == ')' && toks[close].depth == 0)) ++close;
+        if (close >= toks.size()) return sql;
+        std::string out = sql.substr(0, toks[open].end);
+        std::size_t start = open + 1;
+        for (std::size_t k = open + 1; k <= close; ++k) {
+            const bool comma = k < close && toks[k].depth == 1 && sql[toks[k].begin] == ',' && !toks[k].ident && !toks[k].word;
+            if (!comma && k != close) continue;
+            if (start < k) {
+                if (start != open + 1) out += ", ";
+                out += jetColumn(sql, toks, start, k);
+            }
+            start = k + 1;
+        }
+        return out + sql.substr(toks[close].begin);
+    }
+    if (is(0, {"ALTER"}) && is(1, {"TABLE"})) {
+        for (i = 2; i < toks.size() && !is(i, {"ADD"}); ++i) {}
+        if (i >= toks.size()) return sql;
+        ++i;
+        if (is(i, {"COLUMN"})) ++i;
+        std::size_t end = i;
+        while (end < toks.size() && sql[toks[end].begin] != ';') ++end;
+        if (end <= i) return sql;
+        return sql.substr(0, toks[i].begin) + jetColumn(sql, toks, i, end) + sql.substr(toks[end - 1].end);
+    }
+    return sql;
+}
+
 bool isInternalTable(std::string_view name)
 {
     return startsWithNoCase(name, "__eq_") || startsWithNoCase(name, "sqlite_");

@@ -605,7 +605,7 @@ TEST_F(DaoTest, FieldsAndIndexesChangeWithDataKept)
 
 TEST_F(DaoTest, TablesMadeBySqlShowTheirTypesAndKey)
 {
-    db->execute("CREATE TABLE Frames (FrameKey TEXT(20) COLLATE JET, Qty SMALLINT, Notes MEMO, Made DATETIME);"
+    db->execute("CREATE TABLE Frames (FrameKey TEXT(20), Qty SMALLINT, Notes MEMO, Made DATETIME);"
                 "CREATE INDEX \"Frames.FrameKey\" ON Frames (FrameKey);"
                 "CREATE TABLE Lists (ID INTEGER PRIMARY KEY, List LONGTEXT)");
     const TableDef f = db->tableDef("Frames");
@@ -625,6 +625,31 @@ TEST_F(DaoTest, TablesMadeBySqlShowTheirTypesAndKey)
     rs->update();
     rs->seek("=", {Value(0)});
     EXPECT_FALSE(rs->noMatch());
+}
+
+TEST_F(DaoTest, TextColumnsMadeBySqlFollowJetText)
+{
+    db->execute("CREATE TABLE T (ID INTEGER, Code VARCHAR(10) NOT NULL DEFAULT 'x', Notes MEMO, Raw TEXT COLLATE BINARY,"
+                " Pair TEXT(5), UNIQUE (Code, Pair))");
+    db->execute("ALTER TABLE T ADD COLUMN Later STRING(8)");
+    db->execute("INSERT INTO T (ID, Code, Notes, Raw, Later) VALUES (1, 'ab', '00123', 'ab', 'Q')");
+    struct Case { const char* where; long expected; };
+    const Case cases[] = {
+        {"Code = 'AB'", 1},
+        {"Raw = 'AB'", 0},          // an explicit collation is kept
+        {"Later = 'q'", 1},
+        {"Notes = '00123'", 1},     // memo keeps its text, not a number
+        {"Code >= '\\'", 1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(db->openRecordset(std::string("SELECT * FROM T WHERE ") + c.where, RecordsetType::Snapshot)->recordCount(),
+                  c.expected)
+            << c.where;
+    const TableDef t = db->tableDef("T");
+    EXPECT_EQ(t.fields[1].size, 10);
+    EXPECT_EQ(t.fields[2].type, FieldType::Memo);
+    EXPECT_EQ(t.fields[5].type, FieldType::Text);
+    EXPECT_EQ(t.fields[5].size, 8);
 }
 
 TEST_F(DaoTest, TableNamesWithQuotesAreQuoted)
