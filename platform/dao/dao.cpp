@@ -16,10 +16,19 @@ using namespace detail;
 
 namespace {
 
-void updateHook(void* arg, int, const char*, const char* table, sqlite3_int64)
+void updateHook(void* arg, int, const char*, const char* table, sqlite3_int64 rowid)
 {
     auto* d = static_cast<Database::Impl*>(arg);
-    d->tableStamp[upper(table)] = ++d->tick;
+    const std::string key = upper(table);
+    const std::uint64_t stamp = ++d->tick;
+    d->tableStamp[key] = stamp;
+    auto& log = d->changes[key];
+    constexpr std::size_t kKeep = 2048;
+    if (log.entries.size() >= 2 * kKeep) {
+        log.floor = log.entries[log.entries.size() - kKeep - 1].stamp;
+        log.entries.erase(log.entries.begin(), log.entries.end() - static_cast<long>(kKeep));
+    }
+    log.entries.push_back({stamp, rowid});
 }
 
 // Returning SQLITE_IGNORE for deletions keeps every deleted row visible to the
@@ -433,39 +442,7 @@ std::string Database::Impl::createTableSql(const TableDef& def, const std::strin
         }
         if (f.required) sql += " NOT NULL";
         if (!f.defaultValue.isNull()) sql += " DEFAULT " + sqlLiteral(f.defaultValue);
-        auto check = [&](const char* kind, const std::string& expr) {
-            sql += " CONSTRAINT " + quoteIdentifier(std::string("eq_") + kind + "_" + f.name) + " CHECK (" + expr + ")";
-        };
-        const std::string numeric = "typeof(" + q + ") IN ('integer', 'real', 'null')";
-        switch (f.type) {
-        case FieldType::Text:
-        case FieldType::Memo:
-            sql += " COLLATE JET";
-            if (f.type == FieldType::Text)
-                check("len", "length(CAST(" + q + " AS BLOB)) <= " + std::to_string(f.size > 0 ? f.size : 255));
-            break;
-        case FieldType::Byte:
-            check("type", numeric);
-            check("range", q + " BETWEEN 0 AND 255");
-            break;
-        case FieldType::Integer:
-            check("type", numeric);
-            check("range", q + " BETWEEN -32768 AND 32767");
-            break;
-        case FieldType::Long:
-            check("type", numeric);
-            check("range", q + " BETWEEN -2147483648 AND 2147483647");
-            break;
-        case FieldType::Boolean:
-        case FieldType::Currency:
-        case FieldType::Single:
-        case FieldType::Double:
-        case FieldType::Date:
-            check("type", numeric);
-            break;
-        default:
-            break;
-        }
+        sql += jetConstraints(f, true, true);
     }
     return sql + ")";
 }

@@ -45,6 +45,10 @@ enum class Affinity { Text, Numeric, Integer, Real, Blob };
 Affinity affinityOf(std::string_view declType);
 FieldType fieldTypeOf(std::string_view declType, bool rowidAlias, int* size);
 std::string declTypeOf(const FieldDef& f);
+// Column constraints that give a field Jet's rules: the JET collation for
+// text, and named checks for type, range and length whose failures map to
+// Jet's error numbers.
+std::string jetConstraints(const FieldDef& f, bool withLength, bool withCollation);
 
 // A statement that is reset (not finalized) when the use ends.
 class Use {
@@ -116,6 +120,17 @@ struct Database::Impl {
     std::uint64_t tick = 1;
     std::uint64_t allStamp = 1;
     std::unordered_map<std::string, std::uint64_t> tableStamp;
+    // The latest row changes of each table, so that a table-type recordset
+    // can follow a few changes without reading its whole table again.
+    struct Change {
+        std::uint64_t stamp;
+        std::int64_t rowid;
+    };
+    struct ChangeLog {
+        std::vector<Change> entries;   // oldest first
+        std::uint64_t floor = 0;       // changes up to this stamp are no longer listed
+    };
+    std::unordered_map<std::string, ChangeLog> changes;
     std::int64_t dataVersion = -1;
 
     int schemaVersion = -1;

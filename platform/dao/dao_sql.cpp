@@ -447,6 +447,46 @@ std::string unquote(std::string_view t)
     return std::string(t);
 }
 
+std::string jetConstraints(const FieldDef& f, bool withLength, bool withCollation)
+{
+    std::string sql;
+    const std::string q = quoteIdentifier(f.name);
+    auto check = [&](const char* kind, const std::string& expr) {
+        sql += " CONSTRAINT " + quoteIdentifier(std::string("eq_") + kind + "_" + f.name) + " CHECK (" + expr + ")";
+    };
+    const std::string numeric = "typeof(" + q + ") IN ('integer', 'real', 'null')";
+    switch (f.type) {
+    case FieldType::Text:
+    case FieldType::Memo:
+        if (withCollation) sql += " COLLATE JET";
+        if (f.type == FieldType::Text && withLength)
+            check("len", "length(CAST(" + q + " AS BLOB)) <= " + std::to_string(f.size > 0 ? f.size : 255));
+        break;
+    case FieldType::Byte:
+        check("type", numeric);
+        check("range", q + " BETWEEN 0 AND 255");
+        break;
+    case FieldType::Integer:
+        check("type", numeric);
+        check("range", q + " BETWEEN -32768 AND 32767");
+        break;
+    case FieldType::Long:
+        check("type", numeric);
+        check("range", q + " BETWEEN -2147483648 AND 2147483647");
+        break;
+    case FieldType::Boolean:
+    case FieldType::Currency:
+    case FieldType::Single:
+    case FieldType::Double:
+    case FieldType::Date:
+        check("type", numeric);
+        break;
+    default:
+        break;
+    }
+    return sql;
+}
+
 namespace {
 
 bool wordIs(const std::string& sql, const Token& t, std::initializer_list<const char*> words)
@@ -487,14 +527,21 @@ std::string jetColumn(const std::string& sql, const std::vector<Token>& toks, st
     std::string type;
     if (base == "MEMO" || base == "LONGCHAR" || base == "NOTE") type = "LONGTEXT";
     else if (base == "STRING" || base == "ALPHANUMERIC") type = "TEXT" + args;
-    bool hasCollate = false;
-    for (std::size_t k = b; k < e; ++k) hasCollate = hasCollate || wordIs(sql, toks[k], {"COLLATE"});
-    const bool text = !type.empty() || (!base.empty() && affinityOf(base) == Affinity::Text);
+    bool hasCollate = false, hasPrimary = false;
+    for (std::size_t k = b; k < e; ++k) {
+        hasCollate = hasCollate || wordIs(sql, toks[k], {"COLLATE"});
+        hasPrimary = hasPrimary || wordIs(sql, toks[k], {"PRIMARY"});
+    }
     if (!type.empty()) {
         const std::size_t tb = toks[b + 1].begin - partBegin, te = toks[argsEnd - 1].end - partBegin;
         part = part.substr(0, tb) + type + part.substr(te);
     }
-    if (text && !hasCollate) part += " COLLATE JET";
+    FieldDef f;
+    f.name = unquote(std::string_view(sql).substr(toks[b].begin, toks[b].end - toks[b].begin));
+    int size = 0;
+    f.type = fieldTypeOf(type.empty() ? base + args : type, hasPrimary && base == "INTEGER", &size);
+    f.size = size;
+    part += jetConstraints(f, !args.empty(), !hasCollate);
     return part;
 }
 

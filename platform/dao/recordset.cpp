@@ -94,6 +94,7 @@ struct Recordset::Impl {
     void loadQuery();
     void ensureLoaded();
     void sync();
+    bool applyChanges();
     void leaveEdit() { mode = EditMode::None; }
     const std::vector<Value>& currentValues();
     std::vector<Value> readBaseRow(std::int64_t rowid, bool* found);
@@ -436,27 +437,60 @@ void Recordset::Impl::ensureLoaded()
     else loadQuery();
 }
 
-// Table-type: reload when the table changed behind us, keeping the current row.
+// Follows the row changes listed since the load; false when they are not all
+// listed or too many to follow one by one.
+bool Recordset::Impl::applyChanges()
+{
+    if (db->allStamp > loadedStamp) return false;
+    const auto it = db->changes.find(upper(table));
+    if (it == db->changes.end() || it->second.floor > loadedStamp) return false;
+    std::vector<std::int64_t> changed;
+    std::unordered_set<std::int64_t> seen;
+    for (auto e = it->second.entries.rbegin(); e != it->second.entries.rend() && e->stamp > loadedStamp; ++e)
+        if (seen.insert(e->rowid).second) changed.push_back(e->rowid);
+    if (changed.size() > 64 && changed.size() > rows.size() / 8) return false;
+    rows.erase(std::remove_if(rows.begin(), rows.end(), [&](const Row& r) { return seen.count(r.rowid) > 0; }), rows.end());
+    for (std::int64_t rowid : changed) {
+        Row row;
+        row.rowid = rowid;
+        if (!readKeys(rowid, &row.v)) continue;
+        if (ignoreNulls && std::all_of(row.v.begin(), row.v.end(), [](const Value& v) { return v.isNull(); })) continue;
+        insertSorted(std::move(row));
+    }
+    loadedStamp = db->stamp(table);
+    ++version;
+    curRowid = -1;
+    return true;
+}
+
+// Table-type: brings the rows up to date when the table changed behind us,
+// keeping the current row (or the place of a row that went away).
 void Recordset::Impl::sync()
 {
     check();
     ensureLoaded();
     if (!isTable() || db->stamp(table) == loadedStamp) return;
-    const bool had = hasCurrent();
-    const std::int64_t current = had ? rows[static_cast<std::size_t>(pos)].rowid : 0;
-    const long oldPos = pos;
-    loadTable();
-    if (!had) {
-        pos = std::clamp(oldPos, -1L, size());
-        return;
+    enum class Anchor { Current, Next, Bof, Eof } kind = Anchor::Eof;
+    Row anchor;
+    if (hasCurrent()) kind = Anchor::Current;
+    else if (onDeleted && pos < size()) kind = Anchor::Next;
+    else if (!onDeleted && pos < 0) kind = Anchor::Bof;
+    if (kind == Anchor::Current || kind == Anchor::Next) anchor = rows[static_cast<std::size_t>(pos)];
+    if (!applyChanges()) loadTable();
+    switch (kind) {
+    case Anchor::Bof: pos = -1; return;
+    case Anchor::Eof: pos = size(); return;
+    default: break;
     }
     for (std::size_t i = 0; i < rows.size(); ++i)
-        if (rows[i].rowid == current) {
+        if (rows[i].rowid == anchor.rowid) {
             pos = static_cast<long>(i);
             return;
         }
-    // The current row went away: moving goes on from where it was.
-    pos = std::clamp(oldPos, 0L, size());
+    // The row went away: moving goes on from where it was.
+    pos = static_cast<long>(std::partition_point(rows.begin(), rows.end(), [&](const Row& r) {
+                                return compareRow(r, anchor.v, anchor.rowid) < 0;
+                            }) - rows.begin());
     onDeleted = true;
 }
 
@@ -709,7 +743,7 @@ std::unique_ptr<Recordset> Database::openRecordset(const std::string& source, Re
             if (r.sql.empty()) notFound();
         }
     }
-    r.ensureLoaded();
+    if (!r.isTable()) r.ensureLoaded();   // a table loads when first used, usually after setIndex
     if (d->options.readOnly) r.updatable = false;
     r.pos = 0;
     return rs;
@@ -866,13 +900,13 @@ void Recordset::move(long n)
 
 bool Recordset::bof() const
 {
-    d->check();
+    d->sync();
     return !d->onDeleted && (d->pos < 0 || d->rows.empty());
 }
 
 bool Recordset::eof() const
 {
-    d->check();
+    d->sync();
     return !d->onDeleted && (d->pos >= d->size() || d->rows.empty());
 }
 
@@ -969,6 +1003,7 @@ void Recordset::update()
 {
     d->check();
     if (d->mode == EditMode::None) raise(ErrUpdateWithoutEdit, "Update or CancelUpdate without AddNew or Edit.");
+    d->sync();   // changes made behind us first, so that ours are followed on top of them
     Impl& r = *d;
     // Columns to write: the assigned ones (each base field once).
     std::vector<std::size_t> cols;

@@ -220,6 +220,33 @@ TEST_F(DaoTest, TableRecordsetSeesRowsAddedBehindIt)
     EXPECT_EQ(rs->recordCount(), 2);
 }
 
+TEST_F(DaoTest, TableRecordsetFollowsChangesMadeBehindIt)
+{
+    // Few changes are followed row by row, many by reading the table again.
+    for (int extra : {0, 300}) {
+        db->execute("DROP TABLE IF EXISTS Items");
+        makeItems();
+        for (const char* n : {"a", "b", "c", "d"}) addItem(n, 1);
+        auto rs = db->openRecordset("Items", RecordsetType::Table);
+        rs->setIndex("NameIndex");
+        rs->seek("=", {Value("b")});
+        db->execute("UPDATE Items SET Name = 'e' WHERE Name = 'a'");
+        db->execute("INSERT INTO Items (Name) VALUES ('bb')");
+        db->execute("DELETE FROM Items WHERE Name = 'c'");
+        for (int i = 0; i < extra; ++i) addItem("z", i);
+        EXPECT_EQ(rs->field("Name").toString(), "b") << extra;
+        std::vector<std::string> after;
+        for (rs->moveNext(); !rs->eof() && rs->field("Name").toString() != "z"; rs->moveNext())
+            after.push_back(rs->field("Name").toString());
+        EXPECT_EQ(after, (std::vector<std::string>{"bb", "d", "e"})) << extra;
+        rs->seek("=", {Value("d")});
+        db->execute("DELETE FROM Items WHERE Name = 'd'");
+        EXPECT_EQ(errorOf([&] { rs->field("Name"); }), dao::ErrRecordDeleted) << extra;
+        rs->moveNext();
+        EXPECT_EQ(rs->field("Name").toString(), "e") << extra;
+    }
+}
+
 TEST_F(DaoTest, EmptyingTheTableBehindARecordsetIsSeen)
 {
     makeItems();
@@ -645,6 +672,9 @@ TEST_F(DaoTest, TextColumnsMadeBySqlFollowJetText)
         EXPECT_EQ(db->openRecordset(std::string("SELECT * FROM T WHERE ") + c.where, RecordsetType::Snapshot)->recordCount(),
                   c.expected)
             << c.where;
+    // Numbers, dates and lengths are checked as in tables made by createTable.
+    EXPECT_EQ(errorOf([&] { db->execute("UPDATE T SET ID = 'x'"); }), dao::ErrTypeConversion);
+    EXPECT_EQ(errorOf([&] { db->execute("UPDATE T SET Code = '12345678901'"); }), dao::ErrFieldTooLong);
     const TableDef t = db->tableDef("T");
     EXPECT_EQ(t.fields[1].size, 10);
     EXPECT_EQ(t.fields[2].type, FieldType::Memo);
