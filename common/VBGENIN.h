@@ -141,6 +141,12 @@ std::string TRIM_TO_VARIANT(std::string& text);
 void SHOW_MESSAGE(std::string& prompt);
 void PAUSE();
 std::int32_t CONFIRM_YES_NO(const std::string& prompt);
+// Placement of the confirmation window in twips: left = screen width / 2 -
+// 2,500, top 300, 4,000 x 1,500 growing with prompts above 40 characters.
+struct ConfirmGeometry {
+    std::int16_t left = 0, top = 0, width = 0, height = 0;
+};
+ConfirmGeometry CONFIRM_GEOMETRY(const std::string& prompt);
 double ARCSIN(double& x);
 double ARCCOS(double& x);
 // Kept for their callers; they do nothing.
