@@ -178,14 +178,14 @@ void EVALUATE_EXPRESSION(std::string_view text, double& value, std::int32_t& /*f
     for (std::size_t open = e.find('('); open != std::string::npos; open = e.find('(')) {
         const std::size_t close = e.find(')', open + 1);
         if (close == std::string::npos) {
-            e.replace(open, std::string::npos, "0");
+            e = e.substr(0, open) + '0';
             continue;
         }
         const std::size_t inner = e.rfind('(', close);  // the last "(" before that ")"
         std::string part = e.substr(inner + 1, close - inner - 1);
         removeAll(part, ' ');
         const double v = part.empty() ? 0.0 : EVALUATE_FLAT("+" + part);
-        e.replace(inner, close - inner + 1, NUMBER_TEXT(v));
+        e = e.substr(0, inner) + NUMBER_TEXT(v) + e.substr(close + 1);
     }
     removeAll(e, ' ');
     value = EVALUATE_FLAT("+" + e);
@@ -195,12 +195,12 @@ std::int32_t PREPARE_EXPRESSION(std::string& t, std::int32_t& position) {
     removeAll(t, '"');
     position = 0;
     if (t.empty()) {
-        t = " ";
+        t.assign(1, ' ');
         return 0;
     }
     // Feet marks: "5'6" becomes "5*12+6"; a mark at position 1 stays.
     for (std::size_t p = t.find('\'', 1); p != std::string::npos; p = t.find('\'', 1)) {
-        t.replace(p, 1, "*12+");
+        t = t.substr(0, p) + "*12+" + t.substr(p + 1);
         position = static_cast<std::int32_t>(p + 1);
     }
     // A trailing "+" (from "5'") goes, with what follows it.
@@ -234,8 +234,7 @@ std::int32_t PREPARE_EXPRESSION(std::string& t, std::int32_t& position) {
     if (!t.empty() && t[0] == '-') {
         std::size_t m = t.find_first_of("+-", 1);
         if (m == std::string::npos) m = t.size();
-        t.insert(m, ")");
-        t.insert(1, "(");
+        t = "-(" + t.substr(1, m - 1) + ")" + t.substr(m);
         position = static_cast<std::int32_t>(m + 1);
     }
     replaceAll(t, "++", "+");
