@@ -94,6 +94,11 @@ struct PromptServices {
     std::function<void(const std::string& text, double& inches)> readLength;
     std::function<std::string(double inches, std::int16_t inchesFlag)> formatLength;
     std::function<double()> calculator;
+    // The decimal text of a number (no blank, no exponent).
+    std::function<std::string(double value)> numberText;
+    // The drawing's screen conversions of a model coordinate (graphics editor).
+    std::function<std::int32_t(std::int32_t x)> xTwip;
+    std::function<std::int32_t(std::int32_t y)> yTwip;
 };
 void setPromptServices(PromptServices services);
 const PromptServices& promptServices();

@@ -275,6 +275,9 @@ const PromptServices& promptServices()
     if (!g_services.readLength) g_services.readLength = defaultReadLength;
     if (!g_services.formatLength) g_services.formatLength = defaultFormatLength;
     if (!g_services.calculator) g_services.calculator = [] { return 0.0; };
+    if (!g_services.numberText) g_services.numberText = [](double v) { return vb::Trim(vb::Str(v)); };
+    if (!g_services.xTwip) g_services.xTwip = [](std::int32_t x) { return x; };
+    if (!g_services.yTwip) g_services.yTwip = [](std::int32_t y) { return y; };
     return g_services;
 }
 

@@ -122,14 +122,10 @@ class PromptOkPass : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        modDbsUtils::setPromptServices({
-            [](const std::string& t, double& v) {
-                if (!t.empty()) v = vb::Val(t);   // an empty text leaves the value
-                else v = 0;
-            },
-            [](double v, std::int16_t flag) { return (flag == -1 ? "in:" : "fmt:") + vb::CStr(v); },
-            nullptr,
-        });
+        modDbsUtils::PromptServices svc;
+        svc.readLength = [](const std::string& t, double& v) { v = vb::Val(t); };
+        svc.formatLength = [](double v, std::int16_t flag) { return (flag == -1 ? "in:" : "fmt:") + vb::CStr(v); };
+        modDbsUtils::setPromptServices(svc);
     }
     void TearDown() override { modDbsUtils::setPromptServices({}); }
 };
@@ -191,6 +187,65 @@ TEST(PromptHandler, WithoutAWindowTheAnswerIsEmpty)
     EXPECT_EQ(modDbsUtils::QuickScreenPrompt("CAP", "", 0, 0, 0), "x");
     EXPECT_EQ(seen, "CAP");
     modDbsUtils::setQuickScreenPromptHandler(nullptr);
+}
+
+}  // namespace
+
+#include "common/VBGENIN_prompt.h"
+#include "common/gbl.h"
+#include "platform/ui/ui.h"
+
+namespace {
+
+TEST(GeneralNumberInput, AsksThroughThePromptAndTakesTheAnswerOnStatus4)
+{
+    auto scripted = std::make_shared<ui::ScriptedBackend>();
+    ui::setBackend(scripted);
+    modDbsUtils::PromptServices svc;
+    svc.readLength = [](const std::string& t, double& v) { v = modDbsUtils::plainNumber(t); };
+    svc.formatLength = [](double v, std::int16_t flag) { return "L" + std::to_string(flag) + ":" + vb::CStr(v); };
+    svc.numberText = [](double v) { return vb::CStr(v); };
+    svc.yTwip = [](std::int32_t y) { return 1000 - y; };
+    modDbsUtils::setPromptServices(svc);
+    std::string seenCaption, seenSpec;
+    std::int16_t seenLeft = 0, seenTop = 0, seenErase = 9;
+    std::string reply = "42 " + U + Y;
+    modDbsUtils::setQuickScreenPromptHandler([&](const std::string& c, const std::string& s, std::int16_t l,
+                                                 std::int16_t t, std::int16_t e) {
+        seenCaption = c;
+        seenSpec = s;
+        seenLeft = l;
+        seenTop = t;
+        seenErase = e;
+        return reply;
+    });
+
+    std::int32_t status = 0, column = 5, row = 300;
+    double value = 12.5;
+    gbl::InputStatus = 4;
+    VBGENIN::GENERAL_NUMBER_INPUT(status, value, 0, -3, 96, "Width:", "", column, row, 0);
+    EXPECT_EQ(seenCaption, "GENERAL NUMBER INPUT");
+    EXPECT_EQ(seenSpec, "Width:" + U + "NUMBER" + U + "-3" + U + "L0:96" + U + "GENERAL NUMBER INPUT" + U + " 12.5" + Y);
+    EXPECT_EQ(seenLeft, 15360 - 5800);
+    EXPECT_EQ(seenTop, 1500);
+    EXPECT_EQ(seenErase, 0);
+    EXPECT_EQ(row, 700);
+    EXPECT_EQ(column, 5);
+    EXPECT_EQ(value, 42);
+
+    // Another ending of the input (End, an arrow) leaves the value as it was.
+    gbl::InputStatus = 3;
+    VBGENIN::GENERAL_NUMBER_INPUT(status, value, 0, 0, 96, "Width:", "", column, row, 0);
+    EXPECT_EQ(value, 42);
+    // A cancelled prompt read under status 4 gives 0.
+    reply.clear();
+    gbl::InputStatus = 4;
+    VBGENIN::GENERAL_NUMBER_INPUT(status, value, 0, 0, 96, "Width:", "", column, row, 0);
+    EXPECT_EQ(value, 0);
+
+    modDbsUtils::setQuickScreenPromptHandler(nullptr);
+    modDbsUtils::setPromptServices({});
+    ui::setBackend(nullptr);
 }
 
 }  // namespace

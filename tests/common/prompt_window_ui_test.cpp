@@ -35,11 +35,11 @@ protected:
     void SetUp() override
     {
         frmQuickScreen::install();
-        modDbsUtils::setPromptServices({
-            [](const std::string& t, double& v) { v = vb::Val(t); },
-            [](double v, std::int16_t) { return vb::CStr(v); },
-            [this] { return m_calculatorValue; },
-        });
+        modDbsUtils::PromptServices svc;
+        svc.readLength = [](const std::string& t, double& v) { v = vb::Val(t); };
+        svc.formatLength = [](double v, std::int16_t) { return vb::CStr(v); };
+        svc.calculator = [this] { return m_calculatorValue; };
+        modDbsUtils::setPromptServices(svc);
         gbl::InputStatus = 0;
     }
     void TearDown() override
