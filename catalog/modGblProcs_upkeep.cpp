@@ -1,6 +1,7 @@
 #include "catalog/modGblProcs_upkeep.h"
 
 #include "app/modGblProcs.h"
+#include "catalog/catalog_store.h"
 #include "common/gbl.h"
 #include "platform/dao/dao.h"
 #include "platform/files/files.h"
@@ -74,7 +75,13 @@ void GenericDataAutoUpdate()
 
 void CloseSupDBases()
 {
-    // The record store opens no supporting catalog database yet.
+    for (const auto& db : OpenCatalogDatabases()) {
+        try {
+            if (db) db->close();
+        } catch (const std::exception& e) {
+            ReportError(e, "CloseSupDBases");
+        }
+    }
 }
 
 }  // namespace modGblProcs
