@@ -169,7 +169,7 @@ std::string RecallScreenData(const std::string& tableName)
 void ConnectRecordStore()
 {
     catalogstore::resetStoreState();
-    catalogstore::Hooks& h = catalogstore::hooks();
+    catalogstore::Hooks& h = catalogstore::hooks();   // the windows' hooks stay as registered
     h.masterDatabase = [] { return gbl::FnlxDB; };
     h.catalogDatabase = [] { return gbl::DataDB; };
     h.traceLog = [](const std::string& text) { modGblProcs::TraceLog(text); };

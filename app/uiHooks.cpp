@@ -3,7 +3,10 @@
 #include "app/frmBrowser.h"
 #include "app/frmPrblm.h"
 #include "app/modBrowseFolder.h"
+#include "app/mainWindowLink.h"
 #include "app/modGblProcs.h"
+#include "catalog/catalog_hooks.h"
+#include "common/frmProgress.h"
 #include "common/gbl.h"
 #include "editor/frmColorSel.h"
 #include "platform/dao/dao.h"
@@ -11,7 +14,10 @@
 #include "platform/vb/vb.h"
 
 #include <QFileDialog>
+#include <QLabel>
 #include <QPrinter>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QPrinterInfo>
 #include <QRadioButton>
 #include <QGuiApplication>
@@ -35,6 +41,22 @@ void install()
         if (modal) b->exec();
         else b->show();
     });
+    catalogstore::Hooks& store = catalogstore::hooks();
+    store.progressShow = [](const std::string& caption, bool cancelVisible) {
+        frmProgress* p = frmProgress::get(static_cast<QWidget*>(mainWindowLink::window()));
+        p->labSearching->setText(vb::toQString(caption));
+        p->cmdCancel->setVisible(cancelVisible);
+        p->ProgressBar->setValue(0);
+        p->show();
+        ui::pumpEvents();
+    };
+    store.progressValue = [](int value) {
+        if (frmProgress* p = frmProgress::loaded()) p->ProgressBar->setValue(value);
+        ui::pumpEvents();
+    };
+    store.progressClose = [] {
+        if (frmProgress* p = frmProgress::loaded()) p->Unload();
+    };
     modGblProcs::setPrinterReader([](modGblProcs::PrinterMetrics& m) {
         const QPrinterInfo info = QPrinterInfo::defaultPrinter();
         if (info.isNull()) return false;
