@@ -171,6 +171,12 @@ TEST_F(WindowsTest, MainWindowCarriesTheMenusToolbarAndProjectList)
     ASSERT_NE(main->toolButton("Submittals"), nullptr);
     EXPECT_EQ(main->toolButton("Submittals")->toolTip(), "Subvantix");
     EXPECT_TRUE(main->toolButton("Bid Recap")->isCheckable());
+
+    std::vector<std::string> pages;
+    modGblProcs::setHelpHooks([&](const std::string& p) { pages.push_back(p); }, {});
+    main->findChild<QAction*>("F1Help")->trigger();
+    modGblProcs::setHelpHooks({}, {});
+    EXPECT_EQ(pages, (std::vector<std::string>{folder.path + "/help/1100.html"}));
 }
 
 TEST_F(WindowsTest, MenuCommandsRunTheirJobsOrOpenTheirWindows)
