@@ -81,14 +81,17 @@ frmOrderList* frmOrderList::instance() { return g_instance; }
 
 frmOrderList* frmOrderList::Load()
 {
-    if (!g_instance) new frmOrderList();
+    if (!g_instance) {
+        // Loaded as a hidden child of the main window.
+        auto* w = new frmOrderList();
+        if (mainWindowLink::addChild(w)) w->parentWidget()->hide();
+    }
     return g_instance;
 }
 
 frmOrderList* frmOrderList::Show()
 {
     frmOrderList* w = Load();
-    if (!w->parentWidget() && !mainWindowLink::addChild(w)) w->show();
     if (w->parentWidget()) w->parentWidget()->show();
     w->show();
     return w;

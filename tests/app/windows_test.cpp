@@ -395,3 +395,19 @@ TEST_F(WindowsTest, ColourWindowReturnsTheChoiceOrTheDefaults)
         EXPECT_EQ(w.BackColorSelected, c.backOut) << c.what;
     }
 }
+
+TEST_F(WindowsTest, ProjectOperationsLoadTheListHiddenInsideTheMainWindow)
+{
+    fixtures::DataFolder folder("BRENTAX");
+    start(folder);
+    frmOrderList::Unload();
+    pump();
+    main->menuAction("mnuImport")->trigger();
+    ASSERT_NE(frmOrderList::instance(), nullptr);
+    QWidget* frame = frmOrderList::instance()->parentWidget();
+    ASSERT_NE(qobject_cast<QMdiSubWindow*>(frame), nullptr);
+    EXPECT_FALSE(frame->isVisible());
+    main->Timer1_Timer();   // the only child, hidden: shown again
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_EQ(frmOrderList::Calls(), (std::vector<std::string>{"Import"}));
+}
