@@ -319,6 +319,15 @@ TableDef Database::Impl::loadTableDef(const std::string& name)
             def.fields.push_back(std::move(f));
         }
     }
+    // Zero-length texts refused by a check of ours.
+    std::string tableSql;
+    {
+        Use st(prepare("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ?"));
+        bindValue(st, 1, Value(name));
+        if (sqlite3_step(st) == SQLITE_ROW) tableSql = columnValue(st, 0).toString();
+    }
+    for (auto& f : def.fields)
+        f.allowZeroLength = tableSql.find(quoteIdentifier("eq_zero_" + f.name)) == std::string::npos;
     int pkCount = 0, pkCol = -1;
     for (std::size_t i = 0; i < cols.size(); ++i)
         if (cols[i].pk > 0) {

@@ -51,6 +51,7 @@ enum : int {
     ErrObjectClosed = 3420,
     ErrDatabaseCorrupt = 3343,
     ErrFieldTooLong = 3163,
+    ErrZeroLength = 3315,       // "" in a text field that does not allow zero length
     ErrInvalidOperation = 3219,
     ErrTableExists = 3010,
     ErrNumericOverflow = 3349,  // value out of the range of an integer field

@@ -207,6 +207,8 @@ void raiseSqlite(sqlite3* db, int rc, const std::string& sql)
     case SQLITE_CONSTRAINT_CHECK:
         if (msg.find("eq_type_") != std::string::npos) raise(ErrTypeConversion, "Data type conversion error.");
         if (msg.find("eq_range_") != std::string::npos) raise(ErrNumericOverflow, "Numeric field overflow.");
+        if (msg.find("eq_zero_") != std::string::npos)
+            raise(ErrZeroLength, "Field '" + after("eq_zero_") + "' cannot be a zero-length string.");
         if (msg.find("eq_len_") != std::string::npos)
             raise(ErrFieldTooLong, "The field is too small to accept the amount of data you attempted to add.");
         raise(ErrValidationRule, "One or more values are prohibited by the validation rule set for the table. (" + msg + ")");
@@ -459,6 +461,7 @@ std::string jetConstraints(const FieldDef& f, bool withLength, bool withCollatio
     case FieldType::Text:
     case FieldType::Memo:
         if (withCollation) sql += " COLLATE JET";
+        if (!f.allowZeroLength) check("zero", "length(CAST(" + q + " AS BLOB)) > 0");
         if (f.type == FieldType::Text && withLength)
             check("len", "length(CAST(" + q + " AS BLOB)) <= " + std::to_string(f.size > 0 ? f.size : 255));
         break;

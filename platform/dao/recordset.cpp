@@ -582,6 +582,8 @@ Value Recordset::Impl::convert(int col, const Value& v) const
     case FieldType::Text:
     case FieldType::Memo: {
         std::string s = v.isText() ? std::get<std::string>(v.raw()) : v.toString();
+        if (s.empty() && !f.allowZeroLength)
+            raise(ErrZeroLength, "Field '" + f.name + "' cannot be a zero-length string.");
         if (f.type == FieldType::Text && s.size() > static_cast<std::size_t>(f.size > 0 ? f.size : 255))
             raise(ErrFieldTooLong, "The field is too small to accept the amount of data you attempted to add.");
         return Value(std::move(s));
@@ -739,8 +741,10 @@ std::unique_ptr<Recordset> Database::openRecordset(const std::string& source, Re
         if (!real.empty()) {
             r.sql = "SELECT * FROM " + quoteIdentifier(real);
         } else {
-            r.sql = querySql(source);
+            bool isSelect = false;
+            r.sql = querySql(source, &isSelect);
             if (r.sql.empty()) notFound();
+            if (!isSelect) raise(ErrInvalidOperation, "Cannot open an action query as a recordset.");
         }
     }
     if (!r.isTable()) r.ensureLoaded();   // a table loads when first used, usually after setIndex

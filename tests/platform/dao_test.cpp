@@ -233,7 +233,9 @@ TEST_F(DaoTest, TableRecordsetFollowsChangesMadeBehindIt)
         db->execute("UPDATE Items SET Name = 'e' WHERE Name = 'a'");
         db->execute("INSERT INTO Items (Name) VALUES ('bb')");
         db->execute("DELETE FROM Items WHERE Name = 'c'");
+        db->beginTrans();
         for (int i = 0; i < extra; ++i) addItem("z", i);
+        db->commitTrans();
         EXPECT_EQ(rs->field("Name").toString(), "b") << extra;
         std::vector<std::string> after;
         for (rs->moveNext(); !rs->eof() && rs->field("Name").toString() != "z"; rs->moveNext())
@@ -371,19 +373,28 @@ TEST_F(DaoTest, DuplicateKeyIsRefusedAndNothingIsAdded)
     EXPECT_EQ(rs->recordCount(), 1);
 }
 
-TEST_F(DaoTest, RequiredFieldRefusesNull)
+TEST_F(DaoTest, RequiredFieldRefusesNullAndNonEmptyFieldRefusesEmptyText)
 {
     TableDef t;
     t.name = "Req";
-    t.fields = {field("ID", FieldType::Long, 0, true), field("Other", FieldType::Text, 5)};
+    FieldDef noEmpty = field("NoEmpty", FieldType::Text, 5);
+    noEmpty.allowZeroLength = false;
+    t.fields = {field("ID", FieldType::Long, 0, true), field("Other", FieldType::Text, 5), noEmpty};
     db->createTable(t);
     auto rs = db->openRecordset("Req", RecordsetType::Table);
     rs->addNew();
     rs->setField("Other", "x");
     EXPECT_EQ(errorOf([&] { rs->update(); }), dao::ErrFieldRequired);
+    EXPECT_EQ(rs->editMode(), dao::EditMode::AddNew);
     rs->setField("ID", 7);
+    EXPECT_EQ(errorOf([&] { rs->setField("NoEmpty", ""); }), dao::ErrZeroLength);
+    rs->setField("Other", "");
     rs->update();
     EXPECT_EQ(rs->recordCount(), 1);
+    EXPECT_EQ(errorOf([&] { db->execute("UPDATE Req SET NoEmpty = ''"); }), dao::ErrZeroLength);
+    const TableDef back = db->tableDef("Req");
+    EXPECT_TRUE(back.fields[1].allowZeroLength);
+    EXPECT_FALSE(back.fields[2].allowZeroLength);
 }
 
 TEST_F(DaoTest, CounterIsKnownFromAddNewAndNumbersRows)
@@ -712,6 +723,9 @@ TEST_F(DaoTest, StoredQueriesRunByName)
     auto rs = db->openRecordset("BigOnes", RecordsetType::Snapshot);
     EXPECT_EQ(rs->recordCount(), 2);
     EXPECT_EQ(errorOf([&] { db->runQueryDef("Nope"); }), dao::ErrItemNotFound);
+    EXPECT_EQ(errorOf([&] { db->runQueryDef("BigOnes"); }), dao::ErrInvalidOperation);
+    EXPECT_EQ(errorOf([&] { db->openRecordset("Bump"); }), dao::ErrInvalidOperation);
+    EXPECT_EQ(db->openRecordset("SELECT Qty FROM Items WHERE Name = 'a'")->field(0).toInt64(), 11);
     EXPECT_EQ(db->tableNames(), (std::vector<std::string>{"Items"}));
 }
 
@@ -739,7 +753,9 @@ TEST_F(DaoTest, RollbackUndoesChangesAndRecordsetsFollow)
 TEST_F(DaoTest, CompactionKeepsDataAndTheDatabaseUsable)
 {
     makeItems();
+    db->beginTrans();
     for (int i = 0; i < 300; ++i) addItem("n" + std::to_string(i), i % 7, i * 0.5);
+    db->commitTrans();
     db->execute("DELETE FROM Items WHERE Qty <> 3");
     db->compact();
     auto rs = db->openRecordset("Items", RecordsetType::Table);
