@@ -30,20 +30,33 @@ public:
     virtual int screenHeightTwips() = 0;
 };
 
-// The program title shown when a message box has none.
+// The answer of the button a box of this style has as its default (the one
+// Enter presses): the first, or the second / third with vbDefaultButton2 / 3.
+int defaultAnswer(int buttons);
+// The answer of a box nobody can answer (no display, nothing scripted, closed
+// without a button): Cancel where the box has it, else No, else Abort, else OK,
+// so an unattended run never agrees to anything nor retries for ever.
+int declineAnswer(int buttons);
+
+// The program title shown when a message box has none ("eQuarro" until set).
 void setProgramTitle(const std::string& title);
 const std::string& programTitle();
 
+// Until a backend is installed (and after setBackend(nullptr)) a ScriptedBackend
+// answers, so logic run without a display never blocks or crashes.
 void setBackend(std::shared_ptr<Backend> backend);
 Backend& backend();
 
+// Texts are Windows-1252 bytes; the title is the program title when empty.
 int MsgBox(const std::string& prompt, int buttons = vbOKOnly, const std::string& title = {});
+// A Yes/No question box; true for Yes.
 bool askYesNo(const std::string& prompt, const std::string& title = {});
 std::string InputBox(const std::string& prompt, const std::string& title = {}, const std::string& defaultText = {});
 
 // Lets pending window events run (DoEvents).
 void pumpEvents();
-// Pumps events until done() or timeoutMs passes; false on timeout.
+// Pumps events until done() or timeoutMs passes; false on timeout.  done() is
+// asked first, so nothing is pumped when it already holds.
 bool waitUntil(const std::function<bool()>& done, int timeoutMs);
 
 constexpr int TwipsPerPixel = 15;
@@ -52,21 +65,32 @@ inline int pixelsToTwips(int pixels) { return pixels * TwipsPerPixel; }
 int screenWidthTwips();
 int screenHeightTwips();
 
-// Registry of loaded windows by name, so logic can ask IsFormLoaded-style questions.
+// Registry of loaded windows by name, so logic can ask IsFormLoaded-style
+// questions.  Names ignore case; one name may have several instances.  Windows
+// unregister when they unload (on close), not in a deferred destructor, so a
+// wait on the registry ends while the window's handler is still running.
 void registerWindow(const std::string& name, void* window);
+// window nullptr: every instance of that name.
 void unregisterWindow(const std::string& name, void* window);
 bool isFormLoaded(const std::string& name);
+void* findWindow(const std::string& name);   // first loaded instance, or nullptr
 int loadedWindowCount();
-std::vector<std::string> loadedWindowNames();
+std::vector<std::string> loadedWindowNames();   // in load order, one per instance
+// A wait "while window X is loaded", bounded; false when the bound is reached.
+bool waitWhileLoaded(const std::string& name, int timeoutMs);
 
 // A scripted double for tests: answers queued in order, prompts recorded.
 class ScriptedBackend : public Backend {
 public:
-    std::vector<int> msgBoxAnswers;          // consumed from the front; vbOK when empty
-    std::vector<std::string> inputAnswers;   // consumed from the front; "" when empty
+    std::vector<int> msgBoxAnswers;          // consumed from the front; declineAnswer when empty
+    std::vector<std::string> inputAnswers;   // consumed from the front; "" (cancelled) when empty
     std::vector<std::string> shownMessages;  // every msgBox prompt
     std::vector<std::string> shownTitles;
+    std::vector<int> shownButtons;           // every msgBox style
+    std::vector<std::string> inputPrompts;   // every inputBox prompt
+    std::vector<std::string> inputTitles;
     int pumps = 0;
+    std::function<void()> onPump;            // runs on every pump: a user acting during a wait
     int widthTwips = 15360, heightTwips = 11520;  // 1024 x 768 pixels
 
     int msgBox(const std::string& prompt, int buttons, const std::string& title) override;

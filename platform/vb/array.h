@@ -6,6 +6,8 @@
 #include "platform/vb/vb.h"
 
 #include <array>
+#include <cstddef>
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -29,36 +31,35 @@ public:
     long LBound(int dim = 1) const { return bounds(dim).lower; }
     long UBound(int dim = 1) const { return bounds(dim).upper; }
 
-    // ReDim: new bounds, every element reset to T{}.
+    // ReDim: new bounds, every element reset to T{}.  An upper bound one below
+    // the lower bound gives an empty dimension.
     void ReDim(std::vector<Bounds> b) {
-        if (b.empty() || b.size() > 4) raise(ErrSubscript);
-        long total = 1;
-        for (const auto& d : b) {
-            if (d.upper < d.lower - 1) raise(ErrSubscript);
-            total *= (d.count() > 0 ? d.count() : 0);
-        }
+        const std::size_t total = elementCount(b);
         m_bounds = std::move(b);
-        m_data.assign(static_cast<std::size_t>(total), T{});
+        m_data.assign(total, T{});
     }
     void ReDim(long lower, long upper) { ReDim({Bounds{lower, upper}}); }
     // ReDim Preserve: only the last dimension's upper bound may change, as in VB.
     void ReDimPreserve(long newUpper) {
         if (!dimensioned()) { ReDim(0, newUpper); return; }
-        if (m_bounds.size() == 1) {
-            Bounds nb{m_bounds[0].lower, newUpper};
-            if (nb.upper < nb.lower - 1) raise(ErrSubscript);
-            m_data.resize(static_cast<std::size_t>(nb.count() > 0 ? nb.count() : 0));
-            m_bounds[0] = nb;
-            return;
-        }
         std::vector<Bounds> nb = m_bounds;
         nb.back().upper = newUpper;
-        if (nb.back().upper < nb.back().lower - 1) raise(ErrSubscript);
-        // Last dimension varies slowest in our layout, so a prefix copy keeps the data.
-        long inner = 1;
-        for (std::size_t i = 0; i + 1 < nb.size(); ++i) inner *= nb[i].count();
-        m_data.resize(static_cast<std::size_t>(inner * (nb.back().count() > 0 ? nb.back().count() : 0)));
-        m_bounds = nb;
+        // The last dimension varies slowest in our layout, so resizing keeps
+        // every element whose index is still inside the bounds.
+        const std::size_t total = elementCount(nb);
+        m_data.resize(total);
+        m_bounds = std::move(nb);
+    }
+    // ReDim Preserve with every bound spelled out: the number of dimensions and
+    // every bound but the last upper bound must stay as they are (error 9).
+    void ReDimPreserve(const std::vector<Bounds>& b) {
+        if (!dimensioned()) { ReDim(b); return; }
+        if (b.size() != m_bounds.size()) raise(ErrSubscript);
+        for (std::size_t i = 0; i < b.size(); ++i) {
+            if (b[i].lower != m_bounds[i].lower) raise(ErrSubscript);
+            if (i + 1 < b.size() && b[i].upper != m_bounds[i].upper) raise(ErrSubscript);
+        }
+        ReDimPreserve(b.back().upper);
     }
     void Erase() { m_bounds.clear(); m_data.clear(); }
 
@@ -76,6 +77,21 @@ public:
     const std::vector<T>& raw() const { return m_data; }
 
 private:
+    // Checks 1 to 4 dimensions with sane bounds; error 7 when the element
+    // count does not fit in memory.
+    static std::size_t elementCount(const std::vector<Bounds>& b) {
+        if (b.empty() || b.size() > 4) raise(ErrSubscript);
+        std::size_t total = 1;
+        constexpr std::size_t limit = std::size_t{1} << 40;
+        for (const auto& d : b) {
+            if (d.upper < d.lower - 1) raise(ErrSubscript);
+            const std::size_t n = static_cast<std::size_t>(d.upper - d.lower + 1);
+            if (n != 0 && total > limit / n) raise(ErrOutOfMemory);
+            total *= n;
+        }
+        if (total > limit / sizeof(T)) raise(ErrOutOfMemory);
+        return total;
+    }
     const Bounds& bounds(int dim) const {
         if (dim < 1 || dim > dimensions()) raise(ErrSubscript);
         return m_bounds[static_cast<std::size_t>(dim - 1)];

@@ -3,8 +3,9 @@
 #include <QString>
 
 #include <array>
+#include <charconv>
+#include <cstdint>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <limits>
 
@@ -23,6 +24,16 @@ std::string errorText(int number)
     case 10: return "This array is fixed or temporarily locked";
     case 11: return "Division by zero";
     case 13: return "Type mismatch";
+    case 14: return "Out of string space";
+    case 16: return "Expression too complex";
+    case 17: return "Can't perform requested operation";
+    case 18: return "User interrupt occurred";
+    case 20: return "Resume without error";
+    case 28: return "Out of stack space";
+    case 35: return "Sub or Function not defined";
+    case 48: return "Error in loading DLL";
+    case 49: return "Bad DLL calling convention";
+    case 51: return "Internal error";
     case 52: return "Bad file name or number";
     case 53: return "File not found";
     case 54: return "Bad file mode";
@@ -31,12 +42,22 @@ std::string errorText(int number)
     case 58: return "File already exists";
     case 61: return "Disk full";
     case 62: return "Input past end of file";
+    case 63: return "Bad record number";
     case 67: return "Too many files";
+    case 68: return "Device unavailable";
     case 70: return "Permission denied";
+    case 71: return "Disk not ready";
+    case 74: return "Can't rename with different drive";
     case 75: return "Path/File access error";
     case 76: return "Path not found";
     case 91: return "Object variable or With block variable not set";
+    case 92: return "For loop not initialized";
+    case 93: return "Invalid pattern string";
     case 94: return "Invalid use of Null";
+    case 380: return "Invalid property value";
+    case 424: return "Object required";
+    case 429: return "ActiveX component can't create object";
+    case 438: return "Object doesn't support this property or method";
     default: return "Application-defined or object-defined error";
     }
 }
@@ -98,7 +119,14 @@ std::string fromQString(const QString& text)
 {
     std::string out;
     out.reserve(static_cast<std::size_t>(text.size()));
-    for (QChar ch : text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar ch = text.at(i);
+        // A character outside the basic plane is one character: one '?'.
+        if (ch.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            out.push_back('?');
+            ++i;
+            continue;
+        }
         int b = fromUnicode(ch.unicode());
         out.push_back(b < 0 ? '?' : static_cast<char>(b));
     }
@@ -165,10 +193,15 @@ bool equalsNoCase(std::string_view a, std::string_view b)
 // ---- numbers -------------------------------------------------------------------------
 
 namespace {
+// Independent of the floating-point rounding mode a library may have set.
 double roundHalfEven(double v)
 {
     if (!std::isfinite(v)) raise(ErrOverflow);
-    return std::nearbyint(v);  // default rounding mode: to nearest, ties to even
+    const double lower = std::floor(v);
+    const double diff = v - lower;
+    if (diff < 0.5) return lower;
+    if (diff > 0.5) return lower + 1.0;
+    return std::fmod(lower, 2.0) == 0.0 ? lower : lower + 1.0;
 }
 }  // namespace
 
@@ -195,44 +228,45 @@ std::uint8_t CByte(double v)
 
 double Val(std::string_view s)
 {
-    // Blanks, tabs and line feeds are skipped anywhere, as VB's Val does.
+    // Blanks, tabs, carriage returns and line feeds are skipped anywhere, as
+    // VB's Val does ("1 615 198" is 1615198).
     std::string t;
     t.reserve(s.size());
     for (char c : s)
         if (c != ' ' && c != '\t' && c != '\n' && c != '\r') t.push_back(c);
-    std::size_t i = 0;
     if (t.size() >= 2 && t[0] == '&') {
-        char k = static_cast<char>(upperChar(static_cast<unsigned char>(t[1])));
-        int base = k == 'H' ? 16 : (k == 'O' ? 8 : 0);
-        if (base != 0) {
-            long long acc = 0;
-            std::size_t j = 2;
-            int digits = 0;
-            for (; j < t.size(); ++j) {
-                int d;
-                char c = t[j];
-                if (c >= '0' && c <= '9') d = c - '0';
-                else if (base == 16 && ((c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'))) d = 10 + (upperChar(static_cast<unsigned char>(c)) - 'A');
-                else break;
-                if (d >= base) break;
-                acc = acc * base + d;
-                if (++digits > 16) break;
-            }
-            // Hex and octal literals of up to 16 bits are signed 16-bit values, up to 32 bits signed 32-bit.
-            if (acc <= 0xFFFF && digits <= (base == 16 ? 4 : 6)) {
-                if (acc > 0x7FFF) acc -= 0x10000;
-            } else if (acc <= 0xFFFFFFFFLL) {
-                if (acc > 0x7FFFFFFFLL) acc -= 0x100000000LL;
-            }
-            return static_cast<double>(acc);
+        const char k = static_cast<char>(upperChar(static_cast<unsigned char>(t[1])));
+        const int base = k == 'H' ? 16 : (k == 'O' ? 8 : 0);
+        if (base == 0) return 0.0;
+        std::uint64_t acc = 0;
+        for (std::size_t j = 2; j < t.size(); ++j) {
+            const char c = static_cast<char>(upperChar(static_cast<unsigned char>(t[j])));
+            int d;
+            if (c >= '0' && c <= '9') d = c - '0';
+            else if (base == 16 && c >= 'A' && c <= 'F') d = 10 + (c - 'A');
+            else break;
+            if (d >= base) break;
+            acc = acc * static_cast<std::uint64_t>(base) + static_cast<std::uint64_t>(d);
+            // More than 32 bits does not fit the Long a hex or octal literal becomes.
+            if (acc > 0xFFFFFFFFULL) raise(ErrOverflow);
         }
-        return 0.0;
+        // Up to 16 bits the literal is a signed 16-bit value ("&HFFFF" is -1),
+        // above that a signed 32-bit value ("&HFFFFFFFF" is -1).
+        std::int64_t v = static_cast<std::int64_t>(acc);
+        if (acc <= 0xFFFF) {
+            if (v > 0x7FFF) v -= 0x10000;
+        } else if (v > 0x7FFFFFFFLL) {
+            v -= 0x100000000LL;
+        }
+        return static_cast<double>(v);
     }
-    std::string num;
-    if (i < t.size() && (t[i] == '+' || t[i] == '-')) num.push_back(t[i++]);
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) negative = t[i++] == '-';
+    std::string num;   // digits and point, then the exponent, for from_chars
     bool digits = false, dot = false;
     for (; i < t.size(); ++i) {
-        char c = t[i];
+        const char c = t[i];
         if (c >= '0' && c <= '9') { num.push_back(c); digits = true; }
         else if (c == '.' && !dot) { num.push_back(c); dot = true; }
         else break;
@@ -246,9 +280,18 @@ double Val(std::string_view s)
         while (j < t.size() && t[j] >= '0' && t[j] <= '9') { ex.push_back(t[j++]); exDigits = true; }
         if (exDigits) num += ex;
     }
-    double v = std::strtod(num.c_str(), nullptr);
+    // from_chars ignores the C locale, which a Qt application sets from the
+    // environment (a German locale would read "1.5" as 1).
+    double v = 0.0;
+    const auto res = std::from_chars(num.data(), num.data() + num.size(), v);
+    if (res.ec == std::errc::result_out_of_range) {
+        // Too large overflows as in VB; too small is zero.
+        const std::size_t e = num.find('e');
+        if (e != std::string::npos && num.find('-', e) == std::string::npos) raise(ErrOverflow);
+        v = 0.0;
+    }
     if (!std::isfinite(v)) raise(ErrOverflow);
-    return v;
+    return negative ? -v : v;
 }
 
 namespace {
@@ -259,9 +302,10 @@ std::string displayForm(double v, bool leadingZero)
     if (v == 0.0) return "0";
     if (!std::isfinite(v)) raise(ErrOverflow);
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.14e", v);
+    // to_chars, unlike printf, never takes a decimal comma from the locale.
+    const auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 14);
     // buf: [-]d.ddddddddddddddde[+-]xx
-    std::string s(buf);
+    std::string s(buf, res.ptr);
     std::size_t epos = s.find('e');
     int exp10 = std::atoi(s.c_str() + epos + 1);
     bool neg = s[0] == '-';
@@ -273,9 +317,10 @@ std::string displayForm(double v, bool leadingZero)
     if (exp10 >= 15 || exp10 < -4) {
         out += digits.substr(0, 1);
         if (digits.size() > 1) out += "." + digits.substr(1);
-        char eb[16];
-        std::snprintf(eb, sizeof eb, "E%c%02d", exp10 < 0 ? '-' : '+', std::abs(exp10));
-        out += eb;
+        const int ae = std::abs(exp10);
+        out += exp10 < 0 ? "E-" : "E+";
+        if (ae < 10) out += '0';
+        out += std::to_string(ae);
         return out;
     }
     if (exp10 >= 0) {
@@ -306,7 +351,7 @@ std::string CStr(double v) { return displayForm(v, true); }
 
 std::string Mid(std::string_view s, long start, long length)
 {
-    if (start < 1) raise(ErrInvalidCall);
+    if (start < 1 || length < -1) raise(ErrInvalidCall);
     if (static_cast<std::size_t>(start) > s.size()) return {};
     std::size_t from = static_cast<std::size_t>(start - 1);
     if (length < 0) return std::string(s.substr(from));
@@ -329,8 +374,11 @@ std::string Right(std::string_view s, long n)
 long InStr(long start, std::string_view s, std::string_view find)
 {
     if (start < 1) raise(ErrInvalidCall);
-    if (static_cast<std::size_t>(start) > s.size()) return find.empty() && static_cast<std::size_t>(start) == s.size() + 1 ? 0 : 0;
-    if (find.empty()) return start;
+    // An empty text finds nothing; an empty search finds itself at start, up
+    // to one past the end ("abc" from 4 gives 4, from 5 gives 0).
+    if (s.empty()) return 0;
+    if (find.empty()) return static_cast<std::size_t>(start) <= s.size() + 1 ? start : 0;
+    if (static_cast<std::size_t>(start) > s.size()) return 0;
     std::size_t p = s.find(find, static_cast<std::size_t>(start - 1));
     return p == std::string_view::npos ? 0 : static_cast<long>(p + 1);
 }

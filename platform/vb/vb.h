@@ -37,10 +37,19 @@ enum : int {
     ErrSubscript = 9,
     ErrDivisionByZero = 11,
     ErrTypeMismatch = 13,
+    ErrBadFileName = 52,
     ErrFileNotFound = 53,
-    ErrFileAlreadyOpen = 55,
     ErrBadFileMode = 54,
+    ErrFileAlreadyOpen = 55,
+    ErrFileExists = 58,
+    ErrDiskFull = 61,
+    ErrInputPastEnd = 62,
+    ErrBadRecordNumber = 63,
+    ErrPermissionDenied = 70,
+    ErrPathFileAccess = 75,
     ErrPathNotFound = 76,
+    ErrObjectNotSet = 91,
+    ErrInvalidUseOfNull = 94,
 };
 
 // ---- Windows-1252 texts --------------------------------------------------
@@ -59,8 +68,10 @@ bool equalsNoCase(std::string_view a, std::string_view b);
 std::int16_t CInt(double v);
 std::int32_t CLng(double v);
 std::uint8_t CByte(double v);
-// Val: leading blanks skipped, digits, one sign, decimal point, exponent,
-// &H / &O prefixes; stops at the first character that does not fit.
+// Val: blanks, tabs and line breaks skipped anywhere; one sign, digits, one
+// decimal point, an exponent (E or D); &H / &O prefixes (16-bit values up to
+// &HFFFF, else 32-bit; more than 32 bits is error 6); stops at the first
+// character that does not fit.  Independent of the C locale.
 double Val(std::string_view s);
 // Str: leading blank for non-negative numbers, VB's shortest form.
 std::string Str(double v);
@@ -68,7 +79,8 @@ std::string Str(double v);
 std::string CStr(double v);
 
 // ---- 1-based string helpers --------------------------------------------------
-std::string Mid(std::string_view s, long start, long length = -1);  // error 5 for start < 1
+// length -1 (the default): the rest of the text.  Error 5 for start < 1 or length < -1.
+std::string Mid(std::string_view s, long start, long length = -1);
 std::string Left(std::string_view s, long n);
 std::string Right(std::string_view s, long n);
 long InStr(long start, std::string_view s, std::string_view find);   // 0 when not found

@@ -1,0 +1,121 @@
+// The Qt backend on the offscreen platform: its event pump, and message box
+// and input box answers as a user clicking the buttons gives them.
+#include "platform/ui/qt_backend.h"
+#include "platform/ui/ui.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+QApplication& application()
+{
+    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) return *app;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "test_platform";
+    static char* argv[] = {name, nullptr};
+    static QApplication app(argc, argv);
+    return app;
+}
+
+// Acts on the modal dialog once it is up (polled, so it works whenever exec starts).
+void whenModal(std::function<void(QWidget*)> act)
+{
+    auto* timer = new QTimer(&application());
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, act] {
+        if (QWidget* w = QApplication::activeModalWidget()) {
+            timer->stop();
+            timer->deleteLater();
+            act(w);
+        }
+    });
+    timer->start(5);
+}
+
+class QtBackendTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        application();
+        ui::installQtBackend();
+    }
+    void TearDown() override { ui::setBackend(nullptr); }
+};
+
+TEST_F(QtBackendTest, PumpRunsQueuedEvents)
+{
+    bool ran = false;
+    QMetaObject::invokeMethod(&application(), [&] { ran = true; }, Qt::QueuedConnection);
+    EXPECT_TRUE(ui::waitUntil([&] { return ran; }, 5000));
+
+    const QSize pixels = QGuiApplication::primaryScreen()->size();
+    EXPECT_EQ(ui::screenWidthTwips(), pixels.width() * 15);
+    EXPECT_EQ(ui::screenHeightTwips(), pixels.height() * 15);
+}
+
+TEST_F(QtBackendTest, MessageBoxButtonsGiveTheirAnswers)
+{
+    const struct { int style; QMessageBox::StandardButton click; int answer; } cases[] = {
+        {ui::vbOKOnly, QMessageBox::Ok, ui::vbOK},
+        {ui::vbOKCancel, QMessageBox::Cancel, ui::vbCancel},
+        {ui::vbYesNo + ui::vbQuestion, QMessageBox::No, ui::vbNo},
+        {ui::vbYesNoCancel, QMessageBox::Yes, ui::vbYes},
+        {ui::vbAbortRetryIgnore + ui::vbCritical, QMessageBox::Ignore, ui::vbIgnore},
+        {ui::vbRetryCancel, QMessageBox::Retry, ui::vbRetry},
+    };
+    for (const auto& c : cases) {
+        QString title, text;
+        Qt::TextFormat format = Qt::AutoText;
+        whenModal([&](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            if (!box) { w->close(); ADD_FAILURE() << "no message box"; return; }
+            title = box->windowTitle();
+            text = box->text();
+            format = box->textFormat();
+            box->button(c.click)->click();
+        });
+        EXPECT_EQ(ui::MsgBox("<b>5 \x96 6</b>", c.style), c.answer) << c.style;
+        EXPECT_EQ(title, QStringLiteral("eQuarro"));
+        EXPECT_EQ(text, QString::fromUtf8("<b>5 \u2013 6</b>"));   // Windows-1252 dash, shown as text
+        EXPECT_EQ(format, Qt::PlainText);
+    }
+}
+
+TEST_F(QtBackendTest, DefaultButtonAndEscape)
+{
+    whenModal([](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        if (!box) { w->close(); ADD_FAILURE() << "no message box"; return; }
+        box->defaultButton()->click();
+    });
+    EXPECT_EQ(ui::MsgBox("Save?", ui::vbYesNoCancel + ui::vbDefaultButton2), ui::vbNo);
+
+    whenModal([](QWidget* w) { qobject_cast<QMessageBox*>(w)->escapeButton()->click(); });
+    EXPECT_EQ(ui::MsgBox("Save?", ui::vbYesNoCancel), ui::vbCancel);
+}
+
+TEST_F(QtBackendTest, InputBoxTextOrCancel)
+{
+    whenModal([](QWidget* w) {
+        auto* dialog = qobject_cast<QInputDialog*>(w);
+        if (!dialog) { w->close(); ADD_FAILURE() << "no input dialog"; return; }
+        EXPECT_EQ(dialog->textValue(), QStringLiteral("Job"));
+        dialog->setTextValue(QString::fromUtf8("Caf\u00E9 \u20AC"));
+        dialog->accept();
+    });
+    EXPECT_EQ(ui::InputBox("Project name", "New project", "Job"), "Caf\xE9 \x80");
+
+    whenModal([](QWidget* w) { qobject_cast<QInputDialog*>(w)->reject(); });
+    EXPECT_EQ(ui::InputBox("Project name", "", "Job"), "");
+}
+
+}  // namespace
