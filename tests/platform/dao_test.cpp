@@ -117,6 +117,7 @@ TEST_F(DaoTest, ComparisonsIgnoreCaseUnderWindows1252)
     addItem("CAF\xC9", 1);      // CAFÉ
     addItem("Stra\xDF" "e", 2); // Straße
     addItem("cafe", 3);
+    addItem("100% off", 4);
     struct Case { const char* criteria; Value v; long expected; };
     const Case cases[] = {
         {"Name = ?", "caf\xE9", 1},         // café
@@ -124,7 +125,11 @@ TEST_F(DaoTest, ComparisonsIgnoreCaseUnderWindows1252)
         {"Name LIKE ?", "caf\xE9%", 1},
         {"Name LIKE ?", "STRA\xDF%", 1},
         {"Name LIKE ?", "c_f%", 2},
-        {"Name <> ?", "CAFE", 2},
+        {"Name <> ?", "CAFE", 3},
+        {"Name LIKE ? ESCAPE '!'", "100!%%", 1},
+        {"Name LIKE ? ESCAPE '!'", "10!%%", 0},
+        {"Name LIKE ?", "1_0%", 1},
+        {"upper(Name) = ?", "CAF\xC9", 1},
     };
     for (const auto& c : cases) {
         auto rs = db->openRecordset("SELECT ID FROM Items WHERE " + std::string(c.criteria), RecordsetType::Snapshot, {c.v});
@@ -461,7 +466,15 @@ TEST_F(DaoTest, EditInTableOrderMovesTheRowToItsNewPlace)
     rs->setIndex("NameIndex");
     rs->moveFirst();
     rs->edit();
-    rs->setField("Name", "d");
+    rs->setField("Name", "z");
+    rs->cancelUpdate();
+    EXPECT_EQ(rs->field("Name").toString(), "a");
+    EXPECT_EQ(rs->fieldCount(), 5);
+    EXPECT_EQ(rs->fieldName(1), "Name");
+    EXPECT_EQ(rs->fieldIndex("NAME"), 1);
+    EXPECT_EQ(rs->field(1).toString(), "a");
+    rs->edit();
+    rs->setField(1, "d");
     EXPECT_EQ(rs->field("Name").toString(), "d");   // the buffer while editing
     rs->update();
     EXPECT_EQ(rs->field("Name").toString(), "d");
