@@ -386,7 +386,7 @@ void Recordset::Impl::loadQuery()
                 table = real;
                 def = db->def(real);
                 hasRowid = true;
-                updatable = type == RecordsetType::Dynaset;
+                updatable = type == RecordsetType::Dynaset && !db->options.readOnly;
             }
         }
     }
@@ -1100,6 +1100,7 @@ void Recordset::update()
         for (std::size_t i = 0; i < r.names.size(); ++i)
             row.v.push_back(r.baseField[i] >= 0 && found ? all[static_cast<std::size_t>(r.baseField[i])] : Value());
         if (was == EditMode::AddNew) {
+            if (!r.onDeleted && r.pos >= r.size()) ++r.pos;   // at the end it stays at the end
             r.rows.push_back(std::move(row));   // added rows appear at the end of a dynaset
         } else {
             for (auto& existing : r.rows)

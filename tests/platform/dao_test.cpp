@@ -516,9 +516,12 @@ TEST_F(DaoTest, DynasetSeesChangesToItsRowsAndAddsAtTheEnd)
     auto rs = db->openRecordset("SELECT * FROM Items ORDER BY Name");
     db->execute("UPDATE Items SET Qty = 5 WHERE Name = 'a'");
     EXPECT_EQ(rs->field("Qty").toInt64(), 5);
+    rs->moveLast();
+    rs->moveNext();
     rs->addNew();
     rs->setField("Name", "b");
     rs->update();
+    EXPECT_TRUE(rs->eof());   // no current row before, none after
     rs->moveLast();
     EXPECT_EQ(rs->field("Name").toString(), "b");
 }
