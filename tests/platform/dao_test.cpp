@@ -307,6 +307,26 @@ TEST_F(DaoTest, TextAndMemoKeepEveryByte)
     EXPECT_EQ(found->recordCount(), 1);
 }
 
+TEST_F(DaoTest, SqlTextFunctionsCountWindows1252Bytes)
+{
+    // \xE9\xBB would be one character to a UTF-8 reader.
+    const std::string text = std::string("a\xE9\xBB") + '\0' + "\xFFz";
+    struct Case { const char* expr; Value expected; };
+    const Case cases[] = {
+        {"length(?)", 6},
+        {"substr(?, 2, 2)", "\xE9\xBB"},
+        {"substr(?, -2)", "\xFFz"},
+        {"substr(?, 0, 2)", "a"},
+        {"substr(?, 3, -2)", "a\xE9"},
+        {"instr(?, 'z')", 6},
+        {"upper(?)", std::string("A\xC9\xBB") + '\0' + "\x9FZ"},
+    };
+    for (const auto& c : cases) {
+        auto rs = db->openRecordset(std::string("SELECT ") + c.expr, RecordsetType::Snapshot, {text});
+        EXPECT_EQ(rs->field(0), c.expected) << c.expr;
+    }
+}
+
 // ---- Writing values ------------------------------------------------------------------
 
 TEST_F(DaoTest, ValueThatDoesNotFitLeavesTheRowUnchanged)
