@@ -60,7 +60,17 @@ int authorizer(void* arg, int action, const char* table, const char*, const char
 bool firstWordIs(std::string_view sql, std::initializer_list<const char*> words)
 {
     std::size_t i = 0;
-    while (i < sql.size() && (std::isspace(static_cast<unsigned char>(sql[i])) || sql[i] == '(')) ++i;
+    for (;;) {
+        while (i < sql.size() && (std::isspace(static_cast<unsigned char>(sql[i])) || sql[i] == '(')) ++i;
+        if (sql.substr(i, 2) == "--") {
+            while (i < sql.size() && sql[i] != '\n') ++i;
+        } else if (sql.substr(i, 2) == "/*") {
+            const auto end = sql.find("*/", i + 2);
+            i = end == std::string_view::npos ? sql.size() : end + 2;
+        } else {
+            break;
+        }
+    }
     std::size_t j = i;
     while (j < sql.size() && std::isalpha(static_cast<unsigned char>(sql[j]))) ++j;
     const std::string_view word = sql.substr(i, j - i);

@@ -703,7 +703,8 @@ TEST_F(DaoTest, TablesMadeBySqlShowTheirTypesAndKey)
 
 TEST_F(DaoTest, TextColumnsMadeBySqlFollowJetText)
 {
-    db->execute("CREATE TABLE T (ID INTEGER, Code VARCHAR(10) NOT NULL DEFAULT 'x', Notes MEMO, Raw TEXT COLLATE BINARY,"
+    db->execute("-- the schema script of a work database\n"
+                "/* one table */ CREATE TABLE T (ID INTEGER, Code VARCHAR(10) NOT NULL DEFAULT 'x', Notes MEMO, Raw TEXT COLLATE BINARY,"
                 " Pair TEXT(5), UNIQUE (Code, Pair))");
     db->execute("ALTER TABLE T ADD COLUMN Later STRING(8)");
     db->execute("INSERT INTO T (ID, Code, Notes, Raw, Later) VALUES (1, 'ab', '00123', 'ab', 'Q')");
