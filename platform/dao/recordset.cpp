@@ -1062,6 +1062,11 @@ void Recordset::update()
         sql += " WHERE rowid = ?";
         values.push_back(Value(static_cast<long long>(rowid)));
         r.db->exec(sql, values);
+        if (sqlite3_changes(r.db->db) == 0) {
+            // Deleted behind our back while we were editing it.
+            r.mode = EditMode::None;
+            raise(ErrRecordDeleted, "Record is deleted.");
+        }
     }
     const EditMode was = r.mode;
     r.mode = EditMode::None;

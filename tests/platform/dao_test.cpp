@@ -251,6 +251,10 @@ TEST_F(DaoTest, TableRecordsetFollowsChangesMadeBehindIt)
         EXPECT_EQ(errorOf([&] { rs->field("Name"); }), dao::ErrRecordDeleted) << extra;
         rs->moveNext();
         EXPECT_EQ(rs->field("Name").toString(), "e") << extra;
+        rs->edit();
+        rs->setField("Qty", 3);
+        db->execute("DELETE FROM Items WHERE Name = 'e'");
+        EXPECT_EQ(errorOf([&] { rs->update(); }), dao::ErrRecordDeleted) << extra;
     }
 }
 
