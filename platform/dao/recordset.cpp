@@ -99,7 +99,8 @@ struct Recordset::Impl {
     const std::vector<Value>& currentValues();
     std::vector<Value> readBaseRow(std::int64_t rowid, bool* found);
     bool readKeys(std::int64_t rowid, std::vector<Value>* keys);
-    int compareRow(const Row& r, const std::vector<Value>& keys, std::int64_t rowid) const;
+    // Order of a row against keys (a prefix of the index), then against a row id when given.
+    int compareRow(const Row& r, const std::vector<Value>& keys, const std::int64_t* rowid = nullptr) const;
     long insertSorted(Row row);
     Value convert(int col, const Value& v) const;
     std::unordered_set<std::int64_t> matches(const std::string& criteria, const std::vector<Value>& params);
@@ -489,7 +490,7 @@ void Recordset::Impl::sync()
         }
     // The row went away: moving goes on from where it was.
     pos = static_cast<long>(std::partition_point(rows.begin(), rows.end(), [&](const Row& r) {
-                                return compareRow(r, anchor.v, anchor.rowid) < 0;
+                                return compareRow(r, anchor.v, &anchor.rowid) < 0;
                             }) - rows.begin());
     onDeleted = true;
 }
@@ -552,21 +553,21 @@ const std::vector<Value>& Recordset::Impl::currentValues()
     return r.v;
 }
 
-int Recordset::Impl::compareRow(const Row& r, const std::vector<Value>& keys, std::int64_t rowid) const
+int Recordset::Impl::compareRow(const Row& r, const std::vector<Value>& keys, const std::int64_t* rowid) const
 {
     for (std::size_t i = 0; i < keys.size() && i < r.v.size(); ++i) {
         int c = compareValues(r.v[i], keys[i]);
         if (keyDesc[i]) c = -c;
         if (c != 0) return c;
     }
-    if (rowid == 0) return 0;
-    return r.rowid < rowid ? -1 : (r.rowid > rowid ? 1 : 0);
+    if (!rowid) return 0;
+    return r.rowid < *rowid ? -1 : (r.rowid > *rowid ? 1 : 0);
 }
 
 long Recordset::Impl::insertSorted(Row row)
 {
     const auto it = std::partition_point(rows.begin(), rows.end(),
-                                         [&](const Row& r) { return compareRow(r, row.v, row.rowid) < 0; });
+                                         [&](const Row& r) { return compareRow(r, row.v, &row.rowid) < 0; });
     const long at = static_cast<long>(it - rows.begin());
     rows.insert(it, std::move(row));
     return at;
@@ -803,9 +804,23 @@ void Recordset::setIndex(std::string_view indexName)
 
 const std::string& Recordset::index() const { return d->indexName; }
 
-void Recordset::seek(SeekOp op, const Value& k1) { seek(op == SeekOp::EQ ? "=" : op == SeekOp::GE ? ">=" : op == SeekOp::GT ? ">" : op == SeekOp::LE ? "<=" : "<", {k1}); }
-void Recordset::seek(SeekOp op, const Value& k1, const Value& k2) { seek(op == SeekOp::EQ ? "=" : op == SeekOp::GE ? ">=" : op == SeekOp::GT ? ">" : op == SeekOp::LE ? "<=" : "<", {k1, k2}); }
-void Recordset::seek(SeekOp op, const Value& k1, const Value& k2, const Value& k3) { seek(op == SeekOp::EQ ? "=" : op == SeekOp::GE ? ">=" : op == SeekOp::GT ? ">" : op == SeekOp::LE ? "<=" : "<", {k1, k2, k3}); }
+namespace {
+const char* opText(SeekOp op)
+{
+    switch (op) {
+    case SeekOp::EQ: return "=";
+    case SeekOp::GE: return ">=";
+    case SeekOp::GT: return ">";
+    case SeekOp::LE: return "<=";
+    case SeekOp::LT: return "<";
+    }
+    return "=";
+}
+}  // namespace
+
+void Recordset::seek(SeekOp op, const Value& k1) { seek(opText(op), {k1}); }
+void Recordset::seek(SeekOp op, const Value& k1, const Value& k2) { seek(opText(op), {k1, k2}); }
+void Recordset::seek(SeekOp op, const Value& k1, const Value& k2, const Value& k3) { seek(opText(op), {k1, k2, k3}); }
 
 void Recordset::seek(std::string_view opText, const std::vector<Value>& keys)
 {
@@ -821,8 +836,8 @@ void Recordset::seek(std::string_view opText, const std::vector<Value>& keys)
     for (std::size_t i = 0; i < keys.size(); ++i)
         k.push_back(coerceKey(d->def.fields[static_cast<std::size_t>(d->keyFields[i])], keys[i]));
     auto& rows = d->rows;
-    const auto lower = std::partition_point(rows.begin(), rows.end(), [&](const Impl::Row& r) { return d->compareRow(r, k, 0) < 0; });
-    const auto upper = std::partition_point(rows.begin(), rows.end(), [&](const Impl::Row& r) { return d->compareRow(r, k, 0) <= 0; });
+    const auto lower = std::partition_point(rows.begin(), rows.end(), [&](const Impl::Row& r) { return d->compareRow(r, k) < 0; });
+    const auto upper = std::partition_point(rows.begin(), rows.end(), [&](const Impl::Row& r) { return d->compareRow(r, k) <= 0; });
     long found = -1;
     const long lo = static_cast<long>(lower - rows.begin()), hi = static_cast<long>(upper - rows.begin());
     switch (op) {
