@@ -40,6 +40,7 @@ struct Recordset::Impl {
     std::string sql;               // the query of a dynaset or snapshot
     std::vector<Value> params;
 
+    std::string rowSelect;         // reads one row of the base table by row id
     std::string indexName;         // table-type
     std::vector<int> keyFields;
     std::vector<bool> keyDesc;
@@ -386,6 +387,7 @@ void Recordset::Impl::loadQuery()
             if (rc == SQLITE_OK) {
                 table = real;
                 def = db->def(real);
+                rowSelect.clear();
                 hasRowid = true;
                 updatable = type == RecordsetType::Dynaset && !db->options.readOnly;
             }
@@ -497,7 +499,13 @@ void Recordset::Impl::sync()
 
 std::vector<Value> Recordset::Impl::readBaseRow(std::int64_t rowid, bool* found)
 {
-    Use st(db->prepare("SELECT * FROM " + quoteIdentifier(table) + " WHERE rowid = ?"));
+    // The fields as the recordset knows them, by name: a schema change after
+    // opening shows as an error rather than as values in the wrong fields.
+    if (rowSelect.empty()) {
+        for (const auto& f : def.fields) rowSelect += (rowSelect.empty() ? "" : ", ") + quoteIdentifier(f.name);
+        rowSelect = "SELECT " + rowSelect + " FROM " + quoteIdentifier(table) + " WHERE rowid = ?";
+    }
+    Use st(db->prepare(rowSelect));
     sqlite3_bind_int64(st, 1, rowid);
     std::vector<Value> v;
     const int rc = sqlite3_step(st);
@@ -780,6 +788,7 @@ void Recordset::setIndex(std::string_view indexName)
     if (!idx) {
         // The definition may have grown since the recordset was opened.
         d->def = d->db->def(d->table);
+        d->rowSelect.clear();
         idx = d->def.index(indexName);
     }
     if (!idx)

@@ -553,12 +553,14 @@ TEST_F(DaoTest, DynasetSeesChangesToItsRowsAndAddsAtTheEnd)
 TEST_F(DaoTest, FindsWithCriteriaAndWithColumnOperatorValue)
 {
     makeItems();
-    for (const char* n : {"x1", "y", "x2", "y", "x3"}) addItem(n, 1);
+    for (const char* n : {"x1", "y", "x2", "y", "x3", "caf\xE9"}) addItem(n, 1);
     auto rs = db->openRecordset("SELECT * FROM Items ORDER BY ID");
     EXPECT_TRUE(rs->findFirst("Name LIKE ?", {"X%"}));
     EXPECT_EQ(rs->field("ID").toInt64(), 1);
     EXPECT_TRUE(rs->findNext("Name LIKE ?", {"X%"}));
     EXPECT_EQ(rs->field("ID").toInt64(), 3);
+    EXPECT_TRUE(rs->findFirst("Name", "=", Value("CAF\xC9")));
+    EXPECT_EQ(rs->field("ID").toInt64(), 6);
     EXPECT_TRUE(rs->findLast("Name LIKE ?", {"X%"}));
     EXPECT_EQ(rs->field("ID").toInt64(), 5);
     EXPECT_TRUE(rs->findPrevious("Name LIKE ?", {"X%"}));
