@@ -90,6 +90,20 @@ struct Recordset::Impl {
         return c;
     }
 
+    void setTableDef(const TableDef& d)
+    {
+        def = d;
+        rowSelect.clear();
+        names.clear();
+        baseField.clear();
+        declTypes.clear();
+        for (std::size_t i = 0; i < def.fields.size(); ++i) {
+            names.push_back(def.fields[i].name);
+            baseField.push_back(static_cast<int>(i));
+            declTypes.push_back(declTypeOf(def.fields[i]));
+        }
+        curRowid = -1;
+    }
     std::string keySelect() const;
     void loadTable();
     void loadQuery();
@@ -734,14 +748,9 @@ std::unique_ptr<Recordset> Database::openRecordset(const std::string& source, Re
             notFound();
         }
         r.table = real;
-        r.def = d->def(real);
+        r.setTableDef(d->def(real));
         r.updatable = !d->options.readOnly;
         r.hasRowid = true;
-        for (std::size_t i = 0; i < r.def.fields.size(); ++i) {
-            r.names.push_back(r.def.fields[i].name);
-            r.baseField.push_back(static_cast<int>(i));
-            r.declTypes.push_back(declTypeOf(r.def.fields[i]));
-        }
         if (!params.empty()) raise(ErrInvalidOperation, "A table takes no parameters.");
     } else if (isSqlText(source)) {
         r.sql = source;
@@ -787,8 +796,7 @@ void Recordset::setIndex(std::string_view indexName)
     const IndexDef* idx = d->def.index(indexName);
     if (!idx) {
         // The definition may have grown since the recordset was opened.
-        d->def = d->db->def(d->table);
-        d->rowSelect.clear();
+        d->setTableDef(d->db->def(d->table));
         idx = d->def.index(indexName);
     }
     if (!idx)
