@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <map>
 #include <unordered_set>
 
 namespace dao {
@@ -53,6 +54,11 @@ struct Recordset::Impl {
     };
     std::vector<Row> rows;
     bool loaded = false;
+    struct CachedOrder {
+        std::vector<Row> rows;
+        std::uint64_t loadedStamp = 0;
+    };
+    std::map<std::string, CachedOrder> indexCache;   // rows in the order of indexes used before
     long pos = 0;
     bool onDeleted = false;        // the current row was removed; pos is the row after it
     bool noMatch = false;
@@ -94,6 +100,7 @@ struct Recordset::Impl {
     {
         def = d;
         rowSelect.clear();
+        indexCache.clear();
         names.clear();
         baseField.clear();
         declTypes.clear();
@@ -803,6 +810,17 @@ void Recordset::setIndex(std::string_view indexName)
         raise(ErrNotIndexed, "'" + std::string(indexName) +
                                  "' isn't an index in this table. Look in the Indexes collection of the TableDef object to determine the valid index names.");
     d->leaveEdit();
+    d->pos = 0;
+    d->onDeleted = false;
+    d->noMatch = false;
+    if (d->loaded && vb::equalsNoCase(d->indexName, idx->name)) {
+        d->sync();
+        d->pos = 0;
+        return;
+    }
+    // Callers switch between a table's indexes for every look-up: the rows in
+    // each order are kept and brought up to date instead of read again.
+    if (d->loaded) d->indexCache[upper(d->indexName)] = {std::move(d->rows), d->loadedStamp};
     d->indexName = idx->name;
     d->keyFields.clear();
     d->keyDesc.clear();
@@ -813,10 +831,19 @@ void Recordset::setIndex(std::string_view indexName)
         d->keyDesc.push_back(i < idx->descending.size() && idx->descending[i]);
     }
     d->ignoreNulls = idx->ignoreNulls;
-    d->loadTable();
+    const auto cached = d->indexCache.find(upper(idx->name));
+    if (cached == d->indexCache.end()) {
+        d->loadTable();
+    } else {
+        d->rows = std::move(cached->second.rows);
+        d->loadedStamp = cached->second.loadedStamp;
+        d->indexCache.erase(cached);
+        d->loaded = true;
+        ++d->version;
+        d->curRowid = -1;
+        if (d->db->stamp(d->table) != d->loadedStamp && !d->applyChanges()) d->loadTable();
+    }
     d->pos = 0;
-    d->onDeleted = false;
-    d->noMatch = false;
 }
 
 const std::string& Recordset::index() const { return d->indexName; }

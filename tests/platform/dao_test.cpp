@@ -258,6 +258,28 @@ TEST_F(DaoTest, TableRecordsetFollowsChangesMadeBehindIt)
     }
 }
 
+TEST_F(DaoTest, SwitchingIndexesKeepsEveryOrderUpToDate)
+{
+    makeItems();
+    addItem("m", 1);   // ID 1
+    auto rs = db->openRecordset("Items", RecordsetType::Table);
+    rs->setIndex("NameIndex");
+    rs->setIndex("PrimaryKey");
+    rs->addNew();
+    rs->setField("Name", "a");   // ID 2, added through the recordset
+    rs->update();
+    addItem("z", 3);                // ID 3, added behind it
+    rs->setIndex("NameIndex");
+    EXPECT_EQ(idsInOrder(*rs), (std::vector<long>{2, 1, 3}));
+    rs->moveFirst();
+    rs->remove();                   // ID 2 goes through the name order
+    rs->setIndex("PrimaryKey");
+    EXPECT_EQ(idsInOrder(*rs), (std::vector<long>{1, 3}));
+    rs->setIndex("primarykey");     // the same index again
+    rs->seek("=", {Value(3)});
+    EXPECT_EQ(rs->field("Name").toString(), "z");
+}
+
 TEST_F(DaoTest, EmptyingTheTableBehindARecordsetIsSeen)
 {
     makeItems();
