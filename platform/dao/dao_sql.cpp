@@ -111,7 +111,7 @@ void caseFunction(sqlite3_context* ctx, int, sqlite3_value** argv, bool toUpper)
 }
 
 // Texts are Windows-1252 bytes, one character each: lengths, positions and
-// pieces count bytes (SQLite would count UTF-8 sequences).
+// substrings count bytes (SQLite would count UTF-8 sequences).
 std::string_view bytesArg(sqlite3_value* v)
 {
     if (sqlite3_value_type(v) == SQLITE_BLOB) {
