@@ -106,14 +106,6 @@ std::string code2(std::int64_t n)
     return s;
 }
 
-std::int32_t decode2(std::string_view s)
-{
-    if (s.empty()) return 0;
-    std::int32_t v = 250 * static_cast<unsigned char>(s[0]);
-    if (s.size() > 1) v += static_cast<unsigned char>(s[1]);
-    return v;
-}
-
 std::string valueText(const dao::Value& v, dao::FieldType type)
 {
     if (v.isNull()) return {};

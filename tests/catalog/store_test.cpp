@@ -261,3 +261,49 @@ TEST_F(StoreTest, TemplatesUseTheDefaultsOfTheScreen)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(StoreTest, GridScreenRowsCarryTheirOwnNumberedSubRows)
+{
+    makeItemTable(data, "GRID", {{"W"}, {"SCREEN NAME=CELLS"}});
+    makeItemTable(data, "CELLS", {{"V"}});
+    catalogstore::hooks().gridScreensWithSubScreens = [] { return R + "GRID" + R; };
+    const std::string cells1 = "CELLS\\X\\1" + F1 + "2" + F1 + "a" + F1 + R + "X\\1" + F1 + "2" + F1 + "b" + F1 + R;
+    const std::string cells2 = "CELLS\\X\\2" + F1 + "2" + F1 + "c" + F1 + R;
+    const std::string rec = "GRID\\X" + F + "2" + F + "first" + F + cells1 + F + R + "X" + F + "2" + F + "second" + F +
+                            cells2 + F + R;
+    ASSERT_TRUE(store(rec, true)) << errors();
+    EXPECT_EQ(recall("GRID", "X"), rec);
+    ASSERT_TRUE(store(rec, true));
+    EXPECT_EQ(recall("GRID", "X"), rec);
+    EXPECT_EQ(count(data, "SELECT COUNT(*) FROM CELLS"), 3);
+    EXPECT_EQ(count(data, "SELECT COUNT(*) FROM GRID"), 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StoreTest, WritesGoToTheirOwnCatalogWhateverWasOpenedFirst)
+{
+    auto other = dao::Database::create(path("Other.mdb"));
+    makeItemTable(other, "PART OPTIONS", {{"OPTION"}, {"QTY", dao::FieldType::Long}});
+    other->execute("INSERT INTO \"PART OPTIONS\" VALUES ('A', 1, 'o', 1), ('B', 2, 'o', 1)");
+    std::string c = path("Other.mdb");
+    OpenCatalog("PART OPTIONS", c);   // the other catalog's table is the first entry
+
+    std::int32_t o4 = 0;
+    ASSERT_TRUE(store("PART OPTIONS\\NEW" + F + "1" + F + "n" + F + "1" + F + R, false, true, "", &o4));
+    EXPECT_EQ(o4, 1);   // the catalog database's own free address
+    EXPECT_EQ(column(data, "SELECT NAME FROM \"PART OPTIONS\""), std::vector<std::string>{"NEW"});
+    EXPECT_EQ(count(other, "SELECT COUNT(*) FROM \"PART OPTIONS\""), 2);
+
+    o4 = 0;
+    ASSERT_TRUE(store("PART OPTIONS\\NEW" + F + "1" + F + "n" + F + "1" + F + R, false, true, "", &o4, path("Other.mdb")));
+    EXPECT_EQ(o4, 3);
+    EXPECT_EQ(column(other, "SELECT NAME FROM \"PART OPTIONS\" WHERE O4 = 3"), std::vector<std::string>{"NEW"});
+    EXPECT_EQ(count(data, "SELECT COUNT(*) FROM \"PART OPTIONS\""), 1);
+}
+
+}  // namespace
