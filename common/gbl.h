@@ -19,7 +19,7 @@ inline std::int32_t MetricMode = 0;          // 1: lengths in millimetres
 inline double MetricFactor = 1.0;            // 25.4 in metric mode
 inline double FractionPrecision = 0.0;       // 0: sixteenths, 1.0: thirty-seconds
 inline std::int32_t DecimalInchMode = 0;     // 1: decimal inches
-inline double ModelUnitsPerInch = 10000.0;
+inline std::int32_t ModelUnitsPerInch = 10000;   // model units per inch
 inline double ModelUnitsPerDisplayUnit = 10000.0;
 
 // The data folder followed by "\" (file names without a folder name files in it).
