@@ -340,7 +340,7 @@ bool StoreRecordString(std::string& record, bool is_new, const std::string& new_
     bool result = false;
     try {
         try {
-            if (hooks().traceLog) hooks().traceLog(record);
+            TraceLog(record);
         } catch (...) {
         }
         const std::size_t bs = record.find('\\');

@@ -41,7 +41,7 @@ std::size_t bandOf(std::int64_t a)
 
 }  // namespace
 
-void ArrangeAllKeywords(std::int32_t silent)
+void ArrangeAllKeywords(bool silent)
 {
     std::vector<std::string> names;
     try {

@@ -30,14 +30,14 @@ namespace detail {
 
 DatabasePtr masterDb()
 {
-    DatabasePtr db = hooks().masterDatabase ? hooks().masterDatabase() : nullptr;
+    DatabasePtr db = gbl::FnlxDB;
     if (!db) throw vb::Error(91, "The master database is not open");
     return db;
 }
 
 DatabasePtr catalogDb()
 {
-    DatabasePtr db = hooks().catalogDatabase ? hooks().catalogDatabase() : nullptr;
+    DatabasePtr db = gbl::DataDB;
     if (!db) throw vb::Error(91, "The catalog database is not open");
     return db;
 }

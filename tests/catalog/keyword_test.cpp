@@ -331,7 +331,7 @@ TEST_F(KeywordTest, RebuildConvertsOlderDictionaries)
         makeItemTable(data, t, {{"KEY WORDS"}});
         data->execute("INSERT INTO " + dao::quoteIdentifier(t) + " VALUES ('I', 1, 'M\\')");
     }
-    ArrangeAllKeywords(0);
+    ArrangeAllKeywords(false);
     EXPECT_EQ(errors(), "");
     for (const std::string t : {"OLDER", "OLDEST"}) {
         const auto def = master->tableDef("KEY WORDS " + t);
