@@ -307,3 +307,18 @@ TEST_F(StoreTest, WritesGoToTheirOwnCatalogWhateverWasOpenedFirst)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(StoreTest, AMasterWithoutDefaultsOrListsStillReads)
+{
+    master->dropTable("DEFAULTS");
+    master->dropTable("VertLists");
+    ASSERT_TRUE(store(doorA()));
+    EXPECT_EQ(recall("CATALOG PARTS", "DOOR A"), doorA());
+    EXPECT_EQ(TableToString("9", 250, "PART OPTIONS", true, data, "P", 0, false),
+              "PART OPTIONS\\P" + F + "9" + F + F + F + R);
+    EXPECT_EQ(errors(), "");
+}
+
+}  // namespace
