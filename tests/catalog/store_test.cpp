@@ -217,6 +217,13 @@ TEST_F(StoreTest, AFailingItemWritesNothing)
     EXPECT_EQ(o4, 0);
     EXPECT_EQ(count(data, "SELECT COUNT(*) FROM \"CATALOG PARTS\""), 0);
     EXPECT_NE(errors().find("StoreRecordString"), std::string::npos);
+    // The open table does not show the row that was taken back.
+    std::string c, key = "DOOR B", t = "CATALOG PARTS", out;
+    OpenCatalog(t, c);
+    int d = 250;
+    std::int32_t cc = 0;
+    EXPECT_FALSE(RecallRecordString(key, t, out, true, false, d, cc));
+    EXPECT_EQ(GetItemField("DOOR B", "CATALOG PARTS", "DESCRIPTION"), "NO RECORDS FOUND");
     // The store stays usable afterwards.
     ASSERT_TRUE(store(doorA()));
     EXPECT_EQ(recall("CATALOG PARTS", "DOOR A"), doorA());
@@ -319,6 +326,37 @@ TEST_F(StoreTest, AMasterWithoutDefaultsOrListsStillReads)
     EXPECT_EQ(TableToString("9", 250, "PART OPTIONS", true, data, "P", 0, false),
               "PART OPTIONS\\P" + F + "9" + F + F + F + R);
     EXPECT_EQ(errors(), "");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StoreTest, BadRecordsAreRefusedWholeWithAReport)
+{
+    dao::TableDef bare;
+    bare.name = "NO INDEXES";
+    bare.fields = {field("NAME", dao::FieldType::Text, 50), field("O4", dao::FieldType::Long)};
+    data->createTable(bare);
+    const std::vector<std::string> records = {
+        "\\X" + F + "1" + F + R,                 // empty table name
+        "NO INDEXES\\X" + F + "1" + F + R,       // no NameIndex to find the row by
+        "UNKNOWN TABLE\\X" + F + "1" + F + R,
+        "no backslash" + F + R,
+    };
+    for (const auto& rec : records) {
+        SetErrorReportText("");
+        for (bool asOne : {false, true}) EXPECT_FALSE(store(rec, asOne)) << rec;
+        EXPECT_NE(errors().find("StoreRecordString"), std::string::npos) << rec;
+    }
+    EXPECT_EQ(count(data, "SELECT COUNT(*) FROM \"NO INDEXES\""), 0);
+    std::string c, key = "X", t = "", out = "kept";
+    OpenCatalog(t, c);
+    int d = 250;
+    std::int32_t cc = 0;
+    EXPECT_FALSE(RecallRecordString(key, t, out, true, false, d, cc));
+    EXPECT_EQ(out, "kept");
+    EXPECT_EQ(GetItemField("X", "", "NAME").rfind("ERROR-", 0), 0u);
 }
 
 }  // namespace
