@@ -1,7 +1,7 @@
 // Seams through which the record store reaches services of other subsystems
 // that live above it (the server check, the screen engine's sorted reads, the
 // part-data vendor recall, the bid recap's export flag and the progress
-// window).  The master and catalog databases are gbl::FnlxDB and gbl::DataDB.  Their
+// window), and the master and catalog databases.  Their
 // owners register the real services at start-up; tests register doubles.  A
 // hook left unset behaves as documented beside it.
 #pragma once
@@ -17,6 +17,11 @@ namespace catalogstore {
 using DatabasePtr = std::shared_ptr<dao::Database>;
 
 struct Hooks {
+    // The master database ("Fnlx.mdb") and the catalog database.  Unset: the
+    // main window's gbl::FnlxDB and gbl::DataDB.
+    std::function<DatabasePtr()> masterDatabase;
+    std::function<DatabasePtr()> catalogDatabase;
+
     // The server check run before a record is written: true asks the store
     // not to write it.  Unset: false (nothing is refused).
     std::function<bool(const std::string& table, const std::string& record, const std::string& path)>

@@ -30,14 +30,14 @@ namespace detail {
 
 DatabasePtr masterDb()
 {
-    DatabasePtr db = gbl::FnlxDB;
+    DatabasePtr db = masterDbOrNull();
     if (!db) throw vb::Error(91, "The master database is not open");
     return db;
 }
 
 DatabasePtr catalogDb()
 {
-    DatabasePtr db = gbl::DataDB;
+    DatabasePtr db = catalogDbOrNull();
     if (!db) throw vb::Error(91, "The catalog database is not open");
     return db;
 }
