@@ -459,3 +459,25 @@ TEST_F(DirectOrderTest, MissingPartsAreShownAndOtherVendorsLeftAlone)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(KeywordTest, RebuildShowsItsProgressAndReportsOnlyWhenNotSilent)
+{
+    item("P1", 1, "");
+    std::vector<std::pair<std::string, bool>> shown;
+    catalogstore::hooks().progressShow = [&](const std::string& caption, bool cancel) { shown.emplace_back(caption, cancel); };
+    for (bool silent : {false, true}) {
+        shown.clear();
+        ArrangeKeyworddata(T, silent);
+        EXPECT_EQ(shown, (std::vector<std::pair<std::string, bool>>{{"Arranging Keyword Data...CATALOG PARTS", false},
+                                                                     {"Encoding Keyword Data for:  CATALOG PARTS ...", !silent}}));
+    }
+    EXPECT_EQ(errors(), "");
+    ArrangeKeyworddata("NO DICTIONARY", true);
+    EXPECT_EQ(errors(), "");
+    ArrangeKeyworddata("NO DICTIONARY", false);
+    EXPECT_NE(errors().find("ArrangeKeyworddata"), std::string::npos);
+}
+
+}  // namespace
