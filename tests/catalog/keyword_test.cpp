@@ -315,6 +315,12 @@ TEST_F(KeywordTest, RebuildBandsAndEmptyTables)
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].size(), 801u * 80);
     EXPECT_EQ(rows[1].size(), 80u);
+
+    // Row 80 takes every address above 64,000.
+    item("P64002", 64002, "");
+    ArrangeKeyworddata(T, 1);
+    const auto all = column(master, "SELECT ID || '=' || length(CAST(List AS BLOB)) FROM \"ITEM KEY WORDS CATALOG PARTS\" WHERE ID >= 79 ORDER BY ID");
+    EXPECT_EQ(all, (std::vector<std::string>{"79=64000", "80=160"}));
 }
 
 TEST_F(KeywordTest, RebuildConvertsOlderDictionaries)
