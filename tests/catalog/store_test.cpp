@@ -311,6 +311,16 @@ TEST_F(StoreTest, WritesGoToTheirOwnCatalogWhateverWasOpenedFirst)
     EXPECT_EQ(o4, 3);
     EXPECT_EQ(column(other, "SELECT NAME FROM \"PART OPTIONS\" WHERE O4 = 3"), std::vector<std::string>{"NEW"});
     EXPECT_EQ(count(data, "SELECT COUNT(*) FROM \"PART OPTIONS\""), 1);
+
+    // A file name with several dots names one catalog for the cache and the store.
+    auto dotted = dao::Database::create(path("Shop.Cat.mdb"));
+    makeItemTable(dotted, "PART OPTIONS", {{"OPTION"}, {"QTY", dao::FieldType::Long}});
+    std::string catalog = path("Shop.Cat.mdb");
+    std::string rec = "PART OPTIONS\\D" + F + "4" + F + "d" + F + "1" + F + R;
+    std::int32_t none = 0;
+    ASSERT_TRUE(StoreRecordString(rec, false, "", false, catalog, false, false, none));
+    EXPECT_EQ(catalog, "Shop.Cat");
+    EXPECT_EQ(column(dotted, "SELECT NAME FROM \"PART OPTIONS\""), std::vector<std::string>{"D"});
 }
 
 }  // namespace
