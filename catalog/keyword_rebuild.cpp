@@ -41,7 +41,7 @@ std::size_t bandOf(std::int64_t a)
 
 }  // namespace
 
-void ArrangeAllKeywords(bool silent)
+void ArrangeAllKeywords(std::int32_t silent)
 {
     std::vector<std::string> names;
     try {

@@ -337,7 +337,7 @@ TEST_F(KeywordTest, RebuildConvertsOlderDictionaries)
         makeItemTable(data, t, {{"KEY WORDS"}});
         data->execute("INSERT INTO " + dao::quoteIdentifier(t) + " VALUES ('I', 1, 'M\\')");
     }
-    ArrangeAllKeywords(false);
+    ArrangeAllKeywords(0);
     EXPECT_EQ(errors(), "");
     for (const std::string t : {"OLDER", "OLDEST"}) {
         const auto def = master->tableDef("KEY WORDS " + t);
