@@ -7,7 +7,7 @@
 #include "app/modGblProcs.h"
 #include "app/packSubmittal.h"
 #include "catalog/frmTransferMngr.h"
-#include "catalog/modGblProcs_keywords.h"
+#include "catalog/catalog_keywords.h"
 #include "common/gbl.h"
 #include "orders/frmProposalOptions.h"
 #include "orders/frmSubmittal.h"
@@ -417,7 +417,7 @@ void frmMain::resync()
 void frmMain::arrangeKeywords()
 {
     unloadActiveChild();
-    modGblProcs::ArrangeAllKeywords(true);
+    modGblProcs::ArrangeAllKeywords(-1);
     frmOrderList::Show();
 }
 
