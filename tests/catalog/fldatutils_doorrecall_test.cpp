@@ -479,6 +479,19 @@ TEST_F(DoorFrames, MirsoPlacesMembersAtFixedPositions)
     EXPECT_EQ(out, expected);
 }
 
+TEST_F(DoorFrames, FrameOfTheDoorScreenSelection)
+{
+    std::string data;
+    FLDATUTILS::RECALL_DOOR_SCREEN_FRAME_DATA("", data);   // no selection: nothing
+    EXPECT_EQ(data, "");
+    FLDATUTILS::services().DoorScreenSelection = [] { return std::string("S\\False\\LH\\CENTER\\5\\GROUP\\"); };
+    FLDATUTILS::RECALL_DOOR_SCREEN_FRAME_DATA("", data);
+    EXPECT_EQ(data.substr(0, 12), "SINGLE-NT" + F + "1" + F);
+    data = "kept";
+    FLDATUTILS::RECALL_DOOR_SCREEN_FRAME_DATA("", data);
+    EXPECT_EQ(data, "kept");
+}
+
 TEST_F(DoorFrames, DoorRecallWithoutOwnMembersUsesTheCatalogFrame)
 {
     auto fields = basicDoor();
