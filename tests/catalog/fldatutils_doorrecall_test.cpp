@@ -188,6 +188,58 @@ TEST_F(DoorRecall, SizeStockGroupAndGlass)
     }
 }
 
+TEST_F(DoorRecall, MirsoLeafWidthsAndDoorGaps)
+{
+    edition("MIRSO");
+    std::string setupSeen;
+    std::int32_t rowsSeen = -1;
+    FLDATUTILS::services().GET_DOOR_GAPS = [&](const std::string& setup, double& l, double& r, double& t, double& b,
+                                               std::int32_t rows, double& middle, double& stop) {
+        setupSeen = setup;
+        rowsSeen = rows;
+        l = 0.125;
+        r = 0.25;
+        t = 0.5;
+        b = 0.75;
+        middle = 1;
+        stop = 99;   // not used
+    };
+    auto fields = basicDoor();
+    fields[9] = "P";
+    fields[10] = "72";
+    fields[53] = "LEFT";
+    fields[54] = "30 1/2";
+    fields[55] = "JAMB";   // stop part: its framing width joins the middle gap
+    fields[47] = section("DOOR SETUP2", {{"S1", "1"}, {"S2", "1"}});
+    DoorOut o = recall(doorRecord(fields));
+    EXPECT_DOUBLE_EQ(o.left, 30.5);
+    EXPECT_DOUBLE_EQ(o.right, 41.5);
+    EXPECT_EQ(o.gaps, "0.125\\0.25\\0.75\\0.5\\2.75\\");
+    EXPECT_EQ(rowsSeen, 2);
+    EXPECT_EQ(setupSeen.substr(0, 3), "\\S1");
+
+    fields[53] = "RIGHT";
+    o = recall(doorRecord(fields));
+    EXPECT_DOUBLE_EQ(o.right, 30.5);
+    EXPECT_DOUBLE_EQ(o.left, 41.5);
+    fields[9] = "S";   // single doors keep the caller's leaf widths
+    o = recall(doorRecord(fields));
+    EXPECT_DOUBLE_EQ(o.left + o.right, -14);
+}
+
+TEST_F(DoorRecall, FlushDoorsOfTheVelstrandEdition)
+{
+    edition("VELSTRAND");
+    auto fields = basicDoor();
+    fields[50] = "PULL";
+    EXPECT_EQ(recall(doorRecord(fields)).flush, -1);
+    fields[50] = "NULL";
+    EXPECT_EQ(recall(doorRecord(fields)).flush, 0);
+    edition("QVTMETAL");
+    fields[50] = "PULL";
+    EXPECT_EQ(recall(doorRecord(fields)).flush, 0);
+}
+
 TEST_F(DoorRecall, EditionWithoutPositionsReadsNoFields)
 {
     edition("ZANDORIX");
