@@ -3,7 +3,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
+
+namespace dao { class Database; }
 
 namespace gbl {
 
@@ -13,6 +16,21 @@ inline std::int16_t CbrentaxEdition = 0;
 inline std::int16_t EditionOptionP = 0;
 inline std::string ReportBrandName;
 inline bool RestartRequired = false;
+
+// The master and catalog databases, open from the main window's Load to its
+// Unload (the main window's FnlxDB and DataDB), and their paths.
+inline std::shared_ptr<dao::Database> FnlxDB;
+inline std::shared_ptr<dao::Database> DataDB;
+inline std::string MasterDbPath;
+inline std::string CatalogDbPath;
+inline std::string CatalogDbName;   // upper case, without folder and extension
+
+// Unprintable margins of the default printer, in inches, read by the report layouts.
+inline double PrinterLeftOffset = 0.0;
+inline double PrinterRightMargin = 0.0;
+inline double PrinterTopOffset = 0.0;
+inline double PrinterBottomMargin = 0.0;
+inline std::int16_t NoPrinter = 0;
 
 // Unit state (set by the main window from the general parameters).
 inline std::int32_t MetricMode = 0;          // 1: lengths in millimetres
