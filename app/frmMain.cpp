@@ -74,6 +74,13 @@ frmMain::frmMain()
 
     buildMenus();
     buildToolbar();
+    // F1: the general help topic of the windows.
+    auto* help = new QAction(this);
+    help->setObjectName("F1Help");
+    help->setShortcut(QKeySequence(Qt::Key_F1));
+    help->setShortcutContext(Qt::ApplicationShortcut);
+    connect(help, &QAction::triggered, this, [] { modGblProcs::ShowHelp(1100); });
+    addAction(help);
 
     ui::registerWindow("frmMain", this);
     mainWindowLink::Hooks hooks;
