@@ -134,7 +134,8 @@ frmVornikMerge::frmVornikMerge(const std::string& appFolder, QWidget* parent)
     });
     b = button(right, "cmdCreateMenus", "Create Menus From Merge Files", 3360, 3480, 2415, 735, 12);
     connect(b, &QPushButton::clicked, this, [this] { m_logic->cmdCreateMenus_Click(); });
-    button(right, "cmdPartPricing", "Merge Part Pricing", 240, 4320, 2415, 735, 12);
+    b = button(right, "cmdPartPricing", "Merge Part Pricing", 240, 4320, 2415, 735, 12);
+    connect(b, &QPushButton::clicked, this, [this] { m_logic->cmdPartPricing_Click(); });
     button(right, "cmdBadO4Search", "Look for O4's of Zero", 3360, 4320, 1095, 735, 0);
     button(right, "cmdDupO4Search", "Look for Duplicate O4's", 4680, 4320, 1095, 735, 0);
     button(right, "cmdClearCurrentData", "Clear Current Data", 240, 5160, 2415, 735, 12);

@@ -1,6 +1,7 @@
 #include "catalog/generator/vornik_merge.h"
 
 #include "app/modGblProcs.h"
+#include "common/gbl.h"
 #include "catalog/generator/master_support.h"
 #include "catalog/generator/screen_tables.h"
 #include "platform/vb/vb.h"
@@ -238,6 +239,11 @@ void frmVornikMerge::Form_Unload()
     } catch (...) {
     }
     m_mergeDB.reset();
+    try {
+        if (m_catalog && m_catalog != m_master) m_catalog->close();
+    } catch (...) {
+    }
+    m_catalog.reset();
     try {
         if (m_master) m_master->close();
     } catch (...) {
@@ -1118,6 +1124,136 @@ void frmVornikMerge::MenuMerge(const std::string& path)
                 report(ex, context);
             }
         }
+    }
+    show(false);
+}
+
+// --- part pricing -------------------------------------------------------------------
+
+std::shared_ptr<dao::Database> frmVornikMerge::catalogDB()
+{
+    if (!m_catalog) {
+        const std::string path = resolveIn(m_app, gbl::EditionCode + ".mdb");
+        if (m_mergeDB && m_mergeDB->isOpen() && m_mergeDB->name() == path) m_catalog = m_mergeDB;
+        else m_catalog = dao::Database::open(path);
+    }
+    return m_catalog;
+}
+
+namespace {
+
+bool recallFromCatalogParts(dao::Database& catalog, const std::string& part, std::string& record)
+{
+    auto rs = catalog.openRecordset("SELECT * FROM \"CATALOG PARTS\" WHERE NAME = ?", dao::RecordsetType::Snapshot, {part});
+    if (rs->eof()) return false;
+    record = "CATALOG PARTS\\";
+    for (int i = 0; i < rs->fieldCount(); ++i) {
+        const std::string column = rs->fieldName(i);
+        std::string value = modGblProcs::NullToString(rs->field(i));
+        if (vb::UCase(column).rfind("SCREEN NAME=", 0) == 0) {
+            // A sub-screen column: its record begins with the sub-table's name.
+            const std::string table = value.empty() || value == "HIDDEN" ? column.substr(12) : value;
+            value = table + "\\";
+        }
+        record += value + C250;
+    }
+    record += "\xff";
+    return true;
+}
+
+std::string priceField(const std::string& line, int n)
+{
+    std::string v = GetTrimmedField(line, n, ",");
+    for (char& c : v)
+        if (c == '"') c = ' ';
+    return vb::Trim(v);
+}
+
+}  // namespace
+
+void frmVornikMerge::cmdPartPricing_Click()
+{
+    const std::string path = m_hooks.openFile ? m_hooks.openFile("", "CSV Files (*.csv)|*.csv") : std::string();
+    if (path.empty()) return;
+    MergePartPricing(path);
+}
+
+void frmVornikMerge::MergePartPricing(const std::string& priceFile)
+{
+    const std::string context = "MergePartPricing";
+    if (priceFile.empty()) return;
+    std::ofstream errors;
+    try {
+        errors.open(m_app + "/PricingErr.txt", std::ios::binary | std::ios::trunc);
+        if (!errors) throw vb::Error(75, "PricingErr.txt cannot be written");
+        label("Merging Pricing Information...");
+        if (m_hooks.progressCancelVisible) m_hooks.progressCancelVisible(true);
+        bar(0);
+        show(true);
+        pump();
+        if (!m_master) Form_Load();
+        std::vector<std::string> finishes;
+        {
+            auto rs = m_master->openRecordset("SELECT FNLXFINISH FROM \"FL_COLORS2\"", dao::RecordsetType::Snapshot);
+            for (; !rs->eof(); rs->moveNext()) finishes.push_back(modGblProcs::NullToString(rs->field(0)));
+        }
+        std::shared_ptr<dao::Database> catalog = catalogDB();
+        const auto recall = RecallPartRecord ? RecallPartRecord : recallFromCatalogParts;
+        for (std::string line : readLines(priceFile)) {
+            line += ",";
+            if (countOf(line, ",") < 3) {
+                notice("the file you have selected is not formated correctly");
+                break;
+            }
+            std::string part = priceField(line, 1);
+            if (!part.empty() && part[0] == '0') part.erase(0, 1);
+            label("Editing pricing information for:  " + part + "...");
+            pump();
+            const double price = vb::Val(priceField(line, 3));
+            std::string finish = priceField(line, 2);
+            if (finish == "0") finish = "00";
+            std::string record;
+            if (!recall(*catalog, part, record)) {
+                modGblProcs::ReportError("PartNotFound", "0", "PartName = " + part);
+                ++m_failures;
+                errors << part << "\r\n";
+                continue;
+            }
+            const std::string o4 = GetTrimmedField(record, 2, C250);
+            const std::size_t at = record.find(" PRICING\\");
+            const std::size_t fl = at == std::string::npos ? std::string::npos : record.rfind("FL_", at);
+            if (fl == std::string::npos) {
+                notice("no pricing screenfound");
+                continue;
+            }
+            const std::string table = catalog->checkedTableName(record.substr(fl, at + 8 - fl));
+            const bool numbered = vb::Val(finish) > 0 || finish == "00";
+            const std::string prefix = numbered ? "#" + finish : finish;
+            for (const std::string& name : finishes) {
+                if (name.size() >= prefix.size() && vb::equalsNoCase(name.substr(0, prefix.size()), prefix)) {
+                    finish = name;
+                    break;
+                }
+            }
+            const dao::TableDef def = catalog->tableDef(table);
+            if (def.fields.size() < 3) throw vb::Error(3265, "The pricing table " + table + " has too few columns");
+            auto rs = catalog->openRecordset("SELECT * FROM " + dao::quoteIdentifier(table) + " WHERE Name = ?",
+                                             dao::RecordsetType::Dynaset, {part});
+            if (rs->findFirst("Finish = ?", {finish})) rs->edit();
+            else rs->addNew();
+            rs->setField("Name", part);
+            rs->setField("O4", static_cast<long long>(vb::Val(o4)));
+            rs->setField("Finish", finish);
+            rs->setField(2, part);
+            rs->setField("Package", price);
+            rs->update();
+            if (m_hooks.progressStillShown && !m_hooks.progressStillShown()) break;
+            if (m_bar >= 95) bar(0);
+            bar(m_bar + 5);
+            pump();
+        }
+    } catch (const std::exception& e) {
+        report(e, context);
     }
     show(false);
 }

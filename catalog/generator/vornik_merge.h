@@ -60,6 +60,15 @@ public:
     void MenuMerge(const std::string& path);
     void cmdCreateMenus_Click();
 
+    // The part pricing merge: prices of a price list (part, finish, price per
+    // line) into the pricing tables of the catalog database.
+    void MergePartPricing(const std::string& priceFile);
+    void cmdPartPricing_Click();
+    // Reads a part's catalog record with its sub-screen records, as the record
+    // store gives it; the default reads the part's row of "CATALOG PARTS" and
+    // names the sub-table of each sub-screen column.
+    std::function<bool(dao::Database& catalog, const std::string& part, std::string& record)> RecallPartRecord;
+
     // Creates an empty database file in the application folder ("Create Database").
     void SSCmdDBGen(const std::string& answer);
 
@@ -102,6 +111,8 @@ private:
     MergeHooks m_hooks;
     std::shared_ptr<dao::Database> m_master;
     std::shared_ptr<dao::Database> m_mergeDB;
+    std::shared_ptr<dao::Database> catalogDB();
+    std::shared_ptr<dao::Database> m_catalog;
     std::set<std::string> m_stuckHeaders;   // headers that could not be moved away
     double m_bar = 0;
     int m_failures = 0;

@@ -5,6 +5,7 @@
 #include "catalog/generator/merge_header.h"
 #include "catalog/generator/screen_tables.h"
 #include "catalog/generator/vornik_merge.h"
+#include "common/gbl.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <algorithm>
+#include <iterator>
 #include <map>
 
 namespace fs = std::filesystem;
@@ -647,4 +650,51 @@ TEST(Build, HeadlessBuildFailsOnBadInput)
     // The source folder is left as it was.
     EXPECT_TRUE(fs::exists(s + "/parts.hed"));
     EXPECT_TRUE(fs::exists(s + "/parts.csv"));
+}
+
+// --- part pricing ---------------------------------------------------------------------
+
+TEST(PartPricing, PricesGoToThePartsPricingTableByFinish)
+{
+    Folder f;
+    writeFile(f.csvs + "/parts.hed",
+              {"BRENTAX\\CATALOG PARTS\\\\V",
+               "FIELD TYPES\\CHARACTER INPUT,INTEGER INPUT,CHARACTER INPUT,ANOTHER SCREEN,",
+               "SCREEN DEFINITION", "FIELD MAP\\NAME\\O4\\PART NUMBER\\SCREEN NAME=FL_PART PRICING\\",
+               "FIELD LABELS\\Pricing\\,", "FIELD SIZES\\20\\5\\20\\20\\"});
+    writeFile(f.csvs + "/parts.csv", {"BRENTAX", "CATALOG PARTS", "", "", "BX-1,7,BX-1,FL_EXTRU PRICING,",
+                                      "HW-9,8,HW-9,HIDDEN,", "X,9,X,NOTHING,"});
+    for (const char* t : {"FL_EXTRU PRICING", "FL_PART PRICING"})
+        writeFile(f.csvs + "/" + std::string(t) + ".hed",
+                  {std::string("BRENTAX\\") + t + "\\\\G",
+                   "FIELD TYPES\\CHARACTER INPUT,INTEGER INPUT,CHARACTER INPUT,SINGLE CHOICE,REAL INPUT,",
+                   "SCREEN DEFINITION", "FIELD MAP\\NAME\\O4\\PART\\FINISH\\PACKAGE\\", "FIELD LABELS\\Finish\\Package\\,",
+                   "FIELD SIZES\\20\\5\\20\\20\\8\\"});
+    writeFile(f.csvs + "/colors2.hed", {"NONE\\FL_COLORS2\\\\G", "FIELD TYPES\\CHARACTER INPUT,INTEGER INPUT,CHARACTER INPUT,",
+                                        "SCREEN DEFINITION", "FIELD MAP\\NAME\\O4\\FNLXFINISH\\", "FIELD LABELS\\,",
+                                        "FIELD SIZES\\20\\5\\20\\"});
+    writeFile(f.csvs + "/colors2.csv", {"NONE", "FL_COLORS2", "", "",
+                                        "a,1,#50 BLACK,", "b,2,#5 BRONZE,", "c,3,#00 UNDEFINED,", "d,4,CLEAR ANODIZED,"});
+    f.merge->cmdCreateDBase_Click(0, false);
+    ASSERT_EQ(f.problems(), "");
+
+    const std::string prices = f.app + "/prices.csv";
+    writeFile(prices, {"\"0BX-1\",5,12.50", "BX-1,5,13.75,ignored", "BX-1,clear,4", "HW-9,0,$7", "NOPART,1,1",
+                       "X,1,1", "", "BX-1,1,99"});
+    gbl::EditionCode = "BRENTAX";
+    f.merge->MergePartPricing(prices);
+
+    auto db = dao::Database::open(f.app + "/BRENTAX.mdb");
+    EXPECT_EQ(rows(*db, "SELECT NAME, O4, PART, FINISH, PACKAGE FROM \"FL_EXTRU PRICING\" ORDER BY FINISH"),
+              (std::vector<std::vector<std::string>>{{"BX-1", "7", "BX-1", "#50 BLACK", "13.75"},   // 5 takes #50 first
+                                                     {"BX-1", "7", "BX-1", "CLEAR ANODIZED", "4"}}));
+    EXPECT_EQ(rows(*db, "SELECT NAME, FINISH, PACKAGE FROM \"FL_PART PRICING\""),
+              (std::vector<std::vector<std::string>>{{"HW-9", "#00 UNDEFINED", "0"}}));
+    EXPECT_NE(f.problems().find("PartNotFound-ErrNum(0) \r\n\tPartName = NOPART"), std::string::npos) << f.problems();
+    std::ifstream err(f.app + "/PricingErr.txt", std::ios::binary);
+    const std::string listed((std::istreambuf_iterator<char>(err)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(listed, "NOPART\r\n");
+    // The empty line ends the run: the last line is not read.
+    EXPECT_EQ(std::count(f.messages.begin(), f.messages.end(), "the file you have selected is not formated correctly"), 1);
+    EXPECT_EQ(std::count(f.messages.begin(), f.messages.end(), "no pricing screenfound"), 1);
 }
