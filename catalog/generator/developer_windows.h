@@ -17,4 +17,10 @@ void registerDeveloperAction(const std::string& name, std::function<void(const s
 bool runDeveloperAction(const std::string& name, const std::string& argument = {});
 void clearDeveloperActions();
 
+// The duplicate-address check of the record store, registered by it:
+// (table) -> true when no address repeats.
+void registerDuplicateO4Check(std::function<bool(const std::string&)> check);
+// Runs it; false (and nothing shown) when none is registered.
+bool runDuplicateO4Check(const std::string& table, bool& result);
+
 }  // namespace generator

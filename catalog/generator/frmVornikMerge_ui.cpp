@@ -108,7 +108,8 @@ frmVornikMerge::frmVornikMerge(const std::string& appFolder, QWidget* parent)
     });
     b = button(left, "SScmdDatMaint", "Database Maintainance", 720, 4320, 2535, 735, 12);
     connect(b, &QPushButton::clicked, this, [developer] { developer("frmDataMaintain"); });
-    button(left, "SScmdIndexCheck", "Check Indexes", 360, 5160, 1335, 735, 12);
+    b = button(left, "SScmdIndexCheck", "Check Indexes", 360, 5160, 1335, 735, 12);
+    connect(b, &QPushButton::clicked, this, [this] { m_logic->FindMissingIndexes(); });
     b = button(left, "SScmdKeywrdFix", "Arrange Keyword Data", 1800, 5160, 1815, 735, 12);
     connect(b, &QPushButton::clicked, this, [developer] { developer("ArrangeAllKeywords"); });
 
@@ -122,7 +123,10 @@ frmVornikMerge::frmVornikMerge(const std::string& appFolder, QWidget* parent)
     filMergeHeaders = new QListWidget(right);
     filMergeHeaders->setObjectName(QStringLiteral("filMergeHeaders"));
     filMergeHeaders->setGeometry(px(2040), px(600), px(3855), px(1290));
-    button(right, "cmdDashStrip", "Strip Dashes from File Names", 360, 1200, 1215, 975, 0);
+    b = button(right, "cmdDashStrip", "Strip Dashes from File Names", 360, 1200, 1215, 975, 0);
+    connect(b, &QPushButton::clicked, this, [this] {
+        m_logic->cmdDashStrip_Click(vb::fromQString(QFileDialog::getOpenFileName(this)));
+    });
     label(right, "Label1", "Data Files:", 240, 2040, 1695, 615, 12, Qt::AlignRight | Qt::AlignTop);
     filMergeCsvs = new QListWidget(right);
     filMergeCsvs->setObjectName(QStringLiteral("filMergeCsvs"));
@@ -136,9 +140,21 @@ frmVornikMerge::frmVornikMerge(const std::string& appFolder, QWidget* parent)
     connect(b, &QPushButton::clicked, this, [this] { m_logic->cmdCreateMenus_Click(); });
     b = button(right, "cmdPartPricing", "Merge Part Pricing", 240, 4320, 2415, 735, 12);
     connect(b, &QPushButton::clicked, this, [this] { m_logic->cmdPartPricing_Click(); });
-    button(right, "cmdBadO4Search", "Look for O4's of Zero", 3360, 4320, 1095, 735, 0);
-    button(right, "cmdDupO4Search", "Look for Duplicate O4's", 4680, 4320, 1095, 735, 0);
-    button(right, "cmdClearCurrentData", "Clear Current Data", 240, 5160, 2415, 735, 12);
+    b = button(right, "cmdBadO4Search", "Look for O4's of Zero", 3360, 4320, 1095, 735, 0);
+    connect(b, &QPushButton::clicked, this, [this] { m_logic->cmdBadO4Search_Click(); });
+    b = button(right, "cmdDupO4Search", "Look for Duplicate O4's", 4680, 4320, 1095, 735, 0);
+    connect(b, &QPushButton::clicked, this, [] {
+        const std::string table = vb::UCase(ui::InputBox("Enter catalog name"));
+        bool none = false;
+        if (generator::runDuplicateO4Check(table, none) && none) ui::MsgBox("No duplicates found");
+    });
+    b = button(right, "cmdClearCurrentData", "Clear Current Data", 240, 5160, 2415, 735, 12);
+    connect(b, &QPushButton::clicked, this, [this] {
+        const QString file = QFileDialog::getOpenFileName(this, QStringLiteral("Select a database to clear"),
+                                                          vb::toQString(m_app),
+                                                          QStringLiteral("Database Files (*.mdb)"));
+        if (!file.isEmpty()) m_logic->cmdClearCurrentData_Click(vb::fromQString(file));
+    });
     b = button(right, "cmdCreateDBase_1", "Merge Data Only (No Headers)", 3360, 5160, 2415, 735, 12);
     connect(b, &QPushButton::clicked, this, [this] {
         m_logic->cmdCreateDBase_Click(1);

@@ -60,6 +60,14 @@ public:
     void MenuMerge(const std::string& path);
     void cmdCreateMenus_Click();
 
+    // Maintenance tools.  The master database is MasterDB; the catalog
+    // database is the edition's file of the application folder.
+    void cmdClearCurrentData_Click(const std::string& chosenFile);
+    void FindMissingIndexes();
+    void cmdBadO4Search_Click();
+    void FixAssemblyPointers();
+    void cmdDashStrip_Click(const std::string& pickedFile);
+
     // The part pricing merge: prices of a price list (part, finish, price per
     // line) into the pricing tables of the catalog database.
     void MergePartPricing(const std::string& priceFile);

@@ -698,3 +698,112 @@ TEST(PartPricing, PricesGoToThePartsPricingTableByFinish)
     EXPECT_EQ(std::count(f.messages.begin(), f.messages.end(), "the file you have selected is not formated correctly"), 1);
     EXPECT_EQ(std::count(f.messages.begin(), f.messages.end(), "no pricing screenfound"), 1);
 }
+
+// --- maintenance tools -------------------------------------------------------------------
+
+namespace {
+
+void makeTable(dao::Database& db, const std::string& name, const std::vector<std::string>& columns,
+               const std::vector<std::string>& indexes = {})
+{
+    dao::TableDef t;
+    t.name = name;
+    for (const std::string& c : columns) {
+        dao::FieldDef f;
+        f.name = c;
+        f.type = c == "O4" ? dao::FieldType::Long : dao::FieldType::Text;
+        t.fields.push_back(f);
+    }
+    for (std::size_t i = 0; i < indexes.size(); ++i) {
+        dao::IndexDef ix;
+        ix.name = indexes[i];
+        ix.fields = {columns[i]};
+        t.indexes.push_back(ix);
+    }
+    db.createTable(t);
+}
+
+}  // namespace
+
+TEST(Maintenance, ClearDBaseKeepsDefinitionTablesAndClearsEachFileOnce)
+{
+    Folder f;
+    auto db = dao::Database::create(f.app + "/CAT.mdb");
+    for (const char* t : {"Screens", "menus", "TabSettings", "PARTS"}) makeTable(*db, t, {"A"});
+    db->close();
+    f.merge->ClearDBase(f.app + "/CAT.mdb");
+    db = dao::Database::open(f.app + "/CAT.mdb");
+    EXPECT_EQ(db->tableNames(), (std::vector<std::string>{"Screens", "menus"}));
+    makeTable(*db, "NEW", {"A"});
+    db->close();
+    f.merge->ClearDBase(f.app + "/other/CAT.mdb");   // the same file name: not cleared again
+    f.merge->ClearDBase(f.app + "/AT.mdb");          // a name that is the tail of one cleared: not either
+    db = dao::Database::open(f.app + "/CAT.mdb");
+    EXPECT_TRUE(db->hasTable("NEW"));
+}
+
+TEST(Maintenance, ItemTablesIndexesAndAddressesOfZero)
+{
+    Folder f;
+    gbl::EditionCode = "BRENTAX";
+    {
+        auto cat = dao::Database::create(f.app + "/BRENTAX.mdb");
+        makeTable(*cat, "GOOD", {"NAME", "O4", "C"}, {"NameIndex", "O4Index"});
+        makeTable(*cat, "SWAPPED", {"NAME", "O4", "C"}, {"O4Index", "NameIndex"});
+        makeTable(*cat, "BARE", {"NAME", "O4", "C"});
+        makeTable(*cat, "TWO", {"NAME", "O4"});
+        makeTable(*cat, "LOWER", {"NAME", "o4", "C"}, {"NameIndex", "O4Index"});
+        cat->execute("INSERT INTO GOOD (NAME, O4) VALUES ('A', 0)");
+        cat->execute("INSERT INTO LOWER (NAME, o4) VALUES ('B', 0)");
+        cat->execute("INSERT INTO TWO (NAME, O4) VALUES ('C', 3)");
+    }
+    f.merge->FindMissingIndexes();
+    const std::string list = f.problems();
+    EXPECT_EQ(list.rfind("Looking for missing indexes...", 0), 0u);
+    EXPECT_NE(list.find("BRENTAX      Table:  SWAPPED"), std::string::npos);
+    EXPECT_NE(list.find("BRENTAX      Table:  BARE"), std::string::npos);
+    EXPECT_EQ(list.find("Table:  GOOD"), std::string::npos);
+    EXPECT_EQ(list.find("Table:  TWO"), std::string::npos);
+    EXPECT_NE(list.find("FNLX      Table:  TRIGGERS"), std::string::npos);
+
+    f.merge->cmdBadO4Search_Click();
+    std::ifstream in(f.app + "/o4check.txt", std::ios::binary);
+    const std::string found((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(found, "GOOD   BRENTAX\r\n");   // "o4" is no item-address column
+
+    f.answers = {false};
+    f.merge->cmdClearCurrentData_Click("/elsewhere/brentax.mdb");
+    f.merge->cmdClearCurrentData_Click("/elsewhere/other.mdb");
+    EXPECT_EQ(f.messages.back(), "This is not a recognized database name");
+    f.merge->cmdClearCurrentData_Click("/elsewhere/brentax.mdb");   // Yes this time
+    auto cat = dao::Database::open(f.app + "/BRENTAX.mdb");
+    EXPECT_TRUE(rows(*cat, "SELECT * FROM GOOD").empty());
+    EXPECT_TRUE(rows(*cat, "SELECT * FROM TWO").empty());
+    EXPECT_EQ(rows(*cat, "SELECT * FROM LOWER").size(), 1u);
+}
+
+TEST(Maintenance, AssemblyPointersAndDashes)
+{
+    Folder f;
+    gbl::EditionCode = "BRENTAX";
+    {
+        auto cat = dao::Database::create(f.app + "/BRENTAX.mdb");
+        makeTable(*cat, "CATALOG PARTS", {"NAME", "O4"});
+        makeTable(*cat, "FL_EXTRU OPTIONS",
+                  {"Name", "O4", "DESIGN", "SCREEN NAME=FL_EXTRU DESIGN PARAM", "ASSEMB DATA", "SCREEN NAME=ASSEMBLY DATA"});
+        cat->execute("INSERT INTO \"CATALOG PARTS\" (NAME, O4) VALUES ('A/100', 1), ('A/200', 2), ('B/300', 3)");
+        cat->execute("INSERT INTO \"FL_EXTRU OPTIONS\" (Name, O4) VALUES ('A/200', 2)");
+    }
+    f.merge->FixAssemblyPointers();
+    f.merge->FixAssemblyPointers();
+    auto cat = dao::Database::open(f.app + "/BRENTAX.mdb");
+    EXPECT_EQ(rows(*cat, "SELECT Name, O4, \"SCREEN NAME=ASSEMBLY DATA\" FROM \"FL_EXTRU OPTIONS\" ORDER BY O4"),
+              (std::vector<std::vector<std::string>>{{"A/100", "1", "ASSEMBLY DATA"}, {"A/200", "2", ""}}));
+
+    const std::string dir = f.app + "/dies";
+    fs::create_directories(dir);
+    for (const char* n : {"a-b-c.dxf", "x.d-x", "plain.txt", "k-1.txt", "k1.txt"}) writeFile(dir + "/" + n, {"x"});
+    f.merge->cmdDashStrip_Click(dir + "/plain.txt");
+    for (const char* n : {"abc.dxf", "x.dx", "plain.txt", "k-1.txt", "k1.txt"}) EXPECT_TRUE(fs::exists(dir + "/" + n)) << n;
+    EXPECT_NE(f.problems().find("k1.txt exists already"), std::string::npos);
+}
