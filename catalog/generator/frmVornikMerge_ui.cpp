@@ -89,7 +89,10 @@ frmVornikMerge::frmVornikMerge(const std::string& appFolder, QWidget* parent)
     connect(b, &QPushButton::clicked, this, [developer] { developer("frmListBuilder"); });
     b = button(left, "SScmdGenMerge", "Generic Data Merge", 2160, 1320, 1575, 855, 12);
     connect(b, &QPushButton::clicked, this, [developer] { developer("frmGenMerge"); });
-    button(left, "SSCmdMultiplier", "Apply Multipliers", 1800, 2280, 1935, 495, 0);
+    b = button(left, "SSCmdMultiplier", "Apply Multipliers", 1800, 2280, 1935, 495, 0);
+    connect(b, &QPushButton::clicked, this, [this] {
+        m_logic->MultiplierConvert(vb::fromQString(QFileDialog::getOpenFileName(this)));
+    });
     b = button(left, "SScmdBigJoin", "Join Catalog SubScreens", 720, 2880, 2535, 735, 12);
     b->setToolTip(QStringLiteral("Click here to execute a subcreen join on a catalog."));
     connect(b, &QPushButton::clicked, this, [developer] {

@@ -1292,6 +1292,49 @@ void frmVornikMerge::cmdDashStrip_Click(const std::string& pickedFile)
     }
 }
 
+// --- price multipliers -------------------------------------------------------------
+
+void frmVornikMerge::MultiplierConvert(const std::string& priceListDatabase)
+{
+    bar(0);
+    label("Appling Multipliers");
+    if (m_hooks.progressCancelVisible) m_hooks.progressCancelVisible(false);
+    show(true);
+    pump();
+    std::shared_ptr<dao::Database> db;
+    try {
+        if (priceListDatabase.empty()) throw vb::Error(3024, "No database was chosen");
+        db = dao::Database::open(priceListDatabase);
+        auto top = db->openRecordset("SELECT * FROM FinalPartList ORDER BY O4 DESC LIMIT 1", dao::RecordsetType::Snapshot);
+        if (!top->eof()) {
+            const std::int32_t highest = modGblProcs::NullToLong(top->field("O4"));
+            for (std::int32_t n = 1; n <= highest && n > 0; ++n) {
+                auto rs = db->openRecordset("SELECT * FROM FinalPartList WHERE O4 = ?", dao::RecordsetType::Dynaset,
+                                            {static_cast<long long>(n)});
+                if (rs->eof()) continue;
+                label("Applying Multipliers  ( " + modGblProcs::NullToString(rs->field("Item")) + " )...");
+                bar(static_cast<float>(n * 100.0 / highest));
+                pump();
+                if (!rs->findFirst("FINISH = ?", {"#3K BRONZE"})) continue;
+                const double base = modGblProcs::NullToDouble(rs->field("List"));
+                for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
+                    const double m = modGblProcs::NullToDouble(rs->field("MULTIPLIER"));
+                    rs->edit();
+                    rs->setField("List", base * m);
+                    rs->update();
+                }
+            }
+        }
+    } catch (const std::exception& e) {
+        report(e, "MultiplierConvert");
+    }
+    show(false);
+    try {
+        if (db) db->close();
+    } catch (...) {
+    }
+}
+
 // --- part pricing -------------------------------------------------------------------
 
 std::shared_ptr<dao::Database> frmVornikMerge::catalogDB()

@@ -68,6 +68,10 @@ public:
     void FixAssemblyPointers();
     void cmdDashStrip_Click(const std::string& pickedFile);
 
+    // Price multipliers of a price-list database: every row of an item gets
+    // the list price of its "#3K BRONZE" row times its own multiplier.
+    void MultiplierConvert(const std::string& priceListDatabase);
+
     // The part pricing merge: prices of a price list (part, finish, price per
     // line) into the pricing tables of the catalog database.
     void MergePartPricing(const std::string& priceFile);

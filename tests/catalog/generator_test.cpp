@@ -807,3 +807,41 @@ TEST(Maintenance, AssemblyPointersAndDashes)
     for (const char* n : {"abc.dxf", "x.dx", "plain.txt", "k-1.txt", "k1.txt"}) EXPECT_TRUE(fs::exists(dir + "/" + n)) << n;
     EXPECT_NE(f.problems().find("k1.txt exists already"), std::string::npos);
 }
+
+TEST(Multipliers, EveryRowOfAnItemTakesTheBronzeListPriceTimesItsMultiplier)
+{
+    Folder f;
+    const std::string path = f.app + "/prices.mdb";
+    {
+        auto db = dao::Database::create(path);
+        dao::TableDef t;
+        t.name = "FinalPartList";
+        for (auto [name, type] : std::vector<std::pair<std::string, dao::FieldType>>{
+                 {"O4", dao::FieldType::Long}, {"Item", dao::FieldType::Text}, {"FINISH", dao::FieldType::Text},
+                 {"List", dao::FieldType::Double}, {"MULTIPLIER", dao::FieldType::Double}}) {
+            dao::FieldDef fd;
+            fd.name = name;
+            fd.type = type;
+            t.fields.push_back(fd);
+        }
+        db->createTable(t);
+        const char* sql = "INSERT INTO FinalPartList (O4, Item, FINISH, List, MULTIPLIER) VALUES (?, ?, ?, ?, ?)";
+        db->execute(sql, {1, "A", "#3K BRONZE", 10.0, 1.5});
+        db->execute(sql, {1, "A", "#14 CLEAR", 99.0, 2.0});
+        db->execute(sql, {1, "A", "#70 PAINT", 99.0, dao::Value()});   // no multiplier: 0
+        db->execute(sql, {3, "B", "#14 CLEAR", 7.0, 3.0});              // no base row: kept
+        db->execute(sql, {4, "C", "#3K BRONZE", dao::Value(), 2.0});     // empty base price: 0
+        db->execute(sql, {0, "Z", "#3K BRONZE", 5.0, 2.0});              // below 1: never changed
+    }
+    f.merge->MultiplierConvert(path);
+    auto db = dao::Database::open(path);
+    EXPECT_EQ(rows(*db, "SELECT Item, FINISH, List FROM FinalPartList ORDER BY O4, FINISH"),
+              (std::vector<std::vector<std::string>>{{"Z", "#3K BRONZE", "5"},
+                                                     {"A", "#14 CLEAR", "20"},
+                                                     {"A", "#3K BRONZE", "15"},
+                                                     {"A", "#70 PAINT", "0"},
+                                                     {"B", "#14 CLEAR", "7"},
+                                                     {"C", "#3K BRONZE", "0"}}));
+    f.merge->MultiplierConvert("");
+    EXPECT_NE(f.problems().find("MultiplierConvert"), std::string::npos);
+}
