@@ -1,10 +1,76 @@
+#include "app/frmMain.h"
+#include "app/frmMenu.h"
+#include "app/frmSLMenu.h"
+#include "app/frmStartUp.h"
+#include "app/frmStartUpLogic.h"
+#include "app/menuTables.h"
 #include "app/options.h"
+#include "app/uiHooks.h"
 #include "catalog/generator/vornik_merge.h"
+#include "common/gbl.h"
 #include "platform/files/files.h"
+#include "platform/settings/settings.h"
+
+#include <QApplication>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
+
+namespace {
+
+// True when a window system can be reached (or an off-screen platform is asked for).
+bool displayAvailable()
+{
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    if (platform && *platform) return true;
+    const char* x = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (wayland && *wayland);
+}
+
+// The windowed program: start-up window, main window, menu of the chosen style.
+int runWindows(int argc, char** argv)
+{
+    const std::string folder = files::dataDir();
+    if (!files::isDirectory(folder)) {
+        std::fprintf(stderr, "equarro: the data folder %s does not exist\n", folder.c_str());
+        return 1;
+    }
+    if (!displayAvailable()) {
+        std::fputs("equarro: no display could be opened (set DISPLAY or WAYLAND_DISPLAY, "
+                   "or run under xvfb-run)\n", stderr);
+        return 2;
+    }
+    // A second instance on the same data folder ends at once, without a message.
+    frmStartUpLogic::SingleInstance instance(folder);
+    if (!instance.isFirst()) return 0;
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("eQUARRO for Windows");
+    uiHooks::install();
+
+    frmStartUp startUp;
+    startUp.Load();
+    startUp.show();
+    frmMain* main = startUp.FirstActivation();
+    if (!main) return gbl::RestartRequired ? 0 : 1;
+
+    const std::string style = settings::GetSetting("frmSLMenu", menuTables::MenuStyleKey(folder));
+    // The menu the user chose last: the start menu ("0"), the classic menu
+    // window ("1"), or, never chosen, the main window's own menu bar alone.
+    if (style == "0") {
+        frmSLMenu::Show();
+    } else if (style == "1") {
+        gbl::MenuTop = 200;
+        gbl::MenuLeft = 200;
+        frmMenu::Show(main, "200-1-0");
+    }
+    return app.exec();
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -22,12 +88,14 @@ int main(int argc, char** argv)
         std::fputs(app::versionText().c_str(), stdout);
         return 0;
     }
-    // Headless build of the master and catalog databases from merge files:
-    // no display needed, failures on standard error, non-zero when any failed.
-    if (!opts.buildSource.empty()) {
-        const std::string out = !opts.buildOut.empty() ? opts.buildOut : files::chooseDataDir(opts.dataDir);
-        return generator::buildDatabases(opts.buildSource, out);
-    }
-    std::fputs("equarro: the main window is not available in this build yet\n", stderr);
-    return 1;
+
+    files::setDataDir(files::chooseDataDir(opts.dataDir));
+
+    // Headless jobs go here, each returning its exit code, before any window.
+    // Build of the master and catalog databases from merge files: failures on
+    // standard error, non-zero when any failed.
+    if (!opts.buildSource.empty())
+        return generator::buildDatabases(opts.buildSource, opts.buildOut.empty() ? files::dataDir() : opts.buildOut);
+
+    return runWindows(argc, argv);
 }

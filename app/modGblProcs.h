@@ -30,6 +30,48 @@ std::int32_t NullToLong(const dao::Value& v);      // vb::Error 13 when not a nu
 double NullToDouble(const dao::Value& v);           // vb::Error 13 when not a number
 std::int16_t NullToBoolean(const dao::Value& v);    // -1 / 0; vb::Error 13 when neither
 
+// ---- shell services -------------------------------------------------------
+// Context help: opens the help page of the context number (0 opens 1001) in the
+// help window that the window half registers; CloseHelp closes every help window.
+void ShowHelp(std::int32_t contextNumber);
+void CloseHelp();
+// The help page of a context number in the data folder ("help/<n>.html").
+std::string HelpPagePath(std::int32_t contextNumber);
+// The window half shows a page (path) and closes all help windows.
+void setHelpHooks(std::function<void(const std::string& page)> show, std::function<void()> closeAll);
+
+// The default printer's unprintable margins into the printer values of gbl.
+// The window half registers the reader; it returns false when there is no
+// usable default printer (then the message is shown and NoPrinter set).
+struct PrinterMetrics {
+    double dpiX = 0, dpiY = 0;
+    double offsetX = 0, offsetY = 0;             // device units
+    double physicalWidth = 0, physicalHeight = 0;
+    double printableWidth = 0, printableHeight = 0;
+};
+void GetPrinterInfo();
+void setPrinterReader(std::function<bool(PrinterMetrics&)> reader);
+
+// The values of a master-database column, each followed by "".  An empty
+// column name is replaced by the table name in the caller's variable.
+std::string GetColumnList(const std::string& tableName, const std::string& orderText, std::string& columnName);
+
+// Price-book and wind-load/dead-load chart documents of an item.
+void PriceBookLookUp(const std::string& item, bool modal);
+void ChartLookUp(const std::string& item, bool modal);
+// The window half opens a document (path) at a page.
+void setDocumentHook(std::function<void(const std::string& path, std::int32_t page, bool modal)> open);
+
+// Hooks of report layouts into the tracer; they never fail.
+void TraceReportStart(std::int32_t windowHandle, const std::string& reportName);
+void TraceReportEnd(std::int32_t windowHandle);
+void TraceLog(const std::string& text);
+
+std::string GetLongFileName(const std::string& path);
+bool ApiFunctionExists(const std::string& functionName, const std::string& libraryName);
+// Overlapping, case-sensitive matches; 0 for an empty searched text.
+std::int32_t CountOccurrences(const std::string& text, const std::string& searched);
+
 // Runs one step, reporting a failure with its context and carrying on.
 // Returns false when the step failed.
 bool RunStep(const std::string& context, const std::function<void()>& step);

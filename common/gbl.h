@@ -3,7 +3,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
+
+namespace dao { class Database; }
 
 namespace gbl {
 
@@ -14,12 +17,27 @@ inline std::int16_t EditionOptionP = 0;
 inline std::string ReportBrandName;
 inline bool RestartRequired = false;
 
+// The master and catalog databases, open from the main window's Load to its
+// Unload (the main window's FnlxDB and DataDB), and their paths.
+inline std::shared_ptr<dao::Database> FnlxDB;
+inline std::shared_ptr<dao::Database> DataDB;
+inline std::string MasterDbPath;
+inline std::string CatalogDbPath;
+inline std::string CatalogDbName;   // upper case, without folder and extension
+
+// Unprintable margins of the default printer, in inches, read by the report layouts.
+inline double PrinterLeftOffset = 0.0;
+inline double PrinterRightMargin = 0.0;
+inline double PrinterTopOffset = 0.0;
+inline double PrinterBottomMargin = 0.0;
+inline std::int16_t NoPrinter = 0;
+
 // Unit state (set by the main window from the general parameters).
 inline std::int32_t MetricMode = 0;          // 1: lengths in millimetres
 inline double MetricFactor = 1.0;            // 25.4 in metric mode
 inline double FractionPrecision = 0.0;       // 0: sixteenths, 1.0: thirty-seconds
 inline std::int32_t DecimalInchMode = 0;     // 1: decimal inches
-inline double ModelUnitsPerInch = 10000.0;
+inline std::int32_t ModelUnitsPerInch = 10000;   // model units per inch
 inline double ModelUnitsPerDisplayUnit = 10000.0;
 
 // The data folder followed by "\" (file names without a folder name files in it).

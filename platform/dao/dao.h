@@ -4,6 +4,21 @@
 // Text compares and sorts as Jet did: case-insensitively under Windows-1252
 // folding, punctuation before digits before letters.  Text and memo values
 // are exact byte strings.  Errors are dao::Error with Jet's numbers.
+//
+// Notes for SQL written against this layer:
+// - Every text column uses the collation "JET" (createTable does it; CREATE
+//   TABLE and ALTER TABLE ADD COLUMN run through execute() get it added, and
+//   MEMO/STRING become LONGTEXT/TEXT).  LIKE uses % and _ and ignores case
+//   under Windows-1252; upper()/lower() (also ucase()/lcase()) fold it too.
+// - Numeric, date and yes/no columns refuse values that are not numbers
+//   (ErrTypeConversion); Byte/Integer/Long columns refuse values out of range
+//   (ErrNumericOverflow); TEXT(n) refuses more than n bytes (ErrFieldTooLong).
+//   Dates are day numbers (doubles, 0 = 30 December 1899): bind them as such.
+// - Jet SQL becomes SQLite SQL: DELETE FROM t, LIMIT n, bound parameters for
+//   dates and every value from outside, CASE for IIf, || for &.
+// - An index made by SQL is known by its name without a "<table>." prefix
+//   (CREATE INDEX "Frames.FrameKey" ON Frames (FrameKey) is the index
+//   "FrameKey" of Frames); a PRIMARY KEY of SQL is the index "PrimaryKey".
 #pragma once
 
 #include "platform/vb/vb.h"
@@ -38,6 +53,24 @@ enum : int {
     ErrFieldTooLong = 3163,
     ErrInvalidOperation = 3219,
     ErrTableExists = 3010,
+    ErrNumericOverflow = 3349,  // value out of the range of an integer field
+    ErrValidationRule = 3317,
+    ErrLocked = 3218,
+    ErrReadOnly = 3027,         // database or recordset cannot be updated
+    ErrResourceExceeded = 3035,
+    ErrTooFewParameters = 3061, // parameter count or unknown column name in SQL
+    ErrGeneral = 3000,
+    ErrDatabaseExists = 3204,
+    ErrNoCurrentIndex = 3019,   // seek without an index
+    ErrNotSupported = 3251,     // operation not supported for this type of recordset
+    ErrFieldInIndex = 3280,     // cannot delete a field that is part of an index
+    ErrInvalidBookmark = 3159,
+    ErrFieldNotUpdatable = 3164,
+    ErrObjectExists = 3012,     // a query of that name exists
+    ErrIndexExists = 3284,
+    ErrPrimaryExists = 3283,
+    ErrFieldExists = 3191,
+    ErrNoTransaction = 3034,    // commit or rollback without beginTrans
 };
 
 class Error : public vb::Error {
@@ -132,11 +165,12 @@ struct OpenOptions {
 
 class Database : public std::enable_shared_from_this<Database> {
 public:
-    // Opens an existing file; ErrCannotOpen when it is missing or not a database.
+    // Opens an existing file; ErrCannotOpen when it is missing, empty or not a database.
     static std::shared_ptr<Database> open(const std::string& path, const OpenOptions& options = {});
-    // Creates a new empty database; ErrTableExists-style error (3204) when the file exists.
+    // Creates a new empty database; ErrDatabaseExists (3204) when the file exists.
     static std::shared_ptr<Database> create(const std::string& path);
-    // Copies a closed database into a compacted file (VACUUM INTO then atomic rename).
+    // Copies a closed database into a compacted file (VACUUM INTO then atomic
+    // rename); ErrDatabaseExists when the destination exists.
     static void compactDatabase(const std::string& source, const std::string& destination);
 
     ~Database();
@@ -148,8 +182,15 @@ public:
     const std::string& name() const;  // the path it was opened with
 
     // Runs one SQL statement with bound parameters; returns rows affected.
+    // Without parameters several statements separated by ";" may be given (a
+    // schema script); the count is then that of the last one.
     long execute(const std::string& sql, const std::vector<Value>& params = {});
-    // Table type: source is a table name.  Dynaset/snapshot: a table name or a SELECT.
+    // Table type: source is a table name (ErrTableNotFound when missing).
+    // Dynaset/snapshot: a table name, a stored query's name or a SELECT (a
+    // table the SELECT names that is missing: ErrQueryTableNotFound).  A
+    // dynaset over one table (no join, grouping or DISTINCT) can be edited;
+    // other dynasets and snapshots are read-only (ErrReadOnly).
+    // ForwardOnly is served as a snapshot.
     std::unique_ptr<Recordset> openRecordset(const std::string& source,
                                              RecordsetType type = RecordsetType::Dynaset,
                                              const std::vector<Value>& params = {});
@@ -175,6 +216,7 @@ public:
     long runQueryDef(std::string_view name, const std::vector<Value>& params = {});
 
     void compact();          // VACUUM INTO a temporary file, then atomic rename; stays open
+    // Transactions nest (savepoints); commit/rollback without one: ErrNoTransaction.
     void beginTrans();
     void commitTrans();
     void rollback();
@@ -182,9 +224,13 @@ public:
 
     sqlite3* handle() const;
 
+    struct Impl;   // the implementation's private state
+
 private:
     Database();
-    struct Impl;
+    void createIndexChecked(const TableDef& def, const IndexDef& index) const;
+    // The statement of a stored query (or "SELECT * FROM" a view); "" when none.
+    std::string querySql(std::string_view name, bool* isSelect = nullptr) const;
     std::unique_ptr<Impl> d;
     friend class Recordset;
 };
@@ -208,7 +254,11 @@ public:
     void setIndex(std::string_view indexName);   // ErrNotIndexed when missing
     const std::string& index() const;
     // Seeks on 1-3 key parts of the current index.  On a match the current row
-    // is the first matching row in index order (equal keys in insertion order).
+    // is the first matching row in index order (equal keys in insertion order);
+    // "<" and "<=" search backwards from the end and stop at the last row that
+    // satisfies them.  No match: noMatch() and no current row.  Keys are
+    // compared as the key column stores them ("5" finds 5 in a number column).
+    // ErrNoCurrentIndex without an index, ErrNotSupported on other types.
     void seek(SeekOp op, const Value& k1);
     void seek(SeekOp op, const Value& k1, const Value& k2);
     void seek(SeekOp op, const Value& k1, const Value& k2, const Value& k3);
@@ -230,17 +280,31 @@ public:
     int fieldIndex(std::string_view name) const;            // -1 when none
     Value field(std::string_view name) const;               // ErrItemNotFound when missing
     Value field(int index) const;                           // 0-based
-    void setField(std::string_view name, const Value& v);   // only between edit/addNew and update
+    // Only between edit/addNew and update (ErrUpdateWithoutEdit otherwise).
+    // The value is converted to the field's type at once; one that does not
+    // convert raises ErrTypeConversion (ErrNumericOverflow out of range,
+    // ErrFieldTooLong for a long text) and the buffer and row stay as they
+    // were, still in edit mode: correct the value or cancelUpdate().
+    // Reading a field while editing gives the edited value.
+    void setField(std::string_view name, const Value& v);
     void setField(int index, const Value& v);
 
+    // addNew shows the default values and the next counter value at once.
+    // After update the row that was current stays current: an added row takes
+    // its place in index order (table-type) or at the end (dynaset); an edited
+    // row of a table-type recordset stays current at its new place.
     void addNew();
     void edit();
-    void update();          // conversion failure: ErrTypeConversion, row unchanged
+    void update();          // failure (duplicate key, required field): Jet error, row unchanged, still editing
     void cancelUpdate();
-    void remove();          // "Delete": current row goes, position stays until a move
+    // "Delete": the current row goes; reading it raises ErrRecordDeleted and
+    // moveNext/movePrevious go on from its place.
+    void remove();
     EditMode editMode() const;
 
-    // Criteria as SQL expression with ? parameters ("Name = ?"), or column/op/value.
+    // Criteria as SQL expression with ? parameters ("Name = ?"), or column/op/value
+    // (op one of = <> < <= > >= LIKE).  Not found: noMatch() and the current
+    // row is kept.
     bool findFirst(const std::string& criteria, const std::vector<Value>& params = {});
     bool findNext(const std::string& criteria, const std::vector<Value>& params = {});
     bool findPrevious(const std::string& criteria, const std::vector<Value>& params = {});
@@ -254,11 +318,15 @@ public:
     // Bookmarks: an opaque row identity valid for this recordset.
     std::int64_t bookmark() const;
     void setBookmark(std::int64_t bm);
+    // The bookmark of the row most recently added or changed through this
+    // recordset (ErrInvalidBookmark before any).
+    std::int64_t lastModified() const;
+
+    struct Impl;   // the implementation's private state
 
 private:
     friend class Database;
     Recordset();
-    struct Impl;
     std::unique_ptr<Impl> d;
 };
 

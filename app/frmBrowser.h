@@ -1,0 +1,76 @@
+// The program's own browser window for local pages and documents, and the
+// help window that shows the help page of a context number.
+#pragma once
+
+#include <QDialog>
+#include <QWidget>
+
+#include <cstdint>
+#include <string>
+
+class QFrame;
+class QTextBrowser;
+class QTimer;
+
+class frmBrowser : public QDialog {
+    Q_OBJECT
+public:
+    ~frmBrowser() override;
+    static frmBrowser* instance();
+    static frmBrowser* Load();
+
+    QFrame* SSPanBrwsr = nullptr;
+    QTextBrowser* WebBrs = nullptr;
+    QTimer* timPageSwitch = nullptr;
+
+    bool DocComplete = false;
+    std::int32_t PageNum = 0;
+
+    // Navigates the browser control: HTML pages show here, other documents
+    // (PDF) open in the desktop's viewer.  DocComplete becomes True when done.
+    void Navigate(const std::string& path);
+    // The document last handed to the desktop's viewer.
+    static std::string& LastExternalDocument();
+
+    // Control sizes in pixels for an outer window size in pixels.
+    struct Sizes { int browserW, browserH, panelW, panelH; };
+    static Sizes SizesFor(int outerWidth, int outerHeight);
+    // Page Down presses that bring a document to page n.
+    static int PageDownsFor(std::int32_t pageNum);
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    frmBrowser();
+    void timPageSwitch_Timer();
+};
+
+class HelpWindow : public QWidget {
+    Q_OBJECT
+public:
+    ~HelpWindow() override;
+    static void ShowPage(const std::string& path);
+    static void CloseAll();
+    static HelpWindow* instance();
+    QTextBrowser* browser = nullptr;
+    std::string page;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    HelpWindow();
+};
+
+// The contact window.
+class FrmContact : public QDialog {
+    Q_OBJECT
+public:
+    explicit FrmContact(QWidget* parent = nullptr);
+    ~FrmContact() override;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+};

@@ -1,0 +1,314 @@
+#include "app/frmMainLogic.h"
+
+#include "app/modGblProcs.h"
+#include "catalog/modGblProcs_upkeep.h"
+#include "common/gbl.h"
+#include "platform/dao/dao.h"
+#include "platform/files/files.h"
+#include "platform/vb/vb.h"
+#include "server/modNetDB.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#ifndef EQ_VERSION_TEXT
+#define EQ_VERSION_TEXT "0.1.0"
+#endif
+
+namespace frmMainLogic {
+
+namespace fs = std::filesystem;
+
+namespace {
+const char kFieldEnd = static_cast<char>(250);
+const char kRowEnd = static_cast<char>(255);
+const std::string kUsa = "DEVELOPED & SUPPORTED IN THE U.S.A.";
+
+std::string prefix3(const std::string& edition) { return vb::UCase(edition.substr(0, std::min<std::size_t>(3, edition.size()))); }
+
+// Field n (1-based) of a chr(250)-ended record; present is false when the
+// record has fewer fields.
+std::string fieldOf(const std::string& record, int n, bool& present)
+{
+    std::size_t start = 0;
+    for (int i = 1; i < n; ++i) {
+        const std::size_t p = record.find(kFieldEnd, start);
+        if (p == std::string::npos) {
+            present = false;
+            return {};
+        }
+        start = p + 1;
+    }
+    const std::size_t end = record.find(kFieldEnd, start);
+    if (end == std::string::npos) {
+        present = false;
+        return {};
+    }
+    present = true;
+    return record.substr(start, end - start);
+}
+
+// A length as typed in inches: a number, a fraction "n/d" or "w n/d", an
+// optional inch mark.  The full dimension reader of the text helpers replaces it.
+double inchValue(std::string text)
+{
+    text = vb::Trim(text);
+    if (!text.empty() && text.back() == '"') text.pop_back();
+    const std::size_t slash = text.find('/');
+    if (slash == std::string::npos) return vb::Val(text);
+    std::size_t blank = text.rfind(' ', slash);
+    const double whole = blank == std::string::npos ? 0.0 : vb::Val(text.substr(0, blank));
+    const std::size_t numStart = blank == std::string::npos ? 0 : blank + 1;
+    const double num = vb::Val(text.substr(numStart, slash - numStart));
+    const double den = vb::Val(text.substr(slash + 1));
+    if (den == 0.0) return whole;
+    return whole + num / den;
+}
+
+std::string valueText(const dao::Value& v, dao::FieldType type)
+{
+    if (v.isNull()) return {};
+    if (type == dao::FieldType::Boolean) return v.toBool() ? "True" : "False";
+    return v.toString();
+}
+}  // namespace
+
+std::string VersionText() { return EQ_VERSION_TEXT; }
+
+std::string MainCaption(const std::string& editionCode, const std::string& version)
+{
+    const std::string p = prefix3(editionCode);
+    const std::string five(5, ' ');
+    if (p == "BRE") return "Fenlorix+" + five + version;
+    if (p == "DRA") return "eMIRTANE" + five + version + "   " + kUsa;
+    if (p == "MIR") return "eVEKO" + five + version + "   " + kUsa;
+    if (p == "VEL") return "VELSTRAND SOLUTION SOFTWARE" + five + "v" + version + "   " + kUsa;
+    return "eQUARRO" + five + editionCode + "  " + version + "   " + kUsa;
+}
+
+bool UsesOwnIcon(const std::string& editionCode) { return prefix3(editionCode) == "BRE"; }
+
+CatalogChoice ChooseCatalog(const std::string& dataFolder, const std::string& editionCode)
+{
+    CatalogChoice c;
+    std::vector<std::string> databases;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(dataFolder, ec)) {
+        if (!entry.is_regular_file(ec)) continue;
+        const std::string name = entry.path().filename().string();
+        if (name.size() > 4 && vb::UCase(name.substr(name.size() - 4)) == ".MDB") databases.push_back(name);
+    }
+    std::sort(databases.begin(), databases.end());
+    if (databases.size() > 1) {
+        for (const auto& name : databases)
+            if (vb::UCase(name) == editionCode + ".MDB") c.entries.push_back(name.substr(0, name.size() - 4));
+        if (c.entries.size() == 1) c.listText = c.entries.front();
+        else {
+            c.askUser = true;
+            c.entries.clear();   // the window shows its list empty
+        }
+    } else if (databases.size() == 1) {
+        const std::string& file = databases.front();
+        c.name = vb::UCase(file.substr(0, file.size() - 4));
+        c.path = (fs::path(dataFolder) / file).string();
+    }
+    return c;
+}
+
+bool ResolveCatalog(const std::string& dataFolder, const CatalogChoice& choice, const CatalogAnswer& answer,
+                    std::string& path, std::string& name)
+{
+    if (!choice.path.empty()) {
+        path = choice.path;
+        name = choice.name;
+        return true;
+    }
+    const std::string text = choice.askUser ? answer.listText : choice.listText;
+    if (choice.askUser && answer.cancelled) return false;
+    if (choice.askUser && !answer.browsedPath.empty()) {
+        path = answer.browsedPath;
+        name = vb::UCase(text);
+        return !name.empty();
+    }
+    if (text.empty()) return false;
+    // A typed name stays inside the data folder.
+    if (!files::isSafeName(text)) return false;
+    path = files::resolve(files::insideFolder(dataFolder, text + ".mdb"));
+    name = vb::UCase(text);
+    return true;
+}
+
+void ApplyGeneralParameters(const std::string& record)
+{
+    bool present = false;
+    const std::string f5 = fieldOf(record, 5, present);
+    gbl::FractionPrecision = 1.0;
+    if (f5 == "1/16" || inchValue(f5) == 0.0625) gbl::FractionPrecision = 0.0;
+
+    const std::string f25 = vb::UCase(fieldOf(record, 25, present));
+    gbl::DecimalInchMode = 0;
+    if (f25 == "TRUE" || f25 == "Y") gbl::DecimalInchMode = 1;
+
+    const std::string f29 = fieldOf(record, 29, present);
+    // A record without field 29 (a catalog older than the metric switch) is in inches.
+    if (!present || f29 == "False") {
+        gbl::MetricMode = 0;
+        gbl::MetricFactor = 1.0;
+    } else {
+        gbl::MetricMode = 1;
+        gbl::MetricFactor = 25.4;
+    }
+}
+
+std::string RecallFirstRecord(const std::string& tableName)
+{
+    try {
+        std::shared_ptr<dao::Database> db;
+        if (gbl::DataDB && gbl::DataDB->hasTable(tableName)) db = gbl::DataDB;
+        else if (gbl::FnlxDB && gbl::FnlxDB->hasTable(tableName)) db = gbl::FnlxDB;
+        if (!db) return {};
+        const std::string table = db->checkedTableName(tableName);
+        const dao::TableDef def = db->tableDef(table);
+        if (def.fields.size() < 2) return {};
+        const std::string sql = "SELECT * FROM " + dao::quoteIdentifier(table) + " WHERE " +
+                                dao::quoteIdentifier(def.fields[1].name) + " = 1";
+        auto rs = db->openRecordset(sql, dao::RecordsetType::Snapshot);
+        if (rs->eof()) return {};
+        std::string record = tableName + "\\";
+        for (int i = 0; i < rs->fieldCount(); ++i) {
+            const dao::FieldType type = i < static_cast<int>(def.fields.size()) ? def.fields[i].type : dao::FieldType::Text;
+            record += valueText(rs->field(i), type);
+            record += kFieldEnd;
+        }
+        record += kRowEnd;
+        return record;
+    } catch (const std::exception& e) {
+        modGblProcs::ReportError(e, "RECALL_SCREEN_DATA");
+        return {};
+    }
+}
+
+namespace {
+std::shared_ptr<dao::Database> openDatabase(const std::string& path)
+{
+    dao::OpenOptions o;
+    o.exclusive = false;
+    o.readOnly = false;
+    return dao::Database::open(path, o);
+}
+}  // namespace
+
+std::string LoadDatabases(const std::string& dataFolder, const CatalogAsker& askCatalog)
+{
+    gbl::CbrentaxEdition = 0;
+
+    modGblProcs::DatabaseCompaction();
+
+    const std::string master = files::resolve("Fnlx.mdb", dataFolder);
+    gbl::MasterDbPath = master;
+    if (!files::exists(master))
+        return "The master database \"Fnlx.mdb\" was not found in the data folder " + dataFolder +
+               ". The program will close.";
+    try {
+        gbl::FnlxDB = openDatabase(master);
+    } catch (const std::exception& e) {
+        return "The master database \"Fnlx.mdb\" could not be opened (" + std::string(e.what()) +
+               "). The program will close.";
+    }
+
+    const CatalogChoice choice = ChooseCatalog(dataFolder, gbl::EditionCode);
+    CatalogAnswer answer;
+    if (choice.askUser) answer = askCatalog ? askCatalog(choice.entries) : CatalogAnswer{{}, {}, true};
+    std::string path, name;
+    if (!ResolveCatalog(dataFolder, choice, answer, path, name)) {
+        CloseDatabases();
+        return "No catalog database was chosen. The program will close.";
+    }
+    gbl::CatalogDbPath = path;
+    gbl::CatalogDbName = name;
+    if (!files::exists(path)) {
+        CloseDatabases();
+        return "The catalog database \"" + path + "\" was not found. The program will close.";
+    }
+    try {
+        gbl::DataDB = vb::equalsNoCase(path, master) ? gbl::FnlxDB : openDatabase(path);
+    } catch (const std::exception& e) {
+        CloseDatabases();
+        return "The catalog database \"" + path + "\" could not be opened (" + std::string(e.what()) +
+               "). The program will close.";
+    }
+
+    modGblProcs::GenericDataAutoUpdate();
+    modNetDB::DetermineNetwork();
+
+    // A failure while reading the parameters is retried a few times, then
+    // reported; the unit state keeps what was set so far.
+    for (int attempt = 1; attempt <= kParameterAttempts; ++attempt) {
+        try {
+            ApplyGeneralParameters(RecallFirstRecord("FL_GENERAL PARAMETERS"));
+            break;
+        } catch (const std::exception& e) {
+            if (attempt == kParameterAttempts) modGblProcs::ReportError(e, "frmMain: Form_Load");
+        }
+    }
+    return {};
+}
+
+void CloseDatabases()
+{
+    try {
+        if (gbl::FnlxDB) gbl::FnlxDB->close();
+    } catch (...) {
+    }
+    gbl::FnlxDB.reset();
+    try {
+        if (gbl::DataDB) gbl::DataDB->close();
+    } catch (...) {
+    }
+    gbl::DataDB.reset();
+}
+
+void UnloadWork()
+{
+    try {
+        modGblProcs::CloseHelp();
+    } catch (...) {
+    }
+    try {
+        modGblProcs::CloseSupDBases();
+    } catch (...) {
+    }
+    if (gbl::EditionCode.substr(0, 3) == "DRA") {
+        try {
+            modNetDB::NetDBDisconnect();
+        } catch (...) {
+        }
+    }
+    CloseDatabases();
+}
+
+TimerActions Timer1Tick(const TimerView& view)
+{
+    TimerActions a;
+    int loaded = view.loadedWindows;
+    if (view.problemLoaded && !view.problemVisible) {
+        a.unloadProblem = true;
+        --loaded;
+    }
+    if (view.unloading) return a;
+    if (loaded == 1) {
+        if (!view.orderListLoaded) {
+            a.showToolbar = true;
+            a.loadOrderList = true;
+        } else if (!view.orderListVisible) {
+            a.showOrderList = true;
+        }
+    } else if (loaded == 2 && view.orderListLoaded) {
+        if (!view.orderListVisible) a.showOrderList = true;
+        if (view.orderListNormal) a.maximizeOrderList = true;
+        if (!view.toolbarVisible) a.showToolbar = true;
+    }
+    return a;
+}
+
+}  // namespace frmMainLogic

@@ -1,0 +1,34 @@
+// The problem window: collects the error reports until the user presses OK.
+#pragma once
+
+#include <QWidget>
+
+class QPushButton;
+class QTextEdit;
+
+class frmPrblm : public QWidget {
+    Q_OBJECT
+public:
+    ~frmPrblm() override;
+    static frmPrblm* instance();
+    // The error reporter's hook: loads the window when needed, shows the
+    // accumulated text and brings the window to the front.
+    static void ShowReport();
+    static void Unload();
+
+    QTextEdit* txtProbDesc = nullptr;
+    QPushButton* OKButton = nullptr;
+
+    void OKButton_Click();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    frmPrblm();
+};
+
+namespace modGblProcs {
+// Places the window above the others without moving or resizing it.
+void MakeFormTopmost(QWidget* window);
+}

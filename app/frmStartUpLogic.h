@@ -1,0 +1,50 @@
+// What the start-up window prepares before the main window opens: the edition
+// code and the flags read from "viverodu.fle", the unit state, the projects
+// folder and the single-instance guard.  No widgets here.
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace frmStartUpLogic {
+
+// The edition fields of the edition code file.
+struct EditionFields {
+    std::string editionCode;    // "BRENTAX" when the file gives none
+    bool editionOptionP = false;
+};
+
+// Reads bytes 513-562 (the code, up to the first chr(250), trailing blanks
+// dropped) and byte 1302 (the option "P") of the given bytes.  A short text
+// reads as if padded with chr(0).
+EditionFields ParseEditionFile(const std::string& bytes);
+
+// Opens "viverodu.fle" of the data folder (creating it empty when missing, as
+// opening a work file by name does), reads the edition fields and sets
+// EditionCode, CbrentaxEdition, EditionOptionP and ReportBrandName.
+void ReadEdition(const std::string& dataFolder);
+
+// Sets the process-wide values that depend on the edition code alone.
+void ApplyEdition(const EditionFields& fields);
+
+// The Load event's steps 6-7 and the Activate event's steps 2-3: the data
+// folder becomes current and DefaultDataFolder, the unit state is reset and the
+// "Projects" folder exists.
+void PrepareDataFolder(const std::string& dataFolder);
+void ResetUnitState();
+void CreateProjectsFolder(const std::string& dataFolder);
+
+// One running instance per data folder.  Holds the lock while alive.
+class SingleInstance {
+public:
+    explicit SingleInstance(const std::string& dataFolder);
+    ~SingleInstance();
+    bool isFirst() const;    // false when another instance holds the lock
+    static std::string lockPathFor(const std::string& dataFolder);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+}  // namespace frmStartUpLogic

@@ -1,0 +1,32 @@
+// The invisible tracer control that windows tell of their activation and
+// closing.  It keeps what it was told; nothing reads it beyond diagnostics.
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+class TracerControl {
+public:
+    // Every activation: the window's tag.
+    void setTag(const QString& tag) { m_tag = tag; }
+    // The first activation of the window.
+    void firstActivation() { ++m_firstActivations; }
+    // The window unloads: its handle.
+    void closing(std::uintptr_t handle)
+    {
+        m_closedHandle = handle;
+        ++m_closings;
+    }
+
+    const QString& tag() const { return m_tag; }
+    int firstActivations() const { return m_firstActivations; }
+    int closings() const { return m_closings; }
+    std::uintptr_t closedHandle() const { return m_closedHandle; }
+
+private:
+    QString m_tag;
+    int m_firstActivations = 0;
+    int m_closings = 0;
+    std::uintptr_t m_closedHandle = 0;
+};

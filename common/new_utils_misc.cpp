@@ -1,0 +1,31 @@
+#include "common/NEW_UTILS.h"
+
+#include <cmath>
+
+namespace NEW_UTILS {
+
+namespace {
+std::function<StickEnds(std::int32_t)> g_stickReader;
+}
+
+void setStickReader(std::function<StickEnds(std::int32_t stick)> reader)
+{
+    g_stickReader = std::move(reader);
+}
+
+double stickAngleOf(const StickEnds& e)
+{
+    if (e.orientation == 1 || e.x1 == e.xm) return e.y1 < e.ym ? 90.0 : -90.0;
+    const double slope = (static_cast<double>(e.ym) - e.y1) / (static_cast<double>(e.xm) - e.x1);
+    // The angle is kept to the pi the frame property texts were always written with.
+    const double degrees = std::atan(slope) * 180.0 / 3.1415926535898;
+    return std::nearbyint(degrees * 100.0) / 100.0;
+}
+
+double STICK_ANGLE(std::int32_t stick)
+{
+    if (!g_stickReader) vb::raise(vb::ErrSubscript);
+    return stickAngleOf(g_stickReader(stick));
+}
+
+}  // namespace NEW_UTILS

@@ -1,0 +1,338 @@
+#include "common/VBSTRING_search.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+namespace VBSTRING {
+
+namespace {
+
+// Work texts of the module; filled at start-up, never read for results.
+std::array<std::string, 4> g_workTexts;
+
+enum class Relation { Equal, NotEqual, Greater, GreaterEqual, Less, LessEqual };
+
+// Compares the key-length item at position p (1-based) with key by codes.
+int compareItem(const std::string& text, std::int64_t p, const std::string& key)
+{
+    int c = std::memcmp(text.data() + (p - 1), key.data(), key.size());
+    return c > 0 ? 1 : (c < 0 ? -1 : 0);
+}
+
+bool holds(int c, Relation r)
+{
+    switch (r) {
+    case Relation::Equal: return c == 0;
+    case Relation::NotEqual: return c != 0;
+    case Relation::Greater: return c > 0;
+    case Relation::GreaterEqual: return c >= 0;
+    case Relation::Less: return c < 0;
+    case Relation::LessEqual: return c <= 0;
+    }
+    return false;
+}
+
+// Visits the item positions of the window in scan order; visit(p) returns
+// true to stop.  A start below 1 counts as 1, a span below 1 reaches the end
+// of the text; an item counts only when it lies wholly inside the window.
+template <class Visit>
+void forEachItem(const std::string& text, std::int32_t start, std::int32_t span,
+                 std::size_t keyLength, std::int32_t step, Visit visit)
+{
+    const std::int64_t len = static_cast<std::int64_t>(text.size());
+    const std::int64_t k = static_cast<std::int64_t>(keyLength);
+    if (k == 0 || len == 0 || step == 0) return;
+    const std::int64_t s = start < 1 ? 1 : start;
+    std::int64_t e = len;
+    if (span >= 1 && s + span - 1 < len) e = s + span - 1;
+    if (e - s + 1 < k) return;
+    if (step > 0) {
+        for (std::int64_t p = s; p + k - 1 <= e; p += step)
+            if (visit(p)) return;
+    } else {
+        for (std::int64_t p = e - k + 1; p >= s; p += step)
+            if (visit(p)) return;
+    }
+}
+
+std::int32_t findNth(const std::string& text, std::int32_t start, std::int32_t span,
+                     const std::string& key, std::int32_t step, std::int32_t n, Relation r)
+{
+    if (n == 0) return 0;
+    if (n < 0) n = 1;
+    std::int32_t found = 0, count = 0;
+    forEachItem(text, start, span, key.size(), step, [&](std::int64_t p) {
+        if (!holds(compareItem(text, p, key), r)) return false;
+        if (++count < n) return false;
+        found = static_cast<std::int32_t>(p);
+        return true;
+    });
+    return found;
+}
+
+// The qualifying item with the largest (or smallest) value; of equal values
+// the first met in scan order.
+std::int32_t findExtreme(const std::string& text, std::int32_t start, std::int32_t span,
+                         const std::string& key, std::int32_t step, Relation r, bool largest)
+{
+    std::int64_t best = 0;
+    forEachItem(text, start, span, key.size(), step, [&](std::int64_t p) {
+        if (!holds(compareItem(text, p, key), r)) return false;
+        if (best == 0) {
+            best = p;
+        } else {
+            int c = std::memcmp(text.data() + (p - 1), text.data() + (best - 1), key.size());
+            if (largest ? c > 0 : c < 0) best = p;
+        }
+        return false;
+    });
+    return static_cast<std::int32_t>(best);
+}
+
+}  // namespace
+
+std::int32_t FIND_EQ(const std::string& text, const std::string& key, std::int32_t start,
+                     std::int32_t span, std::int32_t step, std::int32_t n)
+{
+    return findNth(text, start, span, key, step, n, Relation::Equal);
+}
+
+std::int32_t FIND_NTH(const std::string& text, std::int32_t start, std::int32_t span,
+                      const std::string& key, std::int32_t step, std::int32_t n)
+{
+    if (key.empty() || text.empty() || n < 1) return 0;
+    if (start < 1) start = 1;
+    if (span < 1) span = static_cast<std::int32_t>(text.size());
+    return FIND_EQ(text, key, start, span, step, n);
+}
+
+std::int32_t FIND_NE(const std::string& text, std::int32_t start, std::int32_t span,
+                     const std::string& key, std::int32_t step, std::int32_t n)
+{
+    // Only -1 means "to the end" here; other spans below 1 give nothing.
+    if (span == 0 || span < -1) return 0;
+    return findNth(text, start, span, key, step, n, Relation::NotEqual);
+}
+
+std::int32_t FIND_GT(const std::string& text, std::int32_t start, std::int32_t span,
+                     const std::string& key, std::int32_t step, std::int32_t n)
+{
+    return findNth(text, start, span, key, step, n, Relation::Greater);
+}
+
+std::int32_t FIND_GE(const std::string& text, std::int32_t start, std::int32_t span,
+                     const std::string& key, std::int32_t step, std::int32_t n)
+{
+    return findNth(text, start, span, key, step, n, Relation::GreaterEqual);
+}
+
+std::int32_t FIND_LE(const std::string& text, std::int32_t start, std::int32_t span,
+                     const std::string& key, std::int32_t step, std::int32_t n)
+{
+    return findNth(text, start, span, key, step, n, Relation::LessEqual);
+}
+
+std::int32_t FIND_MAX_GT(const std::string& text, std::int32_t start, std::int32_t span,
+                         const std::string& key, std::int32_t step, std::int32_t)
+{
+    return findExtreme(text, start, span, key, step, Relation::Greater, true);
+}
+
+std::int32_t FIND_MIN_GT(const std::string& text, std::int32_t start, std::int32_t span,
+                         const std::string& key, std::int32_t step, std::int32_t)
+{
+    return findExtreme(text, start, span, key, step, Relation::Greater, false);
+}
+
+std::int32_t FIND_MAX_LT(const std::string& text, std::int32_t start, std::int32_t span,
+                         const std::string& key, std::int32_t step, std::int32_t)
+{
+    return findExtreme(text, start, span, key, step, Relation::Less, true);
+}
+
+std::int32_t FIND_MIN_GE(const std::string& text, std::int32_t start, std::int32_t span,
+                         const std::string& key, std::int32_t step, std::int32_t)
+{
+    return findExtreme(text, start, span, key, step, Relation::GreaterEqual, false);
+}
+
+std::int32_t FIND_MAX_LE(const std::string& text, std::int32_t start, std::int32_t span,
+                         const std::string& key, std::int32_t step, std::int32_t)
+{
+    return findExtreme(text, start, span, key, step, Relation::LessEqual, true);
+}
+
+std::int32_t COMPARE_PACKED(const std::string& a, const std::string& b)
+{
+    if (a.size() > b.size()) return 1;
+    if (a.size() < b.size()) return -1;
+    int c = a.empty() ? 0 : std::memcmp(a.data(), b.data(), a.size());
+    return c > 0 ? 1 : (c < 0 ? -1 : 0);
+}
+
+namespace {
+
+// Position of the first occurrence of find at or after start (start >= 1).
+std::int32_t firstFrom(const std::string& text, const std::string& find, std::int64_t start)
+{
+    if (start > static_cast<std::int64_t>(text.size())) return 0;
+    std::size_t p = text.find(find, static_cast<std::size_t>(start - 1));
+    return p == std::string::npos ? 0 : static_cast<std::int32_t>(p + 1);
+}
+
+// Position of the last occurrence lying wholly in the first `limit` characters
+// (-1: the whole text).
+std::int32_t lastWithin(const std::string& text, const std::string& find, std::int32_t limit)
+{
+    if (limit == -1) limit = static_cast<std::int32_t>(text.size());
+    if (limit < 1 || static_cast<std::size_t>(limit) > text.size()) return 0;
+    if (find.size() > static_cast<std::size_t>(limit)) return 0;
+    std::size_t p = text.rfind(find, static_cast<std::size_t>(limit) - find.size());
+    return p == std::string::npos ? 0 : static_cast<std::int32_t>(p + 1);
+}
+
+// The window text (windowStart, windowLength), cut at the end of the text.
+std::string windowText(const std::string& text, std::int32_t windowStart, std::int32_t windowLength)
+{
+    std::int64_t ws = windowStart < 1 ? 1 : windowStart;
+    if (windowLength < 1 || ws > static_cast<std::int64_t>(text.size())) return {};
+    return text.substr(static_cast<std::size_t>(ws - 1), static_cast<std::size_t>(windowLength));
+}
+
+// Resolves the window arguments shared by both searches; true when a window is used.
+bool resolveWindow(const std::string& text, std::int32_t& windowStart, std::int32_t& windowLength)
+{
+    if (windowStart == -1 && windowLength > 0) windowStart = 1;
+    if (windowStart == -1) return false;
+    if (windowLength == -1)
+        windowLength = static_cast<std::int32_t>(static_cast<std::int64_t>(text.size()) - windowStart + 1);
+    return true;
+}
+
+}  // namespace
+
+std::int32_t INSTR_WINDOW(const std::string& text, const std::string& find, std::int32_t& start,
+                          std::int32_t& windowStart, std::int32_t& windowLength)
+{
+    if (find.empty()) return 0;
+    if (!resolveWindow(text, windowStart, windowLength)) {
+        if (start < 1) start = 1;
+        return firstFrom(text, find, start);
+    }
+    return firstFrom(windowText(text, windowStart, windowLength), find, start < 1 ? 1 : start);
+}
+
+std::int32_t INSTR_REV_WINDOW(const std::string& text, const std::string& find, std::int32_t& start,
+                              std::int32_t& windowStart, std::int32_t& windowLength)
+{
+    if (find.empty()) return 0;
+    if (!resolveWindow(text, windowStart, windowLength)) return lastWithin(text, find, start);
+    return lastWithin(windowText(text, windowStart, windowLength), find, start);
+}
+
+std::string REPEAT_TEXT(const std::string& text, std::int32_t count)
+{
+    if (count < 1 || text.empty()) return {};
+    if (text.size() == 1) return std::string(static_cast<std::size_t>(count), text[0]);
+    std::string out;
+    out.reserve(text.size() * static_cast<std::size_t>(count));
+    for (std::int32_t i = 0; i < count; ++i) out += text;
+    return out;
+}
+
+std::string STRING_SUBTRACT(const std::string& text, const std::string& set)
+{
+    bool drop[256] = {};
+    for (unsigned char c : set) drop[c] = true;
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text)
+        if (!drop[static_cast<unsigned char>(c)]) out += c;
+    return out;
+}
+
+std::string CODES_TO_TEXT(std::initializer_list<int> codes)
+{
+    std::string out;
+    out.reserve(codes.size());
+    for (int c : codes) out += vb::Chr(c);
+    return out;
+}
+
+std::string LEFT_PART(const std::string& text, std::int32_t n)
+{
+    if (n < 1) return {};
+    return text.substr(0, static_cast<std::size_t>(n));
+}
+
+std::string RIGHT_PART(const std::string& text, std::int32_t n)
+{
+    if (n < 1) return {};
+    if (static_cast<std::size_t>(n) >= text.size()) return text;
+    return text.substr(text.size() - static_cast<std::size_t>(n));
+}
+
+std::int32_t FIRST_CODE(const std::string& text)
+{
+    return text.empty() ? -1 : static_cast<unsigned char>(text[0]);
+}
+
+namespace {
+
+// Overwrites text from position start (>= 1) with at most rangeLength
+// characters of replacement; never changes the text's length.
+void overwrite(std::string& text, std::int64_t start, std::int64_t rangeLength, const std::string& replacement)
+{
+    std::int64_t room = static_cast<std::int64_t>(text.size()) - start + 1;
+    std::int64_t n = std::min({rangeLength, static_cast<std::int64_t>(replacement.size()), room});
+    if (n <= 0) return;
+    text.replace(static_cast<std::size_t>(start - 1), static_cast<std::size_t>(n), replacement, 0,
+                 static_cast<std::size_t>(n));
+}
+
+std::string rangeText(const std::string& text, std::int64_t start, std::int64_t length)
+{
+    if (length <= 0 || start > static_cast<std::int64_t>(text.size())) return {};
+    return text.substr(static_cast<std::size_t>(start - 1), static_cast<std::size_t>(length));
+}
+
+}  // namespace
+
+void SWAP_RANGES(std::string& text1, std::int32_t start1, std::int32_t end1,
+                 std::string& text2, std::int32_t start2, std::int32_t end2)
+{
+    std::int64_t s1 = start1 < 1 ? 1 : start1;
+    std::int64_t e1 = end1 < s1 ? static_cast<std::int64_t>(text1.size()) : end1;
+    std::int64_t s2 = start2 < 1 ? 1 : start2;
+    std::int64_t e2 = end2 < s2 ? static_cast<std::int64_t>(text2.size()) : end2;
+    const std::string kept = rangeText(text1, s1, e1 - s1 + 1);
+    const std::string second = rangeText(text2, s2, e2 - s2 + 1);
+    overwrite(text1, s1, e1 - s1 + 1, second);
+    overwrite(text2, s2, e2 - s2 + 1, kept);
+}
+
+void REPLACE_RANGE(std::string& text, std::int32_t start, std::int32_t count, const std::string& insertion)
+{
+    const std::int64_t L = static_cast<std::int64_t>(text.size());
+    std::int64_t m = static_cast<std::int64_t>(start) + count;
+    if (m < 1) m = 1;
+    const std::string tail = m <= L ? text.substr(static_cast<std::size_t>(m - 1)) : std::string();
+    if (start >= 2) {
+        std::string head = text.substr(0, static_cast<std::size_t>(std::min<std::int64_t>(start - 1, L)));
+        text = head + insertion + tail;
+    } else {
+        // From the first position the text never grows.
+        std::string joined = insertion + tail;
+        joined.resize(std::min<std::size_t>(joined.size(), static_cast<std::size_t>(L)));
+        text = joined;
+    }
+}
+
+void prologue_VBSTRING()
+{
+    static const std::size_t lengths[] = {11, 64, 128, 256};
+    for (std::size_t i = 0; i < g_workTexts.size(); ++i) g_workTexts[i].assign(lengths[i], '\0');
+}
+
+}  // namespace VBSTRING

@@ -1,0 +1,133 @@
+// Small data folders for the shell's tests: an edition file, a master and a
+// catalog database built with the database layer, in a temporary folder.
+#pragma once
+
+#include "common/gbl.h"
+#include "platform/dao/dao.h"
+#include "platform/files/files.h"
+#include "platform/settings/settings.h"
+#include "platform/ui/ui.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace fixtures {
+
+inline QApplication& application()
+{
+    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) return *app;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "test_app";
+    static char* argv[] = {name, nullptr};
+    // Never destroyed: tearing Qt down among other static objects at exit crashes.
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
+}
+
+// The bytes of an edition file: code at byte 513, option at byte 1302.
+inline std::string editionBytes(const std::string& code, char option = ' ', std::size_t size = 5000)
+{
+    std::string bytes(size, ' ');
+    for (std::size_t i = 0; i < code.size() && 512 + i < bytes.size(); ++i) bytes[512 + i] = code[i];
+    if (bytes.size() > 1301) bytes[1301] = option;
+    return bytes;
+}
+
+inline void writeFile(const std::string& path, const std::string& bytes)
+{
+    std::ofstream out(path, std::ios::binary);
+    out << bytes;
+}
+
+inline dao::FieldDef field(const std::string& name, dao::FieldType type, int size = 0)
+{
+    dao::FieldDef f;
+    f.name = name;
+    f.type = type;
+    f.size = size;
+    return f;
+}
+inline dao::FieldDef text(const std::string& name) { return field(name, dao::FieldType::Text, 255); }
+inline dao::FieldDef longField(const std::string& name) { return field(name, dao::FieldType::Long); }
+
+// A catalog table: NAME, O4, then the given text columns.
+inline void catalogTable(dao::Database& db, const std::string& table, int columns)
+{
+    dao::TableDef def;
+    def.name = table;
+    def.fields.push_back(text("NAME"));
+    def.fields.push_back(longField("O4"));
+    for (int i = 3; i <= columns; ++i) def.fields.push_back(text("F" + std::to_string(i)));
+    db.createTable(def);
+}
+
+// The general-parameters row: field n (3..) from the map, others empty.
+inline void generalParameters(dao::Database& db, int columns, const std::vector<std::pair<int, std::string>>& fields)
+{
+    catalogTable(db, "FL_GENERAL PARAMETERS", columns);
+    auto rs = db.openRecordset("FL_GENERAL PARAMETERS", dao::RecordsetType::Table);
+    rs->addNew();
+    rs->setField("NAME", dao::Value("GENERAL"));
+    rs->setField("O4", dao::Value(1));
+    for (const auto& [n, value] : fields) rs->setField(n - 1, dao::Value(value));
+    rs->update();
+}
+
+// A data folder with an edition file and, as asked, Fnlx.mdb and a catalog.
+struct DataFolder {
+    QTemporaryDir dir;
+    std::string path;
+
+    explicit DataFolder(const std::string& edition = "BRENTAX", bool master = true,
+                        const std::string& catalogFile = "BRENTAX.mdb")
+    {
+        path = dir.path().toStdString();
+        files::setDataDir(path);
+        settings::setStoreFile(path + "/settings.ini");
+        writeFile(path + "/viverodu.fle", editionBytes(edition + std::string(1, static_cast<char>(250))));
+        if (master) {
+            auto db = dao::Database::create(path + "/Fnlx.mdb");
+            dao::TableDef screens;
+            screens.name = "SCREENS";
+            screens.fields = {text("ScreenName"), text("ScreenType"), longField("FieldNo")};
+            db->createTable(screens);
+            db->close();
+        }
+        if (!catalogFile.empty()) {
+            auto db = dao::Database::create(path + "/" + catalogFile);
+            generalParameters(*db, 30, {{5, "1/16"}, {25, "N"}, {29, "False"}});
+            db->close();
+        }
+    }
+    std::string file(const std::string& name) const { return path + "/" + name; }
+};
+
+// Resets the program state the shell tests change.
+inline void resetState()
+{
+    gbl::EditionCode = "BRENTAX";
+    gbl::CbrentaxEdition = 0;
+    gbl::EditionOptionP = 0;
+    gbl::ReportBrandName.clear();
+    gbl::MetricMode = 0;
+    gbl::MetricFactor = 1.0;
+    gbl::FractionPrecision = 0.0;
+    gbl::DecimalInchMode = 0;
+    gbl::CurrentProject.clear();
+    gbl::ProjectFolder.clear();
+    gbl::QuickQuoteProject = false;
+    gbl::BDValidationOn = false;
+    gbl::BDValidationRecordOnly = false;
+    gbl::CatalogDbPath.clear();
+    gbl::CatalogDbName.clear();
+    gbl::RestartRequired = false;
+}
+
+}  // namespace fixtures

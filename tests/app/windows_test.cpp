@@ -1,0 +1,348 @@
+// The shell's windows on the offscreen platform.
+#include "app/frmBrowser.h"
+#include "app/frmMain.h"
+#include "app/frmMenu.h"
+#include "app/frmPrblm.h"
+#include "app/frmSLMenu.h"
+#include "app/frmSpecMsgBox.h"
+#include "app/frmStartUp.h"
+#include "app/modDbsUtils_menu.h"
+#include "app/modGblProcs.h"
+#include "catalog/frmTransferMngr.h"
+#include "fixtures.h"
+#include "project/frmCatSelect.h"
+#include "project/frmOrderList.h"
+#include "screens/modGblProcs_screens.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+void pump(int times = 5)
+{
+    for (int i = 0; i < times; ++i) QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+class WindowsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        fixtures::application();
+        fixtures::resetState();
+        backend = std::make_shared<ui::ScriptedBackend>();
+        ui::setBackend(backend);
+        modGblProcs::setProblemWindowHook([] { frmPrblm::ShowReport(); });
+        modGblProcs::SetErrorReportText({});
+        modDbsUtils::ClearMenuResponses();
+        modGblProcs::ClearOpenedScreens();
+        frmOrderList::Calls().clear();
+    }
+    void TearDown() override
+    {
+        if (main) {
+            main->close();
+            delete main;
+            main = nullptr;
+        }
+        frmPrblm::Unload();
+        pump();
+        modGblProcs::setProblemWindowHook({});
+        ui::setBackend(nullptr);
+        fixtures::resetState();
+    }
+    // A main window loaded on a fixture folder.
+    frmMain* start(fixtures::DataFolder& folder)
+    {
+        (void)folder;
+        main = new frmMain();
+        EXPECT_TRUE(main->Load());
+        main->show();
+        pump();
+        return main;
+    }
+    std::shared_ptr<ui::ScriptedBackend> backend;
+    frmMain* main = nullptr;
+};
+
+}  // namespace
+
+TEST_F(WindowsTest, ProblemWindowCollectsReportsUntilOk)
+{
+    modGblProcs::ReportError("Invalid use of Null", "94", "modDbsUtils: SaveFrame");
+    ASSERT_NE(frmPrblm::instance(), nullptr);
+    EXPECT_TRUE(frmPrblm::instance()->isVisible());
+    EXPECT_TRUE(ui::isFormLoaded("frmPrblm"));
+    modGblProcs::ReportError("Overflow", "6", "GetPrinterInfo");
+    const QString shown = frmPrblm::instance()->txtProbDesc->toPlainText();
+    EXPECT_TRUE(shown.contains("ERROR Invalid use of Null-ErrNum(94) "));
+    EXPECT_TRUE(shown.contains("\tGetPrinterInfo"));
+
+    frmPrblm::instance()->OKButton->click();
+    EXPECT_FALSE(ui::isFormLoaded("frmPrblm"));
+    pump();
+    modGblProcs::ReportError("Subscript out of range", "9", "x");
+    EXPECT_EQ(modGblProcs::ErrorReportText(), "\r\nERROR Subscript out of range-ErrNum(9) \r\n\tx");
+    EXPECT_FALSE(frmPrblm::instance()->txtProbDesc->toPlainText().contains("Overflow"));
+}
+
+TEST_F(WindowsTest, QuestionBoxAnswersByButtonIndex)
+{
+    struct Case {
+        int index;
+        const char* caption;
+    };
+    const Case cases[] = {{0, "&Yes"}, {1, "&No"}, {2, "Yes to &All"}, {3, "&Cancel"}, {4, "No to A&ll"}};
+    for (const auto& c : cases) {
+        frmSpecMsgBox box;
+        box.show();
+        auto* button = box.findChild<QPushButton*>(QString("SScmd_%1").arg(c.index));
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->text(), c.caption);
+        button->click();
+        EXPECT_EQ(box.Response, c.index);
+        EXPECT_FALSE(box.isVisible());
+    }
+    frmSpecMsgBox box;
+    box.show();
+    box.close();
+    EXPECT_EQ(box.Response, 3);
+    EXPECT_TRUE(ui::isFormLoaded("frmSpecMsgBox"));
+}
+
+TEST(BrowserWindow, SizesAndPageSwitch)
+{
+    const auto s = frmBrowser::SizesFor(600, 400);
+    EXPECT_EQ(s.browserW, 578);
+    EXPECT_EQ(s.browserH, 357);
+    EXPECT_EQ(s.panelW, 594);
+    EXPECT_EQ(s.panelH, 373);
+    const std::pair<int, int> pages[] = {{1, 0}, {0, 0}, {-3, 0}, {2, 1}, {12, 11}};
+    for (const auto& [page, downs] : pages) EXPECT_EQ(frmBrowser::PageDownsFor(page), downs) << page;
+}
+
+TEST_F(WindowsTest, MainWindowCarriesTheMenusToolbarAndProjectList)
+{
+    fixtures::DataFolder folder("BRENTAX");
+    start(folder);
+    EXPECT_EQ(main->windowTitle().toStdString().rfind("Fenlorix+     ", 0), 0u);
+    EXPECT_EQ(main->Timer1->interval(), 500);
+    EXPECT_TRUE(main->Timer1->isActive());
+    ASSERT_NE(frmOrderList::instance(), nullptr);
+    EXPECT_TRUE(gbl::OrderListOpen);
+    EXPECT_EQ(main->mdiArea->subWindowList().size(), 1);
+
+    struct Item {
+        const char* name;
+        const char* caption;
+        const char* shortcut;
+    };
+    const Item items[] = {
+        {"mnuProjectOptions", "Project &Options", ""}, {"mnuNew", "New", "Ctrl+N"},
+        {"mnuGeneralInfo", "General Info", "Ctrl+G"},  {"mnuExit", "Exit", "Ctrl+E"},
+        {"mnuSetParameters", "Set Parameters", "Ctrl+P"}, {"mnuBackupRestore", "Backup && Restore", ""},
+        {"mnuBOM", "BOM && Printer Drawings", ""},    {"fnlxdownloads", "&Fenlorix+ Downloads", ""},
+        {"BrentaxQuick", "Brentax &Quick Forms", ""},  {"Tutorials", "Tutorials", ""},
+    };
+    for (const auto& i : items) {
+        QAction* a = main->menuAction(i.name);
+        ASSERT_NE(a, nullptr) << i.name;
+        EXPECT_EQ(a->text().toStdString(), i.caption);
+        EXPECT_EQ(a->shortcut().toString().toStdString(), i.shortcut);
+    }
+    EXPECT_FALSE(main->menuAction("BrentaxQuick_3")->isEnabled());
+    EXPECT_FALSE(main->menuAction("BrentaxQuick_4")->isEnabled());
+    ASSERT_NE(main->toolButton("Submittals"), nullptr);
+    EXPECT_EQ(main->toolButton("Submittals")->toolTip(), "Subvantix");
+    EXPECT_TRUE(main->toolButton("Bid Recap")->isCheckable());
+}
+
+TEST_F(WindowsTest, MenuCommandsRunTheirJobsOrOpenTheirWindows)
+{
+    fixtures::DataFolder folder("BRENTAX");
+    start(folder);
+    gbl::FnlxDB->execute("INSERT INTO SCREENS (ScreenName, ScreenType, FieldNo) VALUES ('CATALOG PARTS', 'G', 1)");
+
+    main->menuAction("munBidRecap")->trigger();
+    ASSERT_EQ(modDbsUtils::MenuResponses().size(), 1u);
+    EXPECT_EQ(modDbsUtils::MenuResponses()[0], std::make_pair(std::string("200-22-0"), std::string("BIDRECAP")));
+    EXPECT_FALSE(main->Toolbar1->isEnabled());   // a job window enables it again
+    EXPECT_FALSE(main->Toolbar1->isVisible());
+    EXPECT_TRUE(main->Timer1->isActive());
+    EXPECT_FALSE(ui::isFormLoaded("frmOrderList"));   // the command unloaded the active child
+
+    main->Timer1_Timer();   // the housekeeping timer brings the list back
+    EXPECT_TRUE(ui::isFormLoaded("frmOrderList"));
+    EXPECT_TRUE(main->Toolbar1->isVisible());
+
+    main->menuAction("mnuCatalogParts")->trigger();
+    ASSERT_EQ(modGblProcs::OpenedScreens().size(), 1u);
+    EXPECT_EQ(modGblProcs::OpenedScreens()[0].screenName, "CATALOG PARTS");
+
+    main->Timer1_Timer();
+    main->menuAction("mnuBackupRestore")->trigger();
+    EXPECT_TRUE(ui::isFormLoaded("frmTransferMngr"));
+
+    main->menuAction("mnuRename")->trigger();
+    main->menuAction("Sync_Project_List")->trigger();
+    EXPECT_EQ(frmOrderList::Calls(), (std::vector<std::string>{"Rename", "OrderListUpdate(True)"}));
+}
+
+TEST_F(WindowsTest, ToolbarJobsGoThroughTheProjectList)
+{
+    fixtures::DataFolder folder("BRENTAX");
+    start(folder);
+    frmOrderList::instance()->addProjectRow("Job1", "");
+    gbl::CurrentProject = "Stale";
+
+    main->toolButton("Bid Recap")->click();
+    ASSERT_EQ(modDbsUtils::MenuResponses().size(), 1u);
+    EXPECT_EQ(modDbsUtils::MenuResponses()[0].second, "BIDRECAP");
+    EXPECT_EQ(gbl::CurrentProject, "Job1");   // cleared first, then taken from the selected row
+    EXPECT_FALSE(main->toolButton("Bid Recap")->isChecked());
+
+    main->toolMenuEntry("Misc Glass Opt")->trigger();
+    EXPECT_EQ(modDbsUtils::MenuResponses().back(), std::make_pair(std::string("OPTIMIZE GLASS"), std::string("OPTIMIZEMISCGLASS")));
+
+    // A Quick Quote project is refused by the project list.
+    gbl::QuickQuoteProject = true;
+    main->setToolbarEnabled(true);
+    main->toolButton("Metal Opt")->click();
+    ASSERT_FALSE(backend->shownMessages.empty());
+    EXPECT_EQ(backend->shownMessages.back(), "Metal Optimization not available on Quick Quote projects.");
+    EXPECT_TRUE(main->Toolbar1->isEnabled());
+    EXPECT_EQ(modDbsUtils::MenuResponses().size(), 2u);
+}
+
+TEST_F(WindowsTest, TimerMaximisesTheOnlyChildAndUnloadsAHiddenProblemWindow)
+{
+    fixtures::DataFolder folder("BRENTAX");
+    start(folder);
+    QWidget* frame = frmOrderList::instance()->parentWidget();
+    frame->showNormal();
+    main->Timer1_Timer();
+    EXPECT_TRUE(frame->isMaximized());
+
+    modGblProcs::ReportError("x", "1", "y");
+    frmPrblm::instance()->parentWidget()->hide();
+    main->Timer1_Timer();
+    EXPECT_FALSE(ui::isFormLoaded("frmPrblm"));
+}
+
+TEST_F(WindowsTest, MissingCatalogShowsTheSelectionWindow)
+{
+    fixtures::DataFolder folder("BRENTAX", true, "Other.mdb");
+    gbl::EditionCode = "DRAL";
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* dlg = qobject_cast<frmCatSelect*>(QApplication::activeModalWidget());
+        ASSERT_NE(dlg, nullptr);
+        seen = true;
+        EXPECT_EQ(dlg->windowTitle(), "Select a catalog");
+        EXPECT_EQ(dlg->cboSelCat->count(), 0);
+        dlg->cboSelCat->setEditText("Other");
+        dlg->SScmdOK->click();
+    });
+    main = new frmMain();
+    EXPECT_TRUE(main->Load());
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(gbl::CatalogDbName, "OTHER");
+    EXPECT_EQ(main->windowTitle().toStdString().rfind("eMIRTANE", 0), 0u);
+}
+
+TEST_F(WindowsTest, MissingMasterDatabaseEndsWithAMessage)
+{
+    fixtures::DataFolder folder("BRENTAX", false);
+    main = new frmMain();
+    EXPECT_FALSE(main->Load());
+    ASSERT_EQ(backend->shownMessages.size(), 1u);
+    EXPECT_NE(backend->shownMessages[0].find("Fnlx.mdb"), std::string::npos);
+    EXPECT_FALSE(ui::isFormLoaded("frmOrderList"));
+}
+
+TEST_F(WindowsTest, StartMenuRunsCommandsAndSwitchesToTheClassicMenu)
+{
+    fixtures::DataFolder folder("BRENTAX");
+    start(folder);
+    frmOrderList::Unload();
+    pump();
+    frmSLMenu* menu = frmSLMenu::Show();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->windowTitle(), "Menu Options");
+    EXPECT_EQ(menu->SSCommand1[4]->text(), "Bid Recap");
+
+    menu->SSCommand1[10]->click();   // to "Databases"
+    EXPECT_TRUE(menu->SSPanel[1]->isVisibleTo(menu));
+    EXPECT_FALSE(menu->SSPanel[0]->isVisibleTo(menu));
+    menu->SSCommand1[21]->click();   // back to the main page
+    EXPECT_TRUE(menu->SSPanel[0]->isVisibleTo(menu));
+
+    menu->SSCommand1[4]->click();
+    ASSERT_EQ(modDbsUtils::MenuResponses().size(), 1u);
+    EXPECT_EQ(modDbsUtils::MenuResponses()[0].second, "BIDRECAP");
+    EXPECT_FALSE(menu->parentWidget()->isVisible());
+    EXPECT_FALSE(menu->CommandBusy);
+    menu->Timer1_Timer();   // main window and start menu alone: it comes back
+    EXPECT_TRUE(menu->parentWidget()->isVisible());
+
+    QKeyEvent shiftCtrlM(QEvent::KeyPress, Qt::Key_M, Qt::ControlModifier | Qt::ShiftModifier);
+    QApplication::sendEvent(menu, &shiftCtrlM);
+    EXPECT_TRUE(ui::isFormLoaded("frmSLMenu"));
+    QKeyEvent ctrlM(QEvent::KeyPress, Qt::Key_M, Qt::ControlModifier);
+    QApplication::sendEvent(menu, &ctrlM);
+    EXPECT_FALSE(ui::isFormLoaded("frmSLMenu"));
+    EXPECT_TRUE(ui::isFormLoaded("frmMenu"));
+    EXPECT_EQ(settings::GetSetting("frmSLMenu", "MenuStyle" + folder.path), "1");
+    EXPECT_EQ(gbl::MenuLeft, 200);
+    pump();
+
+    frmMenu::first()->SwitchToStartMenu();
+    EXPECT_TRUE(ui::isFormLoaded("frmSLMenu"));
+    EXPECT_FALSE(ui::isFormLoaded("frmMenu"));
+    EXPECT_EQ(settings::GetSetting("frmSLMenu", "MenuStyle" + folder.path), "0");
+    frmSLMenu::Unload();
+    pump();
+}
+
+TEST_F(WindowsTest, StartUpReadsTheEditionAndHandsOverToTheMainWindow)
+{
+    fixtures::DataFolder folder("BRENTAX");
+    fixtures::writeFile(folder.file("viverodu.fle"), fixtures::editionBytes("CBRENTAX" + std::string(1, '\xfa'), 'P'));
+    std::filesystem::rename(folder.file("BRENTAX.mdb"), folder.file("CBRENTAX.mdb"));
+    {
+        frmStartUp startUp;
+        startUp.Load();
+        EXPECT_EQ(gbl::EditionCode, "CBRENTAX");
+        EXPECT_EQ(gbl::CbrentaxEdition, -1);
+        EXPECT_EQ(gbl::EditionOptionP, -1);
+        EXPECT_EQ(gbl::ReportBrandName, "eQuarro");
+        EXPECT_EQ(gbl::DefaultDataFolder, folder.path + "\\");
+        startUp.show();
+        main = startUp.FirstActivation(0);
+        ASSERT_NE(main, nullptr);
+        EXPECT_FALSE(ui::isFormLoaded("frmStartUp"));
+    }
+    EXPECT_EQ(gbl::CbrentaxEdition, 0);   // the main window clears it
+    EXPECT_EQ(gbl::CatalogDbName, "CBRENTAX");
+    EXPECT_TRUE(std::filesystem::is_directory(folder.file("Projects")));
+    EXPECT_EQ(ui::loadedWindowNames(), (std::vector<std::string>{"frmMain", "frmOrderList"}));
+
+    // The user closes the project list; the next tick shows it again.
+    frmOrderList::instance()->parentWidget()->close();
+    EXPECT_FALSE(ui::isFormLoaded("frmOrderList"));
+    main->Timer1_Timer();
+    EXPECT_TRUE(ui::isFormLoaded("frmOrderList"));
+}

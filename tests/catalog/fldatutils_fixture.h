@@ -1,0 +1,161 @@
+// Small catalogs for the part-data tests: a master and a catalog database in
+// a temporary folder, registered with the record store, with item tables
+// keyed by NAME ("NameIndex") and O4 ("O4Index").
+#pragma once
+
+#include "catalog/FLDATUTILS.h"
+#include "catalog/catalog_hooks.h"
+#include "catalog/catalog_store.h"
+#include "catalog/fldatutils_private.h"
+#include "catalog/fldatutils_services.h"
+
+#include "common/gbl.h"
+#include "platform/dao/dao.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace partdata_test {
+
+inline std::string C(int code) { return std::string(1, static_cast<char>(code)); }
+inline const std::string F = C(250);
+
+class CatalogFixture : public ::testing::Test {
+protected:
+    QTemporaryDir m_dir;
+    std::shared_ptr<dao::Database> master;
+    std::shared_ptr<dao::Database> catalog;
+
+    std::string folder() const { return m_dir.path().toStdString(); }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        catalogstore::resetStoreState();
+        edition("BRENTAX");
+        master = dao::Database::create(folder() + "/Fnlx.mdb");
+        catalog = dao::Database::create(folder() + "/BRENTAX.mdb");
+        plainTable(master, "DEFAULTS", {{"ScreenName", dao::FieldType::Text}, {"FieldNo", dao::FieldType::Long},
+                                        {"OptionNo", dao::FieldType::Long}, {"Default", dao::FieldType::Text}},
+                   {"ScreenName", "FieldNo", "OptionNo"});
+        plainTable(master, "VertLists", {{"ScreenName", dao::FieldType::Text}, {"VertList", dao::FieldType::Memo}},
+                   {"ScreenName"});
+        plainTable(master, "ScreenMap", {{"MasterScreen", dao::FieldType::Text}, {"SubScreen", dao::FieldType::Text}},
+                   {"MasterScreen"});
+        auto& h = catalogstore::hooks();
+        h.masterDatabase = [this] { return master; };
+        h.catalogDatabase = [this] { return catalog; };
+    }
+
+    void TearDown() override
+    {
+        catalogstore::resetStoreState();
+        catalogstore::hooks() = catalogstore::Hooks{};
+        FLDATUTILS::services() = FLDATUTILS::Services{};
+        edition("BRENTAX");
+        FLDATUTILS::resetDoorGroupPositions();
+        if (master) master->close();
+        if (catalog) catalog->close();
+    }
+
+    static void edition(const std::string& code)
+    {
+        gbl::EditionCode = code;
+        FLDATUTILS::resetDoorGroupPositions();
+        FLDATUTILS::FLDATUTILS_PROLOGUE();
+    }
+
+    // A table with the given columns and a primary key.
+    static void plainTable(const std::shared_ptr<dao::Database>& db, const std::string& name,
+                           const std::vector<std::pair<std::string, dao::FieldType>>& columns,
+                           const std::vector<std::string>& key)
+    {
+        dao::TableDef def;
+        def.name = name;
+        for (const auto& [n, t] : columns) {
+            dao::FieldDef f;
+            f.name = n;
+            f.type = t;
+            def.fields.push_back(f);
+        }
+        if (!key.empty()) {
+            dao::IndexDef pk;
+            pk.name = "PrimaryKey";
+            pk.fields = key;
+            pk.primary = true;
+            def.indexes.push_back(pk);
+        }
+        db->createTable(def);
+    }
+
+    // A catalog item table: NAME, O4, then text columns.
+    static void itemTable(const std::shared_ptr<dao::Database>& db, const std::string& name,
+                          const std::vector<std::string>& columns)
+    {
+        dao::TableDef def;
+        def.name = name;
+        dao::FieldDef n;
+        n.name = "NAME";
+        def.fields.push_back(n);
+        dao::FieldDef o;
+        o.name = "O4";
+        o.type = dao::FieldType::Long;
+        def.fields.push_back(o);
+        for (const auto& c : columns) {
+            dao::FieldDef f;
+            f.name = c;
+            f.type = dao::FieldType::Memo;
+            def.fields.push_back(f);
+        }
+        dao::IndexDef byName;
+        byName.name = "NameIndex";
+        byName.fields = {"NAME"};
+        dao::IndexDef byO4;
+        byO4.name = "O4Index";
+        byO4.fields = {"O4"};
+        def.indexes = {byName, byO4};
+        db->createTable(def);
+    }
+
+    static void add(const std::shared_ptr<dao::Database>& db, const std::string& table,
+                    const std::vector<dao::Value>& values)
+    {
+        std::string marks;
+        for (std::size_t i = 0; i < values.size(); ++i) marks += i ? ",?" : "?";
+        db->execute("INSERT INTO " + dao::quoteIdentifier(table) + " VALUES (" + marks + ")", values);
+    }
+
+    // CATALOG PARTS with the columns the part data reads.
+    void partsTable()
+    {
+        itemTable(catalog, "CATALOG PARTS", {"FUNCTION", "UOM", "VENDOR", "DESCRIPTION", "SECTION"});
+    }
+    void part(const std::string& name, int o4, const std::string& function, const std::string& uom = "EACH",
+              const std::string& vendor = "", const std::string& description = "", const std::string& section = "")
+    {
+        add(catalog, "CATALOG PARTS", {name, o4, function, uom, vendor, description, section});
+    }
+
+    // FL_EXTRU DESIGN PARAM: record fields 3..16 as the part data reads them
+    // (4 framing width, 5 pockets, 6/7 bites, 8 depth, 9-11 section properties,
+    // 16 unit weight) plus the FIN HEIGHT and KERF columns.
+    void extruDesignTable()
+    {
+        itemTable(catalog, "FL_EXTRU DESIGN PARAM",
+                  {"C3", "FRAMING WIDTH", "POCKETS", "BITE ONE", "BITE TWO", "FRAMING DEPTH", "IXX", "IYY", "SXX",
+                   "C12", "C13", "FIN HEIGHT", "KERF", "UNIT WEIGHT"});
+    }
+    void extruDesign(const std::string& name, int o4, const std::vector<std::string>& fields3to16)
+    {
+        std::vector<dao::Value> v{name, o4};
+        for (const auto& f : fields3to16) v.emplace_back(f);
+        while (v.size() < 16) v.emplace_back(std::string());
+        add(catalog, "FL_EXTRU DESIGN PARAM", v);
+    }
+};
+
+}  // namespace partdata_test

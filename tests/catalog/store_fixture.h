@@ -1,0 +1,180 @@
+// A small master database and catalog database built with dao in a temporary
+// folder, registered as the main window's databases, with a scripted ui.
+#pragma once
+
+#include "app/modGblProcs.h"
+#include "catalog/catalog_hooks.h"
+#include "catalog/catalog_keywords.h"
+#include "catalog/catalog_store.h"
+#include "common/gbl.h"
+#include "platform/dao/dao.h"
+#include "platform/files/files.h"
+#include "platform/ui/ui.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace storetest {
+
+using DatabasePtr = std::shared_ptr<dao::Database>;
+
+inline const std::string F = "\xFA";    // chr(250)
+inline const std::string F1 = "\xFB";   // chr(251)
+inline const std::string F2 = "\xFC";   // chr(252)
+inline const std::string R = "\xFF";    // chr(255)
+
+struct Col {
+    std::string name;
+    dao::FieldType type = dao::FieldType::Text;
+};
+
+inline dao::FieldDef field(const std::string& name, dao::FieldType type, int size = 0)
+{
+    dao::FieldDef f;
+    f.name = name;
+    f.type = type;
+    f.size = size;
+    return f;
+}
+
+inline dao::IndexDef index(const std::string& name, std::vector<std::string> fields, bool unique = false,
+                           bool primary = false)
+{
+    dao::IndexDef i;
+    i.name = name;
+    i.fields = std::move(fields);
+    i.unique = unique;
+    i.primary = primary;
+    return i;
+}
+
+// A catalog item table: NAME, O4, then the given columns; NameIndex, O4Index
+// and, when sort_column is given, O4SortIndex on O4 and that column.
+inline void makeItemTable(const DatabasePtr& db, const std::string& name, const std::vector<Col>& cols,
+                          const std::string& sort_column = {})
+{
+    dao::TableDef def;
+    def.name = name;
+    def.fields.push_back(field("NAME", dao::FieldType::Text, 255));
+    def.fields.push_back(field("O4", dao::FieldType::Long));
+    for (const auto& c : cols) def.fields.push_back(field(c.name, c.type, c.type == dao::FieldType::Text ? 255 : 0));
+    def.indexes.push_back(index("NameIndex", {"NAME"}));
+    def.indexes.push_back(index("O4Index", {"O4"}));
+    if (!sort_column.empty()) def.indexes.push_back(index("O4SortIndex", {"O4", sort_column}));
+    db->createTable(def);
+}
+
+inline void makeDictionary(const DatabasePtr& master, const std::string& item_table)
+{
+    const std::string d = "KEY WORDS " + item_table;
+    dao::TableDef def;
+    def.name = d;
+    def.fields.push_back(field(d, dao::FieldType::Text, 255));
+    def.fields.push_back(field("Spare", dao::FieldType::Text, 50));
+    def.fields.push_back(field("ID", dao::FieldType::Long));
+    def.indexes.push_back(index("NameIndex", {d}, true));
+    def.indexes.push_back(index("PrimaryKey", {"ID"}, true));
+    master->createTable(def);
+    dao::TableDef ix;
+    ix.name = "ITEM KEY WORDS " + item_table;
+    ix.fields.push_back(field("ID", dao::FieldType::Long));
+    ix.fields.push_back(field("List", dao::FieldType::Memo));
+    ix.indexes.push_back(index("PrimaryKey", {"ID"}, true, true));
+    master->createTable(ix);
+}
+
+inline void addKeyword(const DatabasePtr& master, const std::string& item_table, const std::string& word, long id)
+{
+    const std::string d = "KEY WORDS " + item_table;
+    master->execute("INSERT INTO " + dao::quoteIdentifier(d) + " (" + dao::quoteIdentifier(d) + ", \"ID\") VALUES (?, ?)",
+                    {dao::Value(word), dao::Value(id)});
+}
+
+class StoreFixture : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    DatabasePtr master;
+    DatabasePtr data;
+    std::shared_ptr<ui::ScriptedBackend> ui = std::make_shared<ui::ScriptedBackend>();
+
+    std::string path(const std::string& file) const { return dir.path().toStdString() + "/" + file; }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        gbl::EditionCode = "BRENTAX";
+        files::setDataDir(dir.path().toStdString());
+        ui::setBackend(ui);
+        modGblProcs::SetErrorReportText("");
+        master = dao::Database::create(path("Fnlx.mdb"));
+        data = dao::Database::create(path("BRENTAX.mdb"));
+        auto& h = catalogstore::hooks();
+        h = catalogstore::Hooks{};
+        h.masterDatabase = [this] { return master; };
+        h.catalogDatabase = [this] { return data; };
+        catalogstore::resetStoreState();
+
+        dao::TableDef d;
+        d.name = "DEFAULTS";
+        d.fields = {field("ScreenName", dao::FieldType::Text, 50), field("FieldNo", dao::FieldType::Long),
+                    field("OptionNo", dao::FieldType::Long), field("Default", dao::FieldType::Text, 255)};
+        d.indexes.push_back(index("PrimaryKey", {"ScreenName", "FieldNo", "OptionNo"}, true, true));
+        master->createTable(d);
+        dao::TableDef v;
+        v.name = "VertLists";
+        v.fields = {field("ScreenName", dao::FieldType::Text, 50), field("VertList", dao::FieldType::Memo)};
+        v.indexes.push_back(index("PrimaryKey", {"ScreenName"}, true, true));
+        master->createTable(v);
+        dao::TableDef m;
+        m.name = "ScreenMap";
+        m.fields = {field("MasterScreen", dao::FieldType::Text, 50), field("SubScreen", dao::FieldType::Text, 50)};
+        master->createTable(m);
+    }
+
+    void TearDown() override
+    {
+        catalogstore::resetStoreState();
+        catalogstore::hooks() = catalogstore::Hooks{};
+    }
+
+    std::string errors() const { return modGblProcs::ErrorReportText(); }
+
+    long count(const DatabasePtr& db, const std::string& sql, const std::vector<dao::Value>& params = {})
+    {
+        auto rs = db->openRecordset(sql, dao::RecordsetType::Snapshot, params);
+        return static_cast<long>(rs->field(0).toInt64());
+    }
+    std::vector<std::string> column(const DatabasePtr& db, const std::string& sql,
+                                    const std::vector<dao::Value>& params = {})
+    {
+        std::vector<std::string> out;
+        auto rs = db->openRecordset(sql, dao::RecordsetType::Snapshot, params);
+        for (; !rs->eof(); rs->moveNext()) out.push_back(modGblProcs::NullToString(rs->field(0)));
+        return out;
+    }
+
+    // Reads an item by name through a freshly opened table.
+    std::string recall(const std::string& table, const std::string& item, int delimiter = 250, bool expand = true)
+    {
+        std::string catalog;
+        modGblProcs::OpenCatalog(table, catalog);
+        std::string key = item, t = table, rec;
+        std::int32_t cc = 0;
+        EXPECT_TRUE(modGblProcs::RecallRecordString(key, t, rec, expand, false, delimiter, cc)) << item;
+        return rec;
+    }
+    bool store(std::string record, bool as_one_item = false, bool is_new = false, const std::string& new_name = {},
+               std::int32_t* o4 = nullptr, const std::string& catalog_arg = {}, bool clear_master = false)
+    {
+        std::string catalog = catalog_arg;
+        std::int32_t local = 0;
+        return modGblProcs::StoreRecordString(record, is_new, new_name, as_one_item, catalog, false, clear_master,
+                                              o4 ? *o4 : local);
+    }
+};
+
+}  // namespace storetest

@@ -1,0 +1,263 @@
+#include "store_fixture.h"
+
+using namespace storetest;
+using namespace modGblProcs;
+
+namespace {
+
+class StoreTest : public StoreFixture {
+protected:
+    void SetUp() override
+    {
+        StoreFixture::SetUp();
+        makeItemTable(data, "CATALOG PARTS",
+                      {{"DESCRIPTION"},
+                       {"PRICE", dao::FieldType::Double},
+                       {"QTY", dao::FieldType::Long},
+                       {"MASTER", dao::FieldType::Boolean},
+                       {"ADDED", dao::FieldType::Date},
+                       {"NOTES", dao::FieldType::Memo},
+                       {"SCREEN NAME=PART OPTIONS"}});
+        makeItemTable(data, "PART OPTIONS", {{"OPTION"}, {"QTY", dao::FieldType::Long}});
+    }
+
+    // DOOR A at address 5 with two option rows, as the reader writes it.
+    static std::string doorA(const std::string& desc = "Door A", const std::string& options = {})
+    {
+        const std::string opts = options.empty()
+                                     ? "PART OPTIONS\\DOOR A" + F1 + "5" + F1 + "HINGE" + F1 + "2" + F1 + R + "DOOR A" +
+                                           F1 + "5" + F1 + "LOCK" + F1 + "1" + F1 + R
+                                     : options;
+        return "CATALOG PARTS\\DOOR A" + F + "5" + F + desc + F + "12.5" + F + "3" + F + "True" + F + "1/2/2020" + F +
+               "memo text" + F + opts + F + R;
+    }
+};
+
+TEST_F(StoreTest, StoredItemReadsBackByteForByteWithItsSubScreenRows)
+{
+    for (bool asOne : {false, true}) {
+        ASSERT_TRUE(store(doorA(), asOne)) << errors();
+        EXPECT_EQ(recall("CATALOG PARTS", "door a"), doorA()) << asOne;
+        EXPECT_EQ(count(data, "SELECT COUNT(*) FROM \"CATALOG PARTS\""), 1);
+        EXPECT_EQ(count(data, "SELECT COUNT(*) FROM \"PART OPTIONS\" WHERE O4 = 5"), 2);
+    }
+    EXPECT_EQ(column(data, "SELECT \"SCREEN NAME=PART OPTIONS\" FROM \"CATALOG PARTS\""),
+              std::vector<std::string>{"PART OPTIONS"});
+    EXPECT_EQ(errors(), "");
+}
+
+TEST_F(StoreTest, ReaderAnswersForAbsentItemsAndClosedTables)
+{
+    ASSERT_TRUE(store(doorA()));
+    std::string catalog;
+    OpenCatalog("CATALOG PARTS", catalog);
+    std::string key = "NOPE", table = "CATALOG PARTS", rec = "old";
+    int d = 0;
+    std::int32_t cc = 0;
+    EXPECT_FALSE(RecallRecordString(key, table, rec, true, false, d, cc));
+    EXPECT_EQ(rec, "");
+    EXPECT_EQ(d, 250);
+
+    key = "77";
+    EXPECT_TRUE(RecallRecordString(key, table, rec, false, true, d, cc));
+    EXPECT_EQ(rec, "CATALOG PARTS\\DEFAULT" + F + "77" + F + F + F + F + F + F + F + F + R);
+    EXPECT_TRUE(RecallRecordString(key, table, rec, false, true, d, cc, true));
+    EXPECT_EQ(rec, "CATALOG PARTS\\");
+
+    std::string other = "NOT OPEN", unchanged = "kept";
+    key = "DOOR A";
+    EXPECT_FALSE(RecallRecordString(key, other, unchanged, true, false, d, cc));
+    EXPECT_EQ(unchanged, "kept");
+    EXPECT_EQ(TableToString("5", 250, "", true, data, "X", 0, false), F);
+}
+
+TEST_F(StoreTest, ExpansionAndDelimiterLevels)
+{
+    ASSERT_TRUE(store(doorA()));
+    EXPECT_EQ(recall("CATALOG PARTS", "DOOR A", 250, false),
+              "CATALOG PARTS\\DOOR A" + F + "5" + F + "Door A" + F + "12.5" + F + "3" + F + "True" + F + "1/2/2020" + F +
+                  "memo text" + F + F + R);
+    const std::string at251 = recall("CATALOG PARTS", "DOOR A", 251);
+    EXPECT_EQ(at251, "CATALOG PARTS\\DOOR A" + F1 + "5" + F1 + "Door A" + F1 + "12.5" + F1 + "3" + F1 + "True" + F1 +
+                         "1/2/2020" + F1 + "memo text" + F1 + "PART OPTIONS\\DOOR A" + F2 + "5" + F2 + "HINGE" + F2 +
+                         "2" + F2 + R + "DOOR A" + F2 + "5" + F2 + "LOCK" + F2 + "1" + F2 + R + F1 + R);
+}
+
+TEST_F(StoreTest, HiddenSubScreenColumnExpandsItsOwnTable)
+{
+    ASSERT_TRUE(store(doorA()));
+    data->execute("UPDATE \"CATALOG PARTS\" SET \"SCREEN NAME=PART OPTIONS\" = 'HIDDEN'");
+    EXPECT_EQ(recall("CATALOG PARTS", "DOOR A"), doorA());
+}
+
+TEST_F(StoreTest, ShiftedDelimitersAreStoredAtTheTopLevelAndTheCallersTextIsKept)
+{
+    std::string rec = doorA();
+    for (char& c : rec) {
+        if (c == '\xFA') c = '\xFB';
+        else if (c == '\xFB') c = '\xFC';
+    }
+    const std::string sent = rec;
+    std::string catalog;
+    std::int32_t o4 = 0;
+    ASSERT_TRUE(StoreRecordString(rec, false, "", true, catalog, false, false, o4));
+    EXPECT_EQ(rec, sent);
+    EXPECT_EQ(recall("CATALOG PARTS", "DOOR A"), doorA());
+}
+
+TEST_F(StoreTest, ValuesByColumnType)
+{
+    ASSERT_TRUE(store(doorA()));
+    struct Case {
+        std::string row;       // fields after NAME and O4
+        std::string expected;  // record read back
+    };
+    const std::string head = "CATALOG PARTS\\DOOR A" + F + "5" + F;
+    const std::vector<Case> cases = {
+        // a shorter row leaves the trailing columns
+        {"Short" + F, head + "Short" + F + "12.5" + F + "3" + F + "True" + F + "1/2/2020" + F + "memo text" + F},
+        // empty memo and date keep their values; an empty text clears
+        {F + "7" + F + "4" + F + "N" + F + F + F,
+         head + F + "7" + F + "4" + F + "False" + F + "1/2/2020" + F + "memo text" + F},
+        // a text that does not convert leaves its column; the store succeeds
+        {"D" + F + "abc" + F + "x9" + F + "maybe" + F + "not a date" + F,
+         head + "D" + F + "7" + F + "4" + F + "False" + F + "1/2/2020" + F + "memo text" + F},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(store("CATALOG PARTS\\DOOR A" + F + "5" + F + c.row)) << errors();
+        EXPECT_EQ(recall("CATALOG PARTS", "DOOR A", 250, false), c.expected + F + R);
+    }
+}
+
+TEST_F(StoreTest, ListsWriteRecordByRecord)
+{
+    makeItemTable(data, "FL_COLORS", {{"FINISH"}});
+    const std::string good = "FL_COLORS\\RED" + F + "1" + F + "#10" + F + R;
+    const std::string bad = "NO SUCH TABLE\\X" + F + "1" + F + R;
+    EXPECT_FALSE(store(good + bad));
+    EXPECT_EQ(column(data, "SELECT NAME FROM FL_COLORS"), std::vector<std::string>{"RED"});
+    EXPECT_NE(errors().find("NO SUCH TABLE"), std::string::npos);
+
+    // chr(255) without the pair chr(250) chr(255): nothing is a record.
+    EXPECT_TRUE(store("FL_COLORS\\BLUE" + F1 + "2" + R));
+    EXPECT_EQ(count(data, "SELECT COUNT(*) FROM FL_COLORS"), 1);
+    EXPECT_FALSE(store("no table name at all"));
+}
+
+TEST_F(StoreTest, NewItemUnderANewNameTakesTheFirstFreeAddressEverywhere)
+{
+    ASSERT_TRUE(store(doorA()));
+    ASSERT_TRUE(store("CATALOG PARTS\\OTHER" + F + "1" + F + R));
+    std::int32_t o4 = 0;
+    ASSERT_TRUE(store(doorA(), false, true, "NEW", &o4));
+    EXPECT_EQ(o4, 2);
+    EXPECT_EQ(column(data, "SELECT O4 FROM \"CATALOG PARTS\" WHERE NAME = 'NEW'"), std::vector<std::string>{"2"});
+    EXPECT_EQ(column(data, "SELECT NAME || '/' || O4 FROM \"PART OPTIONS\" WHERE O4 = 2"),
+              (std::vector<std::string>{"NEW/2", "NEW/2"}));
+    EXPECT_EQ(count(data, "SELECT COUNT(*) FROM \"PART OPTIONS\" WHERE O4 = 5"), 2);
+
+    // A free address in the record is kept.
+    o4 = 0;
+    std::string rec = doorA();
+    rec.replace(rec.find(F + "5" + F), 3, F + "40" + F);
+    ASSERT_TRUE(store(rec, false, true, "FORTY", &o4));
+    EXPECT_EQ(o4, 40);
+}
+
+TEST_F(StoreTest, SubRowsNamedAfterTheItemGetTheNewName)
+{
+    const std::string opts = "PART OPTIONS\\DOOR A\\1" + F1 + "5" + F1 + "HINGE" + F1 + "2" + F1 + R;
+    ASSERT_TRUE(store(doorA("Door A", opts)));
+    std::int32_t o4 = 0;
+    ASSERT_TRUE(store(doorA("Door A", opts), false, true, "NEW", &o4));
+    EXPECT_EQ(column(data, "SELECT NAME FROM \"PART OPTIONS\" WHERE O4 = ?", {dao::Value(o4)}),
+              std::vector<std::string>{"NEW\\1"});
+}
+
+TEST_F(StoreTest, SubScreenRowsAreReplacedNotAdded)
+{
+    ASSERT_TRUE(store(doorA()));
+    const std::string three = "PART OPTIONS\\DOOR A" + F1 + "5" + F1 + "A" + F1 + "1" + F1 + R + "DOOR A" + F1 + "5" + F1 +
+                              "B" + F1 + "1" + F1 + R + "DOOR A" + F1 + "5" + F1 + "C" + F1 + "1" + F1 + R;
+    ASSERT_TRUE(store(doorA("Door A", three)));
+    EXPECT_EQ(column(data, "SELECT OPTION FROM \"PART OPTIONS\" WHERE O4 = 5"),
+              (std::vector<std::string>{"A", "B", "C"}));
+    // An empty sub-screen field leaves the column and the sub-screen rows.
+    ASSERT_TRUE(store("CATALOG PARTS\\DOOR A" + F + "5" + F + "Door A" + F + "1" + F + "1" + F + "Y" + F + F + F + F));
+    EXPECT_EQ(count(data, "SELECT COUNT(*) FROM \"PART OPTIONS\" WHERE O4 = 5"), 3);
+    EXPECT_EQ(column(data, "SELECT \"SCREEN NAME=PART OPTIONS\" FROM \"CATALOG PARTS\""),
+              std::vector<std::string>{"PART OPTIONS"});
+}
+
+TEST_F(StoreTest, RuleTablesReplaceOnlyTheRowsSent)
+{
+    makeItemTable(data, "FL_METAL RULES", {{"RULE"}});
+    data->execute("INSERT INTO \"FL_METAL RULES\" VALUES ('G\\1', 9, 'old1'), ('G\\2', 9, 'old2'), ('G\\3', 9, 'old3')");
+    ASSERT_TRUE(store("FL_METAL RULES\\G\\1" + F + "9" + F + "new1" + F + R + "G\\2" + F + "9" + F + "new2" + F + R, true));
+    EXPECT_EQ(column(data, "SELECT NAME || '=' || RULE FROM \"FL_METAL RULES\" ORDER BY NAME"),
+              (std::vector<std::string>{"G\\1=new1", "G\\2=new2", "G\\3=old3"}));
+}
+
+TEST_F(StoreTest, MasterFlagIsClearedOnlyAtTheTopLevel)
+{
+    makeItemTable(data, "GROUPS", {{"MASTER", dao::FieldType::Boolean}, {"SCREEN NAME=GROUP ROWS"}});
+    makeItemTable(data, "GROUP ROWS", {{"MASTER", dao::FieldType::Boolean}});
+    const std::string rec = "GROUPS\\G" + F + "3" + F + "True" + F + "GROUP ROWS\\G" + F1 + "3" + F1 + "True" + F1 + R + F + R;
+    ASSERT_TRUE(store(rec, false, false, "", nullptr, "", true));
+    EXPECT_EQ(column(data, "SELECT MASTER FROM GROUPS"), std::vector<std::string>{"0"});
+    EXPECT_EQ(column(data, "SELECT MASTER FROM \"GROUP ROWS\""), std::vector<std::string>{"-1"});
+}
+
+TEST_F(StoreTest, AFailingItemWritesNothing)
+{
+    const std::string bad = "CATALOG PARTS\\DOOR B" + F + "6" + F + "B" + F + "1" + F + "1" + F + "N" + F + F + F +
+                            "NO SUCH TABLE\\DOOR B" + F1 + "6" + F1 + R + F + R;
+    std::int32_t o4 = 0;
+    EXPECT_FALSE(store(bad, true, true, "", &o4));
+    EXPECT_EQ(o4, 0);
+    EXPECT_EQ(count(data, "SELECT COUNT(*) FROM \"CATALOG PARTS\""), 0);
+    EXPECT_NE(errors().find("StoreRecordString"), std::string::npos);
+    // The store stays usable afterwards.
+    ASSERT_TRUE(store(doorA()));
+    EXPECT_EQ(recall("CATALOG PARTS", "DOOR A"), doorA());
+}
+
+TEST_F(StoreTest, NamesWithSqlCharactersAreOnlyValues)
+{
+    int o4 = 10;
+    for (const std::string name : {"O'BRIEN \"X\"", "[BRACKET]", "STAR*", "100%", "A'; DROP TABLE \"PART OPTIONS\"; --"}) {
+        const std::string rec = "PART OPTIONS\\" + name + F + std::to_string(o4++) + F + "opt" + F + "1" + F + R;
+        ASSERT_TRUE(store(rec)) << name << errors();
+        EXPECT_EQ(recall("PART OPTIONS", name), rec) << name;
+    }
+    EXPECT_TRUE(data->hasTable("PART OPTIONS"));
+    EXPECT_EQ(count(data, "SELECT COUNT(*) FROM \"PART OPTIONS\""), 5);
+}
+
+TEST_F(StoreTest, VerticalListItemsShowEveryLabel)
+{
+    makeItemTable(data, "DOOR OPTIONS", {{"VALUE"}, {"ROWNO", dao::FieldType::Long}}, "ROWNO");
+    master->execute("INSERT INTO VertLists VALUES ('DOOR OPTIONS', 'TOP\\MIDDLE\\BOTTOM\\')");
+    data->execute("INSERT INTO \"DOOR OPTIONS\" VALUES ('D1\\MIDDLE', 7, 'mid', 2)");
+    EXPECT_EQ(TableToString("7", 250, "DOOR OPTIONS", true, data, "D1", 0, false),
+              "DOOR OPTIONS\\D1\\TOP" + F + "7" + F + F + "1" + F + R + "D1\\MIDDLE" + F + "7" + F + "mid" + F + "2" + F +
+                  R + "D1\\BOTTOM" + F + "7" + F + F + "3" + F + R);
+}
+
+TEST_F(StoreTest, NumberedRowsFollowTheirParentRow)
+{
+    makeItemTable(data, "LEAVES", {{"W"}});
+    data->execute("INSERT INTO LEAVES VALUES ('L\\1', 4, 'one'), ('L\\2', 4, 'two')");
+    EXPECT_EQ(TableToString("4", 250, "LEAVES", true, data, "L", 0, false), "LEAVES\\");
+    EXPECT_EQ(TableToString("4", 251, "LEAVES", true, data, "L", 2, false),
+              "LEAVES\\L\\2" + F1 + "4" + F1 + "two" + F1 + R);
+}
+
+TEST_F(StoreTest, TemplatesUseTheDefaultsOfTheScreen)
+{
+    master->execute("INSERT INTO DEFAULTS VALUES ('PART OPTIONS', 3, 1, 'STD')");
+    EXPECT_EQ(TableToString("8", 250, "PART OPTIONS", true, data, "NEWONE", 0, false),
+              "PART OPTIONS\\NEWONE" + F + "8" + F + "STD" + F + F + R);
+}
+
+}  // namespace
