@@ -23,7 +23,7 @@ QApplication& app()
     static int argc = 1;
     static char name[] = "test_catalog";
     static char* argv[] = {name, nullptr};
-    static QApplication* a = qApp ? nullptr : new QApplication(argc, argv);
+    if (!QCoreApplication::instance()) new QApplication(argc, argv);
     return *static_cast<QApplication*>(QCoreApplication::instance());
 }
 
