@@ -6,6 +6,8 @@
 #include "catalog/generator/screen_tables.h"
 #include "platform/vb/vb.h"
 
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -1552,6 +1554,32 @@ int buildDatabases(const std::string& sourceFolder, const std::string& outFolder
             ++failures;
         }
         merge.Form_Unload();
+    }
+    // Every database the build wrote is checked as a whole.
+    for (const std::string& file : listFiles(outFolder, ".mdb")) {
+        try {
+            auto db = dao::Database::open(file);
+            std::string result;
+            char* error = nullptr;
+            sqlite3_exec(
+                db->handle(), "PRAGMA integrity_check",
+                [](void* out, int, char** values, char**) {
+                    *static_cast<std::string*>(out) += values[0] ? values[0] : "";
+                    return 0;
+                },
+                &result, &error);
+            if (error) {
+                result = error;
+                sqlite3_free(error);
+            }
+            if (result != "ok") {
+                modGblProcs::ReportError("The database is damaged: " + result, "3343", "CreateDBase: " + fileNameOf(file));
+                ++failures;
+            }
+        } catch (const std::exception& e) {
+            modGblProcs::ReportError(e.what(), "0", "CreateDBase: " + fileNameOf(file));
+            ++failures;
+        }
     }
     return failures ? 1 : 0;
 }
