@@ -1,6 +1,7 @@
 #include "catalog/generator/vornik_merge.h"
 
 #include "app/modGblProcs.h"
+#include "catalog/catalog_store.h"
 #include "common/gbl.h"
 #include "catalog/generator/master_support.h"
 #include "catalog/generator/screen_tables.h"
@@ -1351,25 +1352,6 @@ std::shared_ptr<dao::Database> frmVornikMerge::catalogDB()
 
 namespace {
 
-bool recallFromCatalogParts(dao::Database& catalog, const std::string& part, std::string& record)
-{
-    auto rs = catalog.openRecordset("SELECT * FROM \"CATALOG PARTS\" WHERE NAME = ?", dao::RecordsetType::Snapshot, {part});
-    if (rs->eof()) return false;
-    record = "CATALOG PARTS\\";
-    for (int i = 0; i < rs->fieldCount(); ++i) {
-        const std::string column = rs->fieldName(i);
-        std::string value = modGblProcs::NullToString(rs->field(i));
-        if (vb::UCase(column).rfind("SCREEN NAME=", 0) == 0) {
-            // A sub-screen column: its record begins with the sub-table's name.
-            const std::string table = value.empty() || value == "HIDDEN" ? column.substr(12) : value;
-            value = table + "\\";
-        }
-        record += value + C250;
-    }
-    record += "\xff";
-    return true;
-}
-
 std::string priceField(const std::string& line, int n)
 {
     std::string v = GetTrimmedField(line, n, ",");
@@ -1407,7 +1389,17 @@ void frmVornikMerge::MergePartPricing(const std::string& priceFile)
             for (; !rs->eof(); rs->moveNext()) finishes.push_back(modGblProcs::NullToString(rs->field(0)));
         }
         std::shared_ptr<dao::Database> catalog = catalogDB();
-        const auto recall = RecallPartRecord ? RecallPartRecord : recallFromCatalogParts;
+        // The part table of the catalog in the record store's open-table cache.
+        std::string catalogPath = catalog->name();
+        modGblProcs::OpenCatalog("CATALOG PARTS", catalogPath);
+        const auto recall = RecallPartRecord ? RecallPartRecord
+                                             : [](dao::Database&, const std::string& part, std::string& record) {
+                                                   std::string key = part, table = "CATALOG PARTS";
+                                                   int delimiter = 0;
+                                                   std::int32_t counter = 0;
+                                                   return modGblProcs::RecallRecordString(key, table, record, true, false,
+                                                                                          delimiter, counter);
+                                               };
         for (std::string line : readLines(priceFile)) {
             line += ",";
             if (countOf(line, ",") < 3) {

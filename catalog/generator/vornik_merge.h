@@ -76,9 +76,8 @@ public:
     // line) into the pricing tables of the catalog database.
     void MergePartPricing(const std::string& priceFile);
     void cmdPartPricing_Click();
-    // Reads a part's catalog record with its sub-screen records, as the record
-    // store gives it; the default reads the part's row of "CATALOG PARTS" and
-    // names the sub-table of each sub-screen column.
+    // Reads a part's catalog record with its sub-screen records; unset: the
+    // record store's RecallRecordString on "CATALOG PARTS".
     std::function<bool(dao::Database& catalog, const std::string& part, std::string& record)> RecallPartRecord;
 
     // Creates an empty database file in the application folder ("Create Database").

@@ -1,6 +1,8 @@
 // The catalog database generator: merge headers, the tables and screen rows
 // built from them, triggers, defaults, lists, menus and the headless build.
 #include "app/modGblProcs.h"
+#include "catalog/catalog_hooks.h"
+#include "catalog/catalog_store.h"
 #include "catalog/generator/master_support.h"
 #include "catalog/generator/merge_header.h"
 #include "catalog/generator/screen_tables.h"
@@ -682,9 +684,14 @@ TEST(PartPricing, PricesGoToThePartsPricingTableByFinish)
     writeFile(prices, {"\"0BX-1\",5,12.50", "BX-1,5,13.75,ignored", "BX-1,clear,4", "HW-9,0,$7", "NOPART,1,1",
                        "X,1,1", "", "BX-1,1,99"});
     gbl::EditionCode = "BRENTAX";
-    f.merge->MergePartPricing(prices);
-
     auto db = dao::Database::open(f.app + "/BRENTAX.mdb");
+    catalogstore::resetStoreState();
+    catalogstore::hooks().masterDatabase = [&] { return std::shared_ptr<dao::Database>(&f.master(), [](dao::Database*) {}); };
+    catalogstore::hooks().catalogDatabase = [&] { return db; };
+    f.merge->MergePartPricing(prices);
+    catalogstore::hooks() = {};
+    catalogstore::resetStoreState();
+
     EXPECT_EQ(rows(*db, "SELECT NAME, O4, PART, FINISH, PACKAGE FROM \"FL_EXTRU PRICING\" ORDER BY FINISH"),
               (std::vector<std::vector<std::string>>{{"BX-1", "7", "BX-1", "#50 BLACK", "13.75"},   // 5 takes #50 first
                                                      {"BX-1", "7", "BX-1", "CLEAR ANODIZED", "4"}}));
@@ -844,4 +851,45 @@ TEST(Multipliers, EveryRowOfAnItemTakesTheBronzeListPriceTimesItsMultiplier)
                                                      {"C", "#3K BRONZE", "0"}}));
     f.merge->MultiplierConvert("");
     EXPECT_NE(f.problems().find("MultiplierConvert"), std::string::npos);
+}
+
+// --- the demo catalog through the record store ---------------------------------------------
+
+TEST(DemoCatalog, TheRecordStoreRecallsTheMetalGroupAndAPart)
+{
+    QTemporaryDir out;
+    const std::string dir = out.path().toStdString();
+    modGblProcs::SetErrorReportText("");
+    ASSERT_EQ(buildDatabases(EQ_DEMO_CSVS, dir), 0) << modGblProcs::ErrorReportText();
+    auto master = dao::Database::open(dir + "/Fnlx.mdb");
+    auto catalog = dao::Database::open(dir + "/BRENTAX.mdb");
+    gbl::EditionCode = "BRENTAX";
+    catalogstore::resetStoreState();
+    catalogstore::hooks().masterDatabase = [&] { return master; };
+    catalogstore::hooks().catalogDatabase = [&] { return catalog; };
+
+    const std::string E(1, char(250));
+    std::string noCatalog;
+    modGblProcs::OpenCatalog("FL_METAL GROUP", noCatalog);
+    std::string key = "BX-200 STOREFRONT", table = "FL_METAL GROUP", record;
+    int delimiter = 0;
+    std::int32_t counter = 0;
+    ASSERT_TRUE(modGblProcs::RecallRecordString(key, table, record, true, false, delimiter, counter));
+    EXPECT_EQ(record.rfind("FL_METAL GROUP\\BX-200 STOREFRONT" + E + "1" + E, 0), 0u) << record;
+    EXPECT_EQ(GetTrimmedField(record, 4, E), "BX-200 2 X 4-1/2 CENTER GLAZED STOREFRONT");
+    EXPECT_EQ(GetTrimmedField(record, 20, E), "BX-200V");   // the primary section
+    EXPECT_NE(record.find("FL_MET FRAME\\"), std::string::npos);
+    EXPECT_NE(record.find("HEAD CHANNEL"), std::string::npos);
+
+    noCatalog.clear();
+    modGblProcs::OpenCatalog("CATALOG PARTS", noCatalog);
+    key = "BX-200H";
+    table = "CATALOG PARTS";
+    delimiter = 0;
+    ASSERT_TRUE(modGblProcs::RecallRecordString(key, table, record, true, false, delimiter, counter));
+    EXPECT_EQ(record.rfind("CATALOG PARTS\\BX-200H" + E + "1" + E, 0), 0u) << record;
+    EXPECT_EQ(GetTrimmedField(record, 5, E), "EXTRUSION");
+    EXPECT_NE(record.find("FL_EXTRU PRICING\\"), std::string::npos) << record;
+    catalogstore::hooks() = {};
+    catalogstore::resetStoreState();
 }
