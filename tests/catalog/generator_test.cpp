@@ -5,6 +5,7 @@
 #include "catalog/catalog_store.h"
 #include "catalog/generator/master_support.h"
 #include "catalog/generator/merge_header.h"
+#include "catalog/generator/printfile.h"
 #include "catalog/generator/screen_tables.h"
 #include "catalog/generator/vornik_merge.h"
 #include "common/gbl.h"
@@ -892,4 +893,68 @@ TEST(DemoCatalog, TheRecordStoreRecallsTheMetalGroupAndAPart)
     EXPECT_NE(record.find("FL_EXTRU PRICING\\"), std::string::npos) << record;
     catalogstore::hooks() = {};
     catalogstore::resetStoreState();
+}
+
+// --- source procedure merge ---------------------------------------------------------------
+
+TEST(SourceMerge, NameListsFollowTheKeywords)
+{
+    const std::string merge = "public sub  Alpha(x)\r\nEND SUB\r\nprivate sub  Beta()\r\nEND SUB\r\n"
+                              "public function Gamma(y)\r\nEND FUNCTION\r\n"
+                              "private function " + std::string(40, 'L') + "(\r\nEND FUNCTION\r\npublic sub NoParen\r\n";
+    EXPECT_EQ(PRINTFILE::SubList(merge), "Alpha/Beta/");
+    EXPECT_EQ(PRINTFILE::FunctionList(merge), "Gamma/");   // "(" beyond position 49 for a private function
+}
+
+TEST(SourceMerge, TickedProceduresReplaceTheirOldVersions)
+{
+    QTemporaryDir dir;
+    const std::string app = dir.path().toStdString();
+    fs::create_directories(app + "/in");
+    std::ofstream(app + "/in/MODULE.TXT", std::ios::binary)
+        << "public sub  Two()\r\n  new two\r\nEND SUB\r\npublic function Three()\r\n  new three\r\nEND FUNCTION\r\n"
+           "public sub  Four()\r\nEND SUB\r\n";
+    std::ofstream(app + "/MODULE.FRM", std::ios::binary) << "";   // empty: the .BAS is used
+    std::ofstream(app + "/MODULE.BAS", std::ios::binary)
+        << "Public Sub One()\r\nEnd Sub\r\nPublic Sub Two()\r\n  old two\r\nEnd Sub\r\n"
+           "Public Function Three()\r\n  old\r\nEnd Function\r\nPublic Sub Five()\r\nEnd Sub\r\n";
+    std::vector<std::string> captions;
+    std::vector<std::string> messages;
+    PRINTFILE w(
+        app,
+        [&](const std::string& list, const std::string& caption) {
+            captions.push_back(caption + ":" + list);
+            if (caption == "SELECT PROCEDURES") return std::string("Two\\Missing\\");
+            if (caption == "SELECT FUNCTIONS") return std::string("Three\\");
+            return std::string();
+        },
+        [&](const std::string& m) { messages.push_back(m); });
+    w.MERGE_DATA_Click(app + "/in/MODULE.TXT");
+    std::ifstream in(app + "/MODULE.BAS", std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text, "Public Sub One()\r\nEnd Sub\r\nPublic Sub Five()\r\nEnd Sub\r\n"
+                    "public sub  Two()\r\n  new two\r\nEND SUB\rpublic function Three()\r\n  new three\r\nEND FUNCTION\r");
+    EXPECT_EQ(w.completedList(), "Two/---------FUNCTIONS BELOW-----------/Three/");
+    EXPECT_EQ(captions.back(), "COMPLETED ITEMS:Two/---------FUNCTIONS BELOW-----------/Three/");
+
+    // A ticked procedure that the source file lacks stops the merge with nothing written.
+    std::ofstream(app + "/in/OTHER.TXT", std::ios::binary) << "public sub  Two()\r\nEND SUB\r\n";
+    std::ofstream(app + "/OTHER.BAS", std::ios::binary) << "Public Sub One()\r\nEnd Sub\r\n";
+    EXPECT_THROW(w.MERGE_DATA_Click(app + "/in/OTHER.TXT"), vb::Error);
+    EXPECT_EQ(fs::file_size(app + "/OTHER.BAS"), 27u);
+
+    struct Case {
+        std::string file, content, message;
+    } cases[] = {
+        {"/in/TINY.TXT", "1234", "NO MERGE FILE EXISTS ON DRIVE "},
+        {"/in", "", "NO FILE WAS SELECTED"},
+    };
+    for (const Case& c : cases) {
+        if (!c.content.empty()) std::ofstream(app + c.file, std::ios::binary) << c.content;
+        w.MERGE_DATA_Click(app + c.file);
+        EXPECT_EQ(messages.back(), c.message);
+    }
+    std::ofstream(app + "/in/NOSRC.TXT", std::ios::binary) << "public sub  X()\r\nEND SUB\r\n";
+    EXPECT_THROW(w.MERGE_DATA_Click(app + "/in/NOSRC.TXT"), vb::Error);
+    EXPECT_EQ(messages.back(), "UNABLE TO FIND NOSRC.BAS FILE ON DRIVE");
 }
