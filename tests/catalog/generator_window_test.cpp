@@ -1,12 +1,14 @@
 // The merge program window, offscreen: it opens or makes the master database,
 // lists the merge files and runs the build and the empty-database command.
 #include "app/modGblProcs.h"
+#include "catalog/generator/PRINTFILE_ui.h"
 #include "catalog/generator/frmVornikMerge_ui.h"
 #include "platform/ui/ui.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -78,5 +80,28 @@ TEST(MergeWindow, OpensOffscreenListsFilesAndBuilds)
         EXPECT_TRUE(fs::exists(folder + "/SHOP.mdb"));
     }
     EXPECT_FALSE(ui::isFormLoaded("frmVornikMerge"));
+    ui::setBackend(nullptr);
+}
+
+TEST(SourceMergeWindow, OpensOffscreenAndListsTheFolder)
+{
+    app();
+    auto backend = std::make_shared<ui::ScriptedBackend>();
+    ui::setBackend(backend);
+    QTemporaryDir dir;
+    const std::string folder = dir.path().toStdString();
+    writeFile(folder + "/MODULE.DOC", {"public sub  A()", "END SUB"});
+    {
+        PRINTFILE w(folder);
+        w.show();
+        QApplication::processEvents();
+        EXPECT_EQ(w.windowTitle(), QStringLiteral("PRINT FILE"));
+        ASSERT_EQ(w.lstFile->count(), 1);
+        EXPECT_EQ(w.lstFile->item(0)->text(), QStringLiteral("MODULE.DOC"));
+        w.MERGE_DATA->click();   // the folder itself is no file
+        EXPECT_EQ(backend->shownMessages.back(), "NO FILE WAS SELECTED");
+        w.cboFileType->setEditText(QStringLiteral("*.TXT"));
+        EXPECT_EQ(w.lstFile->count(), 0);
+    }
     ui::setBackend(nullptr);
 }
