@@ -90,7 +90,9 @@ TEST_F(WindowsTest, ProblemWindowCollectsReportsUntilOk)
     ASSERT_NE(frmPrblm::instance(), nullptr);
     EXPECT_TRUE(frmPrblm::instance()->isVisible());
     EXPECT_TRUE(ui::isFormLoaded("frmPrblm"));
+    EXPECT_EQ(frmPrblm::instance()->Tracer1.tag(), "frmPrblm");
     modGblProcs::ReportError("Overflow", "6", "GetPrinterInfo");
+    EXPECT_EQ(frmPrblm::instance()->Tracer1.firstActivations(), 1);
     const QString shown = frmPrblm::instance()->txtProbDesc->toPlainText();
     EXPECT_TRUE(shown.contains("ERROR Invalid use of Null-ErrNum(94) "));
     EXPECT_TRUE(shown.contains("\tGetPrinterInfo"));
