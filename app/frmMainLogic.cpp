@@ -172,7 +172,6 @@ void ConnectRecordStore()
     catalogstore::Hooks& h = catalogstore::hooks();   // the windows' hooks stay as registered
     h.masterDatabase = [] { return gbl::FnlxDB; };
     h.catalogDatabase = [] { return gbl::DataDB; };
-    h.traceLog = [](const std::string& text) { modGblProcs::TraceLog(text); };
 }
 
 std::string LoadDatabases(const std::string& dataFolder, const CatalogAsker& askCatalog)
