@@ -92,9 +92,11 @@ protected:
         plainTable(master, "FL_FRAME TYPE", {{"FL_FRAME TYPE", dao::FieldType::Text}}, {});
         for (int i = 1; i <= 29; ++i) add(master, "FL_FRAME TYPE", {"FT" + std::to_string(i)});
         frame_state::FrameAssemblyList.clear();
+        gbl::FnlxDB = master;
     }
     void TearDown() override
     {
+        gbl::FnlxDB.reset();
         settings::setStoreFile({});
         frame_state::FrameAssemblyList.clear();
         CatalogFixture::TearDown();
