@@ -251,6 +251,14 @@ TEST_F(DoorRecall, EditionWithoutPositionsReadsNoFields)
     EXPECT_EQ(o.data, "NPD");
     EXPECT_DOUBLE_EQ(o.width, 0);
     EXPECT_EQ(o.adapters + o.gaps, "");
+
+    // An empty door-group record reads as empty fields.
+    edition("QVTMETAL");
+    o = recall("");
+    EXPECT_EQ(o.data, "NPD");
+    EXPECT_EQ(o.stock, 249);
+    EXPECT_DOUBLE_EQ(o.price, 0);
+    EXPECT_EQ(o.replacement, "");
 }
 
 TEST_F(DoorRecall, EditionsWithTheirOwnDoorCatalogs)
