@@ -6,6 +6,7 @@
 #include "app/menuTables.h"
 #include "app/options.h"
 #include "app/uiHooks.h"
+#include "catalog/generator/vornik_merge.h"
 #include "common/gbl.h"
 #include "platform/files/files.h"
 #include "platform/settings/settings.h"
@@ -91,6 +92,10 @@ int main(int argc, char** argv)
     files::setDataDir(files::chooseDataDir(opts.dataDir));
 
     // Headless jobs go here, each returning its exit code, before any window.
+    // Build of the master and catalog databases from merge files: failures on
+    // standard error, non-zero when any failed.
+    if (!opts.buildSource.empty())
+        return generator::buildDatabases(opts.buildSource, opts.buildOut.empty() ? files::dataDir() : opts.buildOut);
 
     return runWindows(argc, argv);
 }
