@@ -7,7 +7,7 @@
 #include "app/modGblProcs.h"
 #include "app/packSubmittal.h"
 #include "catalog/frmTransferMngr.h"
-#include "catalog/modGblProcs_keywords.h"
+#include "catalog/catalog_keywords.h"
 #include "common/gbl.h"
 #include "orders/frmProposalOptions.h"
 #include "orders/frmSubmittal.h"
@@ -74,6 +74,13 @@ frmMain::frmMain()
 
     buildMenus();
     buildToolbar();
+    // F1: the general help topic of the windows.
+    auto* help = new QAction(this);
+    help->setObjectName("F1Help");
+    help->setShortcut(QKeySequence(Qt::Key_F1));
+    help->setShortcutContext(Qt::ApplicationShortcut);
+    connect(help, &QAction::triggered, this, [] { modGblProcs::ShowHelp(1100); });
+    addAction(help);
 
     ui::registerWindow("frmMain", this);
     mainWindowLink::Hooks hooks;
@@ -417,7 +424,7 @@ void frmMain::resync()
 void frmMain::arrangeKeywords()
 {
     unloadActiveChild();
-    modGblProcs::ArrangeAllKeywords(true);
+    modGblProcs::ArrangeAllKeywords(-1);
     frmOrderList::Show();
 }
 

@@ -1,7 +1,10 @@
 #include "app/frmMainLogic.h"
 
 #include "app/modGblProcs.h"
+#include "catalog/catalog_store.h"
+#include "catalog/catalog_hooks.h"
 #include "catalog/modGblProcs_upkeep.h"
+#include "common/VBGENIN.h"
 #include "common/gbl.h"
 #include "platform/dao/dao.h"
 #include "platform/files/files.h"
@@ -21,7 +24,6 @@ namespace fs = std::filesystem;
 
 namespace {
 const char kFieldEnd = static_cast<char>(250);
-const char kRowEnd = static_cast<char>(255);
 const std::string kUsa = "DEVELOPED & SUPPORTED IN THE U.S.A.";
 
 std::string prefix3(const std::string& edition) { return vb::UCase(edition.substr(0, std::min<std::size_t>(3, edition.size()))); }
@@ -48,29 +50,6 @@ std::string fieldOf(const std::string& record, int n, bool& present)
     return record.substr(start, end - start);
 }
 
-// A length as typed in inches: a number, a fraction "n/d" or "w n/d", an
-// optional inch mark.  The full dimension reader of the text helpers replaces it.
-double inchValue(std::string text)
-{
-    text = vb::Trim(text);
-    if (!text.empty() && text.back() == '"') text.pop_back();
-    const std::size_t slash = text.find('/');
-    if (slash == std::string::npos) return vb::Val(text);
-    std::size_t blank = text.rfind(' ', slash);
-    const double whole = blank == std::string::npos ? 0.0 : vb::Val(text.substr(0, blank));
-    const std::size_t numStart = blank == std::string::npos ? 0 : blank + 1;
-    const double num = vb::Val(text.substr(numStart, slash - numStart));
-    const double den = vb::Val(text.substr(slash + 1));
-    if (den == 0.0) return whole;
-    return whole + num / den;
-}
-
-std::string valueText(const dao::Value& v, dao::FieldType type)
-{
-    if (v.isNull()) return {};
-    if (type == dao::FieldType::Boolean) return v.toBool() ? "True" : "False";
-    return v.toString();
-}
 }  // namespace
 
 std::string VersionText() { return EQ_VERSION_TEXT; }
@@ -143,7 +122,9 @@ void ApplyGeneralParameters(const std::string& record)
     bool present = false;
     const std::string f5 = fieldOf(record, 5, present);
     gbl::FractionPrecision = 1.0;
-    if (f5 == "1/16" || inchValue(f5) == 0.0625) gbl::FractionPrecision = 0.0;
+    double f5Value = 0.0;
+    VBGENIN::DIMENSION_VALUE(f5, f5Value);
+    if (f5 == "1/16" || f5Value == 0.0625) gbl::FractionPrecision = 0.0;
 
     const std::string f25 = vb::UCase(fieldOf(record, 25, present));
     gbl::DecimalInchMode = 0;
@@ -160,34 +141,6 @@ void ApplyGeneralParameters(const std::string& record)
     }
 }
 
-std::string RecallFirstRecord(const std::string& tableName)
-{
-    try {
-        std::shared_ptr<dao::Database> db;
-        if (gbl::DataDB && gbl::DataDB->hasTable(tableName)) db = gbl::DataDB;
-        else if (gbl::FnlxDB && gbl::FnlxDB->hasTable(tableName)) db = gbl::FnlxDB;
-        if (!db) return {};
-        const std::string table = db->checkedTableName(tableName);
-        const dao::TableDef def = db->tableDef(table);
-        if (def.fields.size() < 2) return {};
-        const std::string sql = "SELECT * FROM " + dao::quoteIdentifier(table) + " WHERE " +
-                                dao::quoteIdentifier(def.fields[1].name) + " = 1";
-        auto rs = db->openRecordset(sql, dao::RecordsetType::Snapshot);
-        if (rs->eof()) return {};
-        std::string record = tableName + "\\";
-        for (int i = 0; i < rs->fieldCount(); ++i) {
-            const dao::FieldType type = i < static_cast<int>(def.fields.size()) ? def.fields[i].type : dao::FieldType::Text;
-            record += valueText(rs->field(i), type);
-            record += kFieldEnd;
-        }
-        record += kRowEnd;
-        return record;
-    } catch (const std::exception& e) {
-        modGblProcs::ReportError(e, "RECALL_SCREEN_DATA");
-        return {};
-    }
-}
-
 namespace {
 std::shared_ptr<dao::Database> openDatabase(const std::string& path)
 {
@@ -198,9 +151,33 @@ std::shared_ptr<dao::Database> openDatabase(const std::string& path)
 }
 }  // namespace
 
+std::string RecallScreenData(const std::string& tableName)
+{
+    // The part data's recall of a parameter table: open it through the record
+    // store, then read the item with address 1, head included.
+    std::string table = tableName;
+    std::string catalog;
+    modGblProcs::OpenCatalog(table, catalog);
+    std::string key = "1";
+    std::string record;
+    int delimiter = 250;
+    std::int32_t counter = 0;
+    modGblProcs::RecallRecordString(key, table, record, true, true, delimiter, counter);
+    return record;
+}
+
+void ConnectRecordStore()
+{
+    catalogstore::resetStoreState();
+    catalogstore::Hooks& h = catalogstore::hooks();   // the windows' hooks stay as registered
+    h.masterDatabase = [] { return gbl::FnlxDB; };
+    h.catalogDatabase = [] { return gbl::DataDB; };
+}
+
 std::string LoadDatabases(const std::string& dataFolder, const CatalogAsker& askCatalog)
 {
     gbl::CbrentaxEdition = 0;
+    ConnectRecordStore();
 
     modGblProcs::DatabaseCompaction();
 
@@ -245,7 +222,7 @@ std::string LoadDatabases(const std::string& dataFolder, const CatalogAsker& ask
     // reported; the unit state keeps what was set so far.
     for (int attempt = 1; attempt <= kParameterAttempts; ++attempt) {
         try {
-            ApplyGeneralParameters(RecallFirstRecord("FL_GENERAL PARAMETERS"));
+            ApplyGeneralParameters(RecallScreenData("FL_GENERAL PARAMETERS"));
             break;
         } catch (const std::exception& e) {
             if (attempt == kParameterAttempts) modGblProcs::ReportError(e, "frmMain: Form_Load");

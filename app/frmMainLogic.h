@@ -42,10 +42,12 @@ bool ResolveCatalog(const std::string& dataFolder, const CatalogChoice& choice, 
 // general-parameters record string (chr(250)-ended fields).
 void ApplyGeneralParameters(const std::string& record);
 
-// The record with item address 1 of a catalog table as a record string (head
-// "TABLE\", then every column's value ended by chr(250), then chr(255)); empty
-// text when the table or the row is missing.
-std::string RecallFirstRecord(const std::string& tableName);
+// The record with item address 1 of a parameter table as a record string
+// (chr(250)-ended fields, head included), read through the record store.
+std::string RecallScreenData(const std::string& tableName);
+
+// The record store reaches the master and catalog databases through these.
+void ConnectRecordStore();
 
 // The Load event's database work (steps 1 and 3-11).  askCatalog is called when
 // the selection window must be shown.  Returns an empty text on success, else

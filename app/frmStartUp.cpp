@@ -56,6 +56,7 @@ void frmStartUp::Load()
         move((r.width() - width()) / 2, (r.height() - height()) / 2);
     }
     ui::pumpEvents();
+    frmStartUpLogic::SetUpOptimiserBuffer();
     frmStartUpLogic::PrepareDataFolder(folder);
     frmStartUpLogic::ReadEdition(folder);
 }

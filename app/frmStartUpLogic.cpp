@@ -1,6 +1,8 @@
 #include "app/frmStartUpLogic.h"
 
+#include "catalog/FLDATUTILS.h"
 #include "common/gbl.h"
+#include "platform/optlib/optlib.h"
 #include "platform/files/files.h"
 #include "platform/vb/vb.h"
 
@@ -8,6 +10,7 @@
 #include <QDir>
 #include <QLockFile>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -57,6 +60,15 @@ void ReadEdition(const std::string& dataFolder)
         }
     }
     ApplyEdition(ParseEditionFile(bytes));
+    // The edition decides the catalog column positions read from now on.
+    FLDATUTILS::FLDATUTILS_PROLOGUE();
+}
+
+void SetUpOptimiserBuffer()
+{
+    // A buffer reserved for the library and used by nothing else.
+    static std::array<unsigned char, 65536> buffer{};
+    (void)optlib::C_SETUP_BUF(buffer.data() + 4);
 }
 
 void ResetUnitState()

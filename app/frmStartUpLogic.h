@@ -1,5 +1,6 @@
 // What the start-up window prepares before the main window opens: the edition
-// code and the flags read from "viverodu.fle", the unit state, the projects
+// code and the flags read from "viverodu.fle" (then the part data's column
+// positions of that edition are set), the unit state, the projects
 // folder and the single-instance guard.  No widgets here.
 #pragma once
 
@@ -23,6 +24,9 @@ EditionFields ParseEditionFile(const std::string& bytes);
 // opening a work file by name does), reads the edition fields and sets
 // EditionCode, CbrentaxEdition, EditionOptionP and ReportBrandName.
 void ReadEdition(const std::string& dataFolder);
+
+// Hands the optimiser library its scratch buffer (four bytes past its start).
+void SetUpOptimiserBuffer();
 
 // Sets the process-wide values that depend on the edition code alone.
 void ApplyEdition(const EditionFields& fields);

@@ -62,6 +62,18 @@ void ChartLookUp(const std::string& item, bool modal);
 // The window half opens a document (path) at a page.
 void setDocumentHook(std::function<void(const std::string& path, std::int32_t page, bool modal)> open);
 
+// Colour selection for frame and door colours; both colour arguments receive
+// the choice (the defaults when the user cancels).  A colour of -1 hides its
+// choice in the window.
+void SelectFrameColors(std::int32_t& faceColor, std::int32_t& backColor);
+void SelectDoorColors(std::int32_t& doorColor, std::int32_t& doorFrameColor, std::int32_t panel, std::int32_t row);
+struct ColorRequest {
+    std::int32_t face = -1, back = -1;           // defaults in, choice out
+    std::string caption, faceCaption, backCaption;   // empty: the window's own
+};
+// The window half shows the colour selection window modally for a request.
+void setColorDialog(std::function<void(ColorRequest&)> dialog);
+
 // Hooks of report layouts into the tracer; they never fail.
 void TraceReportStart(std::int32_t windowHandle, const std::string& reportName);
 void TraceReportEnd(std::int32_t windowHandle);

@@ -17,6 +17,7 @@ std::function<void(const std::string&)> g_showHelp;
 std::function<void()> g_closeHelp;
 std::function<bool(PrinterMetrics&)> g_printer;
 std::function<void(const std::string&, std::int32_t, bool)> g_document;
+std::function<void(ColorRequest&)> g_colors;
 }  // namespace
 
 std::string HelpPagePath(std::int32_t contextNumber)
@@ -121,6 +122,31 @@ void lookUpDocument(const std::string& table, const std::string& item, bool moda
 
 void PriceBookLookUp(const std::string& item, bool modal) { lookUpDocument("PriceBookLookUp", item, modal, false); }
 void ChartLookUp(const std::string& item, bool modal) { lookUpDocument("ChartLookUp", item, modal, true); }
+
+void setColorDialog(std::function<void(ColorRequest&)> dialog) { g_colors = std::move(dialog); }
+
+void SelectFrameColors(std::int32_t& faceColor, std::int32_t& backColor)
+{
+    ColorRequest r;
+    r.face = faceColor;
+    r.back = backColor;
+    if (g_colors) g_colors(r);
+    faceColor = r.face;
+    backColor = r.back;
+}
+
+void SelectDoorColors(std::int32_t& doorColor, std::int32_t& doorFrameColor, std::int32_t panel, std::int32_t row)
+{
+    ColorRequest r;
+    r.face = doorColor;
+    r.back = doorFrameColor;
+    r.caption = "Select Door ColorsPANEL = " + std::to_string(panel) + " ROW =" + std::to_string(row);
+    r.faceCaption = "Door Color";
+    r.backCaption = "Door Frame Color";
+    if (g_colors) g_colors(r);
+    doorColor = r.face;
+    doorFrameColor = r.back;
+}
 
 void TraceReportStart(std::int32_t, const std::string&) {}
 void TraceReportEnd(std::int32_t) {}

@@ -3,13 +3,23 @@
 #include "app/frmBrowser.h"
 #include "app/frmPrblm.h"
 #include "app/modBrowseFolder.h"
+#include "app/mainWindowLink.h"
 #include "app/modGblProcs.h"
+#include "catalog/catalog_hooks.h"
+#include "common/frmProgress.h"
+#include "common/gbl.h"
+#include "editor/frmColorSel.h"
+#include "platform/dao/dao.h"
 #include "platform/ui/qt_backend.h"
 #include "platform/vb/vb.h"
 
 #include <QFileDialog>
+#include <QLabel>
 #include <QPrinter>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QPrinterInfo>
+#include <QRadioButton>
 #include <QGuiApplication>
 #include <QTimer>
 #include <QWidget>
@@ -31,6 +41,22 @@ void install()
         if (modal) b->exec();
         else b->show();
     });
+    catalogstore::Hooks& store = catalogstore::hooks();
+    store.progressShow = [](const std::string& caption, bool cancelVisible) {
+        frmProgress* p = frmProgress::get(static_cast<QWidget*>(mainWindowLink::window()));
+        p->labSearching->setText(vb::toQString(caption));
+        p->cmdCancel->setVisible(cancelVisible);
+        p->ProgressBar->setValue(0);
+        p->show();
+        ui::pumpEvents();
+    };
+    store.progressValue = [](int value) {
+        if (frmProgress* p = frmProgress::loaded()) p->ProgressBar->setValue(value);
+        ui::pumpEvents();
+    };
+    store.progressClose = [] {
+        if (frmProgress* p = frmProgress::loaded()) p->Unload();
+    };
     modGblProcs::setPrinterReader([](modGblProcs::PrinterMetrics& m) {
         const QPrinterInfo info = QPrinterInfo::defaultPrinter();
         if (info.isNull()) return false;
@@ -46,6 +72,29 @@ void install()
         m.printableWidth = page.width();
         m.printableHeight = page.height();
         return true;
+    });
+    modGblProcs::setColorDialog([](modGblProcs::ColorRequest& r) {
+        frmColorSel w(static_cast<QWidget*>(nullptr));
+        w.DefaultFaceColor = r.face;
+        w.DefaultBackColor = r.back;
+        if (!r.caption.empty()) w.setWindowTitle(vb::toQString(r.caption));
+        if (!r.faceCaption.empty()) w.OptColorSel[0]->setText(vb::toQString(r.faceCaption));
+        if (!r.backCaption.empty()) w.OptColorSel[1]->setText(vb::toQString(r.backCaption));
+        try {
+            if (gbl::FnlxDB && gbl::FnlxDB->hasTable("FL_COLORS")) {
+                auto rs = gbl::FnlxDB->openRecordset("SELECT LISTID, DESCRIPTION FROM FL_COLORS ORDER BY LISTID",
+                                                     dao::RecordsetType::Snapshot);
+                for (; !rs->eof(); rs->moveNext())
+                    w.AddColor(modGblProcs::NullToLong(rs->field(0)),
+                               vb::toQString(modGblProcs::NullToString(rs->field(1))));
+            }
+        } catch (const std::exception& e) {
+            modGblProcs::ReportError(e, "SelectFrameColors");
+        }
+        w.Prepare();
+        w.exec();
+        r.face = w.FaceColorSelected;
+        r.back = w.BackColorSelected;
     });
     modBrowseFolder::setDialog([](void* owner, const std::string& title, const std::string& start) {
         return vb::fromQString(QFileDialog::getExistingDirectory(static_cast<QWidget*>(owner), vb::toQString(title),

@@ -151,6 +151,18 @@ std::string RECALL_MET_GRP_PRIMARY_SECTION(std::string METAL_GRP_NAME);
 // Member part names of a door assembly, each followed by "\", repeated by quantity.
 void EXPLODE_DOOR_ASSEM(std::int32_t O4, std::string& C8STR, std::int32_t& NO_OF_ITEMS);
 
+// ---- door data recall ---------------------------------------------------------
+// Turns a door group (its record FData) picked for an opening into the values
+// the door insertion builds the door from.  All parameters by reference.
+void RECALL_DOOR_DATA(std::string& CATALOG_DOOR_NAME, std::string& FData, std::int16_t& DOOR_COLOR_ID,
+                      std::string& DOOR_NAME, std::string& DOOR_DATA, double& DOR_WIDTH, double& DOR_HEIGHT,
+                      std::string& TOTAL_DOOR_DATA, double& DOOR_PRICE, std::string& GLASS_PRODUCT,
+                      std::string& BOTTOM_RAIL, std::string& PANEL_RAIL_DATA, std::string& REPLACEMENT_DOOR_DATA,
+                      std::string& MOD_FRAMING_DEPTHS, std::int32_t& STOCK_DOOR, std::string& TARVENWALL_ADAPTER,
+                      std::string& GROUP_TYPE, std::string& DOOR_RAILS, std::int32_t& TOP_RAIL_OVERRIDE_WIDTH,
+                      std::int16_t& FLUSH_DOOR_FLAG, std::string& STYLE_TYPE, double& LEFT_LEAF_WIDTH,
+                      double& RIGHT_LEAF_WIDTH, std::string& DOOR_GAPS, std::string& TOP_RAIL_STR);
+
 // ---- door data of a frame -------------------------------------------------
 // Door data texts: entries of panel character, row character, two-character
 // record length and the door record (door-group record, field 41 the door

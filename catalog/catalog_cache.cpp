@@ -278,8 +278,8 @@ const dao::TableDef& slotTableDef(int slot)
     return *s.def;
 }
 
-DatabasePtr masterDbOrNull() { return hooks().masterDatabase ? hooks().masterDatabase() : nullptr; }
-DatabasePtr catalogDbOrNull() { return hooks().catalogDatabase ? hooks().catalogDatabase() : nullptr; }
+DatabasePtr masterDbOrNull() { return hooks().masterDatabase ? hooks().masterDatabase() : gbl::FnlxDB; }
+DatabasePtr catalogDbOrNull() { return hooks().catalogDatabase ? hooks().catalogDatabase() : gbl::DataDB; }
 
 void resetCache()
 {

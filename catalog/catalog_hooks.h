@@ -1,7 +1,7 @@
-// Seams through which the record store reaches services of the shell and of
-// other subsystems that live above it (the main window's databases, the trace
-// log, the server check, the screen engine's sorted reads, the part-data
-// vendor recall, the bid recap's export flag and the progress window).  Their
+// Seams through which the record store reaches services of other subsystems
+// that live above it (the server check, the screen engine's sorted reads, the
+// part-data vendor recall, the bid recap's export flag and the progress
+// window), and the master and catalog databases.  Their
 // owners register the real services at start-up; tests register doubles.  A
 // hook left unset behaves as documented beside it.
 #pragma once
@@ -17,13 +17,10 @@ namespace catalogstore {
 using DatabasePtr = std::shared_ptr<dao::Database>;
 
 struct Hooks {
-    // The main window's master database ("Fnlx.mdb") and catalog database.
-    // Unset: no database (every call that needs one fails and reports).
+    // The master database ("Fnlx.mdb") and the catalog database.  Unset: the
+    // main window's gbl::FnlxDB and gbl::DataDB.
     std::function<DatabasePtr()> masterDatabase;
     std::function<DatabasePtr()> catalogDatabase;
-
-    // The shell's trace log.  Unset: nothing is traced.
-    std::function<void(const std::string&)> traceLog;
 
     // The server check run before a record is written: true asks the store
     // not to write it.  Unset: false (nothing is refused).

@@ -40,6 +40,7 @@ std::string KeyWordSearchExtension(const std::string& item_table, const std::sha
                                    std::string& statement, const std::vector<std::int32_t>& addresses);
 
 // ---- rebuild and removal ------------------------------------------------------------------
+// silent not 0: failing steps pass unreported and the progress window never shows Cancel.
 void ArrangeAllKeywords(std::int32_t silent);
 void ArrangeKeyworddata(const std::string& item_table, std::int32_t silent);
 void RemoveKeywordData(const std::string& item_table, std::int32_t item_o4);

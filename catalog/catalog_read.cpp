@@ -31,18 +31,18 @@ bool isCountedTable(const std::string& t)
     return t == "FL_DOOR GROUP2" || t == "FL_METAL GROUP" || t == "FL_DOOR FRAME";
 }
 
-void openMasterTables()
+// The master tables of default values and vertical-list labels, opened once.
+// A master database without one of them has no defaults or no lists.
+dao::Recordset* masterTable(std::unique_ptr<dao::Recordset>& held, const char* name)
 {
-    if (!g_vertLists) {
-        auto rs = masterDb()->openRecordset("VertLists", dao::RecordsetType::Table);
+    if (!held) {
+        DatabasePtr master = masterDb();
+        if (!master->hasTable(name)) return nullptr;
+        auto rs = master->openRecordset(name, dao::RecordsetType::Table);
         rs->setIndex("PrimaryKey");
-        g_vertLists = std::move(rs);
+        held = std::move(rs);
     }
-    if (!g_defaults) {
-        auto rs = masterDb()->openRecordset("DEFAULTS", dao::RecordsetType::Table);
-        rs->setIndex("PrimaryKey");
-        g_defaults = std::move(rs);
-    }
+    return held.get();
 }
 
 bool isGridScreenWithSubScreens(const std::string& table)
@@ -151,15 +151,15 @@ std::string TableToString(const std::string& key, int delimiter, const std::stri
 
         if (!present) {
             if (bare_if_missing) return out;
-            openMasterTables();
+            dao::Recordset* defaults = masterTable(g_defaults, "DEFAULTS");
             for (int j = 0; j < ncols; ++j) {
                 const std::string& col = def.fields[j].name;
-                g_defaults->seek(dao::SeekOp::EQ, dao::Value(table_name), dao::Value(j + 1), dao::Value(1));
-                if (g_defaults->noMatch()) {
+                if (defaults) defaults->seek(dao::SeekOp::EQ, dao::Value(table_name), dao::Value(j + 1), dao::Value(1));
+                if (!defaults || defaults->noMatch()) {
                     out += (j == 0 ? item_name : j == 1 ? key : std::string()) + fe;
                     continue;
                 }
-                const std::string dflt = NullToString(g_defaults->field("Default"));
+                const std::string dflt = NullToString(defaults->field("Default"));
                 if (isSubScreenColumn(col)) {
                     const std::string own = col.substr(kScreenName.size());
                     if (expand_sub_screens && (dflt.empty() || dflt == "HIDDEN"))
@@ -181,9 +181,11 @@ std::string TableToString(const std::string& key, int delimiter, const std::stri
         const std::string firstName = NullToString(rs->field(0));
         if (likeMatch(firstName, "*\\*") && !likeMatch(firstName, "*\\#") && !likeMatch(firstName, "*\\##")) {
             // A vertical-list item: one row per label of the screen's list.
-            openMasterTables();
-            g_vertLists->seek(dao::SeekOp::EQ, dao::Value(table_name));
-            const std::string list = g_vertLists->noMatch() ? std::string() : NullToString(g_vertLists->field("VertList"));
+            std::string list;
+            if (dao::Recordset* lists = masterTable(g_vertLists, "VertLists")) {
+                lists->seek(dao::SeekOp::EQ, dao::Value(table_name));
+                if (!lists->noMatch()) list = NullToString(lists->field("VertList"));
+            }
             rs->setIndex("O4SortIndex");
             const long labels = static_cast<long>(std::count(list.begin(), list.end(), '\\'));
             for (long i = 1; i <= labels; ++i) {
@@ -295,7 +297,6 @@ bool recallFromEntry(std::string& item_key, std::string& table_name, std::string
     if (delimiter == 0) delimiter = 250;
     DatabasePtr db = slotDatabase(slot);
     if (!db) db = DatabaseForKey(database_key);
-    openMasterTables();
     if (by_o4) {
         record = TableToString(item_key, delimiter, table_name, expand_sub_screens, db, "DEFAULT", 0, bare_if_missing);
         return true;

@@ -340,7 +340,7 @@ bool StoreRecordString(std::string& record, bool is_new, const std::string& new_
     bool result = false;
     try {
         try {
-            if (hooks().traceLog) hooks().traceLog(record);
+            TraceLog(record);
         } catch (...) {
         }
         const std::size_t bs = record.find('\\');
@@ -351,7 +351,9 @@ bool StoreRecordString(std::string& record, bool is_new, const std::string& new_
         if (!catalog.empty()) {
             const std::size_t sep = catalog.find_last_of("\\/");
             if (sep != std::string::npos) catalog = catalog.substr(sep + 1);
-            const std::size_t dot = catalog.find('.');
+            // Cut at the last "." as the cache does, so that a file name with
+            // several dots names the same catalog everywhere.
+            const std::size_t dot = catalog.rfind('.');
             if (dot != std::string::npos) catalog = catalog.substr(0, dot);
             const std::string up = vb::UCase(catalog);
             if (isMasterName(up)) db = masterDb();

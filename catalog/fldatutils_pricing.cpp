@@ -29,18 +29,6 @@ double cmpCell(const std::string& row, const std::string& column)
     return text::value(field(row, "CMP_MATRIX", column));
 }
 
-// The editor's finish code of a colour id.
-std::string colorForPricing(std::int16_t colorId)
-{
-    if (services().GET_COLOR_FOR_PRICING) return services().GET_COLOR_FOR_PRICING(colorId);
-    auto db = catalogstore::hooks().masterDatabase ? catalogstore::hooks().masterDatabase() : nullptr;
-    if (!db) return Undefined;
-    auto rs = db->openRecordset("SELECT FNLXFINISH FROM FL_COLORS WHERE FinishID = ?", dao::RecordsetType::Snapshot,
-                                {dao::Value(static_cast<int>(colorId))});
-    if (rs->eof()) return Undefined;
-    return modGblProcs::NullToString(rs->field(0));
-}
-
 }  // namespace
 
 void RECALL_STOCK_SIZE(std::string PC, std::string& STOCK_SIZE_LIST, double& SAW_KERF)
@@ -151,7 +139,7 @@ void BUILD_PART(std::int32_t O4, std::int32_t& stick, std::string& PRODUCT_CODE,
                 std::string& STOCK_SIZE_LIST)
 {
     using namespace frame_state;
-    STICK_COLOR = colorForPricing(vb::CInt(StickOutlineY(stick, 0)));
+    STICK_COLOR = support::colorForPricing(vb::CInt(StickOutlineY(stick, 0)));
     RECALL_PART_NAME(O4, PRODUCT_CODE, UNIT_OF_MEASURE, PART_FUNCTION, PART_DESC);
     PRODUCT_CODE = text::cleanItemName(PRODUCT_CODE);
     RECALL_STOCK_SIZE(PRODUCT_CODE, STOCK_SIZE_LIST, SAW_KERF);

@@ -5,6 +5,7 @@
 #include "catalog/FLDATUTILS.h"
 #include "catalog/fldatutils_private.h"
 
+#include "catalog/catalog_hooks.h"
 #include "common/gbl.h"
 
 #include <array>
@@ -90,6 +91,11 @@ bool isOneOf(std::string_view code, std::initializer_list<std::string_view> name
 
 void FLDATUTILS_PROLOGUE()
 {
+    // The record store checks direct-order parts by their vendor.
+    catalogstore::hooks().recallPartVendor = [](std::int32_t o4, std::string& part) {
+        return RECALL_PART_VENDOR(o4, part);
+    };
+
     const std::string& code = gbl::EditionCode;   // compared exactly, with case
     if (code == "DRAL") apply(Dral);
     else if (code == "HELDRONIX") apply(Heldronix);

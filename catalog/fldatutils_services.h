@@ -34,6 +34,24 @@ struct Services {
     // spandrel, panel and other glass, each followed by chr(250); empty when the
     // frame has no row.  Unset: empty.
     std::function<std::string(std::int16_t frameSetId, std::int16_t frameId)> GetInfillDefaults;
+    // The door-data recalls of the editions with door catalogs of their own
+    // (parameters 1-19 of RECALL_DOOR_DATA, then the leaf widths or the
+    // flush-door flag).  Unset: their outputs are left as they are.
+    std::function<void(std::string&, std::string&, std::int16_t&, std::string&, std::string&, double&, double&,
+                       std::string&, double&, std::string&, std::string&, std::string&, std::string&, std::string&,
+                       std::int32_t&, std::string&, std::string&, std::string&, std::int32_t&, double&, double&)>
+        RECALL_BRENTAX_DOOR_DATA;
+    std::function<void(std::string&, std::string&, std::int16_t&, std::string&, std::string&, double&, double&,
+                       std::string&, double&, std::string&, std::string&, std::string&, std::string&, std::string&,
+                       std::int32_t&, std::string&, std::string&, std::string&, std::int32_t&, std::int16_t&)>
+        RECALL_DRAL_DOOR_DATA;
+    // Door gaps from a door set-up section (text, left, right, top, bottom,
+    // row count, middle gap, stop framing width).  Unset: nothing is written.
+    std::function<void(const std::string&, double&, double&, double&, double&, std::int32_t, double&, double&)>
+        GET_DOOR_GAPS;
+    // The door screen rules' selection for the door shown on the door-group
+    // screen (six ""-ended fields).  Unset: empty.
+    std::function<std::string()> DoorScreenSelection;
 };
 
 Services& services();

@@ -1,5 +1,10 @@
 #include "catalog/fldatutils_support.h"
 
+#include "catalog/catalog_hooks.h"
+#include "catalog/fldatutils_services.h"
+
+#include "app/modGblProcs.h"
+#include "platform/dao/dao.h"
 #include "platform/vb/vb.h"
 
 namespace FLDATUTILS::support {
@@ -65,5 +70,38 @@ double length(const std::string& t)
 
 std::int32_t whole(double v) { return vb::CLng(v); }
 std::int16_t whole16(double v) { return vb::CInt(v); }
+
+// The editor's finish code of a colour id.
+std::string colorForPricing(std::int16_t colorId)
+{
+    if (services().GET_COLOR_FOR_PRICING) return services().GET_COLOR_FOR_PRICING(colorId);
+    auto db = catalogstore::hooks().masterDatabase ? catalogstore::hooks().masterDatabase() : nullptr;
+    if (!db) return "#00 UNDEFINED";
+    auto rs = db->openRecordset("SELECT FNLXFINISH FROM FL_COLORS WHERE FinishID = ?", dao::RecordsetType::Snapshot,
+                                {dao::Value(static_cast<int>(colorId))});
+    if (rs->eof()) return "#00 UNDEFINED";
+    return modGblProcs::NullToString(rs->field(0));
+}
+
+
+std::string columnList(const std::string& table, const std::string& column, const std::string& orderBy)
+{
+    auto db = catalogstore::hooks().masterDatabase ? catalogstore::hooks().masterDatabase() : nullptr;
+    if (!db) vb::raise(vb::ErrInvalidCall, "No master database");
+    // Table and column names come from callers: checked against the master
+    // database's definitions and quoted, never spliced as given.
+    std::string t = db->checkedTableName(table);
+    std::string c = db->checkedFieldName(t, column.empty() ? t : column);
+    std::string sql = "SELECT " + dao::quoteIdentifier(c) + " FROM " + dao::quoteIdentifier(t);
+    if (!orderBy.empty()) sql += " ORDER BY " + dao::quoteIdentifier(db->checkedFieldName(t, orderBy));
+    auto rs = db->openRecordset(sql, dao::RecordsetType::Snapshot);
+    std::string out;
+    while (!rs->eof()) {
+        out += modGblProcs::NullToString(rs->field(0)) + "\\";
+        rs->moveNext();
+    }
+    rs->close();
+    return out;
+}
 
 }  // namespace FLDATUTILS::support

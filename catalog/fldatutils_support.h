@@ -41,4 +41,10 @@ double length(const std::string& text);
 std::int32_t whole(double v);
 std::int16_t whole16(double v);
 
+// The editor's finish code of a colour id ("#00 UNDEFINED" when unknown).
+std::string colorForPricing(std::int16_t colorId);
+// Values of one column of a master-database table, each followed by "\"
+// (an empty column: the column named like the table).
+std::string columnList(const std::string& table, const std::string& column, const std::string& orderBy);
+
 }  // namespace FLDATUTILS::support

@@ -1,6 +1,8 @@
 #include "catalog/modGblProcs_upkeep.h"
 
 #include "app/modGblProcs.h"
+#include "catalog/catalog_hooks.h"
+#include "catalog/catalog_store.h"
 #include "common/gbl.h"
 #include "platform/dao/dao.h"
 #include "platform/files/files.h"
@@ -42,7 +44,11 @@ void DatabaseCompactionIn(const std::string& folder, const std::string& editionC
             if (sizeOf(p) > limitBytes) oversized = true;
         }
         if (!oversized) return;
+        auto& h = catalogstore::hooks();
+        if (h.progressShow) h.progressShow("Compacting Databases...(This may take several minutes)", false);
+        int done = 0;
         for (const auto& p : paths) {
+            if (h.progressValue) h.progressValue(100 * done++ / static_cast<int>(paths.size()));
             if (sizeOf(p) < 0) continue;   // a database that is not there is skipped
             try {
                 const std::string small = smallCopyName(p);
@@ -55,6 +61,7 @@ void DatabaseCompactionIn(const std::string& folder, const std::string& editionC
                 ReportError(e, " On DatabaseCompaction");
             }
         }
+        if (h.progressClose) h.progressClose();
     } catch (const std::exception& e) {
         ReportError(e, " On DatabaseCompaction");
     }
@@ -74,7 +81,13 @@ void GenericDataAutoUpdate()
 
 void CloseSupDBases()
 {
-    // The record store opens no supporting catalog database yet.
+    for (const auto& db : OpenCatalogDatabases()) {
+        try {
+            if (db) db->close();
+        } catch (const std::exception& e) {
+            ReportError(e, "CloseSupDBases");
+        }
+    }
 }
 
 }  // namespace modGblProcs

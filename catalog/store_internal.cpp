@@ -1,7 +1,9 @@
 #include "catalog/store_internal.h"
 
 #include "app/modGblProcs.h"
+#include "common/VBGENIN.h"
 #include "common/gbl.h"
+#include "common/modDbsUtils_fields.h"
 #include "platform/vb/vb.h"
 
 #include <QDate>
@@ -28,50 +30,42 @@ namespace detail {
 
 DatabasePtr masterDb()
 {
-    DatabasePtr db = hooks().masterDatabase ? hooks().masterDatabase() : nullptr;
+    DatabasePtr db = masterDbOrNull();
     if (!db) throw vb::Error(91, "The master database is not open");
     return db;
 }
 
 DatabasePtr catalogDb()
 {
-    DatabasePtr db = hooks().catalogDatabase ? hooks().catalogDatabase() : nullptr;
+    DatabasePtr db = catalogDbOrNull();
     if (!db) throw vb::Error(91, "The catalog database is not open");
     return db;
 }
 
+namespace {
+std::size_t occurrences(std::string_view text, std::string_view delim)
+{
+    std::size_t n = 0;
+    if (delim.empty()) return 0;
+    for (std::size_t p = text.find(delim); p != std::string_view::npos; p = text.find(delim, p + delim.size())) ++n;
+    return n;
+}
+}  // namespace
+
 std::string trimmedField(std::string_view text, long n, std::string_view delim, bool& found)
 {
     if (n < 1) n = 1;
-    found = false;
-    if (delim.empty()) return vb::Trim(text);
-    std::string t = vb::RTrim(text) + " ";
-    std::size_t start = 0;
-    for (long i = 1; i < n; ++i) {
-        std::size_t p = t.find(delim, start);
-        if (p == std::string::npos) return vb::Trim(text);
-        start = p + delim.size();
-    }
-    std::size_t end = t.find(delim, start);
-    if (end == std::string::npos) return vb::Trim(text);
-    found = true;
-    return vb::Trim(std::string_view(t).substr(start, end - start));
+    // The shared reader answers the whole text for a missing field; whether
+    // the field exists is told by the number of delimiters.
+    found = occurrences(vb::RTrim(text) + " ", delim) >= static_cast<std::size_t>(n);
+    std::int32_t field = static_cast<std::int32_t>(n);
+    return modDbsUtils::GetTrimmedField(std::string(text), field, std::string(delim));
 }
 
 std::string fieldOrAll(std::string_view list, long n, std::string_view delim, bool& found)
 {
-    found = false;
-    if (n < 1 || delim.empty()) return std::string(list);
-    std::size_t start = 0;
-    for (long i = 1; i < n; ++i) {
-        std::size_t p = list.find(delim, start);
-        if (p == std::string::npos) return std::string(list);
-        start = p + delim.size();
-    }
-    std::size_t end = list.find(delim, start);
-    if (end == std::string::npos) return std::string(list);
-    found = true;
-    return std::string(list.substr(start, end - start + delim.size() - 1));
+    found = n >= 1 && occurrences(list, delim) >= static_cast<std::size_t>(n);
+    return VBGENIN::FIELD_OR_ALL(list, static_cast<std::int32_t>(n), delim);
 }
 
 bool likeMatch(std::string_view text, std::string_view pattern)
@@ -100,18 +94,9 @@ bool likeMatch(std::string_view text, std::string_view pattern)
 std::string code2(std::int64_t n)
 {
     if (n < 0 || n > 62499) throw vb::Error(vb::ErrOverflow, "Keyword or address number out of range for a two-character code");
-    std::string s(2, '\0');
-    s[0] = static_cast<char>(n / 250);
-    s[1] = static_cast<char>(n % 250);
-    return s;
-}
-
-std::int32_t decode2(std::string_view s)
-{
-    if (s.empty()) return 0;
-    std::int32_t v = 250 * static_cast<unsigned char>(s[0]);
-    if (s.size() > 1) v += static_cast<unsigned char>(s[1]);
-    return v;
+    std::string s;
+    VBGENIN::ENCODE_2(static_cast<std::int32_t>(n), s);
+    return s.substr(2, 2);
 }
 
 std::string valueText(const dao::Value& v, dao::FieldType type)

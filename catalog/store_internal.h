@@ -31,8 +31,6 @@ std::string fieldOrAll(std::string_view list, long n, std::string_view delim, bo
 bool likeMatch(std::string_view text, std::string_view pattern);
 // Two-character base-250 code of n (0 .. 62,499); vb::Error 6 outside.
 std::string code2(std::int64_t n);
-// 250 x first + second character code; 0 for an empty text.
-std::int32_t decode2(std::string_view s);
 
 // A field of the current row as record-string text: empty for Null, yes/no
 // columns "True"/"False", dates in short-date form, numbers as VB writes them.

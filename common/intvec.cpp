@@ -1,6 +1,7 @@
 #include "common/INTVEC.h"
 
 #include "common/gbl.h"
+#include "platform/optlib/optlib.h"
 
 #include <cstdlib>
 #include <limits>
@@ -11,15 +12,10 @@ namespace {
 
 // Handed to the optimiser library's dimension routine by the original; kept
 // for the record's owner, nothing reads it.
-std::array<std::uint8_t, 128> g_IntVecDimRecord{};
+std::array<unsigned char, 128> g_IntVecDimRecord{};
 IntVector g_swap1, g_swap2;
 std::string g_scratch;
 std::int32_t g_scratchLength = 0;
-
-vecrange::Range rangeOf(const IntVector& a, const std::int32_t* pairs)
-{
-    return vecrange::makeRange(pairs, a.dimensions(), vecrange::upperBounds(a));
-}
 
 std::int32_t checked(std::int64_t v)
 {
@@ -40,72 +36,43 @@ std::int32_t applyOperator(std::int32_t a, const std::string& op, std::int32_t b
 
 void COPY_IVEC(IntVector& destination, const IntVector& source)
 {
-    (void)g_IntVecDimRecord;
+    optlib::C_SET_INT_DIM(source, g_IntVecDimRecord, 0);
     destination = source;
 }
 
 void IVEC_AS(IntVector& destination, const IntVector& source, const R16& ranges)
 {
-    const auto dr = rangeOf(destination, ranges.data());
-    const auto sr = rangeOf(source, ranges.data() + 2 * dr.dims);
-    vecrange::assignRanges(destination, dr, source, sr, [](std::int32_t v) { return v; });
+    optlib::C_IVEC_AS(destination, source, ranges);
 }
 
 IntVector IVEC_ABS(const IntVector& a, const R8& range)
 {
-    const auto r = rangeOf(a, range.data());
-    IntVector out = vecrange::resultFor<std::int32_t>(r);
-    vecrange::forEach(r, [&](const std::array<long, 4>& at) {
-        std::int64_t v = vecrange::element(a, r.dims, at);
-        vecrange::element(out, r.dims, vecrange::relative(r, at)) = checked(v < 0 ? -v : v);
-    });
-    return out;
+    return optlib::C_IVEC_ABS(a, range);
 }
 
 std::int32_t MIN_IVEC(const IntVector& a, const R8& range)
 {
-    std::int32_t position = 0;
-    std::int32_t v = vecrange::extreme(a, rangeOf(a, range.data()), false, position);
-    gbl::FoundIndex = position + 1;
-    return v;
+    return optlib::C_MIN_IVEC(a, gbl::FoundIndex, range);
 }
 
 std::int32_t MAX_IVEC(const IntVector& a, const R8& range)
 {
-    std::int32_t position = 0;
-    std::int32_t v = vecrange::extreme(a, rangeOf(a, range.data()), true, position);
-    gbl::FoundIndex = position + 1;
-    return v;
+    return optlib::C_MAX_IVEC(a, gbl::FoundIndex, range);
 }
 
 std::int32_t SUM_IVEC(const IntVector& a, const R8& range)
 {
-    const auto r = rangeOf(a, range.data());
-    std::int32_t sum = 0;
-    vecrange::forEach(r, [&](const std::array<long, 4>& at) {
-        sum = checked(static_cast<std::int64_t>(sum) + vecrange::element(a, r.dims, at));
-    });
-    return sum;
+    return optlib::C_SUM_IVEC(a, range);
 }
 
 void IVEC_AS_CONST(IntVector& a, std::int32_t constant, const R8& range)
 {
-    const auto r = rangeOf(a, range.data());
-    vecrange::forEach(r, [&](const std::array<long, 4>& at) { vecrange::element(a, r.dims, at) = constant; });
+    optlib::C_IVEC_AS_CONST(a, constant, range);
 }
 
 IntVector IVEC_OP(const IntVector& first, const std::string& op, const IntVector& second, const R16& ranges)
 {
-    const auto fr = rangeOf(first, ranges.data());
-    const auto sr = rangeOf(second, ranges.data() + 2 * fr.dims);
-    IntVector out = vecrange::resultFor<std::int32_t>(fr);
-    vecrange::Cursor s(sr);
-    vecrange::forEach(fr, [&](const std::array<long, 4>& at) {
-        vecrange::element(out, fr.dims, vecrange::relative(fr, at)) =
-            applyOperator(vecrange::element(first, fr.dims, at), op, vecrange::element(second, sr.dims, s.at));
-        if (!sr.empty()) s.next();
-    });
-    return out;
+    return optlib::C_IVEC_OP(first, op, second, ranges);
 }
 
 void SWAP_IVEC_ENTRIES(IntVector& first, IntVector& second, std::int32_t i1, std::int32_t i2)

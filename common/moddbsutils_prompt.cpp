@@ -1,6 +1,8 @@
 #include "common/modDbsUtils_prompt.h"
 
+#include "common/Module1_text.h"
 #include "common/Module1_utils.h"
+#include "common/VBGENIN.h"
 #include "common/VBSTRING_search.h"
 #include "platform/vb/vb.h"
 
@@ -36,17 +38,6 @@ std::string fieldAt(const std::vector<std::string>& f, std::size_t n)
     return n >= 1 && n <= f.size() ? f[n - 1] : std::string();
 }
 
-// Upper case with the record markers chr(250)..chr(255) kept as they are.
-std::string upperKeepMarks(const std::string& s)
-{
-    std::string out = s;
-    for (char& c : out) {
-        const auto u = static_cast<unsigned char>(c);
-        if (u < 250) c = static_cast<char>(vb::upperChar(u));
-    }
-    return out;
-}
-
 std::int16_t row(double v)
 {
     return vb::CInt(v);
@@ -54,12 +45,14 @@ std::int16_t row(double v)
 
 void defaultReadLength(const std::string& text, double& inches)
 {
-    inches = plainNumber(text);
+    VBGENIN::DIMENSION_VALUE(text, inches);
 }
 
+// Until the length formatter of the unit state is in the build, lengths are
+// written as plain inches.
 std::string defaultFormatLength(double inches, std::int16_t)
 {
-    return vb::CStr(inches);
+    return VBGENIN::NUMBER_TEXT(inches);
 }
 
 }  // namespace
@@ -95,9 +88,9 @@ bool isStickLocationPrompt(const std::string& spec)
     // Field 1 of the whole specification: the first item's label.
     std::string first = spec;
     std::int32_t n = 1;
-    const std::string label = Module1::GetNthField(first, n, std::string(1, kField));
+    const std::string label = Module1::GetDelimitedField(first, n, std::string(1, kField));
     std::int32_t start = 1, ws = -1, wl = -1;
-    return VBSTRING::INSTR_WINDOW(upperKeepMarks(label), "ENTER STICK LOCATION", start, ws, wl) > 0;
+    return VBSTRING::INSTR_WINDOW(VBGENIN::UPPER_CASE_KEEP_MARKS(label), "ENTER STICK LOCATION", start, ws, wl) > 0;
 }
 
 PromptLayout layoutPrompt(const std::string& spec, std::int16_t left, std::int16_t top, std::int16_t showErase,
@@ -275,7 +268,7 @@ const PromptServices& promptServices()
     if (!g_services.readLength) g_services.readLength = defaultReadLength;
     if (!g_services.formatLength) g_services.formatLength = defaultFormatLength;
     if (!g_services.calculator) g_services.calculator = [] { return 0.0; };
-    if (!g_services.numberText) g_services.numberText = [](double v) { return vb::Trim(vb::Str(v)); };
+    if (!g_services.numberText) g_services.numberText = [](double v) { return VBGENIN::NUMBER_TEXT(v); };
     if (!g_services.xTwip) g_services.xTwip = [](std::int32_t x) { return x; };
     if (!g_services.yTwip) g_services.yTwip = [](std::int32_t y) { return y; };
     return g_services;

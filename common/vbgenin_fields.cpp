@@ -1,6 +1,8 @@
 // Record-string fields, item and word numbers, counts and the name part.
 #include "common/VBGENIN.h"
 
+#include "catalog/FLDATUTILS.h"
+
 #include "platform/optlib/optlib.h"
 
 #include <algorithm>
@@ -190,17 +192,8 @@ std::string NAME_PART(std::string_view text) {
 }
 
 std::string UPPER_CASE_KEEP_MARKS(std::string_view text) {
-    // Windows-1252 upper-casing turns the markers chr(250)..chr(254) into
-    // chr(218)..chr(222) and chr(255) into chr(159); those codes are turned
-    // back into markers afterwards (so any chr(218)..chr(222) and chr(159)
-    // of the input come out as markers too, and chr(249) as chr(217)).
-    std::string out = vb::UCase(text);
-    for (char& c : out) {
-        const auto u = static_cast<unsigned char>(c);
-        if (u >= 218 && u <= 222) c = static_cast<char>(u + 32);
-        else if (u == 159) c = static_cast<char>(255);
-    }
-    return out;
+    std::string copy(text);
+    return FLDATUTILS::VBUPCASE(copy);
 }
 
 }  // namespace VBGENIN

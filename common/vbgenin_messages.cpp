@@ -1,6 +1,7 @@
 // Message and confirmation boxes of the general module.
 #include "common/VBGENIN.h"
 
+#include "common/modDbsUtils_yesno.h"
 #include "platform/ui/ui.h"
 #include "platform/vb/vb.h"
 
@@ -26,10 +27,10 @@ void SHOW_MESSAGE(std::string& prompt) {
 void PAUSE() { ui::MsgBox("PAUSE", ui::vbOKOnly); }
 
 std::int32_t CONFIRM_YES_NO(const std::string& prompt) {
-    // The yes/no window is sized from the prompt (CONFIRM_GEOMETRY); the
-    // message-box seam shows the prompt under the caption and gives the answer.
-    (void)CONFIRM_GEOMETRY(prompt);
-    return ui::MsgBox(prompt, ui::vbYesNo, "Confirm (Y/N)") == ui::vbYes ? 1 : 0;
+    ConfirmGeometry g = CONFIRM_GEOMETRY(prompt);
+    std::string text = prompt;
+    std::string caption = "Confirm (Y/N)";
+    return modDbsUtils::YesNoPrompt(text, caption, g.left, g.top, g.width, g.height) ? 1 : 0;
 }
 
 }  // namespace VBGENIN

@@ -1,5 +1,7 @@
 #include "common/VBSTRING_search.h"
 
+#include "platform/optlib/optlib.h"
+
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -11,26 +13,11 @@ namespace {
 // Work texts of the module; filled at start-up, never read for results.
 std::array<std::string, 4> g_workTexts;
 
-enum class Relation { Equal, NotEqual, Greater, GreaterEqual, Less, LessEqual };
-
 // Compares the key-length item at position p (1-based) with key by codes.
 int compareItem(const std::string& text, std::int64_t p, const std::string& key)
 {
     int c = std::memcmp(text.data() + (p - 1), key.data(), key.size());
     return c > 0 ? 1 : (c < 0 ? -1 : 0);
-}
-
-bool holds(int c, Relation r)
-{
-    switch (r) {
-    case Relation::Equal: return c == 0;
-    case Relation::NotEqual: return c != 0;
-    case Relation::Greater: return c > 0;
-    case Relation::GreaterEqual: return c >= 0;
-    case Relation::Less: return c < 0;
-    case Relation::LessEqual: return c <= 0;
-    }
-    return false;
 }
 
 // Visits the item positions of the window in scan order; visit(p) returns
@@ -56,14 +43,15 @@ void forEachItem(const std::string& text, std::int32_t start, std::int32_t span,
     }
 }
 
-std::int32_t findNth(const std::string& text, std::int32_t start, std::int32_t span,
-                     const std::string& key, std::int32_t step, std::int32_t n, Relation r)
+// The n-th item that differs from the key.
+std::int32_t findNthDifferent(const std::string& text, std::int32_t start, std::int32_t span,
+                              const std::string& key, std::int32_t step, std::int32_t n)
 {
     if (n == 0) return 0;
     if (n < 0) n = 1;
     std::int32_t found = 0, count = 0;
     forEachItem(text, start, span, key.size(), step, [&](std::int64_t p) {
-        if (!holds(compareItem(text, p, key), r)) return false;
+        if (compareItem(text, p, key) == 0) return false;
         if (++count < n) return false;
         found = static_cast<std::int32_t>(p);
         return true;
@@ -71,31 +59,12 @@ std::int32_t findNth(const std::string& text, std::int32_t start, std::int32_t s
     return found;
 }
 
-// The qualifying item with the largest (or smallest) value; of equal values
-// the first met in scan order.
-std::int32_t findExtreme(const std::string& text, std::int32_t start, std::int32_t span,
-                         const std::string& key, std::int32_t step, Relation r, bool largest)
-{
-    std::int64_t best = 0;
-    forEachItem(text, start, span, key.size(), step, [&](std::int64_t p) {
-        if (!holds(compareItem(text, p, key), r)) return false;
-        if (best == 0) {
-            best = p;
-        } else {
-            int c = std::memcmp(text.data() + (p - 1), text.data() + (best - 1), key.size());
-            if (largest ? c > 0 : c < 0) best = p;
-        }
-        return false;
-    });
-    return static_cast<std::int32_t>(best);
-}
-
 }  // namespace
 
 std::int32_t FIND_EQ(const std::string& text, const std::string& key, std::int32_t start,
                      std::int32_t span, std::int32_t step, std::int32_t n)
 {
-    return findNth(text, start, span, key, step, n, Relation::Equal);
+    return optlib::C_FIND_EQ(text, key, start, span, step, n);
 }
 
 std::int32_t FIND_NTH(const std::string& text, std::int32_t start, std::int32_t span,
@@ -112,55 +81,55 @@ std::int32_t FIND_NE(const std::string& text, std::int32_t start, std::int32_t s
 {
     // Only -1 means "to the end" here; other spans below 1 give nothing.
     if (span == 0 || span < -1) return 0;
-    return findNth(text, start, span, key, step, n, Relation::NotEqual);
+    return findNthDifferent(text, start, span, key, step, n);
 }
 
 std::int32_t FIND_GT(const std::string& text, std::int32_t start, std::int32_t span,
                      const std::string& key, std::int32_t step, std::int32_t n)
 {
-    return findNth(text, start, span, key, step, n, Relation::Greater);
+    return optlib::C_FIND_GT(text, start, span, key, step, n);
 }
 
 std::int32_t FIND_GE(const std::string& text, std::int32_t start, std::int32_t span,
                      const std::string& key, std::int32_t step, std::int32_t n)
 {
-    return findNth(text, start, span, key, step, n, Relation::GreaterEqual);
+    return optlib::C_FIND_GE(text, start, span, key, step, n);
 }
 
 std::int32_t FIND_LE(const std::string& text, std::int32_t start, std::int32_t span,
                      const std::string& key, std::int32_t step, std::int32_t n)
 {
-    return findNth(text, start, span, key, step, n, Relation::LessEqual);
+    return optlib::C_FIND_LE(text, start, span, key, step, n);
 }
 
 std::int32_t FIND_MAX_GT(const std::string& text, std::int32_t start, std::int32_t span,
-                         const std::string& key, std::int32_t step, std::int32_t)
+                         const std::string& key, std::int32_t step, std::int32_t n)
 {
-    return findExtreme(text, start, span, key, step, Relation::Greater, true);
+    return optlib::C_FIND_MAX_GT(text, start, span, key, step, n);
 }
 
 std::int32_t FIND_MIN_GT(const std::string& text, std::int32_t start, std::int32_t span,
-                         const std::string& key, std::int32_t step, std::int32_t)
+                         const std::string& key, std::int32_t step, std::int32_t n)
 {
-    return findExtreme(text, start, span, key, step, Relation::Greater, false);
+    return optlib::C_FIND_MIN_GT(text, start, span, key, step, n);
 }
 
 std::int32_t FIND_MAX_LT(const std::string& text, std::int32_t start, std::int32_t span,
-                         const std::string& key, std::int32_t step, std::int32_t)
+                         const std::string& key, std::int32_t step, std::int32_t n)
 {
-    return findExtreme(text, start, span, key, step, Relation::Less, true);
+    return optlib::C_FIND_MAX_LT(text, start, span, key, step, n);
 }
 
 std::int32_t FIND_MIN_GE(const std::string& text, std::int32_t start, std::int32_t span,
-                         const std::string& key, std::int32_t step, std::int32_t)
+                         const std::string& key, std::int32_t step, std::int32_t n)
 {
-    return findExtreme(text, start, span, key, step, Relation::GreaterEqual, false);
+    return optlib::C_FIND_MIN_GE(text, start, span, key, step, n);
 }
 
 std::int32_t FIND_MAX_LE(const std::string& text, std::int32_t start, std::int32_t span,
-                         const std::string& key, std::int32_t step, std::int32_t)
+                         const std::string& key, std::int32_t step, std::int32_t n)
 {
-    return findExtreme(text, start, span, key, step, Relation::LessEqual, true);
+    return optlib::C_FIND_MAX_LE(text, start, span, key, step, n);
 }
 
 std::int32_t COMPARE_PACKED(const std::string& a, const std::string& b)
@@ -243,13 +212,7 @@ std::string REPEAT_TEXT(const std::string& text, std::int32_t count)
 
 std::string STRING_SUBTRACT(const std::string& text, const std::string& set)
 {
-    bool drop[256] = {};
-    for (unsigned char c : set) drop[c] = true;
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text)
-        if (!drop[static_cast<unsigned char>(c)]) out += c;
-    return out;
+    return optlib::C_STRING_SUBTRACT(text, set);
 }
 
 std::string CODES_TO_TEXT(std::initializer_list<int> codes)

@@ -13,6 +13,7 @@
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -36,6 +37,14 @@ frmOrderList::frmOrderList()
     grdOrderList->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdOrderList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     layout->addWidget(grdOrderList);
+    // A right click on a row shows the main window's "Project &Options" menu.
+    grdOrderList->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(grdOrderList, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        if (grdOrderList->rowAt(at.y()) < 0) return;
+        auto* main = static_cast<QWidget*>(mainWindowLink::window());
+        if (QMenu* menu = main ? main->findChild<QMenu*>("mnuProjectOptions") : nullptr)
+            menu->popup(grdOrderList->viewport()->mapToGlobal(at));
+    });
     auto* buttons = new QHBoxLayout;
     auto make = [&](QPushButton*& b, const char* name, const char* caption) {
         b = new QPushButton(caption, this);
@@ -72,14 +81,17 @@ frmOrderList* frmOrderList::instance() { return g_instance; }
 
 frmOrderList* frmOrderList::Load()
 {
-    if (!g_instance) new frmOrderList();
+    if (!g_instance) {
+        // Loaded as a hidden child of the main window.
+        auto* w = new frmOrderList();
+        if (mainWindowLink::addChild(w)) w->parentWidget()->hide();
+    }
     return g_instance;
 }
 
 frmOrderList* frmOrderList::Show()
 {
     frmOrderList* w = Load();
-    if (!w->parentWidget() && !mainWindowLink::addChild(w)) w->show();
     if (w->parentWidget()) w->parentWidget()->show();
     w->show();
     return w;

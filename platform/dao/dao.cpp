@@ -60,7 +60,17 @@ int authorizer(void* arg, int action, const char* table, const char*, const char
 bool firstWordIs(std::string_view sql, std::initializer_list<const char*> words)
 {
     std::size_t i = 0;
-    while (i < sql.size() && (std::isspace(static_cast<unsigned char>(sql[i])) || sql[i] == '(')) ++i;
+    for (;;) {
+        while (i < sql.size() && (std::isspace(static_cast<unsigned char>(sql[i])) || sql[i] == '(')) ++i;
+        if (sql.substr(i, 2) == "--") {
+            while (i < sql.size() && sql[i] != '\n') ++i;
+        } else if (sql.substr(i, 2) == "/*") {
+            const auto end = sql.find("*/", i + 2);
+            i = end == std::string_view::npos ? sql.size() : end + 2;
+        } else {
+            break;
+        }
+    }
     std::size_t j = i;
     while (j < sql.size() && std::isalpha(static_cast<unsigned char>(sql[j]))) ++j;
     const std::string_view word = sql.substr(i, j - i);
@@ -319,6 +329,15 @@ TableDef Database::Impl::loadTableDef(const std::string& name)
             def.fields.push_back(std::move(f));
         }
     }
+    // Zero-length texts refused by a check of ours.
+    std::string tableSql;
+    {
+        Use st(prepare("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ?"));
+        bindValue(st, 1, Value(name));
+        if (sqlite3_step(st) == SQLITE_ROW) tableSql = columnValue(st, 0).toString();
+    }
+    for (auto& f : def.fields)
+        f.allowZeroLength = tableSql.find(quoteIdentifier("eq_zero_" + f.name)) == std::string::npos;
     int pkCount = 0, pkCol = -1;
     for (std::size_t i = 0; i < cols.size(); ++i)
         if (cols[i].pk > 0) {

@@ -14,6 +14,9 @@
 //   (ErrTypeConversion); Byte/Integer/Long columns refuse values out of range
 //   (ErrNumericOverflow); TEXT(n) refuses more than n bytes (ErrFieldTooLong).
 //   Dates are day numbers (doubles, 0 = 30 December 1899): bind them as such.
+//   Yes/no values are -1 (True) and 0: write -1, not SQL's TRUE (which is 1).
+// - Each write outside a transaction is forced to disk on its own (several
+//   milliseconds); bulk work goes faster inside beginTrans/commitTrans.
 // - Jet SQL becomes SQLite SQL: DELETE FROM t, LIMIT n, bound parameters for
 //   dates and every value from outside, CASE for IIf, || for &.
 // - An index made by SQL is known by its name without a "<table>." prefix
@@ -51,6 +54,7 @@ enum : int {
     ErrObjectClosed = 3420,
     ErrDatabaseCorrupt = 3343,
     ErrFieldTooLong = 3163,
+    ErrZeroLength = 3315,       // "" in a text field that does not allow zero length
     ErrInvalidOperation = 3219,
     ErrTableExists = 3010,
     ErrNumericOverflow = 3349,  // value out of the range of an integer field

@@ -1,4 +1,4 @@
-// Shared pieces of the database layer's implementation: the Jet text order,
+// Internals shared by the database layer: the Jet text order,
 // statement helpers, error translation and the database's private state.
 #pragma once
 

@@ -110,6 +110,87 @@ void caseFunction(sqlite3_context* ctx, int, sqlite3_value** argv, bool toUpper)
     sqlite3_result_text(ctx, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
 }
 
+// Texts are Windows-1252 bytes, one character each: lengths, positions and
+// substrings count bytes (SQLite would count UTF-8 sequences).
+std::string_view bytesArg(sqlite3_value* v)
+{
+    if (sqlite3_value_type(v) == SQLITE_BLOB) {
+        const auto* p = static_cast<const char*>(sqlite3_value_blob(v));
+        return p ? std::string_view(p, static_cast<std::size_t>(sqlite3_value_bytes(v))) : std::string_view();
+    }
+    return textArg(v);
+}
+
+void lengthFunction(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    sqlite3_result_int64(ctx, static_cast<sqlite3_int64>(bytesArg(argv[0]).size()));
+}
+
+void instrFunction(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const std::string haystack(bytesArg(argv[0]));
+    const std::string needle(bytesArg(argv[1]));
+    const auto at = haystack.find(needle);
+    sqlite3_result_int64(ctx, at == std::string::npos ? 0 : static_cast<sqlite3_int64>(at) + 1);
+}
+
+// SQLite's substr() rules (negative start from the end, negative length
+// before the start), on bytes.
+void substrFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL ||
+        (argc == 3 && sqlite3_value_type(argv[2]) == SQLITE_NULL)) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const bool blob = sqlite3_value_type(argv[0]) == SQLITE_BLOB;
+    const std::string s(bytesArg(argv[0]));
+    const auto len = static_cast<std::int64_t>(s.size());
+    std::int64_t p1 = sqlite3_value_int64(argv[1]);
+    std::int64_t p2 = len + 1;
+    bool negP2 = false;
+    if (argc == 3) {
+        p2 = sqlite3_value_int64(argv[2]);
+        if (p2 < 0) {
+            p2 = -p2;
+            negP2 = true;
+        }
+    }
+    if (p1 < 0) {
+        p1 += len;
+        if (p1 < 0) {
+            p2 += p1;
+            if (p2 < 0) p2 = 0;
+            p1 = 0;
+        }
+    } else if (p1 > 0) {
+        --p1;
+    } else if (p2 > 0) {
+        --p2;
+    }
+    if (negP2) {
+        p1 -= p2;
+        if (p1 < 0) {
+            p2 += p1;
+            p1 = 0;
+        }
+    }
+    if (p1 > len) p1 = len;
+    if (p1 + p2 > len) p2 = len - p1;
+    if (p2 < 0) p2 = 0;
+    const char* start = s.data() + p1;
+    if (blob) sqlite3_result_blob(ctx, start, static_cast<int>(p2), SQLITE_TRANSIENT);
+    else sqlite3_result_text(ctx, start, static_cast<int>(p2), SQLITE_TRANSIENT);
+}
+
 void upperFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv) { caseFunction(ctx, argc, argv, true); }
 void lowerFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv) { caseFunction(ctx, argc, argv, false); }
 
@@ -179,6 +260,12 @@ void registerFunctions(sqlite3* db)
     sqlite3_create_function(db, "lower", 1, flags, nullptr, lowerFunction, nullptr, nullptr);
     sqlite3_create_function(db, "ucase", 1, flags, nullptr, upperFunction, nullptr, nullptr);
     sqlite3_create_function(db, "lcase", 1, flags, nullptr, lowerFunction, nullptr, nullptr);
+    sqlite3_create_function(db, "length", 1, flags, nullptr, lengthFunction, nullptr, nullptr);
+    sqlite3_create_function(db, "instr", 2, flags, nullptr, instrFunction, nullptr, nullptr);
+    for (const char* name : {"substr", "substring"}) {
+        sqlite3_create_function(db, name, 2, flags, nullptr, substrFunction, nullptr, nullptr);
+        sqlite3_create_function(db, name, 3, flags, nullptr, substrFunction, nullptr, nullptr);
+    }
 }
 
 void raise(int number, const std::string& description)
@@ -207,6 +294,8 @@ void raiseSqlite(sqlite3* db, int rc, const std::string& sql)
     case SQLITE_CONSTRAINT_CHECK:
         if (msg.find("eq_type_") != std::string::npos) raise(ErrTypeConversion, "Data type conversion error.");
         if (msg.find("eq_range_") != std::string::npos) raise(ErrNumericOverflow, "Numeric field overflow.");
+        if (msg.find("eq_zero_") != std::string::npos)
+            raise(ErrZeroLength, "Field '" + after("eq_zero_") + "' cannot be a zero-length string.");
         if (msg.find("eq_len_") != std::string::npos)
             raise(ErrFieldTooLong, "The field is too small to accept the amount of data you attempted to add.");
         raise(ErrValidationRule, "One or more values are prohibited by the validation rule set for the table. (" + msg + ")");
@@ -459,6 +548,7 @@ std::string jetConstraints(const FieldDef& f, bool withLength, bool withCollatio
     case FieldType::Text:
     case FieldType::Memo:
         if (withCollation) sql += " COLLATE JET";
+        if (!f.allowZeroLength) check("zero", "length(CAST(" + q + " AS BLOB)) > 0");
         if (f.type == FieldType::Text && withLength)
             check("len", "length(CAST(" + q + " AS BLOB)) <= " + std::to_string(f.size > 0 ? f.size : 255));
         break;

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <map>
 #include <unordered_set>
 
 namespace dao {
@@ -40,6 +41,7 @@ struct Recordset::Impl {
     std::string sql;               // the query of a dynaset or snapshot
     std::vector<Value> params;
 
+    std::string rowSelect;         // reads one row of the base table by row id
     std::string indexName;         // table-type
     std::vector<int> keyFields;
     std::vector<bool> keyDesc;
@@ -52,6 +54,11 @@ struct Recordset::Impl {
     };
     std::vector<Row> rows;
     bool loaded = false;
+    struct CachedOrder {
+        std::vector<Row> rows;
+        std::uint64_t loadedStamp = 0;
+    };
+    std::map<std::string, CachedOrder> indexCache;   // rows in the order of indexes used before
     long pos = 0;
     bool onDeleted = false;        // the current row was removed; pos is the row after it
     bool noMatch = false;
@@ -89,6 +96,21 @@ struct Recordset::Impl {
         return c;
     }
 
+    void setTableDef(const TableDef& d)
+    {
+        def = d;
+        rowSelect.clear();
+        indexCache.clear();
+        names.clear();
+        baseField.clear();
+        declTypes.clear();
+        for (std::size_t i = 0; i < def.fields.size(); ++i) {
+            names.push_back(def.fields[i].name);
+            baseField.push_back(static_cast<int>(i));
+            declTypes.push_back(declTypeOf(def.fields[i]));
+        }
+        curRowid = -1;
+    }
     std::string keySelect() const;
     void loadTable();
     void loadQuery();
@@ -99,7 +121,8 @@ struct Recordset::Impl {
     const std::vector<Value>& currentValues();
     std::vector<Value> readBaseRow(std::int64_t rowid, bool* found);
     bool readKeys(std::int64_t rowid, std::vector<Value>* keys);
-    int compareRow(const Row& r, const std::vector<Value>& keys, std::int64_t rowid) const;
+    // Order of a row against keys (a prefix of the index), then against a row id when given.
+    int compareRow(const Row& r, const std::vector<Value>& keys, const std::int64_t* rowid = nullptr) const;
     long insertSorted(Row row);
     Value convert(int col, const Value& v) const;
     std::unordered_set<std::int64_t> matches(const std::string& criteria, const std::vector<Value>& params);
@@ -385,8 +408,9 @@ void Recordset::Impl::loadQuery()
             if (rc == SQLITE_OK) {
                 table = real;
                 def = db->def(real);
+                rowSelect.clear();
                 hasRowid = true;
-                updatable = type == RecordsetType::Dynaset;
+                updatable = type == RecordsetType::Dynaset && !db->options.readOnly;
             }
         }
     }
@@ -489,14 +513,20 @@ void Recordset::Impl::sync()
         }
     // The row went away: moving goes on from where it was.
     pos = static_cast<long>(std::partition_point(rows.begin(), rows.end(), [&](const Row& r) {
-                                return compareRow(r, anchor.v, anchor.rowid) < 0;
+                                return compareRow(r, anchor.v, &anchor.rowid) < 0;
                             }) - rows.begin());
     onDeleted = true;
 }
 
 std::vector<Value> Recordset::Impl::readBaseRow(std::int64_t rowid, bool* found)
 {
-    Use st(db->prepare("SELECT * FROM " + quoteIdentifier(table) + " WHERE rowid = ?"));
+    // The fields as the recordset knows them, by name: a schema change after
+    // opening shows as an error rather than as values in the wrong fields.
+    if (rowSelect.empty()) {
+        for (const auto& f : def.fields) rowSelect += (rowSelect.empty() ? "" : ", ") + quoteIdentifier(f.name);
+        rowSelect = "SELECT " + rowSelect + " FROM " + quoteIdentifier(table) + " WHERE rowid = ?";
+    }
+    Use st(db->prepare(rowSelect));
     sqlite3_bind_int64(st, 1, rowid);
     std::vector<Value> v;
     const int rc = sqlite3_step(st);
@@ -552,21 +582,21 @@ const std::vector<Value>& Recordset::Impl::currentValues()
     return r.v;
 }
 
-int Recordset::Impl::compareRow(const Row& r, const std::vector<Value>& keys, std::int64_t rowid) const
+int Recordset::Impl::compareRow(const Row& r, const std::vector<Value>& keys, const std::int64_t* rowid) const
 {
     for (std::size_t i = 0; i < keys.size() && i < r.v.size(); ++i) {
         int c = compareValues(r.v[i], keys[i]);
         if (keyDesc[i]) c = -c;
         if (c != 0) return c;
     }
-    if (rowid == 0) return 0;
-    return r.rowid < rowid ? -1 : (r.rowid > rowid ? 1 : 0);
+    if (!rowid) return 0;
+    return r.rowid < *rowid ? -1 : (r.rowid > *rowid ? 1 : 0);
 }
 
 long Recordset::Impl::insertSorted(Row row)
 {
     const auto it = std::partition_point(rows.begin(), rows.end(),
-                                         [&](const Row& r) { return compareRow(r, row.v, row.rowid) < 0; });
+                                         [&](const Row& r) { return compareRow(r, row.v, &row.rowid) < 0; });
     const long at = static_cast<long>(it - rows.begin());
     rows.insert(it, std::move(row));
     return at;
@@ -582,6 +612,8 @@ Value Recordset::Impl::convert(int col, const Value& v) const
     case FieldType::Text:
     case FieldType::Memo: {
         std::string s = v.isText() ? std::get<std::string>(v.raw()) : v.toString();
+        if (s.empty() && !f.allowZeroLength)
+            raise(ErrZeroLength, "Field '" + f.name + "' cannot be a zero-length string.");
         if (f.type == FieldType::Text && s.size() > static_cast<std::size_t>(f.size > 0 ? f.size : 255))
             raise(ErrFieldTooLong, "The field is too small to accept the amount of data you attempted to add.");
         return Value(std::move(s));
@@ -723,14 +755,9 @@ std::unique_ptr<Recordset> Database::openRecordset(const std::string& source, Re
             notFound();
         }
         r.table = real;
-        r.def = d->def(real);
+        r.setTableDef(d->def(real));
         r.updatable = !d->options.readOnly;
         r.hasRowid = true;
-        for (std::size_t i = 0; i < r.def.fields.size(); ++i) {
-            r.names.push_back(r.def.fields[i].name);
-            r.baseField.push_back(static_cast<int>(i));
-            r.declTypes.push_back(declTypeOf(r.def.fields[i]));
-        }
         if (!params.empty()) raise(ErrInvalidOperation, "A table takes no parameters.");
     } else if (isSqlText(source)) {
         r.sql = source;
@@ -739,8 +766,10 @@ std::unique_ptr<Recordset> Database::openRecordset(const std::string& source, Re
         if (!real.empty()) {
             r.sql = "SELECT * FROM " + quoteIdentifier(real);
         } else {
-            r.sql = querySql(source);
+            bool isSelect = false;
+            r.sql = querySql(source, &isSelect);
             if (r.sql.empty()) notFound();
+            if (!isSelect) raise(ErrInvalidOperation, "Cannot open an action query as a recordset.");
         }
     }
     if (!r.isTable()) r.ensureLoaded();   // a table loads when first used, usually after setIndex
@@ -774,13 +803,24 @@ void Recordset::setIndex(std::string_view indexName)
     const IndexDef* idx = d->def.index(indexName);
     if (!idx) {
         // The definition may have grown since the recordset was opened.
-        d->def = d->db->def(d->table);
+        d->setTableDef(d->db->def(d->table));
         idx = d->def.index(indexName);
     }
     if (!idx)
         raise(ErrNotIndexed, "'" + std::string(indexName) +
                                  "' isn't an index in this table. Look in the Indexes collection of the TableDef object to determine the valid index names.");
     d->leaveEdit();
+    d->pos = 0;
+    d->onDeleted = false;
+    d->noMatch = false;
+    if (d->loaded && vb::equalsNoCase(d->indexName, idx->name)) {
+        d->sync();
+        d->pos = 0;
+        return;
+    }
+    // Callers switch between a table's indexes for every look-up: the rows in
+    // each order are kept and brought up to date instead of read again.
+    if (d->loaded) d->indexCache[upper(d->indexName)] = {std::move(d->rows), d->loadedStamp};
     d->indexName = idx->name;
     d->keyFields.clear();
     d->keyDesc.clear();
@@ -791,17 +831,40 @@ void Recordset::setIndex(std::string_view indexName)
         d->keyDesc.push_back(i < idx->descending.size() && idx->descending[i]);
     }
     d->ignoreNulls = idx->ignoreNulls;
-    d->loadTable();
+    const auto cached = d->indexCache.find(upper(idx->name));
+    if (cached == d->indexCache.end()) {
+        d->loadTable();
+    } else {
+        d->rows = std::move(cached->second.rows);
+        d->loadedStamp = cached->second.loadedStamp;
+        d->indexCache.erase(cached);
+        d->loaded = true;
+        ++d->version;
+        d->curRowid = -1;
+        if (d->db->stamp(d->table) != d->loadedStamp && !d->applyChanges()) d->loadTable();
+    }
     d->pos = 0;
-    d->onDeleted = false;
-    d->noMatch = false;
 }
 
 const std::string& Recordset::index() const { return d->indexName; }
 
-void Recordset::seek(SeekOp op, const Value& k1) { seek(op == SeekOp::EQ ? "=" : op == SeekOp::GE ? ">=" : op == SeekOp::GT ? ">" : op == SeekOp::LE ? "<=" : "<", {k1}); }
-void Recordset::seek(SeekOp op, const Value& k1, const Value& k2) { seek(op == SeekOp::EQ ? "=" : op == SeekOp::GE ? ">=" : op == SeekOp::GT ? ">" : op == SeekOp::LE ? "<=" : "<", {k1, k2}); }
-void Recordset::seek(SeekOp op, const Value& k1, const Value& k2, const Value& k3) { seek(op == SeekOp::EQ ? "=" : op == SeekOp::GE ? ">=" : op == SeekOp::GT ? ">" : op == SeekOp::LE ? "<=" : "<", {k1, k2, k3}); }
+namespace {
+const char* opText(SeekOp op)
+{
+    switch (op) {
+    case SeekOp::EQ: return "=";
+    case SeekOp::GE: return ">=";
+    case SeekOp::GT: return ">";
+    case SeekOp::LE: return "<=";
+    case SeekOp::LT: return "<";
+    }
+    return "=";
+}
+}  // namespace
+
+void Recordset::seek(SeekOp op, const Value& k1) { seek(opText(op), {k1}); }
+void Recordset::seek(SeekOp op, const Value& k1, const Value& k2) { seek(opText(op), {k1, k2}); }
+void Recordset::seek(SeekOp op, const Value& k1, const Value& k2, const Value& k3) { seek(opText(op), {k1, k2, k3}); }
 
 void Recordset::seek(std::string_view opText, const std::vector<Value>& keys)
 {
@@ -817,8 +880,8 @@ void Recordset::seek(std::string_view opText, const std::vector<Value>& keys)
     for (std::size_t i = 0; i < keys.size(); ++i)
         k.push_back(coerceKey(d->def.fields[static_cast<std::size_t>(d->keyFields[i])], keys[i]));
     auto& rows = d->rows;
-    const auto lower = std::partition_point(rows.begin(), rows.end(), [&](const Impl::Row& r) { return d->compareRow(r, k, 0) < 0; });
-    const auto upper = std::partition_point(rows.begin(), rows.end(), [&](const Impl::Row& r) { return d->compareRow(r, k, 0) <= 0; });
+    const auto lower = std::partition_point(rows.begin(), rows.end(), [&](const Impl::Row& r) { return d->compareRow(r, k) < 0; });
+    const auto upper = std::partition_point(rows.begin(), rows.end(), [&](const Impl::Row& r) { return d->compareRow(r, k) <= 0; });
     long found = -1;
     const long lo = static_cast<long>(lower - rows.begin()), hi = static_cast<long>(upper - rows.begin());
     switch (op) {
@@ -1058,6 +1121,11 @@ void Recordset::update()
         sql += " WHERE rowid = ?";
         values.push_back(Value(static_cast<long long>(rowid)));
         r.db->exec(sql, values);
+        if (sqlite3_changes(r.db->db) == 0) {
+            // Deleted behind our back while we were editing it.
+            r.mode = EditMode::None;
+            raise(ErrRecordDeleted, "Record is deleted.");
+        }
     }
     const EditMode was = r.mode;
     r.mode = EditMode::None;
@@ -1096,6 +1164,7 @@ void Recordset::update()
         for (std::size_t i = 0; i < r.names.size(); ++i)
             row.v.push_back(r.baseField[i] >= 0 && found ? all[static_cast<std::size_t>(r.baseField[i])] : Value());
         if (was == EditMode::AddNew) {
+            if (!r.onDeleted && r.pos >= r.size()) ++r.pos;   // at the end it stays at the end
             r.rows.push_back(std::move(row));   // added rows appear at the end of a dynaset
         } else {
             for (auto& existing : r.rows)

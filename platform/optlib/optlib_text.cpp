@@ -180,6 +180,33 @@ void insertFieldInPlace(std::string& s, std::string_view value, std::int32_t n, 
             scan.consider(pos);
             if (scan.done) break;
         }
+        if (!scan.done) {
+            // Usually each inserted delimiter is simply the next one: insert
+            // all the missing ones at once and check that the region around
+            // them holds exactly those occurrences.  Every window of L
+            // characters there also occurs after each single insertion, so
+            // the one-at-a-time steps would find the same delimiters.
+            const std::size_t missing = scan.n - scan.count;
+            const std::size_t q = scan.last < 0 ? 0 : static_cast<std::size_t>(scan.last) + L;
+            std::string block;
+            block.reserve(missing * L);
+            for (std::size_t i = 0; i < missing; ++i) block.append(delimiter);
+            s.insert(q, block);
+            const std::size_t from = scan.last < 0 ? 0 : static_cast<std::size_t>(scan.last) + 1;
+            const std::size_t to = std::min(q + missing * L + L - 1, s.size() - L);
+            bool simple = true;
+            std::size_t expected = q;
+            for (std::size_t p = from; p <= to && simple; ++p) {
+                if (s.compare(p, L, delimiter) != 0) continue;
+                if (p != expected || expected >= q + missing * L) simple = false;
+                expected += L;
+            }
+            if (simple && expected == q + missing * L) {
+                for (std::size_t i = 0; i < missing; ++i) scan.consider(q + i * L);
+            } else {
+                s.erase(q, block.size());
+            }
+        }
         while (!scan.done) {
             // Insert one delimiter right after the last one (at the start when
             // there is none); only occurrences from just after the old last

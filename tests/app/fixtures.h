@@ -57,6 +57,16 @@ inline dao::FieldDef field(const std::string& name, dao::FieldType type, int siz
 inline dao::FieldDef text(const std::string& name) { return field(name, dao::FieldType::Text, 255); }
 inline dao::FieldDef longField(const std::string& name) { return field(name, dao::FieldType::Long); }
 
+inline dao::IndexDef primaryKey(const std::vector<std::string>& fields)
+{
+    dao::IndexDef i;
+    i.name = "PrimaryKey";
+    i.fields = fields;
+    i.primary = true;
+    i.unique = true;
+    return i;
+}
+
 // A catalog table: NAME, O4, then the given text columns.
 inline void catalogTable(dao::Database& db, const std::string& table, int columns)
 {
@@ -65,6 +75,13 @@ inline void catalogTable(dao::Database& db, const std::string& table, int column
     def.fields.push_back(text("NAME"));
     def.fields.push_back(longField("O4"));
     for (int i = 3; i <= columns; ++i) def.fields.push_back(text("F" + std::to_string(i)));
+    dao::IndexDef byName;
+    byName.name = "NameIndex";
+    byName.fields = {"NAME"};
+    dao::IndexDef byAddress;
+    byAddress.name = "O4Index";
+    byAddress.fields = {"O4"};
+    def.indexes = {byName, byAddress};
     db.createTable(def);
 }
 
@@ -98,6 +115,21 @@ struct DataFolder {
             screens.name = "SCREENS";
             screens.fields = {text("ScreenName"), text("ScreenType"), longField("FieldNo")};
             db->createTable(screens);
+            // The screen tables the record store reads beside every catalog record.
+            dao::TableDef defaults;
+            defaults.name = "DEFAULTS";
+            defaults.fields = {text("ScreenName"), longField("FieldNo"), longField("OptionNo"), text("Default")};
+            defaults.indexes.push_back(primaryKey({"ScreenName", "FieldNo", "OptionNo"}));
+            db->createTable(defaults);
+            dao::TableDef vertLists;
+            vertLists.name = "VertLists";
+            vertLists.fields = {text("ScreenName"), field("VertList", dao::FieldType::Memo)};
+            vertLists.indexes.push_back(primaryKey({"ScreenName"}));
+            db->createTable(vertLists);
+            dao::TableDef screenMap;
+            screenMap.name = "ScreenMap";
+            screenMap.fields = {text("MasterScreen"), text("SubScreen")};
+            db->createTable(screenMap);
             db->close();
         }
         if (!catalogFile.empty()) {

@@ -176,3 +176,28 @@ TEST(LongFileNames, PathsComeBackUnchanged)
     EXPECT_EQ(modGblProcs::GetLongFileName("/no/such/place"), "/no/such/place");
     EXPECT_FALSE(modGblProcs::ApiFunctionExists("GetLongPathNameA", "kernel32"));
 }
+
+TEST(ColorSelection, DoorColorsAskWithTheirOwnCaptions)
+{
+    std::vector<modGblProcs::ColorRequest> asked;
+    modGblProcs::setColorDialog([&](modGblProcs::ColorRequest& r) {
+        asked.push_back(r);
+        r.face = 7;   // the user picks colour 7 for the first member
+    });
+    std::int32_t door = 3, frame = 4;
+    modGblProcs::SelectDoorColors(door, frame, 2, 1);
+    std::int32_t face = -1, back = 9;
+    modGblProcs::SelectFrameColors(face, back);
+    modGblProcs::setColorDialog({});
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[0].caption, "Select Door ColorsPANEL = 2 ROW =1");
+    EXPECT_EQ(asked[0].faceCaption, "Door Color");
+    EXPECT_EQ(asked[0].backCaption, "Door Frame Color");
+    EXPECT_EQ(asked[0].face, 3);
+    EXPECT_EQ(asked[0].back, 4);
+    EXPECT_EQ(door, 7);
+    EXPECT_EQ(frame, 4);
+    EXPECT_EQ(asked[1].caption, "");   // the window keeps "Select Frame Colors"
+    EXPECT_EQ(face, 7);
+    EXPECT_EQ(back, 9);
+}

@@ -9,6 +9,7 @@
 #include "app/modDbsUtils_menu.h"
 #include "app/modGblProcs.h"
 #include "catalog/frmTransferMngr.h"
+#include "editor/frmColorSel.h"
 #include "fixtures.h"
 #include "project/frmCatSelect.h"
 #include "project/frmOrderList.h"
@@ -17,6 +18,8 @@
 #include <QAction>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QListWidget>
+#include <QRadioButton>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -168,6 +171,12 @@ TEST_F(WindowsTest, MainWindowCarriesTheMenusToolbarAndProjectList)
     ASSERT_NE(main->toolButton("Submittals"), nullptr);
     EXPECT_EQ(main->toolButton("Submittals")->toolTip(), "Subvantix");
     EXPECT_TRUE(main->toolButton("Bid Recap")->isCheckable());
+
+    std::vector<std::string> pages;
+    modGblProcs::setHelpHooks([&](const std::string& p) { pages.push_back(p); }, {});
+    main->findChild<QAction*>("F1Help")->trigger();
+    modGblProcs::setHelpHooks({}, {});
+    EXPECT_EQ(pages, (std::vector<std::string>{folder.path + "/help/1100.html"}));
 }
 
 TEST_F(WindowsTest, MenuCommandsRunTheirJobsOrOpenTheirWindows)
@@ -345,4 +354,60 @@ TEST_F(WindowsTest, StartUpReadsTheEditionAndHandsOverToTheMainWindow)
     EXPECT_FALSE(ui::isFormLoaded("frmOrderList"));
     main->Timer1_Timer();
     EXPECT_TRUE(ui::isFormLoaded("frmOrderList"));
+}
+
+TEST_F(WindowsTest, ColourWindowReturnsTheChoiceOrTheDefaults)
+{
+    struct Case {
+        const char* what;
+        std::int32_t face, back;
+        int option;       // member chosen, -1 none
+        int row;          // colour row chosen, -1 none
+        bool ok;
+        std::int32_t faceOut, backOut;
+        bool faceShown, backShown;
+    };
+    const Case cases[] = {
+        {"face colour chosen", 10, 20, 0, 2, true, 30, 20, true, true},
+        {"back colour chosen", 10, 20, 1, 0, true, 10, 10, true, true},
+        {"cancel keeps the defaults", 10, 20, 0, 2, false, 10, 20, true, true},
+        {"back member hidden", 10, -1, 0, 1, true, 20, -1, true, false},
+    };
+    for (const auto& c : cases) {
+        frmColorSel w;
+        EXPECT_EQ(w.windowTitle(), "Select Frame Colors");
+        EXPECT_EQ(w.OptColorSel[0]->text(), "Face Member");
+        EXPECT_EQ(w.OptColorSel[1]->text(), "Back Member");
+        w.AddColor(10, "Clear");
+        w.AddColor(20, "Bronze");
+        w.AddColor(30, "Black");
+        w.DefaultFaceColor = c.face;
+        w.DefaultBackColor = c.back;
+        w.Prepare();
+        w.show();
+        EXPECT_EQ(w.OptColorSel[0]->isVisible(), c.faceShown) << c.what;
+        EXPECT_EQ(w.OptColorSel[1]->isVisible(), c.backShown) << c.what;
+        if (c.option >= 0) w.OptColorSel[static_cast<std::size_t>(c.option)]->setChecked(true);
+        if (c.row >= 0) w.lstColors->setCurrentRow(c.row);
+        (c.ok ? w.cmdOK : w.cmdCancel)->click();
+        EXPECT_FALSE(w.isVisible()) << c.what;
+        EXPECT_EQ(w.FaceColorSelected, c.faceOut) << c.what;
+        EXPECT_EQ(w.BackColorSelected, c.backOut) << c.what;
+    }
+}
+
+TEST_F(WindowsTest, ProjectOperationsLoadTheListHiddenInsideTheMainWindow)
+{
+    fixtures::DataFolder folder("BRENTAX");
+    start(folder);
+    frmOrderList::Unload();
+    pump();
+    main->menuAction("mnuImport")->trigger();
+    ASSERT_NE(frmOrderList::instance(), nullptr);
+    QWidget* frame = frmOrderList::instance()->parentWidget();
+    ASSERT_NE(qobject_cast<QMdiSubWindow*>(frame), nullptr);
+    EXPECT_FALSE(frame->isVisible());
+    main->Timer1_Timer();   // the only child, hidden: shown again
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_EQ(frmOrderList::Calls(), (std::vector<std::string>{"Import"}));
 }

@@ -152,7 +152,7 @@ TEST_F(Assemblies, ExplodeADoorAssembly)
     part("B", 12, "HARDWARE");
     add(catalog, "ASSEMBLY DATA", {"DA-1", 10, "", "A", "2", "", "", "", "", "", "", ""});
     add(catalog, "ASSEMBLY DATA", {"DA-1", 10, "", "STD CLIP", "4", "", "", "", "", "", "", ""});
-    add(catalog, "ASSEMBLY DATA", {"DA-1", 10, "", "B[2]", "1", "", "", "", "", "", "", ""});
+    add(catalog, "ASSEMBLY DATA", {"DA-1", 10, "", "B[2]\\LEFT", "1", "", "", "", "", "", "", ""});
     add(catalog, "ASSEMBLY DATA", {"DA-1", 10, "", "C", "0", "", "", "", "", "", "", ""});
     std::string names = "old";
     std::int32_t count = 9;

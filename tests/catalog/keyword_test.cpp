@@ -315,6 +315,12 @@ TEST_F(KeywordTest, RebuildBandsAndEmptyTables)
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].size(), 801u * 80);
     EXPECT_EQ(rows[1].size(), 80u);
+
+    // Row 80 takes every address above 64,000.
+    item("P64002", 64002, "");
+    ArrangeKeyworddata(T, 1);
+    const auto all = column(master, "SELECT ID || '=' || length(CAST(List AS BLOB)) FROM \"ITEM KEY WORDS CATALOG PARTS\" WHERE ID >= 79 ORDER BY ID");
+    EXPECT_EQ(all, (std::vector<std::string>{"79=64000", "80=160"}));
 }
 
 TEST_F(KeywordTest, RebuildConvertsOlderDictionaries)
@@ -402,7 +408,6 @@ TEST_F(KeywordTest, DeletingAKeywordAsksAndRemovesItEverywhere)
 
 class DirectOrderTest : public StoreFixture {
 protected:
-    std::string vendor = "BRENTAX INC";
     std::optional<bool> flag;
     void SetUp() override
     {
@@ -410,12 +415,18 @@ protected:
         makeItemTable(master, "VALIDXMLCATPARTS", {});
         for (const char* p : {"E23000", "WS100-SI0", "75310C0", "12345A70", "123456A7", "IR9090TR", "4521C0"})
             master->execute("INSERT INTO VALIDXMLCATPARTS VALUES (?, 1)", {dao::Value(p)});
+        makeItemTable(data, "CATALOG PARTS", {{"VENDOR"}});
+        long o4 = 1;
+        for (const char* p : {"E2300", "WS100-SI", "75310C", "12345A7", "123456A7", "IR9090-TR", "4521C", "NOPE1"})
+            data->execute("INSERT INTO \"CATALOG PARTS\" VALUES (?, ?, 'BRENTAX INC')", {dao::Value(p), dao::Value(o4++)});
+        data->execute("INSERT INTO \"CATALOG PARTS\" VALUES ('OTHER1', 99, 'Brentax')");
         auto& h = catalogstore::hooks();
-        h.recallPartVendor = [this](std::int32_t, std::string& part) {
-            part = vb::UCase(part);
-            return vendor;
-        };
         h.setDirectExportPartsValid = [this](bool v) { flag = v; };
+        // The part-data vendor recall: the vendor column of the part.
+        h.recallPartVendor = [this](std::int32_t, std::string& part) {
+            auto v = column(data, "SELECT VENDOR FROM \"CATALOG PARTS\" WHERE NAME = ?", {dao::Value(part)});
+            return v.empty() ? std::string("NULL") : v[0];
+        };
     }
 };
 
@@ -426,7 +437,7 @@ TEST_F(DirectOrderTest, PartNumbersAreNormalisedBeforeTheLookUp)
     };
     const std::vector<Case> cases = {
         {"E2300", "E23000"},   {"WS100-SI", "WS100-SI0"}, {"75310C", "75310C0"}, {"12345A7", "12345A70"},
-        {"123456A7", "123456A7"}, {"IR9090-TR", "IR9090TR"}, {"4521c", "4521C0"},
+        {"123456A7", "123456A7"}, {"IR9090-TR", "IR9090TR"}, {"4521C", "4521C0"},
     };
     for (const auto& c : cases) {
         std::string p = c.part;
@@ -445,12 +456,34 @@ TEST_F(DirectOrderTest, MissingPartsAreShownAndOtherVendorsLeftAlone)
     EXPECT_EQ(flag, std::optional<bool>(false));
     EXPECT_EQ(ui->shownMessages, std::vector<std::string>{"NOPE10 is not a valid part to create a BrentaxDirect export "
                                                           "file.  The Recap will now continue."});
-    vendor = "Brentax";   // the vendor is compared with case
     flag.reset();
-    p = "E2300";
+    p = "OTHER1";   // its vendor "Brentax" is another vendor: the comparison counts case
     CheckValidXMLCatPart(p);
-    EXPECT_EQ(p, "E2300");
+    EXPECT_EQ(p, "OTHER1");
     EXPECT_FALSE(flag.has_value());
+    EXPECT_EQ(ui->shownMessages.size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(KeywordTest, RebuildShowsItsProgressAndReportsOnlyWhenNotSilent)
+{
+    item("P1", 1, "");
+    std::vector<std::pair<std::string, bool>> shown;
+    catalogstore::hooks().progressShow = [&](const std::string& caption, bool cancel) { shown.emplace_back(caption, cancel); };
+    for (bool silent : {false, true}) {
+        shown.clear();
+        ArrangeKeyworddata(T, silent);
+        EXPECT_EQ(shown, (std::vector<std::pair<std::string, bool>>{{"Arranging Keyword Data...CATALOG PARTS", false},
+                                                                     {"Encoding Keyword Data for:  CATALOG PARTS ...", !silent}}));
+    }
+    EXPECT_EQ(errors(), "");
+    ArrangeKeyworddata("NO DICTIONARY", true);
+    EXPECT_EQ(errors(), "");
+    ArrangeKeyworddata("NO DICTIONARY", false);
+    EXPECT_NE(errors().find("ArrangeKeyworddata"), std::string::npos);
 }
 
 }  // namespace

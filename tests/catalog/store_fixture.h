@@ -112,10 +112,9 @@ protected:
         modGblProcs::SetErrorReportText("");
         master = dao::Database::create(path("Fnlx.mdb"));
         data = dao::Database::create(path("BRENTAX.mdb"));
-        auto& h = catalogstore::hooks();
-        h = catalogstore::Hooks{};
-        h.masterDatabase = [this] { return master; };
-        h.catalogDatabase = [this] { return data; };
+        catalogstore::hooks() = catalogstore::Hooks{};
+        gbl::FnlxDB = master;
+        gbl::DataDB = data;
         catalogstore::resetStoreState();
 
         dao::TableDef d;
@@ -139,6 +138,8 @@ protected:
     {
         catalogstore::resetStoreState();
         catalogstore::hooks() = catalogstore::Hooks{};
+        gbl::FnlxDB.reset();
+        gbl::DataDB.reset();
     }
 
     std::string errors() const { return modGblProcs::ErrorReportText(); }

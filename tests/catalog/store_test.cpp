@@ -217,6 +217,13 @@ TEST_F(StoreTest, AFailingItemWritesNothing)
     EXPECT_EQ(o4, 0);
     EXPECT_EQ(count(data, "SELECT COUNT(*) FROM \"CATALOG PARTS\""), 0);
     EXPECT_NE(errors().find("StoreRecordString"), std::string::npos);
+    // The open table does not show the row that was taken back.
+    std::string c, key = "DOOR B", t = "CATALOG PARTS", out;
+    OpenCatalog(t, c);
+    int d = 250;
+    std::int32_t cc = 0;
+    EXPECT_FALSE(RecallRecordString(key, t, out, true, false, d, cc));
+    EXPECT_EQ(GetItemField("DOOR B", "CATALOG PARTS", "DESCRIPTION"), "NO RECORDS FOUND");
     // The store stays usable afterwards.
     ASSERT_TRUE(store(doorA()));
     EXPECT_EQ(recall("CATALOG PARTS", "DOOR A"), doorA());
@@ -258,6 +265,108 @@ TEST_F(StoreTest, TemplatesUseTheDefaultsOfTheScreen)
     master->execute("INSERT INTO DEFAULTS VALUES ('PART OPTIONS', 3, 1, 'STD')");
     EXPECT_EQ(TableToString("8", 250, "PART OPTIONS", true, data, "NEWONE", 0, false),
               "PART OPTIONS\\NEWONE" + F + "8" + F + "STD" + F + F + R);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StoreTest, GridScreenRowsCarryTheirOwnNumberedSubRows)
+{
+    makeItemTable(data, "GRID", {{"W"}, {"SCREEN NAME=CELLS"}});
+    makeItemTable(data, "CELLS", {{"V"}});
+    catalogstore::hooks().gridScreensWithSubScreens = [] { return R + "GRID" + R; };
+    const std::string cells1 = "CELLS\\X\\1" + F1 + "2" + F1 + "a" + F1 + R + "X\\1" + F1 + "2" + F1 + "b" + F1 + R;
+    const std::string cells2 = "CELLS\\X\\2" + F1 + "2" + F1 + "c" + F1 + R;
+    const std::string rec = "GRID\\X" + F + "2" + F + "first" + F + cells1 + F + R + "X" + F + "2" + F + "second" + F +
+                            cells2 + F + R;
+    ASSERT_TRUE(store(rec, true)) << errors();
+    EXPECT_EQ(recall("GRID", "X"), rec);
+    ASSERT_TRUE(store(rec, true));
+    EXPECT_EQ(recall("GRID", "X"), rec);
+    EXPECT_EQ(count(data, "SELECT COUNT(*) FROM CELLS"), 3);
+    EXPECT_EQ(count(data, "SELECT COUNT(*) FROM GRID"), 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StoreTest, WritesGoToTheirOwnCatalogWhateverWasOpenedFirst)
+{
+    auto other = dao::Database::create(path("Other.mdb"));
+    makeItemTable(other, "PART OPTIONS", {{"OPTION"}, {"QTY", dao::FieldType::Long}});
+    other->execute("INSERT INTO \"PART OPTIONS\" VALUES ('A', 1, 'o', 1), ('B', 2, 'o', 1)");
+    std::string c = path("Other.mdb");
+    OpenCatalog("PART OPTIONS", c);   // the other catalog's table is the first entry
+
+    std::int32_t o4 = 0;
+    ASSERT_TRUE(store("PART OPTIONS\\NEW" + F + "1" + F + "n" + F + "1" + F + R, false, true, "", &o4));
+    EXPECT_EQ(o4, 1);   // the catalog database's own free address
+    EXPECT_EQ(column(data, "SELECT NAME FROM \"PART OPTIONS\""), std::vector<std::string>{"NEW"});
+    EXPECT_EQ(count(other, "SELECT COUNT(*) FROM \"PART OPTIONS\""), 2);
+
+    o4 = 0;
+    ASSERT_TRUE(store("PART OPTIONS\\NEW" + F + "1" + F + "n" + F + "1" + F + R, false, true, "", &o4, path("Other.mdb")));
+    EXPECT_EQ(o4, 3);
+    EXPECT_EQ(column(other, "SELECT NAME FROM \"PART OPTIONS\" WHERE O4 = 3"), std::vector<std::string>{"NEW"});
+    EXPECT_EQ(count(data, "SELECT COUNT(*) FROM \"PART OPTIONS\""), 1);
+
+    // A file name with several dots names one catalog for the cache and the store.
+    auto dotted = dao::Database::create(path("Shop.Cat.mdb"));
+    makeItemTable(dotted, "PART OPTIONS", {{"OPTION"}, {"QTY", dao::FieldType::Long}});
+    std::string catalog = path("Shop.Cat.mdb");
+    std::string rec = "PART OPTIONS\\D" + F + "4" + F + "d" + F + "1" + F + R;
+    std::int32_t none = 0;
+    ASSERT_TRUE(StoreRecordString(rec, false, "", false, catalog, false, false, none));
+    EXPECT_EQ(catalog, "Shop.Cat");
+    EXPECT_EQ(column(dotted, "SELECT NAME FROM \"PART OPTIONS\""), std::vector<std::string>{"D"});
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StoreTest, AMasterWithoutDefaultsOrListsStillReads)
+{
+    master->dropTable("DEFAULTS");
+    master->dropTable("VertLists");
+    ASSERT_TRUE(store(doorA()));
+    EXPECT_EQ(recall("CATALOG PARTS", "DOOR A"), doorA());
+    EXPECT_EQ(TableToString("9", 250, "PART OPTIONS", true, data, "P", 0, false),
+              "PART OPTIONS\\P" + F + "9" + F + F + F + R);
+    EXPECT_EQ(errors(), "");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StoreTest, BadRecordsAreRefusedWholeWithAReport)
+{
+    dao::TableDef bare;
+    bare.name = "NO INDEXES";
+    bare.fields = {field("NAME", dao::FieldType::Text, 50), field("O4", dao::FieldType::Long)};
+    data->createTable(bare);
+    const std::vector<std::string> records = {
+        "\\X" + F + "1" + F + R,                 // empty table name
+        "NO INDEXES\\X" + F + "1" + F + R,       // no NameIndex to find the row by
+        "UNKNOWN TABLE\\X" + F + "1" + F + R,
+        "no backslash" + F + R,
+    };
+    for (const auto& rec : records) {
+        SetErrorReportText("");
+        for (bool asOne : {false, true}) EXPECT_FALSE(store(rec, asOne)) << rec;
+        EXPECT_NE(errors().find("StoreRecordString"), std::string::npos) << rec;
+    }
+    EXPECT_EQ(count(data, "SELECT COUNT(*) FROM \"NO INDEXES\""), 0);
+    std::string c, key = "X", t = "", out = "kept";
+    OpenCatalog(t, c);
+    int d = 250;
+    std::int32_t cc = 0;
+    EXPECT_FALSE(RecallRecordString(key, t, out, true, false, d, cc));
+    EXPECT_EQ(out, "kept");
+    EXPECT_EQ(GetItemField("X", "", "NAME").rfind("ERROR-", 0), 0u);
 }
 
 }  // namespace

@@ -69,14 +69,14 @@ TEST(OptlibInsert, AgreesWithTheStepsForRandomListsAndDelimiters) {
     std::mt19937 rng(12345);
     const std::vector<std::string> delimiters = {U, "\\", V + Y, "aa", "aba", "ab"};
     const std::string alphabet = "ab" + U + V + Y + "\\";
-    for (int round = 0; round < 4000; ++round) {
+    for (int round = 0; round < 8000; ++round) {
         const std::string& delim = delimiters[rng() % delimiters.size()];
         std::string list, value;
         const int len = static_cast<int>(rng() % 24);
         for (int i = 0; i < len; ++i) list += alphabet[rng() % alphabet.size()];
         const int vlen = static_cast<int>(rng() % 4);
         for (int i = 0; i < vlen; ++i) value += alphabet[rng() % alphabet.size()];
-        const int n = 1 + static_cast<int>(rng() % 9);
+        const int n = 1 + static_cast<int>(rng() % (round % 2 == 0 ? 9 : 40));
         ASSERT_EQ(optlib::C_INSERT(value, list, n, delim), referenceInsert(value, list, n, delim))
             << "list=" << list << " value=" << value << " n=" << n << " delim=" << delim;
     }

@@ -140,3 +140,35 @@ TEST_F(HelpWindow, AnyKeyHidesButLeavesItLoaded)
 }
 
 }  // namespace
+
+#include "common/modDbsUtils_combo.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+
+namespace {
+
+TEST(ComboDropWidth, WidestEntryWithinTheBoxAndTheLimit)
+{
+    QComboBox combo;
+    combo.resize(200, 24);
+    combo.addItems({"a", "bb"});
+    modDbsUtils::SetComboDropWidth(&combo);
+    EXPECT_EQ(combo.view()->minimumWidth(), 240);   // narrower entries: the box width + 40
+
+    const QString wide(60, QChar('W'));
+    combo.addItem(wide);
+    const int entry = QFontMetrics(combo.font()).horizontalAdvance(wide) + 8;
+    ASSERT_GT(entry, 200);
+    modDbsUtils::SetComboDropWidth(&combo, -1);
+    EXPECT_EQ(combo.view()->minimumWidth(), std::min(entry, ui::screenWidthTwips() / 15 - 16) + 40);
+    modDbsUtils::SetComboDropWidth(&combo, 250);
+    EXPECT_EQ(combo.view()->minimumWidth(), 290);
+
+    QComboBox empty;
+    empty.resize(120, 24);
+    modDbsUtils::SetComboDropWidth(&empty);
+    EXPECT_EQ(empty.view()->minimumWidth(), 160);
+}
+
+}  // namespace

@@ -249,3 +249,20 @@ TEST(GeneralNumberInput, AsksThroughThePromptAndTakesTheAnswerOnStatus4)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PromptOkDefaults, LengthsAreReadAsTheSystemReadsThem)
+{
+    modDbsUtils::setPromptServices({});
+    std::vector<modDbsUtils::PromptEntry> passes = {{"NUMBER", "96", "0", "96", {}, {}}};
+    EXPECT_EQ(modDbsUtils::promptOkPass(passes).failedItem, 0);
+    std::vector<modDbsUtils::PromptEntry> fails = {{"NUMBER", "96 1/16", "0", "96", {}, {}}};
+    EXPECT_EQ(modDbsUtils::promptOkPass(fails).failedItem, 1);
+    std::vector<modDbsUtils::PromptEntry> feet = {{"NUMBER", "2'", "0", "96", {}, {}}};
+    auto r = modDbsUtils::promptOkPass(feet);
+    EXPECT_EQ(r.failedItem, 0);
+    EXPECT_EQ(feet[0].text, "24 ");
+}
+
+}  // namespace

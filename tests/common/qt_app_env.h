@@ -13,7 +13,16 @@ public:
         static int argc = 1;
         static char name[] = "test_common_ui";
         static char* argv[] = {name, nullptr};
-        if (!QApplication::instance()) new QApplication(argc, argv);
+        if (!QApplication::instance()) m_app = new QApplication(argc, argv);
         ui::installQtBackend();
     }
+    void TearDown() override
+    {
+        ui::setBackend(nullptr);
+        delete m_app;
+        m_app = nullptr;
+    }
+
+private:
+    QApplication* m_app = nullptr;
 };

@@ -105,8 +105,10 @@ TEST(IntVec, BadRangesRaiseSubscriptAfterPartialWrites)
     EXPECT_EQ(errorOf([&] { INTVEC::IVEC_AS_CONST(a, 9, {1, 5, 0, -1, 0, -1, 0, -1}); }), vb::ErrSubscript);
     EXPECT_EQ(contents(a), (std::vector<std::int32_t>{1, 9, 9}));
     EXPECT_EQ(errorOf([&] { INTVEC::MAX_IVEC(a, {-1, 2, 0, -1, 0, -1, 0, -1}); }), vb::ErrSubscript);
+    // An array never sized has nothing to scan: 0, with no element found.
     IntVector none;
-    EXPECT_EQ(errorOf([&] { INTVEC::MIN_IVEC(none, kWhole1); }), vb::ErrSubscript);
+    EXPECT_EQ(INTVEC::MIN_IVEC(none, kWhole1), 0);
+    EXPECT_EQ(gbl::FoundIndex, 0);
     // An empty range writes nothing.
     INTVEC::IVEC_AS_CONST(a, 0, {2, 1, 0, -1, 0, -1, 0, -1});
     EXPECT_EQ(contents(a), (std::vector<std::int32_t>{1, 9, 9}));

@@ -117,6 +117,7 @@ TEST_F(DaoTest, ComparisonsIgnoreCaseUnderWindows1252)
     addItem("CAF\xC9", 1);      // CAFÉ
     addItem("Stra\xDF" "e", 2); // Straße
     addItem("cafe", 3);
+    addItem("100% off", 4);
     struct Case { const char* criteria; Value v; long expected; };
     const Case cases[] = {
         {"Name = ?", "caf\xE9", 1},         // café
@@ -124,7 +125,11 @@ TEST_F(DaoTest, ComparisonsIgnoreCaseUnderWindows1252)
         {"Name LIKE ?", "caf\xE9%", 1},
         {"Name LIKE ?", "STRA\xDF%", 1},
         {"Name LIKE ?", "c_f%", 2},
-        {"Name <> ?", "CAFE", 2},
+        {"Name <> ?", "CAFE", 3},
+        {"Name LIKE ? ESCAPE '!'", "100!%%", 1},
+        {"Name LIKE ? ESCAPE '!'", "10!%%", 0},
+        {"Name LIKE ?", "1_0%", 1},
+        {"upper(Name) = ?", "CAF\xC9", 1},
     };
     for (const auto& c : cases) {
         auto rs = db->openRecordset("SELECT ID FROM Items WHERE " + std::string(c.criteria), RecordsetType::Snapshot, {c.v});
@@ -233,7 +238,9 @@ TEST_F(DaoTest, TableRecordsetFollowsChangesMadeBehindIt)
         db->execute("UPDATE Items SET Name = 'e' WHERE Name = 'a'");
         db->execute("INSERT INTO Items (Name) VALUES ('bb')");
         db->execute("DELETE FROM Items WHERE Name = 'c'");
+        db->beginTrans();
         for (int i = 0; i < extra; ++i) addItem("z", i);
+        db->commitTrans();
         EXPECT_EQ(rs->field("Name").toString(), "b") << extra;
         std::vector<std::string> after;
         for (rs->moveNext(); !rs->eof() && rs->field("Name").toString() != "z"; rs->moveNext())
@@ -244,7 +251,33 @@ TEST_F(DaoTest, TableRecordsetFollowsChangesMadeBehindIt)
         EXPECT_EQ(errorOf([&] { rs->field("Name"); }), dao::ErrRecordDeleted) << extra;
         rs->moveNext();
         EXPECT_EQ(rs->field("Name").toString(), "e") << extra;
+        rs->edit();
+        rs->setField("Qty", 3);
+        db->execute("DELETE FROM Items WHERE Name = 'e'");
+        EXPECT_EQ(errorOf([&] { rs->update(); }), dao::ErrRecordDeleted) << extra;
     }
+}
+
+TEST_F(DaoTest, SwitchingIndexesKeepsEveryOrderUpToDate)
+{
+    makeItems();
+    addItem("m", 1);   // ID 1
+    auto rs = db->openRecordset("Items", RecordsetType::Table);
+    rs->setIndex("NameIndex");
+    rs->setIndex("PrimaryKey");
+    rs->addNew();
+    rs->setField("Name", "a");   // ID 2, added through the recordset
+    rs->update();
+    addItem("z", 3);                // ID 3, added behind it
+    rs->setIndex("NameIndex");
+    EXPECT_EQ(idsInOrder(*rs), (std::vector<long>{2, 1, 3}));
+    rs->moveFirst();
+    rs->remove();                   // ID 2 goes through the name order
+    rs->setIndex("PrimaryKey");
+    EXPECT_EQ(idsInOrder(*rs), (std::vector<long>{1, 3}));
+    rs->setIndex("primarykey");     // the same index again
+    rs->seek("=", {Value(3)});
+    EXPECT_EQ(rs->field("Name").toString(), "z");
 }
 
 TEST_F(DaoTest, EmptyingTheTableBehindARecordsetIsSeen)
@@ -298,6 +331,26 @@ TEST_F(DaoTest, TextAndMemoKeepEveryByte)
     for (char& c : upperMarked) c = static_cast<char>(vb::upperChar(static_cast<unsigned char>(c)));
     auto found = db->openRecordset("SELECT ID FROM Items WHERE Name = ?", RecordsetType::Snapshot, {upperMarked});
     EXPECT_EQ(found->recordCount(), 1);
+}
+
+TEST_F(DaoTest, SqlTextFunctionsCountWindows1252Bytes)
+{
+    // \xE9\xBB would be one character to a UTF-8 reader.
+    const std::string text = std::string("a\xE9\xBB") + '\0' + "\xFFz";
+    struct Case { const char* expr; Value expected; };
+    const Case cases[] = {
+        {"length(?)", 6},
+        {"substr(?, 2, 2)", "\xE9\xBB"},
+        {"substr(?, -2)", "\xFFz"},
+        {"substr(?, 0, 2)", "a"},
+        {"substr(?, 3, -2)", "a\xE9"},
+        {"instr(?, 'z')", 6},
+        {"upper(?)", std::string("A\xC9\xBB") + '\0' + "\x9FZ"},
+    };
+    for (const auto& c : cases) {
+        auto rs = db->openRecordset(std::string("SELECT ") + c.expr, RecordsetType::Snapshot, {text});
+        EXPECT_EQ(rs->field(0), c.expected) << c.expr;
+    }
 }
 
 // ---- Writing values ------------------------------------------------------------------
@@ -371,19 +424,28 @@ TEST_F(DaoTest, DuplicateKeyIsRefusedAndNothingIsAdded)
     EXPECT_EQ(rs->recordCount(), 1);
 }
 
-TEST_F(DaoTest, RequiredFieldRefusesNull)
+TEST_F(DaoTest, RequiredFieldRefusesNullAndNonEmptyFieldRefusesEmptyText)
 {
     TableDef t;
     t.name = "Req";
-    t.fields = {field("ID", FieldType::Long, 0, true), field("Other", FieldType::Text, 5)};
+    FieldDef noEmpty = field("NoEmpty", FieldType::Text, 5);
+    noEmpty.allowZeroLength = false;
+    t.fields = {field("ID", FieldType::Long, 0, true), field("Other", FieldType::Text, 5), noEmpty};
     db->createTable(t);
     auto rs = db->openRecordset("Req", RecordsetType::Table);
     rs->addNew();
     rs->setField("Other", "x");
     EXPECT_EQ(errorOf([&] { rs->update(); }), dao::ErrFieldRequired);
+    EXPECT_EQ(rs->editMode(), dao::EditMode::AddNew);
     rs->setField("ID", 7);
+    EXPECT_EQ(errorOf([&] { rs->setField("NoEmpty", ""); }), dao::ErrZeroLength);
+    rs->setField("Other", "");
     rs->update();
     EXPECT_EQ(rs->recordCount(), 1);
+    EXPECT_EQ(errorOf([&] { db->execute("UPDATE Req SET NoEmpty = ''"); }), dao::ErrZeroLength);
+    const TableDef back = db->tableDef("Req");
+    EXPECT_TRUE(back.fields[1].allowZeroLength);
+    EXPECT_FALSE(back.fields[2].allowZeroLength);
 }
 
 TEST_F(DaoTest, CounterIsKnownFromAddNewAndNumbersRows)
@@ -450,7 +512,15 @@ TEST_F(DaoTest, EditInTableOrderMovesTheRowToItsNewPlace)
     rs->setIndex("NameIndex");
     rs->moveFirst();
     rs->edit();
-    rs->setField("Name", "d");
+    rs->setField("Name", "z");
+    rs->cancelUpdate();
+    EXPECT_EQ(rs->field("Name").toString(), "a");
+    EXPECT_EQ(rs->fieldCount(), 5);
+    EXPECT_EQ(rs->fieldName(1), "Name");
+    EXPECT_EQ(rs->fieldIndex("NAME"), 1);
+    EXPECT_EQ(rs->field(1).toString(), "a");
+    rs->edit();
+    rs->setField(1, "d");
     EXPECT_EQ(rs->field("Name").toString(), "d");   // the buffer while editing
     rs->update();
     EXPECT_EQ(rs->field("Name").toString(), "d");
@@ -492,9 +562,12 @@ TEST_F(DaoTest, DynasetSeesChangesToItsRowsAndAddsAtTheEnd)
     auto rs = db->openRecordset("SELECT * FROM Items ORDER BY Name");
     db->execute("UPDATE Items SET Qty = 5 WHERE Name = 'a'");
     EXPECT_EQ(rs->field("Qty").toInt64(), 5);
+    rs->moveLast();
+    rs->moveNext();
     rs->addNew();
     rs->setField("Name", "b");
     rs->update();
+    EXPECT_TRUE(rs->eof());   // no current row before, none after
     rs->moveLast();
     EXPECT_EQ(rs->field("Name").toString(), "b");
 }
@@ -502,12 +575,14 @@ TEST_F(DaoTest, DynasetSeesChangesToItsRowsAndAddsAtTheEnd)
 TEST_F(DaoTest, FindsWithCriteriaAndWithColumnOperatorValue)
 {
     makeItems();
-    for (const char* n : {"x1", "y", "x2", "y", "x3"}) addItem(n, 1);
+    for (const char* n : {"x1", "y", "x2", "y", "x3", "caf\xE9"}) addItem(n, 1);
     auto rs = db->openRecordset("SELECT * FROM Items ORDER BY ID");
     EXPECT_TRUE(rs->findFirst("Name LIKE ?", {"X%"}));
     EXPECT_EQ(rs->field("ID").toInt64(), 1);
     EXPECT_TRUE(rs->findNext("Name LIKE ?", {"X%"}));
     EXPECT_EQ(rs->field("ID").toInt64(), 3);
+    EXPECT_TRUE(rs->findFirst("Name", "=", Value("CAF\xC9")));
+    EXPECT_EQ(rs->field("ID").toInt64(), 6);
     EXPECT_TRUE(rs->findLast("Name LIKE ?", {"X%"}));
     EXPECT_EQ(rs->field("ID").toInt64(), 5);
     EXPECT_TRUE(rs->findPrevious("Name LIKE ?", {"X%"}));
@@ -656,7 +731,8 @@ TEST_F(DaoTest, TablesMadeBySqlShowTheirTypesAndKey)
 
 TEST_F(DaoTest, TextColumnsMadeBySqlFollowJetText)
 {
-    db->execute("CREATE TABLE T (ID INTEGER, Code VARCHAR(10) NOT NULL DEFAULT 'x', Notes MEMO, Raw TEXT COLLATE BINARY,"
+    db->execute("-- the schema script of a work database\n"
+                "/* one table */ CREATE TABLE T (ID INTEGER, Code VARCHAR(10) NOT NULL DEFAULT 'x', Notes MEMO, Raw TEXT COLLATE BINARY,"
                 " Pair TEXT(5), UNIQUE (Code, Pair))");
     db->execute("ALTER TABLE T ADD COLUMN Later STRING(8)");
     db->execute("INSERT INTO T (ID, Code, Notes, Raw, Later) VALUES (1, 'ab', '00123', 'ab', 'Q')");
@@ -712,6 +788,9 @@ TEST_F(DaoTest, StoredQueriesRunByName)
     auto rs = db->openRecordset("BigOnes", RecordsetType::Snapshot);
     EXPECT_EQ(rs->recordCount(), 2);
     EXPECT_EQ(errorOf([&] { db->runQueryDef("Nope"); }), dao::ErrItemNotFound);
+    EXPECT_EQ(errorOf([&] { db->runQueryDef("BigOnes"); }), dao::ErrInvalidOperation);
+    EXPECT_EQ(errorOf([&] { db->openRecordset("Bump"); }), dao::ErrInvalidOperation);
+    EXPECT_EQ(db->openRecordset("SELECT Qty FROM Items WHERE Name = 'a'")->field(0).toInt64(), 11);
     EXPECT_EQ(db->tableNames(), (std::vector<std::string>{"Items"}));
 }
 
@@ -739,7 +818,9 @@ TEST_F(DaoTest, RollbackUndoesChangesAndRecordsetsFollow)
 TEST_F(DaoTest, CompactionKeepsDataAndTheDatabaseUsable)
 {
     makeItems();
+    db->beginTrans();
     for (int i = 0; i < 300; ++i) addItem("n" + std::to_string(i), i % 7, i * 0.5);
+    db->commitTrans();
     db->execute("DELETE FROM Items WHERE Qty <> 3");
     db->compact();
     auto rs = db->openRecordset("Items", RecordsetType::Table);
