@@ -24,6 +24,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTextBrowser>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
@@ -471,4 +472,28 @@ TEST_F(WindowsTest, QuickQuoteProjectIsReadFromTheSelectedProject)
     main->toolButton("Submittals")->click();
     EXPECT_EQ(backend->shownMessages.back(), "Submittals not available on Quick Quote projects.");
     EXPECT_FALSE(std::filesystem::exists(folder.file("Job1.cab")));
+}
+
+TEST_F(WindowsTest, TutorialsAndContactOpenTheirWindows)
+{
+    fixtures::DataFolder folder("BRENTAX");
+    std::filesystem::create_directories(folder.file("tutorials"));
+    fixtures::writeFile(folder.file("tutorials/index.htm"), "<html><body>Tutorials</body></html>");
+    start(folder);
+    main->menuAction("Tutorials")->trigger();
+    frmBrowser* b = frmBrowser::instance();
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->windowTitle(), "FNLX+ Browser");
+    EXPECT_TRUE(b->isMaximized());
+    EXPECT_EQ(b->WebBrs->source().toLocalFile().toStdString(), folder.file("tutorials/index.htm"));
+    EXPECT_TRUE(b->DocComplete);
+    b->close();
+    EXPECT_FALSE(ui::isFormLoaded("frmBrowser"));
+
+    main->menuAction("Contact")->trigger();
+    auto* contact = qobject_cast<QDialog*>(static_cast<QObject*>(ui::findWindow("FrmContact")));
+    ASSERT_NE(contact, nullptr);
+    EXPECT_EQ(contact->windowTitle(), "Contact Info");
+    contact->close();
+    pump();
 }
