@@ -48,11 +48,9 @@ void defaultReadLength(const std::string& text, double& inches)
     VBGENIN::DIMENSION_VALUE(text, inches);
 }
 
-// Until the length formatter of the unit state is in the build, lengths are
-// written as plain inches.
-std::string defaultFormatLength(double inches, std::int16_t)
+std::string defaultFormatLength(double inches, std::int16_t inchesFlag)
 {
-    return VBGENIN::NUMBER_TEXT(inches);
+    return Module1::FormatDimension(inches, inchesFlag);
 }
 
 }  // namespace

@@ -253,7 +253,7 @@ void CreateMasterDBTables(dao::Database& masterDB, const LabelHook& label,
         const dao::TableDef have = masterDB.tableDef("SCREENS");
         for (const dao::FieldDef& f : screensExtraColumns())
             if (!have.field(f.name)) masterDB.addField("SCREENS", f);
-        if (!have.index("ScreenName")) masterDB.createIndex("SCREENS", index("ScreenName", {"ScreenName", "FieldNo"}));
+        if (!have.index("ScreenName")) masterDB.createIndex("SCREENS", index("ScreenName", {"ScreenName"}));
     });
     step("Creating AutoDescriptions Table...", [&] {
         if (!masterDB.hasTable("AutoDescriptions")) masterDB.createTable(autoDescriptionsTableDef());

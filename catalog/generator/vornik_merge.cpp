@@ -1,6 +1,8 @@
 #include "catalog/generator/vornik_merge.h"
 
 #include "app/modGblProcs.h"
+#include "catalog/catalog_hooks.h"
+#include "catalog/catalog_keywords.h"
 #include "catalog/catalog_store.h"
 #include "common/gbl.h"
 #include "catalog/generator/master_support.h"
@@ -1546,6 +1548,29 @@ int buildDatabases(const std::string& sourceFolder, const std::string& outFolder
             ++failures;
         }
         merge.Form_Unload();
+    }
+    // The keyword indexes of the catalogs that have a keyword dictionary: the
+    // record store's rebuild encodes them from the items' keyword lists.
+    try {
+        auto master = dao::Database::open(resolveIn(outFolder, "Fnlx.mdb"));
+        const std::string catalogPath = resolveIn(outFolder, gbl::EditionCode + ".mdb");
+        std::shared_ptr<dao::Database> catalog = fs::exists(catalogPath) ? dao::Database::open(catalogPath) : nullptr;
+        catalogstore::Hooks saved = catalogstore::hooks();
+        catalogstore::resetStoreState();
+        catalogstore::hooks().masterDatabase = [&] { return master; };
+        catalogstore::hooks().catalogDatabase = [&] { return catalog; };
+        for (const std::string& table : master->tableNames()) {
+            const std::string upper = vb::UCase(table);
+            if (upper.rfind("KEY WORDS ", 0) != 0) continue;
+            const std::size_t before = modGblProcs::ErrorReportText().size();
+            modGblProcs::ArrangeKeyworddata(table.substr(10), 0);
+            if (modGblProcs::ErrorReportText().size() != before) ++failures;
+        }
+        catalogstore::resetStoreState();
+        catalogstore::hooks() = saved;
+    } catch (const std::exception& e) {
+        modGblProcs::ReportError(e.what(), "0", "ArrangeKeyworddata");
+        ++failures;
     }
     // Every database the build wrote is checked as a whole.
     for (const std::string& file : listFiles(outFolder, ".mdb")) {

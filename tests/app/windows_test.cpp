@@ -23,6 +23,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
@@ -410,4 +411,22 @@ TEST_F(WindowsTest, ProjectOperationsLoadTheListHiddenInsideTheMainWindow)
     main->Timer1_Timer();   // the only child, hidden: shown again
     EXPECT_TRUE(frame->isVisible());
     EXPECT_EQ(frmOrderList::Calls(), (std::vector<std::string>{"Import"}));
+}
+
+TEST_F(WindowsTest, SeveralSelectedProjectsLeaveOnlyTheProjectsButton)
+{
+    fixtures::DataFolder folder("BRENTAX");
+    start(folder);
+    frmOrderList* list = frmOrderList::instance();
+    list->addProjectRow("Job1", "");
+    list->addProjectRow("Job2", "");
+    list->grdOrderList->selectAll();
+    EXPECT_TRUE(main->toolButton("Projects")->isEnabled());
+    for (const char* b : {"Bid Recap", "PO", "Metal Opt", "Submittals"}) EXPECT_FALSE(main->toolButton(b)->isEnabled()) << b;
+    for (const char* e : {"General Info", "Copy", "Rename", "Import", "Save As"})
+        EXPECT_FALSE(main->toolMenuEntry(e)->isEnabled()) << e;
+    for (const char* e : {"New", "Delete", "Exit"}) EXPECT_TRUE(main->toolMenuEntry(e)->isEnabled()) << e;
+    list->selectRow(1);
+    EXPECT_TRUE(main->toolButton("Bid Recap")->isEnabled());
+    EXPECT_TRUE(main->toolMenuEntry("Copy")->isEnabled());
 }

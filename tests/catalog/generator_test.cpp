@@ -278,6 +278,7 @@ TEST(MasterDatabase, NewMasterHoldsEveryScreenDefinitionTable)
         std::vector<std::string> fields;
         bool primary;
     } indexes[] = {
+        {"SCREENS", "ScreenName", {"ScreenName"}, false},
         {"TRIGGERS", "ScreenName", {"ScreenName"}, false},
         {"DEFAULTS", "PrimaryKey", {"ScreenName", "FieldNo", "OptionNo"}, false},
         {"VERTLISTS", "PrimaryKey", {"ScreenName"}, false},
