@@ -33,6 +33,12 @@ void install()
     modGblProcs::setHelpHooks([](const std::string& page) { HelpWindow::ShowPage(page); },
                               [] { HelpWindow::CloseAll(); });
     modGblProcs::setDocumentHook([](const std::string& path, std::int32_t page, bool modal) {
+        // Documents other than pages open in the desktop's viewer (which
+        // chooses its own page); pages show in the program's browser window.
+        if (!frmBrowser::ShowsInWindow(path)) {
+            frmBrowser::OpenExternally(path);
+            return;
+        }
         frmBrowser* b = frmBrowser::Load();
         b->DocComplete = false;
         b->Navigate(path);
