@@ -2,7 +2,7 @@
 
 #include "catalog/catalog_store.h"
 #include "catalog/generator/developer_windows.h"
-#include "catalog/modGblProcs_keywords.h"
+#include "catalog/catalog_keywords.h"
 #include "platform/files/files.h"
 #include "platform/ui/ui.h"
 #include "platform/vb/vb.h"
@@ -116,7 +116,7 @@ frmVornikMerge::frmVornikMerge(const std::string& appFolder, QWidget* parent)
     b = button(left, "SScmdIndexCheck", "Check Indexes", 360, 5160, 1335, 735, 12);
     connect(b, &QPushButton::clicked, this, [this] { m_logic->FindMissingIndexes(); });
     b = button(left, "SScmdKeywrdFix", "Arrange Keyword Data", 1800, 5160, 1815, 735, 12);
-    connect(b, &QPushButton::clicked, this, [] { modGblProcs::ArrangeAllKeywords(false); });
+    connect(b, &QPushButton::clicked, this, [] { modGblProcs::ArrangeAllKeywords(0); });
 
     // Right panel: the merge program.
     auto* right = new QFrame(this);
