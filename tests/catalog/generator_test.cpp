@@ -623,7 +623,7 @@ TEST(Build, HeadlessBuildOfTheDemoData)
     EXPECT_EQ(gp[0][4], "1/16");
     EXPECT_EQ(gp[0][28], "False");
     EXPECT_EQ(rows(*master, "SELECT FNLXFINISH FROM FL_COLORS WHERE DESCRIPTION = ?", {"PAINTED, KYNAR 70%"}).size(), 1u);
-    EXPECT_EQ(rows(*catalog, "SELECT * FROM \"FL_MET VERT FAB\" WHERE \"VERT FAB\" = ?", {"1/2,1/2,"}).size(), 6u);
+    EXPECT_EQ(rows(*catalog, "SELECT * FROM \"FL_MET HORIZ FAB\" WHERE \"HORIZ FAB\" = ?", {"1/8,1/8,0,0,"}).size(), 3u);
     EXPECT_GE(rows(*master, "SELECT Label FROM MENUS WHERE MenuName = ?", {"CATALOG MAINTENANCE"}).size(), 5u);
     EXPECT_GE(rows(*master, "SELECT * FROM SCREENS WHERE ScreenName = ?", {"CATALOG PARTS"}).size(), 12u);
     EXPECT_EQ(rows(*master, "SELECT * FROM \"KEY WORDS CATALOG PARTS\"").empty(), false);
