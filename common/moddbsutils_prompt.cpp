@@ -83,7 +83,7 @@ std::vector<PromptItem> parsePromptSpec(const std::string& spec)
 
 bool isStickLocationPrompt(const std::string& spec)
 {
-    // Field 1 of the whole specification: the first item's label.
+    // Field 1 of the whole PromptSpec: the first item's label.
     std::string first = spec;
     std::int32_t n = 1;
     const std::string label = Module1::GetDelimitedField(first, n, std::string(1, kField));

@@ -27,21 +27,4 @@ bool runDeveloperAction(const std::string& name, const std::string& argument)
 
 void clearDeveloperActions() { actions().clear(); }
 
-namespace {
-std::function<bool(const std::string&)>& duplicateCheck()
-{
-    static std::function<bool(const std::string&)> c;
-    return c;
-}
-}  // namespace
-
-void registerDuplicateO4Check(std::function<bool(const std::string&)> check) { duplicateCheck() = std::move(check); }
-
-bool runDuplicateO4Check(const std::string& table, bool& result)
-{
-    if (!duplicateCheck()) return false;
-    result = duplicateCheck()(table);
-    return true;
-}
-
 }  // namespace generator

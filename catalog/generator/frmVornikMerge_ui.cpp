@@ -1,6 +1,8 @@
 #include "catalog/generator/frmVornikMerge_ui.h"
 
+#include "catalog/catalog_store.h"
 #include "catalog/generator/developer_windows.h"
+#include "catalog/catalog_keywords.h"
 #include "platform/files/files.h"
 #include "platform/ui/ui.h"
 #include "platform/vb/vb.h"
@@ -114,7 +116,7 @@ frmVornikMerge::frmVornikMerge(const std::string& appFolder, QWidget* parent)
     b = button(left, "SScmdIndexCheck", "Check Indexes", 360, 5160, 1335, 735, 12);
     connect(b, &QPushButton::clicked, this, [this] { m_logic->FindMissingIndexes(); });
     b = button(left, "SScmdKeywrdFix", "Arrange Keyword Data", 1800, 5160, 1815, 735, 12);
-    connect(b, &QPushButton::clicked, this, [developer] { developer("ArrangeAllKeywords"); });
+    connect(b, &QPushButton::clicked, this, [] { modGblProcs::ArrangeAllKeywords(0); });
 
     // Right panel: the merge program.
     auto* right = new QFrame(this);
@@ -147,9 +149,8 @@ frmVornikMerge::frmVornikMerge(const std::string& appFolder, QWidget* parent)
     connect(b, &QPushButton::clicked, this, [this] { m_logic->cmdBadO4Search_Click(); });
     b = button(right, "cmdDupO4Search", "Look for Duplicate O4's", 4680, 4320, 1095, 735, 0);
     connect(b, &QPushButton::clicked, this, [] {
-        const std::string table = vb::UCase(ui::InputBox("Enter catalog name"));
-        bool none = false;
-        if (generator::runDuplicateO4Check(table, none) && none) ui::MsgBox("No duplicates found");
+        std::string table = vb::UCase(ui::InputBox("Enter catalog name"));
+        if (modGblProcs::CheckTableForDuplicateO4s(table, "")) ui::MsgBox("No duplicates found");
     });
     b = button(right, "cmdClearCurrentData", "Clear Current Data", 240, 5160, 2415, 735, 12);
     connect(b, &QPushButton::clicked, this, [this] {

@@ -425,6 +425,13 @@ TEST_F(DoorRecall, FrameMembersFromTheDoorGroup)
     EXPECT_NE(frame_state::FrameAssemblyList.find(C(0) + C(12) + C(252)), std::string::npos);
     EXPECT_EQ(putFrames, 1);
 
+    // A first row without a part starts the members at the left terminating jamb.
+    auto cut = fields;
+    cut[44] = "X" + C(251) +
+              section("FL_FRAME PC2", {{"M", "1", "", "NULL"}, {"G\\LEFT TERMINATING JAMB", "1", "", "SILL"}}, 252);
+    o = recall(doorRecord(cut));
+    EXPECT_EQ(o.replacement, "LEFT TERM JAMB\\4\\0.1\\1.3\\9\\" + F);
+
     fields[7] = "entrance";   // upper-cased first
     o = recall(doorRecord(fields));
     EXPECT_EQ(o.groupType, "ENTRANCE");

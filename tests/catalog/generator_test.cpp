@@ -623,10 +623,15 @@ TEST(Build, HeadlessBuildOfTheDemoData)
     EXPECT_EQ(gp[0][4], "1/16");
     EXPECT_EQ(gp[0][28], "False");
     EXPECT_EQ(rows(*master, "SELECT FNLXFINISH FROM FL_COLORS WHERE DESCRIPTION = ?", {"PAINTED, KYNAR 70%"}).size(), 1u);
-    EXPECT_EQ(rows(*catalog, "SELECT * FROM \"FL_MET VERT FAB\" WHERE \"VERT FAB\" = ?", {"1/2,1/2,"}).size(), 6u);
+    EXPECT_EQ(rows(*catalog, "SELECT * FROM \"FL_MET HORIZ FAB\" WHERE \"HORIZ FAB\" = ?", {"1/8,1/8,0,0,"}).size(), 3u);
     EXPECT_GE(rows(*master, "SELECT Label FROM MENUS WHERE MenuName = ?", {"CATALOG MAINTENANCE"}).size(), 5u);
     EXPECT_GE(rows(*master, "SELECT * FROM SCREENS WHERE ScreenName = ?", {"CATALOG PARTS"}).size(), 12u);
     EXPECT_EQ(rows(*master, "SELECT * FROM \"KEY WORDS CATALOG PARTS\"").empty(), false);
+    // The keyword index holds 80 characters per item address, from address 0.
+    const auto index = rows(*master, "SELECT List FROM \"ITEM KEY WORDS CATALOG PARTS\" ORDER BY ID");
+    std::size_t encoded = 0;
+    for (const auto& r : index) encoded += r[0].size();
+    EXPECT_EQ(encoded, 80u * (rows(*catalog, "SELECT NAME FROM \"CATALOG PARTS\"").size() + 1));
     for (const char* t : {"SPEC STD LOCK ACCESSORIES", "SPECIAL OFFSET PIVOT", "SPECIAL BUTT HINGE", "SPECIAL CONCEALED EXIT",
                           "SPECIAL RIM EXIT", "SPECIAL KESTROVA EXIT", "SPECIAL CONTINUOUS HINGE", "SPECIAL STANDARD LOCK",
                           "CONCEALED EXIT"})
