@@ -1,6 +1,8 @@
 #include "app/frmStartUpLogic.h"
 
 #include "catalog/FLDATUTILS.h"
+#include "engine/VBFRMPRT.h"
+#include "project/modDbsUtils_frames.h"
 #include "common/NEW_UTILS.h"
 #include "common/VBGENIN.h"
 #include "common/VBREWRDA.h"
@@ -70,6 +72,10 @@ void ReadEdition()
     ApplyEdition(ParseEditionFields(code, option[0]));
     // The edition decides the catalog column positions read from now on.
     FLDATUTILS::FLDATUTILS_PROLOGUE();
+    // The part data reaches the frame engine and the project through services
+    // those libraries hand over once.
+    engine::registerPartDataServices();
+    project::registerPartDataServices();
 }
 
 void SetUpOptimiserBuffer()
