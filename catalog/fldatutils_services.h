@@ -21,7 +21,7 @@ struct Services {
     std::function<void()> SET_UP_ASSEMBLY_DATA;
     // Stores the current frame as a new version.  Unset: nothing.
     std::function<void(std::int32_t version, std::int32_t reconfigured, const std::string& name)> PUT_FRAME;
-    // The shared prompt dialog: caption, prompt specification, left, top (twips),
+    // The shared prompt dialog: caption, prompt text (PromptSpec), left, top (twips),
     // erase-box flag; the answer (fields each ended by chr(250) and chr(255)),
     // empty when cancelled.  Unset: empty (as a cancelled dialog).
     std::function<std::string(const std::string& caption, const std::string& spec, std::int32_t left,

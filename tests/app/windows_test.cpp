@@ -4,7 +4,7 @@
 #include "app/frmMenu.h"
 #include "app/frmPrblm.h"
 #include "app/frmSLMenu.h"
-#include "app/frmSpecMsgBox.h"
+#include "app/msgbox_window.h"
 #include "app/frmStartUp.h"
 #include "app/modDbsUtils_menu.h"
 #include "app/modGblProcs.h"

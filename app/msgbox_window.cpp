@@ -1,4 +1,4 @@
-#include "app/frmSpecMsgBox.h"
+#include "app/msgbox_window.h"
 
 #include "platform/ui/ui.h"
 
