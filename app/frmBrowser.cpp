@@ -86,16 +86,22 @@ std::string& frmBrowser::LastExternalDocument()
     return last;
 }
 
+bool frmBrowser::ShowsInWindow(const std::string& path)
+{
+    const QString suffix = QFileInfo(vb::toQString(path)).suffix().toLower();
+    return suffix == "htm" || suffix == "html" || suffix == "txt";
+}
+
+void frmBrowser::OpenExternally(const std::string& path)
+{
+    LastExternalDocument() = path;
+    QDesktopServices::openUrl(QUrl::fromLocalFile(vb::toQString(path)));
+}
+
 void frmBrowser::Navigate(const std::string& path)
 {
-    const QString file = vb::toQString(path);
-    const QString suffix = QFileInfo(file).suffix().toLower();
-    if (suffix == "htm" || suffix == "html" || suffix == "txt") {
-        WebBrs->setSource(QUrl::fromLocalFile(file));
-    } else {
-        LastExternalDocument() = path;
-        QDesktopServices::openUrl(QUrl::fromLocalFile(file));
-    }
+    if (ShowsInWindow(path)) WebBrs->setSource(QUrl::fromLocalFile(vb::toQString(path)));
+    else OpenExternally(path);
     DocComplete = true;
 }
 

@@ -31,6 +31,9 @@ public:
     void Navigate(const std::string& path);
     // The document last handed to the desktop's viewer.
     static std::string& LastExternalDocument();
+    // True for pages the window shows itself (HTML and text).
+    static bool ShowsInWindow(const std::string& path);
+    static void OpenExternally(const std::string& path);
 
     // Control sizes in pixels for an outer window size in pixels.
     struct Sizes { int browserW, browserH, panelW, panelH; };

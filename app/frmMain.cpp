@@ -97,6 +97,9 @@ frmMain::frmMain()
     hooks.setHourglass = [](bool on) {
         if (g_main) g_main->setHourglass(on);
     };
+    hooks.severalProjectsSelected = [](bool several) {
+        if (g_main) g_main->SeveralProjectsSelected(several);
+    };
     mainWindowLink::setHooks(hooks);
 }
 
@@ -359,6 +362,16 @@ void frmMain::unloadActiveChild()
         return;
     }
     sub->close();
+}
+
+void frmMain::SeveralProjectsSelected(bool several)
+{
+    // With several projects selected only the project operations that work on
+    // many stay: the jobs and the one-project entries wait for a single row.
+    for (auto& [caption, button] : m_buttons)
+        if (caption != "PROJECTS") button->setEnabled(!several);
+    for (const char* entry : {"GENERAL INFO", "COPY", "RENAME", "IMPORT", "SAVE AS"})
+        if (QAction* a = toolMenuEntry(entry)) a->setEnabled(!several);
 }
 
 void frmMain::setToolbarEnabled(bool on) { Toolbar1->setEnabled(on); }

@@ -46,6 +46,8 @@ public:
     void Toolbar1_ButtonClick(const std::string& caption);
     void Toolbar1_ButtonMenuClick(const std::string& entry);
     void PackSubmittal();
+    // The project list's selection: several rows disable the one-project commands.
+    void SeveralProjectsSelected(bool several);
     void Timer1_Timer();
     void timUnload_Timer();
 

@@ -1,7 +1,7 @@
 #include "app/frmMainLogic.h"
 
 #include "app/modGblProcs.h"
-#include "catalog/catalog_store.h"
+#include "catalog/FLDATUTILS.h"
 #include "catalog/catalog_hooks.h"
 #include "catalog/modGblProcs_upkeep.h"
 #include "common/VBGENIN.h"
@@ -153,16 +153,9 @@ std::shared_ptr<dao::Database> openDatabase(const std::string& path)
 
 std::string RecallScreenData(const std::string& tableName)
 {
-    // The part data's recall of a parameter table: open it through the record
-    // store, then read the item with address 1, head included.
     std::string table = tableName;
-    std::string catalog;
-    modGblProcs::OpenCatalog(table, catalog);
-    std::string key = "1";
     std::string record;
-    int delimiter = 250;
-    std::int32_t counter = 0;
-    modGblProcs::RecallRecordString(key, table, record, true, true, delimiter, counter);
+    FLDATUTILS::RECALL_SCREEN_DATA(table, record);
     return record;
 }
 

@@ -43,7 +43,7 @@ bool ResolveCatalog(const std::string& dataFolder, const CatalogChoice& choice, 
 void ApplyGeneralParameters(const std::string& record);
 
 // The record with item address 1 of a parameter table as a record string
-// (chr(250)-ended fields, head included), read through the record store.
+// (chr(250)-ended fields, head included), read by the part data.
 std::string RecallScreenData(const std::string& tableName);
 
 // The record store reaches the master and catalog databases through these.

@@ -2,6 +2,7 @@
 
 #include "app/mainWindowLink.h"
 #include "app/modGblProcs.h"
+#include "common/gbl.h"
 #include "platform/ui/ui.h"
 #include "platform/vb/vb.h"
 
@@ -98,12 +99,25 @@ void frmPrblm::ShowReport()
     if (w->parentWidget()) w->parentWidget()->show();
     w->show();
     modGblProcs::MakeFormTopmost(w);
+    w->Form_Activate();
+}
+
+void frmPrblm::Form_Activate()
+{
+    setProperty("Tag", "frmPrblm");
+    gbl::ActiveFormName = "frmPrblm";
+    Tracer1.setTag("frmPrblm");
+    if (!NotFirstTime) {
+        NotFirstTime = true;
+        Tracer1.firstActivation();
+    }
 }
 
 void frmPrblm::Unload()
 {
     if (!g_instance) return;
     frmPrblm* w = g_instance;
+    w->Tracer1.closing(reinterpret_cast<std::uintptr_t>(w));
     ui::unregisterWindow("frmPrblm", w);
     g_instance = nullptr;
     modGblProcs::SetErrorReportText({});

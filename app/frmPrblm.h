@@ -1,6 +1,8 @@
 // The problem window: collects the error reports until the user presses OK.
 #pragma once
 
+#include "common/TracerControl.h"
+
 #include <QWidget>
 
 class QPushButton;
@@ -18,6 +20,11 @@ public:
 
     QTextEdit* txtProbDesc = nullptr;
     QPushButton* OKButton = nullptr;
+    TracerControl Tracer1;
+    bool NotFirstTime = false;
+
+    // Activation: the tag goes to the tracer; the first one also opens it.
+    void Form_Activate();
 
     void OKButton_Click();
 

@@ -139,14 +139,27 @@ frmSLMenu* frmSLMenu::Show()
     }
     g_instance->frame()->showMaximized();
     g_instance->show();
+    g_instance->Form_Activate();
     ui::pumpEvents();
     return g_instance;
+}
+
+void frmSLMenu::Form_Activate()
+{
+    gbl::ActiveFormName = "frmSLMenu";
+    Tracer1.setTag("frmSLMenu");
+    if (!NotFirstTime) {
+        NotFirstTime = true;
+        Tracer1.firstActivation();
+    }
 }
 
 void frmSLMenu::Unload()
 {
     if (!g_instance) return;
     frmSLMenu* w = g_instance;
+    w->Tracer1.closing(reinterpret_cast<std::uintptr_t>(w));
+    w->NotFirstTime = false;
     ui::unregisterWindow("frmSLMenu", w);
     g_instance = nullptr;
     w->Timer1->stop();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/menuTables.h"
+#include "common/TracerControl.h"
 
 #include <QWidget>
 
@@ -29,6 +30,8 @@ public:
     QLabel* lblBrentaxLink = nullptr;
     QTimer* Timer1 = nullptr;
     bool NotFirstTime = false;
+    TracerControl Tracer1;
+    void Form_Activate();
     bool CommandBusy = false;
     menuTables::Page currentPage = menuTables::Page::Main;
 

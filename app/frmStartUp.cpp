@@ -58,7 +58,7 @@ void frmStartUp::Load()
     ui::pumpEvents();
     frmStartUpLogic::SetUpOptimiserBuffer();
     frmStartUpLogic::PrepareDataFolder(folder);
-    frmStartUpLogic::ReadEdition(folder);
+    frmStartUpLogic::ReadEdition();
 }
 
 frmMain* frmStartUp::FirstActivation(int waitMs)

@@ -1,6 +1,11 @@
 #include "app/frmStartUpLogic.h"
 
 #include "catalog/FLDATUTILS.h"
+#include "engine/VBFRMPRT.h"
+#include "project/modDbsUtils_frames.h"
+#include "common/NEW_UTILS.h"
+#include "common/VBGENIN.h"
+#include "common/VBREWRDA.h"
 #include "common/gbl.h"
 #include "platform/optlib/optlib.h"
 #include "platform/files/files.h"
@@ -10,6 +15,7 @@
 #include <QDir>
 #include <QLockFile>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <fstream>
@@ -24,18 +30,24 @@ constexpr std::size_t kOptionByte = 1301;   // byte 1302
 const char kFieldEnd = static_cast<char>(250);
 }  // namespace
 
-EditionFields ParseEditionFile(const std::string& bytes)
+EditionFields ParseEditionFields(const std::string& codeBytes, char option)
 {
     EditionFields f;
-    std::string code(kCodeLength, '\0');
-    for (std::size_t i = 0; i < kCodeLength && kCodeStart + i < bytes.size(); ++i)
-        code[i] = bytes[kCodeStart + i];
+    const std::string code = codeBytes.substr(0, std::min(codeBytes.size(), kCodeLength));
     const std::size_t end = code.find(kFieldEnd);
     std::string text = end == std::string::npos ? std::string() : code.substr(0, end);
     while (!text.empty() && text.back() == ' ') text.pop_back();
     f.editionCode = text.empty() ? std::string("BRENTAX") : text;
-    f.editionOptionP = bytes.size() > kOptionByte && bytes[kOptionByte] == 'P';
+    f.editionOptionP = option == 'P';
     return f;
+}
+
+EditionFields ParseEditionFile(const std::string& bytes)
+{
+    std::string code(kCodeLength, '\0');
+    for (std::size_t i = 0; i < kCodeLength && kCodeStart + i < bytes.size(); ++i)
+        code[i] = bytes[kCodeStart + i];
+    return ParseEditionFields(code, bytes.size() > kOptionByte ? bytes[kOptionByte] : '\0');
 }
 
 void ApplyEdition(const EditionFields& fields)
@@ -46,22 +58,24 @@ void ApplyEdition(const EditionFields& fields)
     gbl::ReportBrandName = gbl::EditionCode != "BRENTAX" ? "eQuarro" : "";
 }
 
-void ReadEdition(const std::string& dataFolder)
+void ReadEdition()
 {
-    const std::string path = files::resolve("viverodu.fle", dataFolder);
-    std::string bytes;
-    {
-        std::ifstream in(path, std::ios::binary);
-        if (in) {
-            bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        } else {
-            // Opening a work file by name creates it when it is missing.
-            std::ofstream create(path, std::ios::binary);
-        }
-    }
-    ApplyEdition(ParseEditionFile(bytes));
+    // The general start-up opens "viverodu.fle" (created empty when missing) as
+    // its scratch file; the edition fields are read from that open file.
+    VBGENIN::prologue_VBGENIN();
+    std::int32_t number = 0;
+    NEW_UTILS::OPEN_FILE_BY_NAME("viverodu.fle", number, "");
+    std::string code(kCodeLength, '\0');
+    VBREWRDA::GET_TEXT(number, static_cast<std::int32_t>(kCodeStart), code);
+    std::string option(1, '\0');
+    VBREWRDA::GET_TEXT(number, static_cast<std::int32_t>(kOptionByte), option);
+    ApplyEdition(ParseEditionFields(code, option[0]));
     // The edition decides the catalog column positions read from now on.
     FLDATUTILS::FLDATUTILS_PROLOGUE();
+    // The part data reaches the frame engine and the project through services
+    // those libraries hand over once.
+    engine::registerPartDataServices();
+    project::registerPartDataServices();
 }
 
 void SetUpOptimiserBuffer()

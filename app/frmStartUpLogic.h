@@ -19,11 +19,15 @@ struct EditionFields {
 // dropped) and byte 1302 (the option "P") of the given bytes.  A short text
 // reads as if padded with chr(0).
 EditionFields ParseEditionFile(const std::string& bytes);
+// The same from the 50 code bytes and the option byte.
+EditionFields ParseEditionFields(const std::string& codeBytes, char option);
 
-// Opens "viverodu.fle" of the data folder (creating it empty when missing, as
-// opening a work file by name does), reads the edition fields and sets
-// EditionCode, CbrentaxEdition, EditionOptionP and ReportBrandName.
-void ReadEdition(const std::string& dataFolder);
+// Runs the general start-up of the text and number routines, which opens
+// "viverodu.fle" of the data folder (creating it empty when missing), reads
+// the edition fields from it, sets EditionCode, CbrentaxEdition,
+// EditionOptionP and ReportBrandName, and sets the part data's column
+// positions for that edition.
+void ReadEdition();
 
 // Hands the optimiser library its scratch buffer (four bytes past its start).
 void SetUpOptimiserBuffer();

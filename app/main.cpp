@@ -67,7 +67,9 @@ int runWindows(int argc, char** argv)
         gbl::MenuLeft = 200;
         frmMenu::Show(main, "200-1-0");
     }
-    return app.exec();
+    const int rc = app.exec();
+    delete main;   // its child windows go with it, before the application object
+    return rc;
 }
 
 }  // namespace

@@ -33,4 +33,9 @@ void setHourglass(bool on)
     if (g_hooks.setHourglass) g_hooks.setHourglass(on);
 }
 
+void severalProjectsSelected(bool several)
+{
+    if (g_hooks.severalProjectsSelected) g_hooks.severalProjectsSelected(several);
+}
+
 }  // namespace mainWindowLink

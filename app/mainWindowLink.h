@@ -13,6 +13,8 @@ struct Hooks {
     std::function<void(bool)> setTimer1Enabled;
     std::function<void(bool)> setToolbarEnabled;
     std::function<void(bool)> setHourglass;
+    // More than one project selected in the project list (true) or one (false).
+    std::function<void(bool)> severalProjectsSelected;
 };
 
 void setHooks(Hooks hooks);
@@ -25,5 +27,6 @@ bool addChild(void* widget);
 void setTimer1Enabled(bool on);
 void setToolbarEnabled(bool on);
 void setHourglass(bool on);
+void severalProjectsSelected(bool several);
 
 }  // namespace mainWindowLink

@@ -6,7 +6,11 @@
 #include "app/mainWindowLink.h"
 #include "app/modGblProcs.h"
 #include "catalog/catalog_hooks.h"
+#include "catalog/FLDATUTILS.h"
+#include "catalog/fldatutils_services.h"
 #include "common/frmProgress.h"
+#include "common/frmQuickScreen.h"
+#include "common/modDbsUtils_prompt.h"
 #include "common/gbl.h"
 #include "editor/frmColorSel.h"
 #include "platform/dao/dao.h"
@@ -33,6 +37,12 @@ void install()
     modGblProcs::setHelpHooks([](const std::string& page) { HelpWindow::ShowPage(page); },
                               [] { HelpWindow::CloseAll(); });
     modGblProcs::setDocumentHook([](const std::string& path, std::int32_t page, bool modal) {
+        // Documents other than pages open in the desktop's viewer (which
+        // chooses its own page); pages show in the program's browser window.
+        if (!frmBrowser::ShowsInWindow(path)) {
+            frmBrowser::OpenExternally(path);
+            return;
+        }
         frmBrowser* b = frmBrowser::Load();
         b->DocComplete = false;
         b->Navigate(path);
@@ -96,6 +106,30 @@ void install()
         r.face = w.FaceColorSelected;
         r.back = w.BackColorSelected;
     });
+    // The shared prompt dialog, for the logic that asks through it and for the
+    // part data's prompts and calculator.
+    frmQuickScreen::install();
+    {
+        modDbsUtils::PromptServices svc = modDbsUtils::promptServices();
+        svc.calculator = [] {
+            double value = 0.0;
+            FLDATUTILS::CALL_CALCULATOR(value);
+            return value;
+        };
+        modDbsUtils::setPromptServices(std::move(svc));
+    }
+    FLDATUTILS::Services& part = FLDATUTILS::services();
+    part.QuickScreenPrompt = [](const std::string& caption, const std::string& spec, std::int32_t left,
+                                std::int32_t top, std::int32_t eraseBox) {
+        return modDbsUtils::QuickScreenPrompt(caption, spec, static_cast<std::int16_t>(left),
+                                              static_cast<std::int16_t>(top), static_cast<std::int16_t>(eraseBox));
+    };
+    part.SHOW_MESSAGE = [](const std::string& prompt) {
+        std::string text = prompt;
+        const std::size_t slash = text.find('\\');
+        if (slash != std::string::npos) text.replace(slash, 1, "\n");
+        ui::MsgBox(text, ui::vbOKOnly);
+    };
     modBrowseFolder::setDialog([](void* owner, const std::string& title, const std::string& start) {
         return vb::fromQString(QFileDialog::getExistingDirectory(static_cast<QWidget*>(owner), vb::toQString(title),
                                                                  vb::toQString(start)));

@@ -53,7 +53,7 @@ extern std::int32_t METAL_DOOR_FRM_FLD;
 void FLDATUTILS_PROLOGUE();
 
 // ---- part parameters, names and descriptions --------------------------------
-// Parts live in CATALOG PARTS; design parameters, prices and stock lengths in
+// Catalog parts are rows of CATALOG PARTS; design parameters, prices and stock lengths in
 // tables named after the part's kind (its FUNCTION).  Part names passed by
 // reference come back cleaned (and upper-cased where noted).
 

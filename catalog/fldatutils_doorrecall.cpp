@@ -5,6 +5,7 @@
 #include "catalog/fldatutils_services.h"
 #include "catalog/fldatutils_support.h"
 
+#include "app/modGblProcs.h"
 #include "common/gbl.h"
 #include "engine/frame_state.h"
 #include "platform/settings/settings.h"
@@ -127,7 +128,8 @@ void RECALL_DOOR_DATA(std::string& CATALOG_DOOR_NAME, std::string& FData, std::i
     }
 
     // 6-7.
-    std::string frameTypes = columnList("FL_FRAME TYPE", "", "");
+    std::string frameTypeColumn;
+    std::string frameTypes = modGblProcs::GetColumnList("FL_FRAME TYPE", "", frameTypeColumn);
     DOOR_PRICE = 0;
     DOOR_NAME = "DR";
     TOTAL_DOOR_DATA.clear();

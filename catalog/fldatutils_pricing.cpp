@@ -165,7 +165,7 @@ std::string GET_CATALOG_COLOR_DESCRIPTION(std::string COLOR_NAME)
     std::string search = vb::Trim(COLOR_NAME);
     const bool brentax = editionHas("BRENTAX");
     if (brentax) search = vb::Trim(vb::Left(search, 3));
-    auto db = catalogstore::hooks().masterDatabase ? catalogstore::hooks().masterDatabase() : nullptr;
+    auto db = support::masterDatabase();
     if (!db) return "NO COLOR FOUND";
     // The colour name is compared as a value, character for character
     // (without case): no character of it is a pattern character.

@@ -4,10 +4,18 @@
 #include "catalog/fldatutils_services.h"
 
 #include "app/modGblProcs.h"
+#include "common/gbl.h"
 #include "platform/dao/dao.h"
 #include "platform/vb/vb.h"
 
 namespace FLDATUTILS::support {
+
+std::shared_ptr<dao::Database> masterDatabase()
+{
+    auto& h = catalogstore::hooks();
+    if (h.masterDatabase) return h.masterDatabase();
+    return gbl::FnlxDB;
+}
 
 void open(const std::string& table)
 {
@@ -75,7 +83,7 @@ std::int16_t whole16(double v) { return vb::CInt(v); }
 std::string colorForPricing(std::int16_t colorId)
 {
     if (services().GET_COLOR_FOR_PRICING) return services().GET_COLOR_FOR_PRICING(colorId);
-    auto db = catalogstore::hooks().masterDatabase ? catalogstore::hooks().masterDatabase() : nullptr;
+    auto db = masterDatabase();
     if (!db) return "#00 UNDEFINED";
     auto rs = db->openRecordset("SELECT FNLXFINISH FROM FL_COLORS WHERE FinishID = ?", dao::RecordsetType::Snapshot,
                                 {dao::Value(static_cast<int>(colorId))});
@@ -86,7 +94,7 @@ std::string colorForPricing(std::int16_t colorId)
 
 std::string columnList(const std::string& table, const std::string& column, const std::string& orderBy)
 {
-    auto db = catalogstore::hooks().masterDatabase ? catalogstore::hooks().masterDatabase() : nullptr;
+    auto db = masterDatabase();
     if (!db) vb::raise(vb::ErrInvalidCall, "No master database");
     // Table and column names come from callers: checked against the master
     // database's definitions and quoted, never spliced as given.

@@ -6,6 +6,7 @@
 #include "catalog/fldatutils_text.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace FLDATUTILS::support {
@@ -41,6 +42,9 @@ double length(const std::string& text);
 std::int32_t whole(double v);
 std::int16_t whole16(double v);
 
+// The master database: the one the record store was given, else the main
+// window's FnlxDB.
+std::shared_ptr<dao::Database> masterDatabase();
 // The editor's finish code of a colour id ("#00 UNDEFINED" when unknown).
 std::string colorForPricing(std::int16_t colorId);
 // Values of one column of a master-database table, each followed by "\"

@@ -23,7 +23,7 @@ class QStatusBar;
 class frmQuickScreen : public QDialog {
     Q_OBJECT
 public:
-    // Builds the window (hidden) for spec; Part of the prompt routine.
+    // Builds the window (hidden) for the PromptSpec; used by the prompt routine.
     frmQuickScreen(const std::string& caption, const std::string& spec, std::int16_t left, std::int16_t top,
                    std::int16_t showErase, QWidget* parent = nullptr);
     ~frmQuickScreen() override;

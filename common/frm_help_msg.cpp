@@ -65,9 +65,9 @@ void frmHelpMsg::Form_Load()
     const int lines = 1 + static_cast<int>(std::count(HelpMsg.begin(), HelpMsg.end(), '\r'));
 
     // Lines are separated by chr(13) alone; the label shows them as lines.
-    std::string shown = HelpMsg;
-    std::replace(shown.begin(), shown.end(), '\r', '\n');
-    lblHelpMsg->setText(vb::toQString(shown));
+    QString shown = vb::toQString(HelpMsg);
+    shown.replace("\r\n", "\n").replace('\r', '\n');
+    lblHelpMsg->setText(shown);
     const int labelHeight = (5 * t + h) * lines;
     lblHelpMsg->setGeometry(px(120), px(120), px(7455), px(labelHeight));
 

@@ -274,6 +274,7 @@ void frmQuickScreen::Form_Activate()
     cmdOK->show();
     cmdCancel->show();
     showHelpLine(1);
+    setWindowIcon(QApplication::windowIcon());   // the main window's icon
     Tracer1.setTag("QuickScreen");
     if (!NotFirstTime) {
         NotFirstTime = true;

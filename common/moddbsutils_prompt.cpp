@@ -48,11 +48,9 @@ void defaultReadLength(const std::string& text, double& inches)
     VBGENIN::DIMENSION_VALUE(text, inches);
 }
 
-// Until the length formatter of the unit state is in the build, lengths are
-// written as plain inches.
-std::string defaultFormatLength(double inches, std::int16_t)
+std::string defaultFormatLength(double inches, std::int16_t inchesFlag)
 {
-    return VBGENIN::NUMBER_TEXT(inches);
+    return Module1::FormatDimension(inches, inchesFlag);
 }
 
 }  // namespace
@@ -85,7 +83,7 @@ std::vector<PromptItem> parsePromptSpec(const std::string& spec)
 
 bool isStickLocationPrompt(const std::string& spec)
 {
-    // Field 1 of the whole specification: the first item's label.
+    // Field 1 of the whole PromptSpec: the first item's label.
     std::string first = spec;
     std::int32_t n = 1;
     const std::string label = Module1::GetDelimitedField(first, n, std::string(1, kField));

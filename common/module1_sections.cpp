@@ -2,6 +2,7 @@
 #include "common/Module1_text.h"
 
 #include "common/VBGENIN.h"
+#include "platform/vb/vb.h"
 
 namespace Module1 {
 
@@ -30,7 +31,7 @@ void GetNamedSection(const std::string& name, const std::string& record, std::st
     if (q != std::string::npos) section.erase(q + 2);
     const std::size_t end = section.find_last_not_of(' ');
     section.erase(end == std::string::npos ? 0 : end + 1);
-    count = static_cast<std::int16_t>(VBGENIN::COUNT_SUBSTRING(section, marker + static_cast<char>(255)));
+    count = vb::CInt(VBGENIN::COUNT_SUBSTRING(section, marker + static_cast<char>(255)));  // error 6 beyond 16 bits
 }
 
 }  // namespace Module1

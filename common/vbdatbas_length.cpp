@@ -3,12 +3,14 @@
 
 #include "common/VBGENIN.h"
 #include "common/gbl.h"
+#include "platform/vb/vb.h"
 
 #include <cmath>
 
 namespace VBDATBAS {
 
 std::string FRACTION_TEXT(double value) {
+    if (!std::isfinite(value)) vb::raise(vb::ErrOverflow, "FRACTION_TEXT: not a finite length", "VBDATBAS");
     const bool negative = value < 0;
     // 0.0015 guards against representation error: lengths are cut down to the
     // sixteenth or thirty-second below, not rounded to the nearest.

@@ -13,6 +13,7 @@
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
@@ -35,6 +36,10 @@ frmOrderList::frmOrderList()
     grdOrderList->setHorizontalHeaderLabels({"Project", "Folder"});
     grdOrderList->horizontalHeader()->setStretchLastSection(true);
     grdOrderList->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grdOrderList->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    connect(grdOrderList->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        mainWindowLink::severalProjectsSelected(grdOrderList->selectionModel()->selectedRows().size() > 1);
+    });
     grdOrderList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     layout->addWidget(grdOrderList);
     // A right click on a row shows the main window's "Project &Options" menu.

@@ -2,6 +2,7 @@
 // catalog database built with the database layer, in a temporary folder.
 #pragma once
 
+#include "common/NEW_UTILS.h"
 #include "common/gbl.h"
 #include "platform/dao/dao.h"
 #include "platform/files/files.h"
@@ -144,6 +145,7 @@ struct DataFolder {
 // Resets the program state the shell tests change.
 inline void resetState()
 {
+    NEW_UTILS::closeAllFiles();
     gbl::EditionCode = "BRENTAX";
     gbl::CbrentaxEdition = 0;
     gbl::EditionOptionP = 0;

@@ -1,4 +1,5 @@
 #include "app/frmStartUpLogic.h"
+#include "common/NEW_UTILS.h"
 #include "fixtures.h"
 
 #include <gtest/gtest.h>
@@ -73,14 +74,16 @@ TEST(EditionFile, MissingFileIsCreatedEmptyAndGivesTheDefaultEdition)
 {
     fixtures::DataFolder folder("DRAL", false, "");
     std::filesystem::remove(folder.file("viverodu.fle"));
-    frmStartUpLogic::ReadEdition(folder.path);
+    NEW_UTILS::closeAllFiles();
+    frmStartUpLogic::ReadEdition();
     EXPECT_EQ(gbl::EditionCode, "BRENTAX");
     EXPECT_EQ(gbl::EditionOptionP, 0);
     EXPECT_TRUE(std::filesystem::exists(folder.file("viverodu.fle")));
     EXPECT_EQ(std::filesystem::file_size(folder.file("viverodu.fle")), 0u);
 
     fixtures::writeFile(folder.file("viverodu.fle"), fixtures::editionBytes("CBRENTAX" + E, 'P'));
-    frmStartUpLogic::ReadEdition(folder.path);
+    NEW_UTILS::closeAllFiles();
+    frmStartUpLogic::ReadEdition();
     EXPECT_EQ(gbl::EditionCode, "CBRENTAX");
     EXPECT_EQ(gbl::CbrentaxEdition, -1);
     EXPECT_EQ(gbl::EditionOptionP, -1);

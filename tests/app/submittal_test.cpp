@@ -1,9 +1,16 @@
+#include "app/frmMain.h"
 #include "app/modGblProcs.h"
+#include "orders/frmSubmittal.h"
+#include "project/frmOrderList.h"
 #include "app/packSubmittal.h"
 #include "fixtures.h"
 #include "server/modProcesses.h"
 
 #include <gtest/gtest.h>
+
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolButton>
 
 #include <filesystem>
 
@@ -74,6 +81,8 @@ protected:
         table(*p, "SUBHEADER", {"TITLE"});
         table(*p, "Frames", {"FrameSetID", "FrameID", "FrameSetName", "FrameName", "MetalLaborData", "FrameData"});
         row(*p, "Frames", {"1", "1", "Set", "F1", "labour", "big"});
+        table(*p, "Project", {"ProjectName", "QuickQuote"});
+        row(*p, "Project", {fs::path(path).stem().string(), "N"});
         p->close();
     }
     bool submittalsFlag()
@@ -169,4 +178,32 @@ TEST_F(SubmittalTest, MissingPiecesAreReported)
     EXPECT_FALSE(packSubmittal::PackFiles(rogue, projectFolder, folder->path).packed);
     EXPECT_NE(modGblProcs::ErrorReportText().find("frmMain: PackSubmittal"), std::string::npos);
     EXPECT_FALSE(submittalsFlag());
+}
+
+TEST_F(SubmittalTest, SubmittalsButtonHandsThePackageToTheSubmittalWindow)
+{
+    fixtures::application();
+    frmSubmittal::Handed().clear();
+    frmOrderList::Calls().clear();
+    gbl::FnlxDB.reset();
+    gbl::DataDB.reset();
+    auto* main = new frmMain();
+    ASSERT_TRUE(main->Load());
+    frmOrderList::instance()->addProjectRow("Job 1", folder->file("Projects"));
+    main->toolButton("Submittals")->click();
+    EXPECT_EQ(modGblProcs::ErrorReportText(), "");
+    EXPECT_EQ(frmSubmittal::Handed(), (std::vector<std::string>{folder->file("Job 1.cab")}));
+    EXPECT_TRUE(ui::isFormLoaded("frmSubmittal"));
+    EXPECT_EQ(frmOrderList::Calls(), (std::vector<std::string>{"OrderListUpdate(False)"}));
+    EXPECT_TRUE(main->Timer1->isActive());
+    EXPECT_TRUE(submittalsFlag());
+
+    // With no project row there is nothing to pack.
+    frmOrderList::instance()->grdOrderList->setRowCount(0);
+    gbl::CurrentProject.clear();
+    main->toolButton("Submittals")->click();
+    EXPECT_EQ(backend->shownMessages.back(), "Please select a project.");
+    EXPECT_EQ(frmSubmittal::Handed().size(), 1u);
+    main->close();
+    delete main;
 }

@@ -23,6 +23,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QTableWidget>
+#include <QTextBrowser>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
@@ -89,7 +91,9 @@ TEST_F(WindowsTest, ProblemWindowCollectsReportsUntilOk)
     ASSERT_NE(frmPrblm::instance(), nullptr);
     EXPECT_TRUE(frmPrblm::instance()->isVisible());
     EXPECT_TRUE(ui::isFormLoaded("frmPrblm"));
+    EXPECT_EQ(frmPrblm::instance()->Tracer1.tag(), "frmPrblm");
     modGblProcs::ReportError("Overflow", "6", "GetPrinterInfo");
+    EXPECT_EQ(frmPrblm::instance()->Tracer1.firstActivations(), 1);
     const QString shown = frmPrblm::instance()->txtProbDesc->toPlainText();
     EXPECT_TRUE(shown.contains("ERROR Invalid use of Null-ErrNum(94) "));
     EXPECT_TRUE(shown.contains("\tGetPrinterInfo"));
@@ -410,4 +414,86 @@ TEST_F(WindowsTest, ProjectOperationsLoadTheListHiddenInsideTheMainWindow)
     main->Timer1_Timer();   // the only child, hidden: shown again
     EXPECT_TRUE(frame->isVisible());
     EXPECT_EQ(frmOrderList::Calls(), (std::vector<std::string>{"Import"}));
+}
+
+TEST_F(WindowsTest, SeveralSelectedProjectsLeaveOnlyTheProjectsButton)
+{
+    fixtures::DataFolder folder("BRENTAX");
+    start(folder);
+    frmOrderList* list = frmOrderList::instance();
+    list->addProjectRow("Job1", "");
+    list->addProjectRow("Job2", "");
+    list->grdOrderList->selectAll();
+    EXPECT_TRUE(main->toolButton("Projects")->isEnabled());
+    for (const char* b : {"Bid Recap", "PO", "Metal Opt", "Submittals"}) EXPECT_FALSE(main->toolButton(b)->isEnabled()) << b;
+    for (const char* e : {"General Info", "Copy", "Rename", "Import", "Save As"})
+        EXPECT_FALSE(main->toolMenuEntry(e)->isEnabled()) << e;
+    for (const char* e : {"New", "Delete", "Exit"}) EXPECT_TRUE(main->toolMenuEntry(e)->isEnabled()) << e;
+    list->selectRow(1);
+    EXPECT_TRUE(main->toolButton("Bid Recap")->isEnabled());
+    EXPECT_TRUE(main->toolMenuEntry("Copy")->isEnabled());
+}
+
+TEST_F(WindowsTest, QuickQuoteProjectIsReadFromTheSelectedProject)
+{
+    fixtures::DataFolder folder("BRENTAX");
+    start(folder);
+    std::filesystem::create_directories(folder.file("Projects"));
+    {
+        auto p = dao::Database::create(folder.file("Projects/Job1.mdb"));
+        dao::TableDef project;
+        project.name = "Project";
+        project.fields = {fixtures::text("ProjectName"), fixtures::field("QuickQuote", dao::FieldType::Boolean)};
+        p->createTable(project);
+        p->execute("INSERT INTO Project (ProjectName, QuickQuote) VALUES ('Job1', ?)", {dao::Value(true)});
+        p->close();
+    }
+    frmOrderList::instance()->addProjectRow("Job1", "");
+
+    main->menuAction("munMetalOpt")->trigger();
+    EXPECT_TRUE(gbl::QuickQuoteProject);
+    EXPECT_EQ(gbl::CurrentProject, "Job1");
+    EXPECT_EQ(gbl::ProjectFolder, folder.file("Projects"));
+    ASSERT_EQ(backend->shownMessages.size(), 1u);
+    EXPECT_EQ(backend->shownMessages[0], "Metal Optimization not available on Quick Quote projects.");
+    EXPECT_TRUE(main->Toolbar1->isEnabled());
+    EXPECT_FALSE(main->Toolbar1->isVisible());
+    EXPECT_TRUE(modDbsUtils::MenuResponses().empty());
+
+    main->Timer1_Timer();   // the list comes back; a purchase order never asks
+    main->menuAction("munPurchaseOrder")->trigger();
+    ASSERT_EQ(modDbsUtils::MenuResponses().size(), 1u);
+    EXPECT_EQ(modDbsUtils::MenuResponses()[0].second, "PURCHASEORDERGENERATOR");
+    EXPECT_EQ(backend->shownMessages.size(), 1u);
+
+    // The submittal package refuses a Quick Quote project before touching a file.
+    main->Timer1_Timer();
+    main->setToolbarEnabled(true);   // as the job window does when it closes
+    main->toolButton("Submittals")->click();
+    EXPECT_EQ(backend->shownMessages.back(), "Submittals not available on Quick Quote projects.");
+    EXPECT_FALSE(std::filesystem::exists(folder.file("Job1.cab")));
+}
+
+TEST_F(WindowsTest, TutorialsAndContactOpenTheirWindows)
+{
+    fixtures::DataFolder folder("BRENTAX");
+    std::filesystem::create_directories(folder.file("tutorials"));
+    fixtures::writeFile(folder.file("tutorials/index.htm"), "<html><body>Tutorials</body></html>");
+    start(folder);
+    main->menuAction("Tutorials")->trigger();
+    frmBrowser* b = frmBrowser::instance();
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->windowTitle(), "FNLX+ Browser");
+    EXPECT_TRUE(b->isMaximized());
+    EXPECT_EQ(b->WebBrs->source().toLocalFile().toStdString(), folder.file("tutorials/index.htm"));
+    EXPECT_TRUE(b->DocComplete);
+    b->close();
+    EXPECT_FALSE(ui::isFormLoaded("frmBrowser"));
+
+    main->menuAction("Contact")->trigger();
+    auto* contact = qobject_cast<QDialog*>(static_cast<QObject*>(ui::findWindow("FrmContact")));
+    ASSERT_NE(contact, nullptr);
+    EXPECT_EQ(contact->windowTitle(), "Contact Info");
+    contact->close();
+    pump();
 }

@@ -39,7 +39,7 @@ std::string doorRecord(const std::map<int, std::string>& fields)
 
 struct DoorOut {
     std::string name, data, total, glass, bottomRail, panelRails, replacement, modDepths, adapters, groupType, rails,
-        style, gaps, topRail;
+        style, gaps = "kept", topRail;
     double width = -1, height = -1, price = -1, left = -7, right = -7;
     std::int32_t stock = -1, topRailWidth = -1;
     std::int16_t flush = 5;
@@ -92,9 +92,11 @@ protected:
         plainTable(master, "FL_FRAME TYPE", {{"FL_FRAME TYPE", dao::FieldType::Text}}, {});
         for (int i = 1; i <= 29; ++i) add(master, "FL_FRAME TYPE", {"FT" + std::to_string(i)});
         frame_state::FrameAssemblyList.clear();
+        gbl::FnlxDB = master;
     }
     void TearDown() override
     {
+        gbl::FnlxDB.reset();
         settings::setStoreFile({});
         frame_state::FrameAssemblyList.clear();
         CatalogFixture::TearDown();
@@ -249,6 +251,14 @@ TEST_F(DoorRecall, EditionWithoutPositionsReadsNoFields)
     EXPECT_EQ(o.data, "NPD");
     EXPECT_DOUBLE_EQ(o.width, 0);
     EXPECT_EQ(o.adapters + o.gaps, "");
+
+    // An empty door-group record reads as empty fields.
+    edition("QVTMETAL");
+    o = recall("");
+    EXPECT_EQ(o.data, "NPD");
+    EXPECT_EQ(o.stock, 249);
+    EXPECT_DOUBLE_EQ(o.price, 0);
+    EXPECT_EQ(o.replacement, "");
 }
 
 TEST_F(DoorRecall, EditionsWithTheirOwnDoorCatalogs)
@@ -279,7 +289,7 @@ TEST_F(DoorRecall, EditionsWithTheirOwnDoorCatalogs)
     EXPECT_DOUBLE_EQ(o.price, 12);
     EXPECT_DOUBLE_EQ(o.left, 18);
     EXPECT_EQ(o.style, "MEDIUM STILE");
-    EXPECT_EQ(o.gaps, "");   // the caller's value, untouched
+    EXPECT_EQ(o.gaps, "kept");   // the caller's value, untouched
 
     edition("DRAL");
     o = recall(doorRecord({{12, "WIDE STILE"}}));
@@ -339,6 +349,26 @@ TEST_F(DoorRecall, CrossRailsRailsAndClosers)
     EXPECT_DOUBLE_EQ(o.price, 10);
 }
 
+TEST_F(DoorRecall, HeldronixStandardBottomRail)
+{
+    edition("HELDRONIX");
+    addPart("K-44P", 20, "HARDWARE");
+    add(catalog, "FL_PART PRICING", {"K-44P", 20, "#14 CLEAR", "55"});
+    const std::string S = C(251);
+    auto fields = basicDoor();
+    fields[32] = "STANDARD BOTTOM RAIL\\" + S + S + S + "10 IN RAIL" + S + "IGNORED" + S;
+    fields[56] = "T" + S + S + S + S + "4 INCH" + S;
+    DoorOut o = recall(doorRecord(fields));
+    EXPECT_EQ(o.bottomRail, "10 IN RAIL");
+    EXPECT_DOUBLE_EQ(o.price, 55);
+    EXPECT_EQ(o.topRail, "");   // not read on this path
+
+    fields[32] = "STANDARD BOTTOM RAIL\\" + S + S + S + "PLAIN" + S;
+    o = recall(doorRecord(fields));
+    EXPECT_EQ(o.bottomRail, "STD");
+    EXPECT_DOUBLE_EQ(o.price, 0);
+}
+
 TEST_F(DoorRecall, AdapterWidths)
 {
     auto fields = basicDoor();
@@ -394,6 +424,13 @@ TEST_F(DoorRecall, FrameMembersFromTheDoorGroup)
     EXPECT_EQ(o.replacement, list);
     EXPECT_NE(frame_state::FrameAssemblyList.find(C(0) + C(12) + C(252)), std::string::npos);
     EXPECT_EQ(putFrames, 1);
+
+    // A first row without a part starts the members at the left terminating jamb.
+    auto cut = fields;
+    cut[44] = "X" + C(251) +
+              section("FL_FRAME PC2", {{"M", "1", "", "NULL"}, {"G\\LEFT TERMINATING JAMB", "1", "", "SILL"}}, 252);
+    o = recall(doorRecord(cut));
+    EXPECT_EQ(o.replacement, "LEFT TERM JAMB\\4\\0.1\\1.3\\9\\" + F);
 
     fields[7] = "entrance";   // upper-cased first
     o = recall(doorRecord(fields));

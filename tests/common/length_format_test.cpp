@@ -2,6 +2,7 @@
 #include "common/VBDATBAS.h"
 #include "common/VBGENIN.h"
 #include "common/gbl.h"
+#include "platform/vb/vb.h"
 
 #include <gtest/gtest.h>
 
@@ -44,6 +45,18 @@ TEST_F(UnitState, FractionsCutToThirtySeconds) {
         {0.03, "1/32"}, {12.34, "12 5/16"}, {12.35, "12 11/32"}, {0.02, "0.0"}, {-1.03125, "-1 1/32"}, {5.5, "5 1/2"},
     };
     for (const auto& c : cases) EXPECT_EQ(VBDATBAS::FRACTION_TEXT(c.value), c.text) << c.value;
+}
+
+TEST_F(UnitState, FractionTextOfANonFiniteValueIsAnOverflow) {
+    for (double v : {std::nan(""), HUGE_VAL, -HUGE_VAL}) {
+        try {
+            VBDATBAS::FRACTION_TEXT(v);
+            FAIL() << v;
+        } catch (const vb::Error& e) {
+            EXPECT_EQ(e.number(), vb::ErrOverflow);
+        }
+    }
+    EXPECT_EQ(VBDATBAS::FRACTION_TEXT(1e20), "100000000000000000000");
 }
 
 TEST_F(UnitState, FractionTextReadsBackAsTheCutLength) {

@@ -101,7 +101,7 @@ TEST_F(HelpWindow, SizesToItsLines)
                       return f;
                   }())).height();
     struct { std::string text; int lines; } cases[] = {
-        {"One line", 1}, {"One\rTwo\rThree", 3}, {"Ends with a break\r", 2},
+        {"One line", 1}, {"One\rTwo\rThree", 3}, {"Ends with a break\r", 2}, {"Dos\r\nbreaks", 2},
     };
     for (const auto& c : cases) {
         frmHelpMsg* w = open(c.text);
@@ -114,6 +114,7 @@ TEST_F(HelpWindow, SizesToItsLines)
         EXPECT_EQ(w->lblContinue->y(), w->SSPanHelp->height() - 17 - 5);
         EXPECT_EQ(w->y(), ui::screenHeightTwips() / 15 - w->height() - 50);
         EXPECT_EQ(w->lblContinue->text(), "Press Any Key To Continue");
+        EXPECT_EQ(w->lblHelpMsg->text().count('\n'), c.lines - 1);
         w->Unload();
         m_w = nullptr;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

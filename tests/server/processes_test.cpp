@@ -1,0 +1,64 @@
+#include "app/modGblProcs.h"
+#include "platform/files/files.h"
+#include "server/modNetDB.h"
+#include "server/modProcesses.h"
+
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+TEST(RunAndWait, WaitsForTheProgramWithinItsBound)
+{
+    struct Case {
+        const char* what;
+        std::string program;
+        std::vector<std::string> args;
+        int timeoutMs;
+        bool ended;
+    };
+    const Case cases[] = {
+        {"ends at once", "true", {}, 5000, true},
+        {"ends with a failure code: the wait still succeeded", "false", {}, 5000, true},
+        {"runs past its time limit", "sleep", {"5"}, 300, false},
+        {"no such program", "/nonexistent/packer", {}, 1000, false},
+        {"arguments are not interpreted by a shell", "test", {"a; exit 1", "=", "a; exit 1"}, 5000, true},
+    };
+    for (const auto& c : cases) {
+        QElapsedTimer t;
+        t.start();
+        EXPECT_EQ(modProcesses::RunAndWait(c.program, c.args, c.timeoutMs, false, true), c.ended) << c.what;
+        EXPECT_LT(t.elapsed(), 4000) << c.what;
+    }
+}
+
+TEST(RunAndWait, RunsInTheGivenFolder)
+{
+    QTemporaryDir dir;
+    const std::string folder = dir.path().toStdString();
+    EXPECT_TRUE(modProcesses::RunAndWait("touch", {"made-here"}, 5000, false, true, folder));
+    EXPECT_TRUE(std::filesystem::exists(folder + "/made-here"));
+}
+
+TEST(NetworkSetting, ReadsTheFirstLineOrCreatesTheFile)
+{
+    QTemporaryDir dir;
+    const std::string folder = dir.path().toStdString();
+    files::setDataDir(folder);
+    modNetDB::DetermineNetwork();
+    EXPECT_EQ(modNetDB::NetworkSetting(), "");
+    EXPECT_TRUE(std::filesystem::exists(folder + "/NetInfo.ini"));
+    {
+        std::ofstream out(folder + "/NetInfo.ini", std::ios::binary);
+        out << "SERVER1\r\nsecond line\r\n";
+    }
+    modNetDB::DetermineNetwork();
+    EXPECT_EQ(modNetDB::NetworkSetting(), "SERVER1");
+    EXPECT_FALSE(modNetDB::Connected());
+    modNetDB::NetDBDisconnect();
+    EXPECT_FALSE(modNetDB::Connected());
+    EXPECT_EQ(modGblProcs::ErrorReportText(), "");
+}
