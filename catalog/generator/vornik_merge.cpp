@@ -310,6 +310,14 @@ bool frmVornikMerge::CreateTable(dao::Database& target, const std::string& table
         def.fields.push_back(column(f.FieldName, type));
     }
     const std::size_t C = def.fields.size();
+    // A table whose last column is "SortOrder" holds several numbered rows per
+    // item: the row number is a long integer and the rows are found through
+    // "O4SortIndex" (address, row number), as the screen designer makes them.
+    const bool sorted = C > 3 && vb::UCase(def.fields.back().name) == "SORTORDER";
+    if (sorted) {
+        def.fields.back().type = dao::FieldType::Long;
+        def.fields.back().size = 0;
+    }
 
     const std::vector<std::string> dataList = dataFiles();
     const std::string firstData = dataList.empty() ? std::string() : dataList.front();
@@ -321,6 +329,12 @@ bool frmVornikMerge::CreateTable(dao::Database& target, const std::string& table
         o4Index.name = "O4Index";
         o4Index.fields = {def.fields[1].name};
         def.indexes = {nameIndex, o4Index};
+        if (sorted) {
+            dao::IndexDef sortIndex;
+            sortIndex.name = "O4SortIndex";
+            sortIndex.fields = {def.fields[1].name, def.fields.back().name};
+            def.indexes.push_back(sortIndex);
+        }
         try {
             bool append = true;
             if (target.hasTable(tableName)) {

@@ -886,7 +886,16 @@ TEST(DemoCatalog, TheRecordStoreRecallsTheMetalGroupAndAPart)
     EXPECT_EQ(GetTrimmedField(record, 4, E), "BX-200 2 X 4-1/2 CENTER GLAZED STOREFRONT");
     EXPECT_EQ(GetTrimmedField(record, 20, E), "BX-200V");   // the primary section
     EXPECT_NE(record.find("FL_MET FRAME\\"), std::string::npos);
-    EXPECT_NE(record.find("HEAD CHANNEL"), std::string::npos);
+    EXPECT_NE(record.find("HEAD CHANNEL"), std::string::npos) << record;
+    // The member rows in the order of the vertical list, each with its part.
+    const std::size_t frame = record.find("FL_MET FRAME\\");
+    ASSERT_NE(frame, std::string::npos);
+    const std::string D(1, char(251));
+    const std::string head = "FL_MET FRAME\\BX-200 STOREFRONT\\HEAD" + D + "1" + D + "1" + D + "BX-200H" + D + "DEFAULT" + D;
+    EXPECT_EQ(record.compare(frame, head.size(), head), 0) << record.substr(frame, 80);
+    EXPECT_NE(record.find("HORIZ FAB\\BX-200 STOREFRONT\\HORIZONTAL" + std::string(1, char(251)) + "1" +
+                          std::string(1, char(251)) + "1" + std::string(1, char(251)) + "1/8,1/8,0,0,"),
+              std::string::npos);
 
     noCatalog.clear();
     modGblProcs::OpenCatalog("CATALOG PARTS", noCatalog);
@@ -963,4 +972,23 @@ TEST(SourceMerge, TickedProceduresReplaceTheirOldVersions)
     std::ofstream(app + "/in/NOSRC.TXT", std::ios::binary) << "public sub  X()\r\nEND SUB\r\n";
     EXPECT_THROW(w.MERGE_DATA_Click(app + "/in/NOSRC.TXT"), vb::Error);
     EXPECT_EQ(messages.back(), "UNABLE TO FIND NOSRC.BAS FILE ON DRIVE");
+}
+
+TEST(CreateTable, NumberedRowsGetALongSortOrderAndTheirIndex)
+{
+    Folder f;
+    writeFile(f.csvs + "/rows.hed", {"SHOP\\ROWS\\\\M", "FIELD TYPES\\CHARACTER INPUT,INTEGER INPUT,CHARACTER INPUT,REAL INPUT,INTEGER INPUT,",
+                                     "SCREEN DEFINITION", "FIELD MAP\\NAME\\O4\\ROW\\BITE\\SortOrder\\",
+                                     "FIELD LABELS\\Bite\\Row\\,", "FIELD SIZES\\20\\5\\5\\8\\4\\",
+                                     "VERTICAL TITLE\\Members\\VERTICAL LIST\\HEAD\\SILL\\"});
+    writeFile(f.csvs + "/rows.csv", {"SHOP", "ROWS", "", "", "G\\SILL,1,2,3/8,2,", "G\\HEAD,1,1,1/2,1,"});
+    f.merge->cmdCreateDBase_Click(0, false);
+    ASSERT_EQ(f.problems(), "");
+    auto db = dao::Database::open(f.app + "/SHOP.mdb");
+    const dao::TableDef def = db->tableDef("ROWS");
+    EXPECT_EQ(def.fields.back().type, dao::FieldType::Long);
+    ASSERT_NE(def.index("O4SortIndex"), nullptr);
+    EXPECT_EQ(def.index("O4SortIndex")->fields, (std::vector<std::string>{"O4", "SortOrder"}));
+    EXPECT_EQ(rows(f.master(), "SELECT VertTitle, VertList FROM VERTLISTS WHERE ScreenName = ?", {"ROWS"}),
+              (std::vector<std::vector<std::string>>{{"Members", "HEAD\\SILL\\"}}));
 }
