@@ -45,7 +45,7 @@ void RECALL_GLAZING_PARAMS(std::int32_t& O4, std::string& PRODUCT_CODE, std::str
     GLASS_TYPE = recField(r, 9);
     SINGLE_OR_INSULATED = recField(r, 10);
     UNIT_WEIGHT = text::numberText(text::value(UNIT_WEIGHT) * gbl::ModelUnitsPerInch);
-    if (SINGLE_OR_INSULATED.empty()) SINGLE_OR_INSULATED = text::value(THICKNESS) >= 1 ? "I" : "S";
+    if (SINGLE_OR_INSULATED.empty()) SINGLE_OR_INSULATED = text::value(THICKNESS) >= 1 ? 'I' : 'S';
 }
 
 void RECALL_GLAZING_THICKNESS(std::int32_t& O4, std::string& PRODUCT_CODE, std::string& THICKNESS)

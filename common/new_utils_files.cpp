@@ -49,7 +49,12 @@ std::int32_t numberOfName(const std::string& name)
 // The entry of a number: [begin, end) in the registry; false when there is none.
 bool findEntryOfNumber(std::int32_t number, std::size_t& begin, std::size_t& end)
 {
-    const std::string tail = std::string(1, kField) + std::to_string(number) + kField + kEnd;
+    // Built by appending: GCC 12 at -O3 reports a false overlapping copy (-Wrestrict)
+    // for the chain of operator+ on a one-character string and a temporary.
+    std::string tail(1, kField);
+    tail += std::to_string(number);
+    tail += kField;
+    tail += kEnd;
     std::size_t hit = number < 0 ? std::string::npos : g_registry.find(tail);
     if (hit == std::string::npos) return false;
     std::size_t prev = hit == 0 ? std::string::npos : g_registry.rfind(kEnd, hit - 1);

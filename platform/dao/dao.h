@@ -96,6 +96,14 @@ public:
     Value(std::string v) : m_v(std::move(v)) {}
     Value(const char* v) : m_v(std::string(v)) {}
     Value(std::string_view v) : m_v(std::string(v)) {}
+    // Copies and moves are out of line: inlined into callers that move a freshly
+    // made temporary, GCC 12 at -O3 wrongly reports the variant's unused
+    // alternatives as maybe uninitialized.
+    Value(const Value&);
+    Value(Value&&) noexcept;
+    Value& operator=(const Value&);
+    Value& operator=(Value&&) noexcept;
+    ~Value();
 
     bool isNull() const { return std::holds_alternative<std::monostate>(m_v); }
     bool isInteger() const { return std::holds_alternative<std::int64_t>(m_v); }

@@ -4,6 +4,12 @@
 
 namespace dao {
 
+Value::Value(const Value&) = default;
+Value::Value(Value&&) noexcept = default;
+Value& Value::operator=(const Value&) = default;
+Value& Value::operator=(Value&&) noexcept = default;
+Value::~Value() = default;
+
 std::string Value::toString() const
 {
     if (auto* s = std::get_if<std::string>(&m_v)) return *s;

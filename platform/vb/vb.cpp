@@ -313,10 +313,15 @@ std::string displayForm(double v, bool leadingZero)
     for (std::size_t k = neg ? 1 : 0; k < epos; ++k)
         if (s[k] != '.') digits.push_back(s[k]);
     while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    // The result is appended piece by piece: GCC 12 mistakes "." + std::string&& for an
+    // overlapping copy (-Wrestrict) once inlined at -O3.
     std::string out = neg ? "-" : "";
     if (exp10 >= 15 || exp10 < -4) {
         out += digits.substr(0, 1);
-        if (digits.size() > 1) out += "." + digits.substr(1);
+        if (digits.size() > 1) {
+            out += '.';
+            out.append(digits, 1);
+        }
         const int ae = std::abs(exp10);
         out += exp10 < 0 ? "E-" : "E+";
         if (ae < 10) out += '0';
@@ -328,12 +333,16 @@ std::string displayForm(double v, bool leadingZero)
         if (digits.size() <= intLen) {
             out += digits + std::string(intLen - digits.size(), '0');
         } else {
-            out += digits.substr(0, intLen) + "." + digits.substr(intLen);
+            out.append(digits, 0, intLen);
+            out += '.';
+            out.append(digits, intLen);
         }
         return out;
     }
     if (leadingZero) out += "0";
-    out += "." + std::string(static_cast<std::size_t>(-exp10 - 1), '0') + digits;
+    out += '.';
+    out.append(static_cast<std::size_t>(-exp10 - 1), '0');
+    out += digits;
     return out;
 }
 }  // namespace

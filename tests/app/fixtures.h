@@ -75,7 +75,7 @@ inline void catalogTable(dao::Database& db, const std::string& table, int column
     def.name = table;
     def.fields.push_back(text("NAME"));
     def.fields.push_back(longField("O4"));
-    for (int i = 3; i <= columns; ++i) def.fields.push_back(text("F" + std::to_string(i)));
+    for (int i = 3; i <= columns; ++i) def.fields.push_back(text(std::string("F").append(std::to_string(i))));
     dao::IndexDef byName;
     byName.name = "NameIndex";
     byName.fields = {"NAME"};

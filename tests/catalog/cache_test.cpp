@@ -160,7 +160,7 @@ TEST_F(CacheTest, ClosingFreesTheSlotAndTheSubScreensOfTheTable)
 TEST_F(CacheTest, AFullCacheRefusesAnotherTableWithoutSharingASlot)
 {
     for (int i = 0; i < OpenTableSlotCount; ++i) {
-        const std::string t = "T" + std::to_string(i);
+        const std::string t = std::string("T").append(std::to_string(i));
         makeItemTable(data, t, {});
         std::string c;
         OpenCatalog(t, c);

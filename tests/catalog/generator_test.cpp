@@ -369,7 +369,7 @@ TEST(CreateTable, AReplacedTableKeepsItsRowsForALaterHeader)
     // once; the third adds its rows to it.
     for (int run = 0; run < 3; ++run) {
         writeFile(f.csvs + "/parts.hed", partsHeader());
-        writeFile(f.csvs + "/parts.csv", {"SHOP", "PARTS", "", "", "R" + std::to_string(run) + ",1,N,D,Y,CLEAR,"});
+        writeFile(f.csvs + "/parts.csv", {"SHOP", "PARTS", "", "", std::string("R").append(std::to_string(run)).append(",1,N,D,Y,CLEAR,")});
         f.merge->cmdCreateDBase_Click(0, false);
     }
     auto db = dao::Database::open(f.app + "/SHOP.mdb");

@@ -250,7 +250,7 @@ TEST_F(SearchTest, StatementsForDataControls)
 
 TEST_F(SearchTest, MoreThanFortyHitsJoinAScratchTable)
 {
-    for (int i = 10; i < 50; ++i) item("M" + std::to_string(i), i, "B\\");
+    for (int i = 10; i < 50; ++i) item(std::string("M").append(std::to_string(i)), i, "B\\");
     ArrangeKeyworddata(T, 1);
     // B is carried by X1, X3 and M10 to M49: 42 hits.
     const std::string joined = search({"B"}, true, false);

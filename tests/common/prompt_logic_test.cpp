@@ -203,7 +203,7 @@ TEST(GeneralNumberInput, AsksThroughThePromptAndTakesTheAnswerOnStatus4)
     ui::setBackend(scripted);
     modDbsUtils::PromptServices svc;
     svc.readLength = [](const std::string& t, double& v) { v = modDbsUtils::plainNumber(t); };
-    svc.formatLength = [](double v, std::int16_t flag) { return "L" + std::to_string(flag) + ":" + vb::CStr(v); };
+    svc.formatLength = [](double v, std::int16_t flag) { return std::string("L").append(std::to_string(flag)).append(":").append(vb::CStr(v)); };
     svc.numberText = [](double v) { return vb::CStr(v); };
     svc.yTwip = [](std::int32_t y) { return 1000 - y; };
     modDbsUtils::setPromptServices(svc);

@@ -154,7 +154,7 @@ TEST_F(ScratchStore, RefusesNamesAndDataBeyondTheirLimitsBeforeWriting) {
 }
 
 TEST_F(ScratchStore, ThousandEntriesThenTheNextFailsLeavingTheIndex) {
-    for (int i = 0; i < 1000; ++i) VBDATBAS::STORE_TEMP_DATA("N" + std::to_string(i), std::to_string(i * 3), 0);
+    for (int i = 0; i < 1000; ++i) VBDATBAS::STORE_TEMP_DATA(std::string("N").append(std::to_string(i)), std::to_string(i * 3), 0);
     const std::int32_t end = slot(1000);
     EXPECT_EQ(errorOf([] { VBDATBAS::STORE_TEMP_DATA("ONE MORE", "x", 0); }), vb::ErrSubscript);
     EXPECT_EQ(slot(1000), end);

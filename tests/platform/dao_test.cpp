@@ -819,7 +819,7 @@ TEST_F(DaoTest, CompactionKeepsDataAndTheDatabaseUsable)
 {
     makeItems();
     db->beginTrans();
-    for (int i = 0; i < 300; ++i) addItem("n" + std::to_string(i), i % 7, i * 0.5);
+    for (int i = 0; i < 300; ++i) addItem(std::string("n").append(std::to_string(i)), i % 7, i * 0.5);
     db->commitTrans();
     db->execute("DELETE FROM Items WHERE Qty <> 3");
     db->compact();

@@ -62,10 +62,11 @@ TEST_F(SettingsStore, ValuesRoundTripAsBytes)
         "\xF9\xFA\xFB\xFC\xFD\xFE\xFF markers",
         "\x80 5 \x96 caf\xE9 \x81\x8D\x8F\x90\x9D",
     };
+    const auto key = [](int i) { return std::string("k").append(std::to_string(i)); };
     int n = 0;
-    for (const std::string& v : values) settings::SaveSetting("Values", "k" + std::to_string(n++), v);
+    for (const std::string& v : values) settings::SaveSetting("Values", key(n++), v);
     n = 0;
-    for (const std::string& v : values) EXPECT_EQ(settings::GetSetting("Values", "k" + std::to_string(n++), "default"), v);
+    for (const std::string& v : values) EXPECT_EQ(settings::GetSetting("Values", key(n++), "default"), v);
 }
 
 TEST_F(SettingsStore, MissingGivesTheDefault)
