@@ -1,6 +1,7 @@
 #include "common/NEW_UTILS.h"
 #include "common/gbl.h"
 #include "platform/files/files.h"
+#include "support/vb_error.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -9,6 +10,8 @@
 #include <fstream>
 
 namespace {
+
+using testsupport::errorOf;
 
 namespace fs = std::filesystem;
 
@@ -42,15 +45,6 @@ protected:
     {
         std::ifstream in(path(name), std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
-    }
-    static int errorOf(const std::function<void()>& f)
-    {
-        try {
-            f();
-        } catch (const vb::Error& e) {
-            return e.number();
-        }
-        return 0;
     }
 
     QTemporaryDir m_dir;

@@ -3,6 +3,7 @@
 #include "common/VBDATBAS.h"
 #include "common/gbl.h"
 #include "platform/files/files.h"
+#include "support/vb_error.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -14,6 +15,8 @@
 #include <string>
 
 namespace {
+
+using testsupport::errorOf;
 
 class ScratchStore : public ::testing::Test {
 protected:
@@ -47,14 +50,6 @@ protected:
         std::string data = "unset";
         VBDATBAS::RECALL_TEMP_DATA(name, data, mode);
         return data;
-    }
-    static int errorOf(const std::function<void()>& f) {
-        try {
-            f();
-        } catch (const vb::Error& e) {
-            return e.number();
-        }
-        return 0;
     }
 
     QTemporaryDir m_dir;

@@ -5,6 +5,7 @@
 #include "common/VBREWRDA.h"
 #include "common/gbl.h"
 #include "platform/files/files.h"
+#include "support/vb_error.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -16,6 +17,8 @@
 #include <string>
 
 namespace {
+
+using testsupport::errorOf;
 
 class WorkFiles : public ::testing::Test {
 protected:
@@ -44,14 +47,6 @@ protected:
     }
     void writeFile(const std::string& name, const std::string& content) const {
         std::ofstream(m_root + "/" + name, std::ios::binary) << content;
-    }
-    static int errorOf(const std::function<void()>& f) {
-        try {
-            f();
-        } catch (const vb::Error& e) {
-            return e.number();
-        }
-        return 0;
     }
 
     QTemporaryDir m_dir;
