@@ -127,7 +127,7 @@ void install()
     part.SHOW_MESSAGE = [](const std::string& prompt) {
         std::string text = prompt;
         const std::size_t slash = text.find('\\');
-        if (slash != std::string::npos) text.replace(slash, 1, "\n");
+        if (slash != std::string::npos) text[slash] = '\n';
         ui::MsgBox(text, ui::vbOKOnly);
     };
     modBrowseFolder::setDialog([](void* owner, const std::string& title, const std::string& start) {
