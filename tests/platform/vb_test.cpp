@@ -2,6 +2,7 @@
 // conversions and their texts, 1-based string helpers, bounded arrays.
 #include "platform/vb/array.h"
 #include "platform/vb/vb.h"
+#include "support/vb_error.h"
 
 #include <QString>
 #include <gtest/gtest.h>
@@ -21,15 +22,7 @@ std::string bytes(std::initializer_list<int> codes)
     return s;
 }
 
-int errorOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const vb::Error& e) {
-        return e.number();
-    }
-    return 0;
-}
+using testsupport::errorOf;
 
 // ---- errors ------------------------------------------------------------------
 
