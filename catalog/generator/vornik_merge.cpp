@@ -81,11 +81,7 @@ std::string replaceFirstSlash(std::string s)
 
 bool isWholeNumber(const std::string& text, double& out)
 {
-    const std::string t = vb::Trim(text);
-    if (t.empty()) return false;
-    char* end = nullptr;
-    out = std::strtod(t.c_str(), &end);
-    return end && *end == '\0';
+    return vb::parseNumber(text, out);
 }
 
 std::string insertSql(const std::string& table, const std::vector<std::string>& columns)
