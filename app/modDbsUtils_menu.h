@@ -1,6 +1,7 @@
 // The menu-action dispatcher: runs the job of a menu code and an action keyword.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,6 +12,14 @@ namespace modDbsUtils {
 // dispatcher does not know does nothing.  The job windows come with their
 // subsystems: until then every call is recorded in MenuResponses().
 void RunMenuResponse(const std::string& menuCode, void* ownerWindow, const std::string& keyword);
+
+// A database menu item's common action ("CMNACT-" followed by the action):
+// "CMNACT-VORNIK MERGE" shows the merge program window.  Others are recorded.
+void RunCommonMenuAction(const std::string& action);
+
+// The window half registers how a window is shown by name ("PRINTFILE",
+// "frmVornikMerge"); without it the request is only recorded.
+void setWindowOpener(std::function<void(const std::string& windowName)> opener);
 
 // (menu code, keyword) of every call, in order.
 const std::vector<std::pair<std::string, std::string>>& MenuResponses();

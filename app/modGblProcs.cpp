@@ -57,13 +57,7 @@ namespace {
 bool isNumericText(const std::string& s, double& out)
 {
     // A text converts to a number when it is a number as a whole (blanks around allowed).
-    std::size_t b = s.find_first_not_of(" \t");
-    if (b == std::string::npos) return false;
-    std::size_t e = s.find_last_not_of(" \t");
-    std::string t = s.substr(b, e - b + 1);
-    char* end = nullptr;
-    out = std::strtod(t.c_str(), &end);
-    return end && *end == '\0' && std::isfinite(out);
+    return vb::parseNumber(s, out);
 }
 }  // namespace
 

@@ -5,6 +5,10 @@
 #include "app/modBrowseFolder.h"
 #include "app/mainWindowLink.h"
 #include "app/modGblProcs.h"
+#include "app/modDbsUtils_menu.h"
+#include "catalog/generator/PRINTFILE_ui.h"
+#include "catalog/generator/frmVornikMerge_ui.h"
+#include "platform/files/files.h"
 #include "catalog/catalog_hooks.h"
 #include "catalog/FLDATUTILS.h"
 #include "catalog/fldatutils_services.h"
@@ -26,6 +30,7 @@
 #include <QRadioButton>
 #include <QGuiApplication>
 #include <QTimer>
+#include <QPointer>
 #include <QWidget>
 
 namespace uiHooks {
@@ -130,6 +135,22 @@ void install()
         if (slash != std::string::npos) text[slash] = '\n';
         ui::MsgBox(text, ui::vbOKOnly);
     };
+    // Developer windows shown by menu actions, as child windows of the main window.
+    modDbsUtils::setWindowOpener([](const std::string& name) {
+        static QPointer<QWidget> merge, printFile;
+        QPointer<QWidget>& slot = name == "frmVornikMerge" ? merge : printFile;
+        if (!slot) {
+            if (name == "frmVornikMerge") slot = new frmVornikMerge(files::dataDir());
+            else if (name == "PRINTFILE") slot = new PRINTFILE(files::dataDir());
+            else return;
+            slot->setAttribute(Qt::WA_DeleteOnClose);
+            if (!mainWindowLink::addChild(slot.data())) slot->show();
+        } else {
+            slot->show();
+        }
+        slot->raise();
+        slot->activateWindow();
+    });
     modBrowseFolder::setDialog([](void* owner, const std::string& title, const std::string& start) {
         return vb::fromQString(QFileDialog::getExistingDirectory(static_cast<QWidget*>(owner), vb::toQString(title),
                                                                  vb::toQString(start)));

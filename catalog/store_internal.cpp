@@ -125,11 +125,7 @@ std::string fieldText(const dao::Recordset& rs, int index, dao::FieldType type)
 namespace {
 bool wholeNumber(const std::string& text, double& out)
 {
-    const std::string t = vb::Trim(text);
-    if (t.empty()) return false;
-    char* end = nullptr;
-    out = std::strtod(t.c_str(), &end);
-    return end && *end == '\0' && std::isfinite(out);
+    return vb::parseNumber(text, out);
 }
 }  // namespace
 

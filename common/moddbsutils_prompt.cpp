@@ -206,8 +206,8 @@ double plainNumber(const std::string& text)
         while (k < s.size() && s[k] >= '0' && s[k] <= '9') ex += s[k++];
         if (k > j) num += ex;
     }
-    const double v = std::strtod(num.c_str(), nullptr);
-    return std::isfinite(v) ? v : 0;
+    double v = 0;
+    return vb::parseNumber(num, v) ? v : 0;
 }
 
 std::string rangeMessage(const std::string& minimum, const std::string& maximum)

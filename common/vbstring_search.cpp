@@ -13,52 +13,6 @@ namespace {
 // Work texts of the module; filled at start-up, never read for results.
 std::array<std::string, 4> g_workTexts;
 
-// Compares the key-length item at position p (1-based) with key by codes.
-int compareItem(const std::string& text, std::int64_t p, const std::string& key)
-{
-    int c = std::memcmp(text.data() + (p - 1), key.data(), key.size());
-    return c > 0 ? 1 : (c < 0 ? -1 : 0);
-}
-
-// Visits the item positions of the window in scan order; visit(p) returns
-// true to stop.  A start below 1 counts as 1, a span below 1 reaches the end
-// of the text; an item counts only when it lies wholly inside the window.
-template <class Visit>
-void forEachItem(const std::string& text, std::int32_t start, std::int32_t span,
-                 std::size_t keyLength, std::int32_t step, Visit visit)
-{
-    const std::int64_t len = static_cast<std::int64_t>(text.size());
-    const std::int64_t k = static_cast<std::int64_t>(keyLength);
-    if (k == 0 || len == 0 || step == 0) return;
-    const std::int64_t s = start < 1 ? 1 : start;
-    std::int64_t e = len;
-    if (span >= 1 && s + span - 1 < len) e = s + span - 1;
-    if (e - s + 1 < k) return;
-    if (step > 0) {
-        for (std::int64_t p = s; p + k - 1 <= e; p += step)
-            if (visit(p)) return;
-    } else {
-        for (std::int64_t p = e - k + 1; p >= s; p += step)
-            if (visit(p)) return;
-    }
-}
-
-// The n-th item that differs from the key.
-std::int32_t findNthDifferent(const std::string& text, std::int32_t start, std::int32_t span,
-                              const std::string& key, std::int32_t step, std::int32_t n)
-{
-    if (n == 0) return 0;
-    if (n < 0) n = 1;
-    std::int32_t found = 0, count = 0;
-    forEachItem(text, start, span, key.size(), step, [&](std::int64_t p) {
-        if (compareItem(text, p, key) == 0) return false;
-        if (++count < n) return false;
-        found = static_cast<std::int32_t>(p);
-        return true;
-    });
-    return found;
-}
-
 }  // namespace
 
 std::int32_t FIND_EQ(const std::string& text, const std::string& key, std::int32_t start,
@@ -81,7 +35,7 @@ std::int32_t FIND_NE(const std::string& text, std::int32_t start, std::int32_t s
 {
     // Only -1 means "to the end" here; other spans below 1 give nothing.
     if (span == 0 || span < -1) return 0;
-    return findNthDifferent(text, start, span, key, step, n);
+    return optlib::findNthDifferent(text, start, span, key, step, n);
 }
 
 std::int32_t FIND_GT(const std::string& text, std::int32_t start, std::int32_t span,

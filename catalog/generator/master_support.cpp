@@ -63,11 +63,7 @@ void keywordTables(std::vector<TableDef>& out, const std::string& itemTable)
 
 bool numericText(const std::string& text, double& out)
 {
-    const std::string t = vb::Trim(text);
-    if (t.empty()) return false;
-    char* end = nullptr;
-    out = std::strtod(t.c_str(), &end);
-    return end && *end == '\0' && std::isfinite(out);
+    return vb::parseNumber(text, out);
 }
 
 }  // namespace

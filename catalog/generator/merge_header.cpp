@@ -1,5 +1,7 @@
 #include "catalog/generator/merge_header.h"
 
+#include "common/modDbsUtils_fields.h"
+
 #include "platform/vb/vb.h"
 
 #include <fstream>
@@ -25,19 +27,8 @@ std::string afterKey(const std::string& text, const std::string& key)
 
 std::string GetTrimmedField(const std::string& text, int n, const std::string& delimiter)
 {
-    if (n <= 0) n = 1;
-    if (n > 20000) throw vb::Error(9);
-    const std::string whole = trim(text);
-    if (delimiter.empty()) return whole;
-    const std::string s = vb::RTrim(text) + " ";
-    std::size_t start = 0;
-    std::size_t pos = std::string::npos;
-    for (int k = 1; k <= n; ++k) {
-        pos = s.find(delimiter, start);
-        if (pos == std::string::npos) return whole;
-        if (k < n) start = pos + delimiter.size();
-    }
-    return trim(s.substr(start, pos - start));
+    std::int32_t field = n;
+    return modDbsUtils::GetTrimmedField(text, field, delimiter);
 }
 
 int countOf(const std::string& text, const std::string& find)

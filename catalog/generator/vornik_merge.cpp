@@ -5,6 +5,7 @@
 #include "catalog/catalog_keywords.h"
 #include "catalog/catalog_store.h"
 #include "common/gbl.h"
+#include "platform/files/files.h"
 #include "catalog/generator/master_support.h"
 #include "catalog/generator/screen_tables.h"
 #include "platform/vb/vb.h"
@@ -80,11 +81,7 @@ std::string replaceFirstSlash(std::string s)
 
 bool isWholeNumber(const std::string& text, double& out)
 {
-    const std::string t = vb::Trim(text);
-    if (t.empty()) return false;
-    char* end = nullptr;
-    out = std::strtod(t.c_str(), &end);
-    return end && *end == '\0';
+    return vb::parseNumber(text, out);
 }
 
 std::string insertSql(const std::string& table, const std::vector<std::string>& columns)
@@ -493,8 +490,9 @@ bool frmVornikMerge::CreateTable(dao::Database& target, const std::string& table
         const std::string processed = csvsFolder() + "/processed";
         fs::create_directories(processed, ec);
         ec.clear();
-        fs::copy_file(dataFile, processed + "/" + replaceFirstSlash(tableName) + ".csv",
-                      fs::copy_options::overwrite_existing, ec);
+        const std::string doneName = replaceFirstSlash(tableName) + ".csv";
+        if (!files::isSafeName(doneName)) ec = std::make_error_code(std::errc::invalid_argument);
+        else fs::copy_file(dataFile, processed + "/" + doneName, fs::copy_options::overwrite_existing, ec);
         if (ec) {
             report("The data file " + where + " could not be copied into \"processed\": " + ec.message(), 0, context);
             return true;   // it stays in the folder rather than being lost
@@ -852,6 +850,11 @@ bool frmVornikMerge::processHeader(const std::string& path)
         report(e, context);
         return false;
     }
+    if (!files::isSafeName(h.databaseName + ".mdb")) {
+        // A database name read from data never leaves the application folder.
+        report("The database name \"" + h.databaseName + "\" is no plain file name", 52, context);
+        return false;
+    }
     const std::string target = targetPath(h.databaseName);
     try {
         if (!(MergeDBOpen && m_mergeDB && m_mergeDB->name() == target)) {
@@ -918,7 +921,9 @@ bool frmVornikMerge::processHeader(const std::string& path)
     const std::string done = csvsFolder() + "/processed";
     fs::create_directories(done, ec);
     ec.clear();
-    fs::copy_file(path, done + "/" + replaceFirstSlash(h.screenName) + ".hed", fs::copy_options::overwrite_existing, ec);
+    const std::string doneName = replaceFirstSlash(h.screenName) + ".hed";
+    if (!files::isSafeName(doneName)) ec = std::make_error_code(std::errc::invalid_argument);
+    else fs::copy_file(path, done + "/" + doneName, fs::copy_options::overwrite_existing, ec);
     if (ec) {
         report("The header could not be copied into \"processed\": " + ec.message(), 0, context);
         return false;
@@ -1540,7 +1545,7 @@ int buildDatabases(const std::string& sourceFolder, const std::string& outFolder
                     db = std::shared_ptr<dao::Database>(merge.MasterDB(), [](dao::Database*) {});
                 } else {
                     const std::string path = resolveIn(outFolder, owner + ".mdb");
-                    if (!owner.empty() && fs::exists(path)) db = dao::Database::open(path);
+                    if (files::isSafeName(owner + ".mdb") && fs::exists(path)) db = dao::Database::open(path);
                 }
                 if (!db || table.empty() || !db->hasTable(table)) {
                     fail("No header loaded the data file " + file + " and its table " + table + " does not exist", 0);
@@ -1549,8 +1554,9 @@ int buildDatabases(const std::string& sourceFolder, const std::string& outFolder
                 loadRowsByTableColumns(*db, left, db->checkedTableName(table), fail);
                 std::error_code mec;
                 fs::create_directories(csvs + "/processed", mec);
-                fs::copy_file(left, csvs + "/processed/" + replaceFirstSlash(table) + ".csv",
-                              fs::copy_options::overwrite_existing, mec);
+                const std::string doneName = replaceFirstSlash(table) + ".csv";
+                if (!files::isSafeName(doneName)) mec = std::make_error_code(std::errc::invalid_argument);
+                else fs::copy_file(left, csvs + "/processed/" + doneName, fs::copy_options::overwrite_existing, mec);
                 if (!mec) fs::remove(left, mec);
             } catch (const std::exception& e) {
                 if (auto* v = dynamic_cast<const vb::Error*>(&e)) fail(v->description(), v->number());

@@ -112,8 +112,8 @@ Value parseDefault(const char* text)
     char* end = nullptr;
     const long long i = std::strtoll(s.c_str(), &end, 10);
     if (end && *end == 0 && !s.empty()) return Value(i);
-    const double d = std::strtod(s.c_str(), &end);
-    if (end && *end == 0 && !s.empty()) return Value(d);
+    double d = 0;
+    if (vb::parseNumber(s, d)) return Value(d);
     return Value(s);
 }
 

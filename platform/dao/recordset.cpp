@@ -162,8 +162,7 @@ bool parseNumber(std::string_view text, double* out)
         i = j;
     }
     if (i != s.size()) return false;
-    *out = std::strtod(s.c_str(), nullptr);
-    return std::isfinite(*out);
+    return vb::parseNumber(s, *out);
 }
 
 // Day number of a civil date (days since 30 December 1899).

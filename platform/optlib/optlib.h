@@ -64,6 +64,10 @@ std::int32_t C_FIND_GE(std::string_view text, std::int32_t start, std::int32_t s
                        std::int32_t step, std::int32_t n);
 std::int32_t C_FIND_LE(std::string_view text, std::int32_t start, std::int32_t span, std::string_view key,
                        std::int32_t step, std::int32_t n);
+// The n-th item that differs from the key, by the same window, item and step
+// rules (the library has no routine of its own for it; VBSTRING.FIND_NE uses it).
+std::int32_t findNthDifferent(std::string_view text, std::int32_t start, std::int32_t span, std::string_view key,
+                              std::int32_t step, std::int32_t n);
 // The largest / smallest qualifying item; of equal extremes the first one
 // visited wins.  n is not used beyond n = 0 giving 0.
 std::int32_t C_FIND_MAX_GT(std::string_view text, std::int32_t start, std::int32_t span, std::string_view key,

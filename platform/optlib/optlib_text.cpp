@@ -304,6 +304,11 @@ std::int32_t C_FIND_LE(std::string_view text, std::int32_t start, std::int32_t s
     return nthItem(text, key, start, span, step, n, [](int c) { return c <= 0; });
 }
 
+std::int32_t findNthDifferent(std::string_view text, std::int32_t start, std::int32_t span, std::string_view key,
+                              std::int32_t step, std::int32_t n) {
+    return nthItem(text, key, start, span, step, n, [](int c) { return c != 0; });
+}
+
 std::int32_t C_FIND_MAX_GT(std::string_view text, std::int32_t start, std::int32_t span, std::string_view key,
                            std::int32_t step, std::int32_t n) {
     return extremeItem(text, key, start, span, step, n, true, [](int c) { return c > 0; });

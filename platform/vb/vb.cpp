@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <cstdint>
 #include <cmath>
@@ -292,6 +293,27 @@ double Val(std::string_view s)
     }
     if (!std::isfinite(v)) raise(ErrOverflow);
     return negative ? -v : v;
+}
+
+bool parseNumber(std::string_view text, double& out)
+{
+    const std::size_t b = text.find_first_not_of(" \t");
+    if (b == std::string_view::npos) return false;
+    const std::size_t e = text.find_last_not_of(" \t");
+    std::string_view t = text.substr(b, e - b + 1);
+    bool negative = false;
+    if (t.front() == '+' || t.front() == '-') {
+        negative = t.front() == '-';
+        t.remove_prefix(1);
+    }
+    // from_chars ignores the locale; it also takes "inf"/"nan" and hex, which
+    // are not numbers here.
+    if (t.empty() || !(std::isdigit(static_cast<unsigned char>(t.front())) || t.front() == '.')) return false;
+    double v = 0;
+    const auto res = std::from_chars(t.data(), t.data() + t.size(), v, std::chars_format::general);
+    if (res.ec != std::errc() || res.ptr != t.data() + t.size() || !std::isfinite(v)) return false;
+    out = negative ? -v : v;
+    return true;
 }
 
 namespace {

@@ -73,6 +73,10 @@ std::uint8_t CByte(double v);
 // &HFFFF, else 32-bit; more than 32 bits is error 6); stops at the first
 // character that does not fit.  Independent of the C locale.
 double Val(std::string_view s);
+// The whole text as a decimal number (blanks and tabs around it, one sign,
+// point, exponent), whatever the process locale; false when it is not one or
+// is not finite.
+bool parseNumber(std::string_view text, double& out);
 // Str: leading blank for non-negative numbers, VB's shortest form.
 std::string Str(double v);
 // The number without the leading blank (CStr of a double).

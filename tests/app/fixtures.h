@@ -8,6 +8,7 @@
 #include "platform/files/files.h"
 #include "platform/settings/settings.h"
 #include "platform/ui/ui.h"
+#include "support/catalog_tables.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -47,43 +48,17 @@ inline void writeFile(const std::string& path, const std::string& bytes)
     out << bytes;
 }
 
-inline dao::FieldDef field(const std::string& name, dao::FieldType type, int size = 0)
-{
-    dao::FieldDef f;
-    f.name = name;
-    f.type = type;
-    f.size = size;
-    return f;
-}
+using testsupport::field;
+using testsupport::primaryKey;
 inline dao::FieldDef text(const std::string& name) { return field(name, dao::FieldType::Text, 255); }
 inline dao::FieldDef longField(const std::string& name) { return field(name, dao::FieldType::Long); }
-
-inline dao::IndexDef primaryKey(const std::vector<std::string>& fields)
-{
-    dao::IndexDef i;
-    i.name = "PrimaryKey";
-    i.fields = fields;
-    i.primary = true;
-    i.unique = true;
-    return i;
-}
 
 // A catalog table: NAME, O4, then the given text columns.
 inline void catalogTable(dao::Database& db, const std::string& table, int columns)
 {
-    dao::TableDef def;
-    def.name = table;
-    def.fields.push_back(text("NAME"));
-    def.fields.push_back(longField("O4"));
-    for (int i = 3; i <= columns; ++i) def.fields.push_back(text(std::string("F").append(std::to_string(i))));
-    dao::IndexDef byName;
-    byName.name = "NameIndex";
-    byName.fields = {"NAME"};
-    dao::IndexDef byAddress;
-    byAddress.name = "O4Index";
-    byAddress.fields = {"O4"};
-    def.indexes = {byName, byAddress};
-    db.createTable(def);
+    std::vector<dao::FieldDef> fields;
+    for (int i = 3; i <= columns; ++i) fields.push_back(text(std::string("F").append(std::to_string(i))));
+    testsupport::itemTable(db, table, fields);
 }
 
 // The general-parameters row: field n (3..) from the map, others empty.
@@ -116,21 +91,7 @@ struct DataFolder {
             screens.name = "SCREENS";
             screens.fields = {text("ScreenName"), text("ScreenType"), longField("FieldNo")};
             db->createTable(screens);
-            // The screen tables the record store reads beside every catalog record.
-            dao::TableDef defaults;
-            defaults.name = "DEFAULTS";
-            defaults.fields = {text("ScreenName"), longField("FieldNo"), longField("OptionNo"), text("Default")};
-            defaults.indexes.push_back(primaryKey({"ScreenName", "FieldNo", "OptionNo"}));
-            db->createTable(defaults);
-            dao::TableDef vertLists;
-            vertLists.name = "VertLists";
-            vertLists.fields = {text("ScreenName"), field("VertList", dao::FieldType::Memo)};
-            vertLists.indexes.push_back(primaryKey({"ScreenName"}));
-            db->createTable(vertLists);
-            dao::TableDef screenMap;
-            screenMap.name = "ScreenMap";
-            screenMap.fields = {text("MasterScreen"), text("SubScreen")};
-            db->createTable(screenMap);
+            testsupport::screenTables(*db);
             db->close();
         }
         if (!catalogFile.empty()) {

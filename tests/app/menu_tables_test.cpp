@@ -244,3 +244,32 @@ TEST(StartMenu, ColourAndBannerFollowTheEdition)
     }
     EXPECT_EQ(MenuStyleKey("/data/a"), "MenuStyle/data/a");
 }
+
+TEST(MenuResponseWindows, DeveloperToolsOpenTheirWindows)
+{
+    struct Case {
+        const char* code;
+        const char* keyword;
+        bool common;
+        const char* window;   // "" when none opens
+    };
+    const Case cases[] = {
+        {"200-1-0", "OSMERGE", false, "PRINTFILE"},
+        {"200-1-0", "osmerge", false, "PRINTFILE"},
+        {"200-1-0", "BIDRECAP", false, ""},
+        {"100-1-0", "OSMERGE", false, ""},
+        {"", "CMNACT-VORNIK MERGE", true, "frmVornikMerge"},
+        {"", "CMNACT-END", true, ""},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> opened;
+        modDbsUtils::setWindowOpener([&](const std::string& name) { opened.push_back(name); });
+        if (c.common) modDbsUtils::RunCommonMenuAction(c.keyword);
+        else modDbsUtils::RunMenuResponse(c.code, nullptr, c.keyword);
+        const std::vector<std::string> expected =
+            std::string(c.window).empty() ? std::vector<std::string>{} : std::vector<std::string>{c.window};
+        EXPECT_EQ(opened, expected) << c.code << " " << c.keyword;
+    }
+    modDbsUtils::setWindowOpener(nullptr);
+    modDbsUtils::ClearMenuResponses();
+}

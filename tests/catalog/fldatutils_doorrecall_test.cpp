@@ -446,23 +446,10 @@ protected:
     {
         DoorRecall::SetUp();
         // FL_DOOR FRAME items with three sub-screens, and their keywords.
-        dao::TableDef def;
-        def.name = "FL_DOOR FRAME";
-        for (const char* n : {"NAME", "O4", "SCREEN NAME=FL_DOOR JAMB FAB", "SCREEN NAME=FL_DOOR HEAD FAB",
-                              "SCREEN NAME=FL_FRAME PC"}) {
-            dao::FieldDef f;
-            f.name = n;
-            f.type = std::string(n) == "O4" ? dao::FieldType::Long : dao::FieldType::Text;
-            def.fields.push_back(f);
-        }
-        dao::IndexDef byName;
-        byName.name = "NameIndex";
-        byName.fields = {"NAME"};
-        dao::IndexDef byO4;
-        byO4.name = "O4Index";
-        byO4.fields = {"O4"};
-        def.indexes = {byName, byO4};
-        catalog->createTable(def);
+        testsupport::itemTable(*catalog, "FL_DOOR FRAME",
+                               {testsupport::field("SCREEN NAME=FL_DOOR JAMB FAB"),
+                                testsupport::field("SCREEN NAME=FL_DOOR HEAD FAB"),
+                                testsupport::field("SCREEN NAME=FL_FRAME PC")});
         itemTable(catalog, "FL_DOOR JAMB FAB", {"C3", "C4", "POCKET"});
         itemTable(catalog, "FL_DOOR HEAD FAB", {"C3", "C4", "POCKET"});
         itemTable(catalog, "FL_FRAME PC", {"C3", "PART"});

@@ -11,6 +11,7 @@
 
 #include "common/gbl.h"
 #include "platform/dao/dao.h"
+#include "support/catalog_tables.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -39,13 +40,7 @@ protected:
         edition("BRENTAX");
         master = dao::Database::create(folder() + "/Fnlx.mdb");
         catalog = dao::Database::create(folder() + "/BRENTAX.mdb");
-        plainTable(master, "DEFAULTS", {{"ScreenName", dao::FieldType::Text}, {"FieldNo", dao::FieldType::Long},
-                                        {"OptionNo", dao::FieldType::Long}, {"Default", dao::FieldType::Text}},
-                   {"ScreenName", "FieldNo", "OptionNo"});
-        plainTable(master, "VertLists", {{"ScreenName", dao::FieldType::Text}, {"VertList", dao::FieldType::Memo}},
-                   {"ScreenName"});
-        plainTable(master, "ScreenMap", {{"MasterScreen", dao::FieldType::Text}, {"SubScreen", dao::FieldType::Text}},
-                   {"MasterScreen"});
+        testsupport::screenTables(*master);
         auto& h = catalogstore::hooks();
         h.masterDatabase = [this] { return master; };
         h.catalogDatabase = [this] { return catalog; };
@@ -92,33 +87,13 @@ protected:
         db->createTable(def);
     }
 
-    // A catalog item table: NAME, O4, then text columns.
+    // A catalog item table: NAME, O4, then memo columns.
     static void itemTable(const std::shared_ptr<dao::Database>& db, const std::string& name,
                           const std::vector<std::string>& columns)
     {
-        dao::TableDef def;
-        def.name = name;
-        dao::FieldDef n;
-        n.name = "NAME";
-        def.fields.push_back(n);
-        dao::FieldDef o;
-        o.name = "O4";
-        o.type = dao::FieldType::Long;
-        def.fields.push_back(o);
-        for (const auto& c : columns) {
-            dao::FieldDef f;
-            f.name = c;
-            f.type = dao::FieldType::Memo;
-            def.fields.push_back(f);
-        }
-        dao::IndexDef byName;
-        byName.name = "NameIndex";
-        byName.fields = {"NAME"};
-        dao::IndexDef byO4;
-        byO4.name = "O4Index";
-        byO4.fields = {"O4"};
-        def.indexes = {byName, byO4};
-        db->createTable(def);
+        std::vector<dao::FieldDef> fields;
+        for (const auto& c : columns) fields.push_back(testsupport::field(c, dao::FieldType::Memo));
+        testsupport::itemTable(*db, name, fields);
     }
 
     static void add(const std::shared_ptr<dao::Database>& db, const std::string& table,

@@ -992,3 +992,22 @@ TEST(CreateTable, NumberedRowsGetALongSortOrderAndTheirIndex)
     EXPECT_EQ(rows(f.master(), "SELECT VertTitle, VertList FROM VERTLISTS WHERE ScreenName = ?", {"ROWS"}),
               (std::vector<std::vector<std::string>>{{"Members", "HEAD\\SILL\\"}}));
 }
+
+TEST(Build, NamesFromHeadersStayInsideTheirFolders)
+{
+    Folder f;
+    std::vector<std::string> outside = partsHeader();
+    outside[0] = "../ESCAPE\\PARTS\\\\V";
+    writeFile(f.csvs + "/a.hed", outside);
+    std::vector<std::string> climbing = partsHeader();
+    climbing[0] = "SHOP\\X/../../UP\\\\V";
+    writeFile(f.csvs + "/b.hed", climbing);
+    writeFile(f.csvs + "/b.csv", {"SHOP", "X/../../UP", "", "", "A,1,N,D,Y,CLEAR,"});
+    f.merge->cmdCreateDBase_Click(0, false);
+    EXPECT_FALSE(fs::exists(f.app + "/../ESCAPE.mdb"));
+    EXPECT_NE(f.problems().find("The database name \"../ESCAPE\" is no plain file name"), std::string::npos);
+    EXPECT_FALSE(fs::exists(f.csvs + "/../UP.hed"));
+    EXPECT_FALSE(fs::exists(f.app + "/../UP.csv"));
+    EXPECT_TRUE(fs::exists(f.csvs + "/a.hed"));   // both headers stay where they were
+    EXPECT_TRUE(fs::exists(f.csvs + "/b.hed"));
+}

@@ -10,6 +10,7 @@
 #include "platform/dao/dao.h"
 #include "platform/files/files.h"
 #include "platform/ui/ui.h"
+#include "support/catalog_tables.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -32,40 +33,17 @@ struct Col {
     dao::FieldType type = dao::FieldType::Text;
 };
 
-inline dao::FieldDef field(const std::string& name, dao::FieldType type, int size = 0)
-{
-    dao::FieldDef f;
-    f.name = name;
-    f.type = type;
-    f.size = size;
-    return f;
-}
-
-inline dao::IndexDef index(const std::string& name, std::vector<std::string> fields, bool unique = false,
-                           bool primary = false)
-{
-    dao::IndexDef i;
-    i.name = name;
-    i.fields = std::move(fields);
-    i.unique = unique;
-    i.primary = primary;
-    return i;
-}
+using testsupport::field;
+using testsupport::index;
 
 // A catalog item table: NAME, O4, then the given columns; NameIndex, O4Index
 // and, when sort_column is given, O4SortIndex on O4 and that column.
 inline void makeItemTable(const DatabasePtr& db, const std::string& name, const std::vector<Col>& cols,
                           const std::string& sort_column = {})
 {
-    dao::TableDef def;
-    def.name = name;
-    def.fields.push_back(field("NAME", dao::FieldType::Text, 255));
-    def.fields.push_back(field("O4", dao::FieldType::Long));
-    for (const auto& c : cols) def.fields.push_back(field(c.name, c.type, c.type == dao::FieldType::Text ? 255 : 0));
-    def.indexes.push_back(index("NameIndex", {"NAME"}));
-    def.indexes.push_back(index("O4Index", {"O4"}));
-    if (!sort_column.empty()) def.indexes.push_back(index("O4SortIndex", {"O4", sort_column}));
-    db->createTable(def);
+    std::vector<dao::FieldDef> fields;
+    for (const auto& c : cols) fields.push_back(field(c.name, c.type, c.type == dao::FieldType::Text ? 255 : 0));
+    testsupport::itemTable(*db, name, fields, sort_column);
 }
 
 inline void makeDictionary(const DatabasePtr& master, const std::string& item_table)
@@ -116,22 +94,7 @@ protected:
         gbl::FnlxDB = master;
         gbl::DataDB = data;
         catalogstore::resetStoreState();
-
-        dao::TableDef d;
-        d.name = "DEFAULTS";
-        d.fields = {field("ScreenName", dao::FieldType::Text, 50), field("FieldNo", dao::FieldType::Long),
-                    field("OptionNo", dao::FieldType::Long), field("Default", dao::FieldType::Text, 255)};
-        d.indexes.push_back(index("PrimaryKey", {"ScreenName", "FieldNo", "OptionNo"}, true, true));
-        master->createTable(d);
-        dao::TableDef v;
-        v.name = "VertLists";
-        v.fields = {field("ScreenName", dao::FieldType::Text, 50), field("VertList", dao::FieldType::Memo)};
-        v.indexes.push_back(index("PrimaryKey", {"ScreenName"}, true, true));
-        master->createTable(v);
-        dao::TableDef m;
-        m.name = "ScreenMap";
-        m.fields = {field("MasterScreen", dao::FieldType::Text, 50), field("SubScreen", dao::FieldType::Text, 50)};
-        master->createTable(m);
+        testsupport::screenTables(*master);
     }
 
     void TearDown() override

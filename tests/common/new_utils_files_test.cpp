@@ -1,14 +1,14 @@
 #include "common/NEW_UTILS.h"
-#include "common/gbl.h"
-#include "platform/files/files.h"
+#include "support/temp_folder.h"
+#include "support/vb_error.h"
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 
 namespace {
+
+using testsupport::errorOf;
 
 namespace fs = std::filesystem;
 
@@ -17,46 +17,7 @@ const std::string Y = "\xFF";
 
 std::string entry(const std::string& name, int n) { return name + "=" + U + std::to_string(n) + U + Y; }
 
-class FilesByName : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_dir.isValid());
-        m_root = m_dir.path().toStdString();
-        files::setDataDir(m_root);
-        m_savedFolder = gbl::DefaultDataFolder;
-        gbl::DefaultDataFolder = m_root + "\\";
-        NEW_UTILS::closeAllFiles();
-    }
-    void TearDown() override
-    {
-        NEW_UTILS::closeAllFiles();
-        gbl::DefaultDataFolder = m_savedFolder;
-    }
-    std::string path(const std::string& name) const { return m_root + "/" + name; }
-    void writeFile(const std::string& name, const std::string& bytes) const
-    {
-        std::ofstream(path(name), std::ios::binary) << bytes;
-    }
-    std::string readFile(const std::string& name) const
-    {
-        std::ifstream in(path(name), std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
-    static int errorOf(const std::function<void()>& f)
-    {
-        try {
-            f();
-        } catch (const vb::Error& e) {
-            return e.number();
-        }
-        return 0;
-    }
-
-    QTemporaryDir m_dir;
-    std::string m_root;
-    std::string m_savedFolder;
-};
+using FilesByName = testsupport::DataFolderTest;
 
 TEST_F(FilesByName, OpeningRegistersOncePerNumber)
 {

@@ -1,6 +1,7 @@
 // Packed numbers: the storage forms read back by other subsystems.
 #include "common/Module1_text.h"
 #include "common/VBGENIN.h"
+#include "support/vb_error.h"
 
 #include <gtest/gtest.h>
 
@@ -16,14 +17,7 @@ std::string codes(std::initializer_list<int> list) {
     return s;
 }
 
-int errorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const vb::Error& e) {
-        return e.number();
-    }
-    return 0;
-}
+using testsupport::errorOf;
 
 TEST(PackedNumbers, EncodersGiveTheDigitCodes) {
     struct Case { int form; std::int32_t value; std::string expected; };

@@ -1,42 +1,32 @@
 // The named scratch data store "TEMPDATA.DAT".
 #include "common/NEW_UTILS.h"
 #include "common/VBDATBAS.h"
-#include "common/gbl.h"
-#include "platform/files/files.h"
+#include "support/temp_folder.h"
+#include "support/vb_error.h"
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <fstream>
-#include <functional>
-#include <iterator>
 #include <string>
 
 namespace {
 
-class ScratchStore : public ::testing::Test {
+using testsupport::errorOf;
+
+class ScratchStore : public testsupport::DataFolderTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(m_dir.isValid());
-        m_root = m_dir.path().toStdString();
-        files::setDataDir(m_root);
-        m_savedFolder = gbl::DefaultDataFolder;
-        gbl::DefaultDataFolder = m_root + "\\";
-        NEW_UTILS::closeAllFiles();
+        DataFolderTest::SetUp();
+        if (HasFatalFailure()) return;
         VBDATBAS::CLOSE_TEMPDATA();
         NEW_UTILS::closeAllFiles();
         VBDATBAS::prologue_VBDATBAS();
     }
     void TearDown() override {
         VBDATBAS::CLOSE_TEMPDATA();
-        NEW_UTILS::closeAllFiles();
-        gbl::DefaultDataFolder = m_savedFolder;
+        DataFolderTest::TearDown();
     }
-    std::string file() const {
-        std::ifstream in(m_root + "/TEMPDATA.DAT", std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
+    std::string file() const { return readFile("TEMPDATA.DAT"); }
     std::int32_t slot(int k) const {
         const std::string b = file();
         std::int32_t v = 0;
@@ -48,18 +38,6 @@ protected:
         VBDATBAS::RECALL_TEMP_DATA(name, data, mode);
         return data;
     }
-    static int errorOf(const std::function<void()>& f) {
-        try {
-            f();
-        } catch (const vb::Error& e) {
-            return e.number();
-        }
-        return 0;
-    }
-
-    QTemporaryDir m_dir;
-    std::string m_root;
-    std::string m_savedFolder;
 };
 
 TEST_F(ScratchStore, FirstStoreWritesAtByte5007) {

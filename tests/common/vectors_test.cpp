@@ -3,6 +3,7 @@
 #include "common/intvec2.h"
 #include "common/realvec.h"
 #include "common/realvec2.h"
+#include "support/vb_error.h"
 
 #include <gtest/gtest.h>
 
@@ -27,15 +28,7 @@ vb::Array<T> list(long lower, std::initializer_list<T> values)
 template <class T>
 std::vector<T> contents(const vb::Array<T>& a) { return a.raw(); }
 
-int errorOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const vb::Error& e) {
-        return e.number();
-    }
-    return 0;
-}
+using testsupport::errorOf;
 
 TEST(IntVec, AssignmentRepeatsAShorterSourceCyclically)
 {

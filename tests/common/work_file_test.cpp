@@ -4,32 +4,22 @@
 #include "common/VBGENIN.h"
 #include "common/VBREWRDA.h"
 #include "common/gbl.h"
-#include "platform/files/files.h"
+#include "support/temp_folder.h"
+#include "support/vb_error.h"
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <fstream>
-#include <functional>
-#include <iterator>
 #include <string>
 
 namespace {
 
-class WorkFiles : public ::testing::Test {
+using testsupport::errorOf;
+
+class WorkFiles : public testsupport::DataFolderTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(m_dir.isValid());
-        m_root = m_dir.path().toStdString();
-        files::setDataDir(m_root);
-        m_savedFolder = gbl::DefaultDataFolder;
-        gbl::DefaultDataFolder = m_root + "\\";
-        NEW_UTILS::closeAllFiles();
-    }
     void TearDown() override {
-        NEW_UTILS::closeAllFiles();
-        gbl::DefaultDataFolder = m_savedFolder;
+        DataFolderTest::TearDown();
         VBGENIN::INDEXED_FILE_NUMBER = 0;
         VBGENIN::INDEXED_FILE_BASE = 0;
     }
@@ -38,25 +28,7 @@ protected:
         NEW_UTILS::OPEN_FILE_BY_NAME(name, n, "");
         return n;
     }
-    std::string bytes(const std::string& name) const {
-        std::ifstream in(m_root + "/" + name, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
-    void writeFile(const std::string& name, const std::string& content) const {
-        std::ofstream(m_root + "/" + name, std::ios::binary) << content;
-    }
-    static int errorOf(const std::function<void()>& f) {
-        try {
-            f();
-        } catch (const vb::Error& e) {
-            return e.number();
-        }
-        return 0;
-    }
-
-    QTemporaryDir m_dir;
-    std::string m_root;
-    std::string m_savedFolder;
+    std::string bytes(const std::string& name) const { return readFile(name); }
 };
 
 std::string le32(std::int32_t v) {

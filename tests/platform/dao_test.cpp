@@ -1,6 +1,7 @@
 // The database layer: Jet text semantics, table-type seeks, editing,
 // errors, schema and compaction over real files in a temporary folder.
 #include "platform/dao/dao.h"
+#include "support/vb_error.h"
 
 #include <gtest/gtest.h>
 
@@ -20,15 +21,7 @@ using dao::RecordsetType;
 using dao::TableDef;
 using dao::Value;
 
-int errorOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const vb::Error& e) {
-        return e.number();
-    }
-    return 0;
-}
+using testsupport::errorOf;
 
 FieldDef field(const std::string& name, FieldType type, int size = 0, bool required = false)
 {

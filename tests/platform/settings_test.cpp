@@ -2,6 +2,7 @@
 // keys, names that ignore case, deletes that report what is missing.
 #include "platform/settings/settings.h"
 #include "platform/vb/vb.h"
+#include "support/vb_error.h"
 
 #include <QSettings>
 #include <QTemporaryDir>
@@ -13,15 +14,7 @@
 
 namespace {
 
-int errorOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const vb::Error& e) {
-        return e.number();
-    }
-    return 0;
-}
+using testsupport::errorOf;
 
 class SettingsStore : public ::testing::Test {
 protected:

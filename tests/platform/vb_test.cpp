@@ -2,6 +2,7 @@
 // conversions and their texts, 1-based string helpers, bounded arrays.
 #include "platform/vb/array.h"
 #include "platform/vb/vb.h"
+#include "support/vb_error.h"
 
 #include <QString>
 #include <gtest/gtest.h>
@@ -21,15 +22,7 @@ std::string bytes(std::initializer_list<int> codes)
     return s;
 }
 
-int errorOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const vb::Error& e) {
-        return e.number();
-    }
-    return 0;
-}
+using testsupport::errorOf;
 
 // ---- errors ------------------------------------------------------------------
 
@@ -247,10 +240,31 @@ TEST(VbNumbers, TextsDoNotFollowTheCLocale)
     if (!found) GTEST_SKIP() << "no comma-decimal locale installed";
     const double v = vb::Val("1.5");
     const std::string s = vb::Str(2.25), c = vb::CStr(1e-5);
+    double parsed = 0;
+    const bool parsedOk = vb::parseNumber("2.75", parsed);
     std::setlocale(LC_NUMERIC, "C");
+    EXPECT_TRUE(parsedOk);
+    EXPECT_DOUBLE_EQ(parsed, 2.75);
     EXPECT_DOUBLE_EQ(v, 1.5);
     EXPECT_EQ(s, " 2.25");
     EXPECT_EQ(c, "1E-05");
+}
+
+TEST(VbNumbers, ParseNumberTakesWholeDecimalTextsOnly)
+{
+    const struct { const char* text; bool ok; double value; } cases[] = {
+        {"12", true, 12}, {" -3.5\t", true, -3.5}, {"+.25", true, 0.25}, {"1e3", true, 1000},
+        {"5.", true, 5}, {"", false, 0}, {"  ", false, 0}, {"12abc", false, 0}, {"1,5", false, 0},
+        {"inf", false, 0}, {"nan", false, 0}, {"0x10", false, 0}, {"--1", false, 0}, {"1e999", false, 0},
+        {"1 2", false, 0},
+    };
+    for (const auto& c : cases) {
+        double v = -99;
+        EXPECT_EQ(vb::parseNumber(c.text, v), c.ok) << c.text;
+        if (c.ok) {
+            EXPECT_DOUBLE_EQ(v, c.value) << c.text;
+        }
+    }
 }
 
 // ---- strings ------------------------------------------------------------------------------
