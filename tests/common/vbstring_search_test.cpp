@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <random>
+#include <vector>
+
 namespace {
 
 const std::string U = "\xFA";   // chr(250)
@@ -202,6 +206,117 @@ TEST(VbstringSmall, PartsCodesRepeatAndSubtract)
     vb::Array<std::int32_t> codes(1, 3);
     codes(1) = 72; codes(2) = 250; codes(3) = 0;
     EXPECT_EQ(VBSTRING::CODE_ARRAY_TO_TEXT(codes), std::string("H\xFA\x00", 3));
+}
+
+// The item rules written out plainly: the window, the positions visited by the
+// step (from the last whole item backwards for a negative step), items that
+// run past the window skipped, comparison by code.  Every member must agree
+// with them, whichever fast path it takes for its step and key length.
+enum class Counts { Equal, Different, Greater, GreaterOrEqual, Less, LessOrEqual };
+enum class Pick { Nth, Largest, Smallest };
+
+int compareItems(const std::string& a, const std::string& b)
+{
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const auto x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+        if (x != y) return x > y ? 1 : -1;
+    }
+    return 0;
+}
+
+std::int32_t plainItemSearch(Counts counts, Pick pick, const std::string& text, std::int32_t start, std::int32_t span,
+                             const std::string& key, std::int32_t step, std::int32_t n)
+{
+    if (key.empty() || text.empty() || n < 1) return 0;
+    const std::int64_t length = static_cast<std::int64_t>(text.size()), k = static_cast<std::int64_t>(key.size());
+    const std::int64_t s = start < 1 ? 1 : start;
+    const std::int64_t e = span < 1 ? length : std::min<std::int64_t>(length, s + span - 1);
+    if (e - s + 1 < k) return 0;
+    std::vector<std::int64_t> positions;
+    if (step > 0)
+        for (std::int64_t p = s; p <= e; p += step) positions.push_back(p);
+    else
+        for (std::int64_t p = e - k + 1; p >= s; p += step) positions.push_back(p);
+    std::int32_t count = 0, best = 0;
+    std::string bestItem;
+    for (const std::int64_t p : positions) {
+        if (p + k - 1 > e) continue;
+        const std::string item = text.substr(static_cast<std::size_t>(p - 1), key.size());
+        const int c = compareItems(item, key);
+        const bool qualifies = counts == Counts::Equal            ? c == 0
+                               : counts == Counts::Different      ? c != 0
+                               : counts == Counts::Greater        ? c > 0
+                               : counts == Counts::GreaterOrEqual ? c >= 0
+                               : counts == Counts::Less           ? c < 0
+                                                                  : c <= 0;
+        if (!qualifies) continue;
+        if (pick == Pick::Nth) {
+            if (++count == n) return static_cast<std::int32_t>(p);
+            continue;
+        }
+        const int against = best == 0 ? 0 : compareItems(item, bestItem);
+        if (best == 0 || (pick == Pick::Largest ? against > 0 : against < 0)) {
+            best = static_cast<std::int32_t>(p);
+            bestItem = item;
+        }
+    }
+    return best;
+}
+
+TEST(VbstringFind, EveryMemberFollowsTheItemRulesForAnyStepAndWindow)
+{
+    using Member = std::function<std::int32_t(const std::string&, std::int32_t, std::int32_t, const std::string&,
+                                              std::int32_t, std::int32_t)>;
+    struct Row {
+        const char* name;
+        Member member;
+        Counts counts;
+        Pick pick;
+    };
+    const Row rows[] = {
+        {"FIND_NTH", VBSTRING::FIND_NTH, Counts::Equal, Pick::Nth},
+        {"FIND_NE", VBSTRING::FIND_NE, Counts::Different, Pick::Nth},
+        {"FIND_GT", VBSTRING::FIND_GT, Counts::Greater, Pick::Nth},
+        {"FIND_GE", VBSTRING::FIND_GE, Counts::GreaterOrEqual, Pick::Nth},
+        {"FIND_LE", VBSTRING::FIND_LE, Counts::LessOrEqual, Pick::Nth},
+        {"FIND_MAX_GT", VBSTRING::FIND_MAX_GT, Counts::Greater, Pick::Largest},
+        {"FIND_MIN_GT", VBSTRING::FIND_MIN_GT, Counts::Greater, Pick::Smallest},
+        {"FIND_MAX_LT", VBSTRING::FIND_MAX_LT, Counts::Less, Pick::Largest},
+        {"FIND_MIN_GE", VBSTRING::FIND_MIN_GE, Counts::GreaterOrEqual, Pick::Smallest},
+        {"FIND_MAX_LE", VBSTRING::FIND_MAX_LE, Counts::LessOrEqual, Pick::Largest},
+    };
+    // Characters that matter: chr(0), letters, and the markers above them.
+    const char alphabet[] = {'\0', 'A', 'B', '\xFA', '\xFF'};
+    std::mt19937 rng(31);
+    auto randomText = [&](std::size_t maxLength, std::size_t minLength) {
+        std::string t;
+        const std::size_t length = minLength + rng() % (maxLength - minLength + 1);
+        for (std::size_t i = 0; i < length; ++i) t.push_back(alphabet[rng() % sizeof alphabet]);
+        return t;
+    };
+    for (int round = 0; round < 20000; ++round) {
+        const std::string text = randomText(12, 0);
+        const std::string key = randomText(3, 1);
+        const auto start = static_cast<std::int32_t>(rng() % 9) - 1;
+        const auto span = static_cast<std::int32_t>(rng() % 10) - 1;
+        auto step = static_cast<std::int32_t>(rng() % 9) - 4;
+        if (step == 0) step = 1;
+        const auto n = static_cast<std::int32_t>(1 + rng() % 3);
+        for (const Row& row : rows) {
+            if (row.name == std::string("FIND_NE") && span == 0) continue;   // FIND_NE reads only -1 as "to the end"
+            const std::int32_t use = row.pick == Pick::Nth ? n : 1;
+            const std::int32_t got = row.member(text, start, span, key, step, use);
+            const std::int32_t want = plainItemSearch(row.counts, row.pick, text, start, span, key, step, use);
+            bool same = got == want;
+            // Of equal extreme items any one may be returned.
+            if (!same && row.pick != Pick::Nth && got > 0 && want > 0)
+                same = text.compare(static_cast<std::size_t>(got - 1), key.size(), text,
+                                    static_cast<std::size_t>(want - 1), key.size()) == 0;
+            ASSERT_TRUE(same) << row.name << " text=" << testing::PrintToString(text)
+                              << " key=" << testing::PrintToString(key) << " start=" << start << " span=" << span
+                              << " step=" << step << " n=" << use << ": got " << got << ", the rules give " << want;
+        }
+    }
 }
 
 }  // namespace
