@@ -75,6 +75,7 @@ void ReadEdition()
     // The part data reaches the frame engine and the project through services
     // those libraries hand over once.
     engine::registerPartDataServices();
+    engine::registerStickServices();
     project::registerPartDataServices();
 }
 

@@ -10,6 +10,18 @@ namespace VBFRMPRT {
 // along its first side (point 1 to point 2).
 std::int32_t LENGTH_OF_STICK_(std::int32_t stick);
 
+// Outline points on each long side of a stick: the larger of 2 and
+// (n - (left-end points + right-end points - 4)) \ 2, n being the outline
+// point count (slot 100 of StickOutlineX), the end counts taken as stored.
+// Points 1 to nspts_ run along the first side from the left end to the right.
+std::int32_t nspts_(std::int32_t stick);
+
+// The stick's orientation code from its stick record (0 horizontal, 1
+// vertical, 2 and above sloped or curved): the character two places after the
+// first chr(252) from the second character of the record on; 0 for a stick
+// number of 0 or below, -1 when that character lies beyond the records.
+std::int32_t stick_orientation_(std::int32_t stick);
+
 }  // namespace VBFRMPRT
 
 namespace engine {
@@ -17,5 +29,9 @@ namespace engine {
 // Hands the engine's services that the catalog part data calls (stick
 // lengths) to the part-data component; called once at start-up.
 void registerPartDataServices();
+
+// Hands the stick queries that the shared helpers read (the stick angle) to
+// them; called once at start-up.
+void registerStickServices();
 
 }  // namespace engine

@@ -28,10 +28,19 @@ inline std::int32_t StickAttributeCount = 43;
 inline std::int32_t STK_PANEL = 1;
 inline std::int32_t STK_ROW = 2;
 inline std::int32_t STK_ORIENT = 4;
+inline std::int32_t STK_NL = 8;   // points of the stick's left end
+inline std::int32_t STK_NR = 9;   // points of the stick's right end
 
 // Orientation codes.
 inline std::int32_t OrientHorizontal = 0;
 inline std::int32_t OrientVertical = 1;
+
+// The stick records of the current frame: one record of StickRecordWidth
+// characters per stick slot, the record of stick k from position
+// (k - 1) * StickRecordWidth + 1; a chr(252) level marker at offset 7 is
+// followed by the level and the orientation code.
+inline std::string StickRecordString;
+inline std::int32_t StickRecordWidth = 20;
 
 // Frame scalars decoded from the frame property string.
 inline std::int32_t FramePanels = 0;
