@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <map>
+#include <random>
 #include <string>
 
 namespace {
@@ -145,6 +147,42 @@ TEST_F(ScratchStore, ThousandEntriesThenTheNextFailsLeavingTheIndex) {
     // Replacing an entry still works.
     VBDATBAS::STORE_TEMP_DATA("N7", "seven", 0);
     EXPECT_EQ(recall("N7"), "seven");
+}
+
+// Random stores, replacements, deletions and reopenings against a plain map of
+// names to data: names that share a key, differ only in case or are empty keep
+// their own entries, and a store closed and reopened (its keys rebuilt from the
+// file, deleted slots included) answers the same.
+TEST_F(ScratchStore, AgreesWithAPlainMapOverRandomUse) {
+    const std::string names[] = {"GROUP-METAL", "GROUP-O4", "GROUP-NAMES", "GRXXP-METAL", "group-metal",
+                                 "GR1234567-METAL", "A", "B", "", "AA", "GROUPS", "GROUP"};
+    std::map<std::string, std::string> model;
+    std::mt19937 rng(5);
+    for (int step = 0; step < 3000; ++step) {
+        const std::string& name = names[rng() % (sizeof names / sizeof names[0])];
+        const unsigned action = rng() % 10;
+        if (action < 6) {
+            // Data of 0 to 40 characters; about one store in five deletes.
+            const std::size_t length = rng() % 5 == 0 ? 0 : 1 + rng() % 40;
+            std::string data;
+            for (std::size_t i = 0; i < length; ++i) data.push_back(static_cast<char>(rng() % 256));
+            VBDATBAS::STORE_TEMP_DATA(name, data, 0);
+            if (data.empty())
+                model.erase(name);
+            else
+                model[name] = data;
+        } else if (action < 9) {
+            const auto found = model.find(name);
+            ASSERT_EQ(recall(name), found == model.end() ? std::string() : found->second)
+                << "step " << step << ", name " << name;
+        } else {
+            VBDATBAS::CLOSE_TEMPDATA();
+        }
+    }
+    for (const std::string& name : names) {
+        const auto found = model.find(name);
+        EXPECT_EQ(recall(name), found == model.end() ? std::string() : found->second) << name;
+    }
 }
 
 }  // namespace
