@@ -27,6 +27,14 @@ namespace {
 const char kFieldEnd = static_cast<char>(250);
 const std::string kUsa = "DEVELOPED & SUPPORTED IN THE U.S.A.";
 
+// An error text set in a sentence: without its own closing full stop.
+std::string reason(const std::exception& e)
+{
+    std::string text = e.what();
+    while (!text.empty() && (text.back() == '.' || text.back() == ' ')) text.pop_back();
+    return text;
+}
+
 std::string prefix3(const std::string& edition) { return vb::UCase(edition.substr(0, std::min<std::size_t>(3, edition.size()))); }
 
 }  // namespace
@@ -167,7 +175,7 @@ std::string LoadDatabases(const std::string& dataFolder, const CatalogAsker& ask
     try {
         gbl::FnlxDB = openDatabase(master);
     } catch (const std::exception& e) {
-        return "The master database \"Fnlx.mdb\" could not be opened (" + std::string(e.what()) +
+        return "The master database \"Fnlx.mdb\" could not be opened (" + reason(e) +
                "). The program will close.";
     }
 
@@ -189,7 +197,7 @@ std::string LoadDatabases(const std::string& dataFolder, const CatalogAsker& ask
         gbl::DataDB = vb::equalsNoCase(path, master) ? gbl::FnlxDB : openDatabase(path);
     } catch (const std::exception& e) {
         CloseDatabases();
-        return "The catalog database \"" + path + "\" could not be opened (" + std::string(e.what()) +
+        return "The catalog database \"" + path + "\" could not be opened (" + reason(e) +
                "). The program will close.";
     }
 
