@@ -58,9 +58,6 @@ std::string selectAll(const std::string& table) { return "SELECT * FROM " + dao:
 Result PackFiles(std::string& project, std::string& projectFolder, const std::string& dataFolder)
 {
     Result r;
-    // Set once the work database is built: from then on the project is marked
-    // as submitted whether or not the packer makes its cabinet.
-    bool workBuilt = false;
     try {
         if (project.size() >= 4 && vb::UCase(project.substr(project.size() - 4)) == ".MDB")
             project.erase(project.size() - 4);
@@ -100,7 +97,6 @@ Result PackFiles(std::string& project, std::string& projectFolder, const std::st
             target->close();
         }
 
-        workBuilt = true;
         std::error_code ec;
         fs::remove(r.cabinetPath, ec);   // a failure to delete is ignored
         const std::string cabName = project + ".cab";
@@ -112,13 +108,12 @@ Result PackFiles(std::string& project, std::string& projectFolder, const std::st
             r.packed = true;
         }
     } catch (const std::exception& e) {
-        r.packed = false;
         modGblProcs::ReportError(e, "frmMain: PackSubmittal");
-        // A failing copy leaves the project unmarked; once the work database
-        // was built the project is marked even without a cabinet.
-        if (!workBuilt) return r;
+        r.packed = false;
+        return r;
     }
 
+    if (!r.packed) return r;
     try {
         const std::string orderList = files::resolve("OrderList.mdb", dataFolder);
         auto db = dao::Database::open(orderList);

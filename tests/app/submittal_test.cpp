@@ -129,7 +129,7 @@ TEST_F(SubmittalTest, PacksTheWorkDatabaseIntoACabinetAndMarksTheProject)
     EXPECT_TRUE(packSubmittal::PackFiles(project, projectFolder, folder->path).packed);
 }
 
-TEST_F(SubmittalTest, FailedPackingStillMarksTheProjectWithoutAMessage)
+TEST_F(SubmittalTest, FailedPackingLeavesTheProjectUnmarked)
 {
     packSubmittal::PackerProgram() = folder->file("no-such-packer");
     std::string project = "Job 1";
@@ -137,8 +137,7 @@ TEST_F(SubmittalTest, FailedPackingStillMarksTheProjectWithoutAMessage)
     const auto r = packSubmittal::PackFiles(project, projectFolder, folder->path);
     EXPECT_FALSE(r.packed);
     EXPECT_FALSE(fs::exists(folder->file("Job 1.cab")));
-    EXPECT_TRUE(submittalsFlag());   // the attempt marks the project all the same
-    EXPECT_EQ(modGblProcs::ErrorReportText(), "");
+    EXPECT_FALSE(submittalsFlag());
 }
 
 TEST_F(SubmittalTest, AProjectNamedLikeAProgramDatabaseLeavesItAlone)
