@@ -123,9 +123,11 @@ void ApplyGeneralParameters(const std::string& record)
     gbl::DecimalInchMode = 0;
     if (f25 == "TRUE" || f25 == "Y") gbl::DecimalInchMode = 1;
 
-    // Only the exact text "False" means inches; any other text, the empty
-    // one included, is metric.
-    if (field(29) == "False") {
+    // Only the exact text "False" means inches; any other text, the empty one
+    // included, is metric.  A record without field 29 (a catalog older than
+    // the metric switch, or no record at all) is in inches.
+    const bool hasField29 = std::count(record.begin(), record.end(), kFieldEnd) >= 29;
+    if (!hasField29 || field(29) == "False") {
         gbl::MetricMode = 0;
         gbl::MetricFactor = 1.0;
     } else {

@@ -121,8 +121,8 @@ TEST(GeneralParameters, SetTheUnitState)
         {record(30, {{5, ".0625"}, {25, "Yes"}, {29, "No"}}), 0.0, 0, 1, 25.4},
         {record(30, {{5, "1/32"}, {25, "Y"}, {29, "0"}}), 1.0, 1, 1, 25.4},
         {record(30, {{5, ""}, {25, ""}, {29, ""}}), 1.0, 0, 1, 25.4},   // an empty field 29 is metric
-        {record(28, {{5, "1/16"}}), 0.0, 0, 1, 25.4},                  // no field 29 reads as empty: metric
-        {std::string(), 1.0, 0, 1, 25.4},                              // no record at all: empty fields
+        {record(28, {{5, "1/16"}}), 0.0, 0, 0, 1.0},                   // no field 29: inches
+        {std::string(), 1.0, 0, 0, 1.0},                               // no record at all
         {record(30, {{5, "1/16  "}, {25, "y "}, {29, "False   "}}), 0.0, 1, 0, 1.0},   // trailing blanks dropped
         {record(30, {{5, "abc"}, {25, "true"}, {29, "False"}}), 1.0, 1, 0, 1.0},
     };
@@ -250,8 +250,8 @@ TEST_F(LoadDatabasesTest, OnlyTheMasterDatabaseServesAsCatalog)
     EXPECT_EQ(asked, 0);
     EXPECT_EQ(gbl::CatalogDbName, "FNLX");
     EXPECT_EQ(gbl::DataDB, gbl::FnlxDB);
-    // No general parameters anywhere: every field reads empty, so metric and thirty-seconds.
-    EXPECT_EQ(gbl::MetricMode, 1);
+    // No general parameters anywhere: inches, thirty-seconds.
+    EXPECT_EQ(gbl::MetricMode, 0);
     EXPECT_EQ(gbl::FractionPrecision, 1.0);
 }
 
