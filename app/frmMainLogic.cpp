@@ -9,6 +9,7 @@
 #include "platform/dao/dao.h"
 #include "platform/files/files.h"
 #include "platform/vb/vb.h"
+#include "screens/modGblProcs_gridreads.h"
 #include "server/modNetDB.h"
 
 #include <algorithm>
@@ -165,6 +166,8 @@ void ConnectRecordStore()
     catalogstore::Hooks& h = catalogstore::hooks();   // the windows' hooks stay as registered
     h.masterDatabase = [] { return gbl::FnlxDB; };
     h.catalogDatabase = [] { return gbl::DataDB; };
+    h.sortedTableToString = modGblProcs::SortedTableToString;
+    h.gridScreensWithSubScreens = modGblProcs::GetGrdScrnsWithSubScreens;
 }
 
 std::string LoadDatabases(const std::string& dataFolder, const CatalogAsker& askCatalog)
