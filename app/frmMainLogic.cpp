@@ -168,6 +168,7 @@ void ConnectRecordStore()
     h.catalogDatabase = [] { return gbl::DataDB; };
     h.sortedTableToString = modGblProcs::SortedTableToString;
     h.gridScreensWithSubScreens = modGblProcs::GetGrdScrnsWithSubScreens;
+    h.checkForNetUpdate = modNetDB::CheckForNetUpdate;
 }
 
 std::string LoadDatabases(const std::string& dataFolder, const CatalogAsker& askCatalog)

@@ -260,6 +260,15 @@ TEST_F(LoadDatabasesTest, RecordStoreReadsBalanceMatricesInTheirGridOrder)
     const std::string F(1, static_cast<char>(250)), R(1, static_cast<char>(255));
     EXPECT_EQ(record, "BALANCE MATRIX\\" + ("B" + F + "4" + F + "1" + F + R) + ("C" + F + "4" + F + "2" + F + R) +
                           ("A" + F + "4" + F + "3" + F + R));
+
+    // The server check lets the store write: a changed row is stored.
+    record = "BALANCE MATRIX\\" + ("E" + F + "9" + F + "5" + F + R);
+    catalog.clear();
+    std::int32_t o4 = 0;
+    EXPECT_TRUE(modGblProcs::StoreRecordString(record, true, "", false, catalog, true, false, o4));
+    key = "9";
+    ASSERT_TRUE(modGblProcs::RecallRecordString(key, table, record, true, true, delimiter, counter));
+    EXPECT_EQ(record, "BALANCE MATRIX\\" + ("E" + F + "9" + F + "5" + F + R));
     EXPECT_EQ(modGblProcs::ErrorReportText(), "");
 }
 
