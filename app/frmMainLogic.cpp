@@ -10,6 +10,7 @@
 #include "platform/dao/dao.h"
 #include "platform/files/files.h"
 #include "platform/vb/vb.h"
+#include "screens/modGblProcs_gridreads.h"
 #include "server/modNetDB.h"
 
 #include <algorithm>
@@ -160,6 +161,9 @@ void ConnectRecordStore()
     catalogstore::Hooks& h = catalogstore::hooks();   // the windows' hooks stay as registered
     h.masterDatabase = [] { return gbl::FnlxDB; };
     h.catalogDatabase = [] { return gbl::DataDB; };
+    h.sortedTableToString = modGblProcs::SortedTableToString;
+    h.gridScreensWithSubScreens = modGblProcs::GetGrdScrnsWithSubScreens;
+    h.checkForNetUpdate = modNetDB::CheckForNetUpdate;
 }
 
 std::string LoadDatabases(const std::string& dataFolder, const CatalogAsker& askCatalog)

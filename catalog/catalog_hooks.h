@@ -42,7 +42,7 @@ struct Hooks {
     std::function<std::string(std::int32_t o4, std::string& part)> recallPartVendor;
 
     // The bid recap's flag of the direct-order export validation.  Unset:
-    // nothing is recorded.
+    // the program-wide gbl::DirectExportPartsValid.
     std::function<bool()> getDirectExportPartsValid;
     std::function<void(bool)> setDirectExportPartsValid;
 

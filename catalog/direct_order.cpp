@@ -3,6 +3,7 @@
 #include "catalog/store_internal.h"
 
 #include "app/modGblProcs.h"
+#include "common/gbl.h"
 #include "platform/ui/ui.h"
 #include "platform/vb/vb.h"
 
@@ -32,6 +33,7 @@ void CheckValidXMLCatPart(std::string& part_number)
         ui::MsgBox(p + " is not a valid part to create a BrentaxDirect export file.  The Recap will now continue.",
                    ui::vbOKOnly);
     if (hooks().setDirectExportPartsValid) hooks().setDirectExportPartsValid(valid);
+    else gbl::DirectExportPartsValid = valid;
 }
 
 }  // namespace modGblProcs

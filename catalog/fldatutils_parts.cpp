@@ -3,6 +3,7 @@
 #include "catalog/FLDATUTILS.h"
 #include "catalog/catalog_hooks.h"
 #include "catalog/fldatutils_support.h"
+#include "common/gbl.h"
 
 #include "platform/vb/vb.h"
 
@@ -19,7 +20,8 @@ const char* PartDesign = "FL_PART DESIGN PARAM";
 bool directExportCheckOn()
 {
     auto& h = catalogstore::hooks();
-    return h.getDirectExportPartsValid && h.getDirectExportPartsValid();
+    if (h.getDirectExportPartsValid) return h.getDirectExportPartsValid();
+    return gbl::DirectExportPartsValid;
 }
 
 // The three extrusion columns share one procedure.
@@ -62,7 +64,11 @@ void RECALL_PART_NAME(std::int32_t O4, std::string& PRODUCT_CODE, std::string& U
         return;
     }
     PRODUCT_CODE = text::upperKeepMarks(text::cleanItemName(name));
-    if (directExportCheckOn()) modGblProcs::CheckValidXMLCatPart(PRODUCT_CODE);
+    if (directExportCheckOn()) {
+        // The check normalises its own copy: the caller keeps the catalog's name.
+        std::string checked = PRODUCT_CODE;
+        modGblProcs::CheckValidXMLCatPart(checked);
+    }
     PART_DESC = field(PRODUCT_CODE, CatalogParts, "DESCRIPTION");
     PART_FUNCTION = field(PRODUCT_CODE, CatalogParts, "FUNCTION");
     UNIT_OF_MEASURE = field(PRODUCT_CODE, CatalogParts, "UOM");

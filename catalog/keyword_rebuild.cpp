@@ -159,6 +159,12 @@ void ArrangeKeyworddata(const std::string& item_table, std::int32_t silent)
         items = itemsDb->openRecordset(t, dao::RecordsetType::Table);
         items->setIndex("O4Index");
     });
+    if (highest > MaxKeywordAddress) {
+        // Items above the bound get no slot (reported); the others are indexed.
+        const std::int64_t found = highest;
+        highest = MaxKeywordAddress;
+        step([&] { checkKeywordAddress(found); });
+    }
     if (!items || highest < 0) {
         progressClose();
         dropKeywordString(item_table);
@@ -171,22 +177,45 @@ void ArrangeKeyworddata(const std::string& item_table, std::int32_t silent)
         dict = master->openRecordset(dictName, dao::RecordsetType::Table);
         dict->setIndex("NameIndex");
     });
-    // Built in memory, one text per band, and written once.
+    // Built in memory, one text per band, and written once.  The items are
+    // walked in address order; an address without an item gets 80 fillers,
+    // so every address from 0 to the highest keeps its place.
     std::map<std::size_t, std::string> bands;
     bands[0];
     const std::string empty(80, '\0');
-    for (std::int64_t a = 0; a <= highest; ++a) {
-        progressValue(highest > 0 ? static_cast<double>(a) / static_cast<double>(highest) : 1.0);
-        ui::pumpEvents();
-        std::string encoded = empty;
-        step([&] {
-            items->seek(dao::SeekOp::EQ, dao::Value(static_cast<long long>(a)));
-            if (!items->noMatch())
-                encoded = EncodeKeyWrdStr(NullToString(items->field("KEY WORDS")), item_table, dict.get());
+    std::int64_t next = 0;   // the next address without its slot yet
+    auto place = [&](const std::string& encoded) {
+        bands[bandOf(next)] += encoded.size() == 80 ? encoded : empty;
+        ++next;
+        if (next % 800 == 0 || next > highest) {
+            progressValue(highest > 0 ? static_cast<double>(next - 1) / static_cast<double>(highest) : 1.0);
+            ui::pumpEvents();
+        }
+    };
+    bool more = step([&] { items->moveFirst(); });
+    while (more && next <= highest) {
+        std::int64_t a = -1;
+        std::string keywords;
+        more = step([&] {
+            if (items->eof()) {
+                a = highest + 1;
+                return;
+            }
+            const dao::Value v = items->field("O4");
+            if (!v.isNull()) a = NullToLong(v);
+            if (a >= next && a <= highest) keywords = NullToString(items->field("KEY WORDS"));
         });
-        if (encoded.size() != 80) encoded = empty;   // every address keeps its place
-        bands[bandOf(a)] += encoded;
+        if (!more) break;
+        while (next < a && next <= highest) place(empty);
+        if (a == next && a <= highest) {
+            std::string encoded = empty;
+            step([&] { encoded = EncodeKeyWrdStr(keywords, item_table, dict.get()); });
+            place(encoded);
+        }
+        if (a > highest) break;
+        more = step([&] { items->moveNext(); });
     }
+    while (next <= highest) place(empty);
     step([&] {
         auto rs = master->openRecordset(indexName, dao::RecordsetType::Table);
         const bool own = !master->inTransaction();
@@ -207,7 +236,7 @@ void RemoveKeywordData(const std::string& item_table, std::int32_t item_o4)
 {
     if (SuspendKeywordUpkeep) return;
     try {
-        if (item_o4 < 0) throw vb::Error(vb::ErrInvalidCall, "Invalid item address");
+        checkKeywordAddress(item_o4);
         const std::int32_t slot = OpenKeyWrdStr(item_table);
         std::string& s = KeywordStringSlot(slot);
         const std::size_t at = 80 * static_cast<std::size_t>(item_o4);

@@ -74,7 +74,7 @@ void ReconcileKeywordChange(const std::string& item_table, std::int32_t item_o4,
 {
     if (SuspendKeywordUpkeep || previous_list == new_list) return;
     try {
-        if (item_o4 < 0) throw vb::Error(vb::ErrInvalidCall, "Invalid item address");
+        checkKeywordAddress(item_o4);
         const std::int32_t slot = OpenKeyWrdStr(item_table);
         if (!previous_list.empty() && previous_list.back() != '\\') previous_list += "\\";
         if (!new_list.empty() && new_list.back() != '\\') new_list += "\\";

@@ -229,5 +229,16 @@ std::unique_ptr<dao::Recordset> itemRows(const DatabasePtr& database, const std:
     return database->openRecordset(sql, dao::RecordsetType::Dynaset, {dao::Value(item_name), dao::Value(escaped + "\\%")});
 }
 
+void checkKeywordAddress(std::int64_t item_o4)
+{
+    if (item_o4 < 0) throw vb::Error(vb::ErrInvalidCall, "Invalid item address");
+    if (item_o4 > MaxKeywordAddress) {
+        std::string text = "Overflow: the item address ";
+        text.append(std::to_string(item_o4)).append(" is above the highest address the keyword index holds (");
+        text.append(std::to_string(MaxKeywordAddress)).append(")");
+        throw vb::Error(6, text);
+    }
+}
+
 }  // namespace detail
 }  // namespace catalogstore

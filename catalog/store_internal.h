@@ -11,6 +11,13 @@
 
 namespace catalogstore::detail {
 
+// The highest item address the keyword index holds a slot for (80 characters
+// per address from 0 up, so about 80 MB of text).  A higher address would make
+// the in-memory keyword string grow without a useful bound; it is refused
+// with an overflow error, which the keyword procedures report.
+constexpr std::int32_t MaxKeywordAddress = 999999;
+void checkKeywordAddress(std::int64_t item_o4);
+
 // The main window's databases; vb::Error 91 when the shell has not set them.
 DatabasePtr masterDb();
 DatabasePtr catalogDb();

@@ -65,4 +65,10 @@ inline bool MenuSelectFirst = false;
 inline bool BDValidationOn = false;
 inline bool BDValidationRecordOnly = false;
 
+// Direct-order export validation: set by the bid recap (and the purchase-order
+// windows) for their runs; while True every part name resolved by the part
+// data is checked against the manufacturer's list, which clears it for the
+// first part that is not listed.
+inline bool DirectExportPartsValid = false;
+
 }  // namespace gbl

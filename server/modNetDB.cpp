@@ -41,4 +41,9 @@ void NetDBDisconnect()
     g_connected = false;
 }
 
+bool CheckForNetUpdate(const std::string& /*table*/, const std::string& /*record*/, const std::string& /*path*/)
+{
+    return false;
+}
+
 }  // namespace modNetDB

@@ -14,5 +14,10 @@ const std::string& NetworkSetting();
 bool Connected();
 // Closes the server connection when one exists; ignores every error.
 void NetDBDisconnect();
+// The server check run before a catalog record is written (table name upper
+// case, record string, path of the database to be written): True would ask
+// the store not to write it.  The server's transfer tables are never
+// consulted, so it answers False and no store is refused.
+bool CheckForNetUpdate(const std::string& table, const std::string& record, const std::string& path);
 
 }  // namespace modNetDB

@@ -89,7 +89,7 @@ struct DataFolder {
             auto db = dao::Database::create(path + "/Fnlx.mdb");
             dao::TableDef screens;
             screens.name = "SCREENS";
-            screens.fields = {text("ScreenName"), text("ScreenType"), longField("FieldNo")};
+            screens.fields = {text("ScreenName"), text("ScreenType"), longField("FieldNo"), text("FieldType")};
             db->createTable(screens);
             testsupport::screenTables(*db);
             db->close();

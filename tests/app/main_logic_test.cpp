@@ -1,6 +1,8 @@
 #include "app/frmMainLogic.h"
 #include "app/modGblProcs.h"
+#include "catalog/catalog_store.h"
 #include "fixtures.h"
+#include "support/catalog_tables.h"
 
 #include <gtest/gtest.h>
 
@@ -229,6 +231,45 @@ TEST_F(LoadDatabasesTest, OpensMasterAndEditionCatalogAndReadsTheUnits)
     EXPECT_EQ(gbl::MetricMode, 0);
     EXPECT_EQ(gbl::FractionPrecision, 0.0);
     EXPECT_TRUE(std::filesystem::exists(folder.file("NetInfo.ini")));
+    EXPECT_EQ(modGblProcs::ErrorReportText(), "");
+}
+
+// Once the databases are loaded, the record store reads a balance matrix
+// through the screen engine: the item's rows in the order the master
+// database lists for the table.
+TEST_F(LoadDatabasesTest, RecordStoreReadsBalanceMatricesInTheirGridOrder)
+{
+    fixtures::DataFolder folder("BRENTAX");
+    ASSERT_EQ(LoadDatabases(folder.path, asker({})), "");
+    using testsupport::field;
+    if (!gbl::FnlxDB->hasTable("GridOrderColumns")) {
+        dao::TableDef order;
+        order.name = "GridOrderColumns";
+        order.fields = {field("ScreenName", dao::FieldType::Text, 255), field("OrderColumns", dao::FieldType::Text, 255)};
+        gbl::FnlxDB->createTable(order);
+    }
+    gbl::FnlxDB->execute("INSERT INTO GridOrderColumns VALUES ('BALANCE MATRIX', 'WIDTH')");
+    testsupport::itemTable(*gbl::DataDB, "BALANCE MATRIX", {field("WIDTH", dao::FieldType::Double)});
+    for (const auto& [name, width] : std::vector<std::pair<std::string, double>>{{"A", 3}, {"B", 1}, {"C", 2}})
+        gbl::DataDB->execute("INSERT INTO \"BALANCE MATRIX\" VALUES (?, 4, ?)", {dao::Value(name), dao::Value(width)});
+
+    std::string table = "BALANCE MATRIX", catalog, key = "4", record;
+    modGblProcs::OpenCatalog(table, catalog);
+    int delimiter = 250;
+    std::int32_t counter = 0;
+    ASSERT_TRUE(modGblProcs::RecallRecordString(key, table, record, true, true, delimiter, counter));
+    const std::string F(1, static_cast<char>(250)), R(1, static_cast<char>(255));
+    EXPECT_EQ(record, "BALANCE MATRIX\\" + ("B" + F + "4" + F + "1" + F + R) + ("C" + F + "4" + F + "2" + F + R) +
+                          ("A" + F + "4" + F + "3" + F + R));
+
+    // The server check lets the store write: a changed row is stored.
+    record = "BALANCE MATRIX\\" + ("E" + F + "9" + F + "5" + F + R);
+    catalog.clear();
+    std::int32_t o4 = 0;
+    EXPECT_TRUE(modGblProcs::StoreRecordString(record, true, "", false, catalog, true, false, o4));
+    key = "9";
+    ASSERT_TRUE(modGblProcs::RecallRecordString(key, table, record, true, true, delimiter, counter));
+    EXPECT_EQ(record, "BALANCE MATRIX\\" + ("E" + F + "9" + F + "5" + F + R));
     EXPECT_EQ(modGblProcs::ErrorReportText(), "");
 }
 

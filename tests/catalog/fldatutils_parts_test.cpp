@@ -1,5 +1,6 @@
 #include "fldatutils_fixture.h"
 
+#include "platform/ui/ui.h"
 #include "platform/vb/vb.h"
 
 namespace {
@@ -230,3 +231,40 @@ TEST_F(PartData, RecordOfAnItemByAddress)
 }
 
 }  // namespace
+
+// With no recap registered, the program-wide flag drives the check of the
+// direct-order export: the first unlisted part of the manufacturer clears it
+// with one message; a listed part sets it again.
+TEST_F(PartData, DirectExportFlagIsTheProgramWideOne)
+{
+    auto backend = std::make_shared<ui::ScriptedBackend>();
+    ui::setBackend(backend);
+    testsupport::itemTable(*master, "VALIDXMLCATPARTS", {});
+    add(master, "VALIDXMLCATPARTS", {"E23000", 1});
+    part("E2300", 60, "HARDWARE", "EACH", "BRENTAX INC");
+    part("ZZ-9", 61, "HARDWARE", "EACH", "BRENTAX INC");
+
+    gbl::DirectExportPartsValid = true;
+    std::string name, uom, function, desc;
+    FLDATUTILS::RECALL_PART_NAME(61, name, uom, function, desc);
+    EXPECT_EQ(name, "ZZ-9");
+    EXPECT_FALSE(gbl::DirectExportPartsValid);
+    ASSERT_EQ(backend->shownMessages.size(), 1u);
+    EXPECT_EQ(backend->shownMessages[0],
+              "ZZ-9 is not a valid part to create a BrentaxDirect export file.  The Recap will now continue.");
+
+    // Cleared: later parts are not checked and no further message is shown.
+    name.clear();
+    FLDATUTILS::RECALL_PART_NAME(61, name, uom, function, desc);
+    EXPECT_EQ(backend->shownMessages.size(), 1u);
+
+    gbl::DirectExportPartsValid = true;
+    name.clear();
+    FLDATUTILS::RECALL_PART_NAME(60, name, uom, function, desc);
+    EXPECT_EQ(name, "E2300");
+    EXPECT_TRUE(gbl::DirectExportPartsValid);
+    EXPECT_EQ(backend->shownMessages.size(), 1u);
+
+    gbl::DirectExportPartsValid = false;
+    ui::setBackend(nullptr);
+}

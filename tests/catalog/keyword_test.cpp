@@ -1,4 +1,5 @@
 #include "store_fixture.h"
+#include "catalog/store_internal.h"
 
 using namespace storetest;
 using namespace modGblProcs;
@@ -484,6 +485,49 @@ TEST_F(KeywordTest, RebuildShowsItsProgressAndReportsOnlyWhenNotSilent)
     EXPECT_EQ(errors(), "");
     ArrangeKeyworddata("NO DICTIONARY", false);
     EXPECT_NE(errors().find("ArrangeKeyworddata"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// An item address far beyond what the keyword index can hold is refused with
+// a report instead of growing the keyword string without bound; the rest of
+// the index is kept.
+TEST_F(KeywordTest, AddressesBeyondTheKeywordIndexAreReported)
+{
+    addKeyword(master, T, "DOOR", 1);
+    const auto slot = OpenKeyWrdStr(T);
+    std::string p, n = "DOOR\\";
+    ReconcileKeywordChange(T, 4, p, n);
+    const std::string before = KeywordStringSlot(slot);
+    ASSERT_EQ(before.size(), 400u);
+
+    for (const std::int32_t o4 : {2000000000, catalogstore::detail::MaxKeywordAddress + 1}) {
+        modGblProcs::SetErrorReportText("");
+        p.clear();
+        n = "DOOR\\";
+        ReconcileKeywordChange(T, o4, p, n);
+        EXPECT_NE(errors().find("ReconcileKeywordChange"), std::string::npos) << o4;
+        RemoveKeywordData(T, o4);
+        EXPECT_NE(errors().find("RemoveKeywordData"), std::string::npos) << o4;
+        EXPECT_EQ(KeywordStringSlot(slot), before) << o4;
+    }
+}
+
+TEST_F(KeywordTest, RebuildStopsAtTheHighestIndexedAddress)
+{
+    addKeyword(master, T, "DOOR", 1);
+    item("P2", 2, "DOOR\\");
+    item("FAR", 2000000000, "DOOR\\");
+    ArrangeKeyworddata(T, 0);
+    EXPECT_NE(errors().find("ArrangeKeyworddata"), std::string::npos);
+    const auto rows = indexRows(T);
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows[0].substr(160, 2), code(1));
+    std::size_t total = 0;
+    for (const auto& r : rows) total += r.size();
+    EXPECT_EQ(total, 80u * (static_cast<std::size_t>(catalogstore::detail::MaxKeywordAddress) + 1));
 }
 
 }  // namespace
