@@ -912,6 +912,18 @@ TEST(DemoCatalog, TheRecordStoreRecallsTheMetalGroupAndAPart)
 
 // --- source procedure merge ---------------------------------------------------------------
 
+TEST(SourceMerge, TheHaltStopsWithAnErrorAndTheListsStayEmpty)
+{
+    QTemporaryDir dir;
+    PRINTFILE w(dir.path().toStdString(), [](const std::string&, const std::string&) { return std::string(); },
+                [](const std::string&) {});
+    std::string pc = "old", st = "old";
+    w.PASS_MERGE_LIST(pc, st);
+    EXPECT_EQ(pc, "");
+    EXPECT_EQ(st, "");
+    EXPECT_THROW(PRINTFILE::HALT_PROGRAM(), vb::Error);
+}
+
 TEST(SourceMerge, NameListsFollowTheKeywords)
 {
     const std::string merge = "public sub  Alpha(x)\r\nEND SUB\r\nprivate sub  Beta()\r\nEND SUB\r\n"
