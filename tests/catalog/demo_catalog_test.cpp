@@ -235,19 +235,68 @@ TEST_F(DemoCatalogData, GeneralParametersHoldTheFieldsTheirReadersParse)
     EXPECT_EQ(field(record, 29), "False");   // the catalog is in inches
 }
 
-TEST_F(DemoCatalogData, TheDoorGroupNamesPartsOfTheCatalog)
+TEST_F(DemoCatalogData, TheDoorGroupRecordHoldsItsFieldsWhereTheEditionsPositionsSayAndNamesCatalogParts)
 {
-    auto group = s_catalog->openRecordset("SELECT * FROM \"FL_DOOR GROUP2\"", dao::RecordsetType::Snapshot);
-    ASSERT_FALSE(group->eof());
-    EXPECT_FALSE(group->field("DESCRIPTION").toString().empty());
-    // Every hardware part the door group names is a part of the catalog with a price.
-    for (const char* column : {"CLOSER", "HINGES", "LOCK", "FRAMING PART", "DOOR LITE"}) {
-        const std::string value = group->field(column).toString();
-        ASSERT_FALSE(value.empty()) << column;
-        std::int32_t o4 = 0;
-        FLDATUTILS::FIND_O4_ADDRESS(value, o4);
-        EXPECT_GT(o4, 0) << column << " = " << value;
+    std::string noCatalog;
+    modGblProcs::OpenCatalog("FL_DOOR GROUP2", noCatalog);
+    std::string key = "BX-200 NARROW STILE DOOR", table = "FL_DOOR GROUP2", record;
+    int delimiter = 0;
+    std::int32_t counter = 0;
+    ASSERT_TRUE(modGblProcs::RecallRecordString(key, table, record, true, false, delimiter, counter));
+
+    struct Text {
+        std::int32_t position;
+        const char* what;
+        const char* expected;
+    };
+    const Text texts[] = {
+        {FLDATUTILS::S_OR_P_FLD, "single or pair", "S"},
+        {FLDATUTILS::HAND_FLD, "hand", "RH"},
+        {FLDATUTILS::STILE_FLD, "stile", "NARROW STILE"},
+        {FLDATUTILS::STANDARD_OR_CUSTOM, "standard or custom", "STANDARD"},
+        {FLDATUTILS::GRP_TYPE_FLD, "group type", "STOREFRONT"},
+        {FLDATUTILS::DOOR_SIZE_FLD, "door size", "3070"},
+    };
+    for (const Text& t : texts) {
+        ASSERT_GT(t.position, 0) << t.what;
+        EXPECT_EQ(field(record, t.position), t.expected) << t.what;
     }
+    double width = 0, height = 0;
+    VBGENIN::DIMENSION_VALUE(field(record, FLDATUTILS::WID_FLD), width);
+    VBGENIN::DIMENSION_VALUE(field(record, FLDATUTILS::HEIGHT_FLD), height);
+    EXPECT_DOUBLE_EQ(width, 36.0);
+    EXPECT_DOUBLE_EQ(height, 84.0);
+
+    // The parts a door group names are parts of the catalog that have a price.
+    struct Part {
+        std::int32_t position;
+        const char* what;
+        const char* function;
+    };
+    const Part parts[] = {
+        {FLDATUTILS::HINGE_FLD, "hinges", "DOOR"},          {FLDATUTILS::CLOSER_FLD, "closer", "DOOR"},
+        {FLDATUTILS::LOCK_FLD, "lock", "DOOR"},             {FLDATUTILS::FRAMING_PC_FLD, "framing part", "EXTRUSION"},
+        {FLDATUTILS::DOORLITE_FLD, "door lite", "GLAZING"},
+    };
+    auto priced = [](const std::string& name) {
+        std::string code = name, type = "PACKAGE";
+        return FLDATUTILS::RECALL_PART_PRICING(0, 0, "#14 CLEAR ANODIZED", code, type, 0, true, 0);
+    };
+    for (const Part& p : parts) {
+        std::string name = field(record, p.position);
+        EXPECT_EQ(FLDATUTILS::RECALL_FUNCTION(0, name), p.function) << p.what << " = " << name;
+        EXPECT_GT(priced(name), 0.0) << p.what << " = " << name;
+    }
+    // The door hardware is a chr(251) list of parts.
+    const std::string hardware = field(record, 12);
+    const std::string D(1, static_cast<char>(251));
+    int count = 0;
+    for (std::size_t at = 0, next; (next = hardware.find(D, at)) != std::string::npos; at = next + 1, ++count) {
+        std::string name = hardware.substr(at, next - at);
+        EXPECT_EQ(FLDATUTILS::RECALL_FUNCTION(0, name), "DOOR") << name;
+        EXPECT_GT(priced(name), 0.0) << name;
+    }
+    EXPECT_GE(count, 3) << hardware;
 }
 
 }  // namespace
