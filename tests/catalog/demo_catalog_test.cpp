@@ -105,10 +105,10 @@ TEST_F(DemoCatalogData, PricesPerFinishAndTheFinishMatrix)
     };
     const Case cases[] = {
         {0, "BX-200H", "#14 CLEAR ANODIZED", "", true, 0, 3.85},                   // matrix 1.00
-        {1, "", "#40 DARK BRONZE ANODIZED", "PACKAGE", true, 0, 4.31 * 1.08},       // by address, matrix 1.08
-        {0, "BX-200V", "#70 PAINTED", "DEALER COST", true, 0, 3.41 * 1.15},
+        {1, "", "#40 DARK BRONZE ANODIZED", "PACKAGE", true, 0, 4.31 * 0.96},       // by address, matrix 0.96
+        {0, "BX-200V", "#70 PAINTED", "DEALER COST", true, 0, 3.41 * 0.94},
         {0, "BX-200V", "#70 PAINTED", "PACKAGE", false, 0.9, 5.50 * 0.9},          // the caller's multiplier
-        {0, "BX-220GS", "#40 DARK BRONZE ANODIZED", "PACKAGE", true, 0, 0.69 * 1.08},
+        {0, "BX-220GS", "#40 DARK BRONZE ANODIZED", "PACKAGE", true, 0, 0.69 * 0.96},
         {0, "1 CLEAR INS AN", "#14 CLEAR ANODIZED", "PACKAGE", true, 0, 12.50},     // glass: price per square foot
         {0, "HW-PIVOT", "#40 DARK BRONZE ANODIZED", "PACKAGE", false, 0, 127.44},
         {0, "HW-CLOSER", "#14 CLEAR ANODIZED", "DEALER COST", false, 0, 147.00},
@@ -137,6 +137,27 @@ TEST_F(DemoCatalogData, PricesPerFinishAndTheFinishMatrix)
             EXPECT_GT(FLDATUTILS::RECALL_PART_PRICING(0, 0, colour, code, type, 0, true, 0), 0.0)
                 << name << " (" << parts->field("FUNCTION").toString() << ") in " << colour;
         }
+    }
+}
+
+TEST_F(DemoCatalogData, FinishMultipliersBySection)
+{
+    struct Case {
+        const char* part;
+        const char* colour;
+        const char* metalGroup;
+        double multiplier;
+    };
+    const Case cases[] = {
+        {"BX-200H", "#40 DARK BRONZE ANODIZED", "", 0.96},
+        {"BX-200H", "#70 PAINTED", "", 0.94},
+        {"BX-200H", "#14 CLEAR ANODIZED", "", 1.0},
+        {"1 CLEAR INS AN", "#70 PAINTED", "", 1.0},                      // glass: section C1 is not discounted
+    };
+    for (const Case& c : cases) {
+        std::string code = c.part;
+        EXPECT_DOUBLE_EQ(FLDATUTILS::RECALL_PART_CMP_MULT(0, code, c.colour, c.metalGroup, ""), c.multiplier)
+            << c.part << " " << c.colour << " " << c.metalGroup;
     }
 }
 
