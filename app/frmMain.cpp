@@ -2,6 +2,7 @@
 
 #include "app/frmBrowser.h"
 #include "app/frmMainLogic.h"
+#include "app/frmMenu.h"
 #include "app/frmPrblm.h"
 #include "app/mainWindowLink.h"
 #include "app/modGblProcs.h"
@@ -99,6 +100,12 @@ frmMain::frmMain()
     };
     hooks.severalProjectsSelected = [](bool several) {
         if (g_main) g_main->SeveralProjectsSelected(several);
+    };
+    hooks.startShutdown = [] {
+        if (!g_main) return;
+        g_main->timUnload->start();
+        g_main->setHourglass(true);
+        if (frmMenu* m = frmMenu::first()) (m->parentWidget() ? m->parentWidget() : m)->hide();
     };
     mainWindowLink::setHooks(hooks);
 }

@@ -4,6 +4,7 @@
 #include "catalog/FLDATUTILS.h"
 #include "catalog/catalog_hooks.h"
 #include "catalog/modGblProcs_upkeep.h"
+#include "common/Module1_text.h"
 #include "common/VBGENIN.h"
 #include "common/gbl.h"
 #include "platform/dao/dao.h"
@@ -26,29 +27,15 @@ namespace {
 const char kFieldEnd = static_cast<char>(250);
 const std::string kUsa = "DEVELOPED & SUPPORTED IN THE U.S.A.";
 
-std::string prefix3(const std::string& edition) { return vb::UCase(edition.substr(0, std::min<std::size_t>(3, edition.size()))); }
-
-// Field n (1-based) of a chr(250)-ended record; present is false when the
-// record has fewer fields.
-std::string fieldOf(const std::string& record, int n, bool& present)
+// An error text set in a sentence: without its own closing full stop.
+std::string reason(const std::exception& e)
 {
-    std::size_t start = 0;
-    for (int i = 1; i < n; ++i) {
-        const std::size_t p = record.find(kFieldEnd, start);
-        if (p == std::string::npos) {
-            present = false;
-            return {};
-        }
-        start = p + 1;
-    }
-    const std::size_t end = record.find(kFieldEnd, start);
-    if (end == std::string::npos) {
-        present = false;
-        return {};
-    }
-    present = true;
-    return record.substr(start, end - start);
+    std::string text = e.what();
+    while (!text.empty() && (text.back() == '.' || text.back() == ' ')) text.pop_back();
+    return text;
 }
+
+std::string prefix3(const std::string& edition) { return vb::UCase(edition.substr(0, std::min<std::size_t>(3, edition.size()))); }
 
 }  // namespace
 
@@ -119,20 +106,28 @@ bool ResolveCatalog(const std::string& dataFolder, const CatalogChoice& choice, 
 
 void ApplyGeneralParameters(const std::string& record)
 {
-    bool present = false;
-    const std::string f5 = fieldOf(record, 5, present);
+    // Fields are read as the record readers give them: trailing blanks
+    // dropped, a field the record does not hold is the empty text.
+    const std::string delimiter(1, kFieldEnd);
+    auto field = [&](std::int32_t n) {
+        std::string text = record;
+        return Module1::GetDelimitedField(text, n, delimiter);
+    };
+    const std::string f5 = field(5);
     gbl::FractionPrecision = 1.0;
     double f5Value = 0.0;
     VBGENIN::DIMENSION_VALUE(f5, f5Value);
     if (f5 == "1/16" || f5Value == 0.0625) gbl::FractionPrecision = 0.0;
 
-    const std::string f25 = vb::UCase(fieldOf(record, 25, present));
+    const std::string f25 = vb::UCase(field(25));
     gbl::DecimalInchMode = 0;
     if (f25 == "TRUE" || f25 == "Y") gbl::DecimalInchMode = 1;
 
-    const std::string f29 = fieldOf(record, 29, present);
-    // A record without field 29 (a catalog older than the metric switch) is in inches.
-    if (!present || f29 == "False") {
+    // Only the exact text "False" means inches; any other text, the empty one
+    // included, is metric.  A record without field 29 (a catalog older than
+    // the metric switch, or no record at all) is in inches.
+    const bool hasField29 = std::count(record.begin(), record.end(), kFieldEnd) >= 29;
+    if (!hasField29 || field(29) == "False") {
         gbl::MetricMode = 0;
         gbl::MetricFactor = 1.0;
     } else {
@@ -182,7 +177,7 @@ std::string LoadDatabases(const std::string& dataFolder, const CatalogAsker& ask
     try {
         gbl::FnlxDB = openDatabase(master);
     } catch (const std::exception& e) {
-        return "The master database \"Fnlx.mdb\" could not be opened (" + std::string(e.what()) +
+        return "The master database \"Fnlx.mdb\" could not be opened (" + reason(e) +
                "). The program will close.";
     }
 
@@ -204,7 +199,7 @@ std::string LoadDatabases(const std::string& dataFolder, const CatalogAsker& ask
         gbl::DataDB = vb::equalsNoCase(path, master) ? gbl::FnlxDB : openDatabase(path);
     } catch (const std::exception& e) {
         CloseDatabases();
-        return "The catalog database \"" + path + "\" could not be opened (" + std::string(e.what()) +
+        return "The catalog database \"" + path + "\" could not be opened (" + reason(e) +
                "). The program will close.";
     }
 

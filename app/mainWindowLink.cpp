@@ -38,4 +38,11 @@ void severalProjectsSelected(bool several)
     if (g_hooks.severalProjectsSelected) g_hooks.severalProjectsSelected(several);
 }
 
+bool startShutdown()
+{
+    if (!g_hooks.startShutdown || !window()) return false;
+    g_hooks.startShutdown();
+    return true;
+}
+
 }  // namespace mainWindowLink

@@ -15,6 +15,9 @@ struct Hooks {
     std::function<void(bool)> setHourglass;
     // More than one project selected in the project list (true) or one (false).
     std::function<void(bool)> severalProjectsSelected;
+    // The classic menu's End action: the shutdown timer is enabled, the main
+    // window shows the hourglass and the classic menu window is hidden.
+    std::function<void()> startShutdown;
 };
 
 void setHooks(Hooks hooks);
@@ -28,5 +31,7 @@ void setTimer1Enabled(bool on);
 void setToolbarEnabled(bool on);
 void setHourglass(bool on);
 void severalProjectsSelected(bool several);
+// False when there is no main window to shut down.
+bool startShutdown();
 
 }  // namespace mainWindowLink

@@ -1,5 +1,6 @@
 #include "app/modDbsUtils_menu.h"
 
+#include "app/mainWindowLink.h"
 #include "platform/vb/vb.h"
 
 namespace modDbsUtils {
@@ -25,6 +26,8 @@ void RunCommonMenuAction(const std::string& action)
 {
     g_calls.emplace_back("CMNACT", action);
     if (action == "CMNACT-VORNIK MERGE") openWindow("frmVornikMerge");
+    // End: the main window's shutdown timer closes the menu and the program.
+    else if (action == "CMNACT-END") mainWindowLink::startShutdown();
 }
 
 void setWindowOpener(std::function<void(const std::string&)> opener) { g_opener = std::move(opener); }

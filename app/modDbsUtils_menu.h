@@ -14,7 +14,9 @@ namespace modDbsUtils {
 void RunMenuResponse(const std::string& menuCode, void* ownerWindow, const std::string& keyword);
 
 // A database menu item's common action ("CMNACT-" followed by the action):
-// "CMNACT-VORNIK MERGE" shows the merge program window.  Others are recorded.
+// "CMNACT-VORNIK MERGE" shows the merge program window; "CMNACT-END" starts
+// the main window's shutdown (its timer then closes the menu and the program).
+// Others are recorded.
 void RunCommonMenuAction(const std::string& action);
 
 // The window half registers how a window is shown by name ("PRINTFILE",

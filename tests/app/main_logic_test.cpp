@@ -123,6 +123,7 @@ TEST(GeneralParameters, SetTheUnitState)
         {record(30, {{5, ""}, {25, ""}, {29, ""}}), 1.0, 0, 1, 25.4},   // an empty field 29 is metric
         {record(28, {{5, "1/16"}}), 0.0, 0, 0, 1.0},                   // no field 29: inches
         {std::string(), 1.0, 0, 0, 1.0},                               // no record at all
+        {record(30, {{5, "1/16  "}, {25, "y "}, {29, "False   "}}), 0.0, 1, 0, 1.0},   // trailing blanks dropped
         {record(30, {{5, "abc"}, {25, "true"}, {29, "False"}}), 1.0, 1, 0, 1.0},
     };
     for (const auto& c : cases) {

@@ -330,6 +330,29 @@ TEST_F(WindowsTest, StartMenuRunsCommandsAndSwitchesToTheClassicMenu)
     pump();
 }
 
+TEST_F(WindowsTest, ClassicMenuEndClosesTheMenuAndTheProgramAfterASecond)
+{
+    fixtures::DataFolder folder("BRENTAX");
+    start(folder);
+    frmMenu* menu = frmMenu::Show(main, "200-1-0");
+    QWidget* frame = menu->parentWidget() ? menu->parentWidget() : menu;
+    EXPECT_FALSE(main->timUnload->isActive());
+
+    modDbsUtils::RunCommonMenuAction("CMNACT-END");
+    EXPECT_TRUE(main->timUnload->isActive());
+    EXPECT_EQ(main->timUnload->interval(), 1000);
+    EXPECT_FALSE(frame->isVisible());
+    EXPECT_TRUE(ui::isFormLoaded("frmMenu"));   // hidden until the timer fires
+    EXPECT_TRUE(gbl::FnlxDB != nullptr);
+
+    main->timUnload_Timer();
+    pump();
+    EXPECT_FALSE(ui::isFormLoaded("frmMenu"));
+    EXPECT_FALSE(main->timUnload->isActive());
+    EXPECT_TRUE(gbl::FnlxDB == nullptr);   // the main window unloaded and closed its databases
+    EXPECT_TRUE(gbl::DataDB == nullptr);
+}
+
 TEST_F(WindowsTest, StartUpReadsTheEditionAndHandsOverToTheMainWindow)
 {
     fixtures::DataFolder folder("BRENTAX");
