@@ -19,6 +19,7 @@ public:
     ~PRINTFILE() override;
 
     void PASS_MERGE_LIST(std::string& pcList, std::string& stList) const { m_logic.PASS_MERGE_LIST(pcList, stList); }
+    [[noreturn]] static void HALT_PROGRAM() { generator::PRINTFILE::HALT_PROGRAM(); }
     // The ticked entries of a list of names each followed by "/", each followed
     // by a backslash, in ticking order (empty when cancelled).
     static std::string pickNames(QWidget* owner, const std::string& list, const std::string& caption);

@@ -70,6 +70,8 @@ void PRINTFILE::PASS_MERGE_LIST(std::string& pcList, std::string& stList) const
     stList = m_mergeStList;
 }
 
+void PRINTFILE::HALT_PROGRAM() { throw vb::Error(5, "The source procedure merge was halted"); }
+
 bool PRINTFILE::takeUp(const std::string& name, bool function, const std::string& mergeText, std::string& sourceText)
 {
     const std::string open1 = function ? "public function " : "public sub  ";

@@ -29,6 +29,11 @@ public:
     // The two lists the window hands out; it never fills them.
     void PASS_MERGE_LIST(std::string& pcList, std::string& stList) const;
 
+    // The debugging halt: ends the run where it stands, with nothing saved;
+    // here it stops with vb::Error for the caller's handler.  Nothing in the
+    // window calls it.
+    [[noreturn]] static void HALT_PROGRAM();
+
     const std::string& completedList() const { return m_completed; }
 
 private:

@@ -1582,8 +1582,11 @@ int buildDatabases(const std::string& sourceFolder, const std::string& outFolder
         for (const std::string& table : master->tableNames()) {
             const std::string upper = vb::UCase(table);
             if (upper.rfind("KEY WORDS ", 0) != 0) continue;
+            // A keyword dictionary whose catalog this build did not make has no items to index.
+            const std::string items = table.substr(10);
+            if (!master->hasTable(items) && !(catalog && catalog->hasTable(items))) continue;
             const std::size_t before = modGblProcs::ErrorReportText().size();
-            modGblProcs::ArrangeKeyworddata(table.substr(10), 0);
+            modGblProcs::ArrangeKeyworddata(items, 0);
             if (modGblProcs::ErrorReportText().size() != before) ++failures;
         }
         catalogstore::resetStoreState();

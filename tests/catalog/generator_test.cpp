@@ -639,6 +639,22 @@ TEST(Build, HeadlessBuildOfTheDemoData)
     EXPECT_EQ(fieldNames(catalog->tableDef("CONCEALED EXIT")).back(), "FIN8");
 }
 
+TEST(Build, HeadlessBuildOfOneCatalogTableSucceeds)
+{
+    // The master's keyword dictionaries of catalogs this build does not make
+    // are no failure of the build.
+    QTemporaryDir src;
+    QTemporaryDir out;
+    const std::string s = src.path().toStdString();
+    writeFile(s + "/parts.hed", partsHeader());
+    writeFile(s + "/parts.csv", {"SHOP", "PARTS", "", "", "A,1,N,D,Y,CLEAR,", "B,2,N,D,Y,CLEAR,"});
+    modGblProcs::SetErrorReportText("");
+    EXPECT_EQ(buildDatabases(s, out.path().toStdString()), 0) << modGblProcs::ErrorReportText();
+    EXPECT_EQ(modGblProcs::ErrorReportText(), "");
+    auto shop = dao::Database::open(out.path().toStdString() + "/SHOP.mdb");
+    EXPECT_EQ(rows(*shop, "SELECT NAME FROM PARTS ORDER BY O4").size(), 2u);
+}
+
 TEST(Build, HeadlessBuildFailsOnBadInput)
 {
     QTemporaryDir src;
@@ -911,6 +927,18 @@ TEST(DemoCatalog, TheRecordStoreRecallsTheMetalGroupAndAPart)
 }
 
 // --- source procedure merge ---------------------------------------------------------------
+
+TEST(SourceMerge, TheHaltStopsWithAnErrorAndTheListsStayEmpty)
+{
+    QTemporaryDir dir;
+    PRINTFILE w(dir.path().toStdString(), [](const std::string&, const std::string&) { return std::string(); },
+                [](const std::string&) {});
+    std::string pc = "old", st = "old";
+    w.PASS_MERGE_LIST(pc, st);
+    EXPECT_EQ(pc, "");
+    EXPECT_EQ(st, "");
+    EXPECT_THROW(PRINTFILE::HALT_PROGRAM(), vb::Error);
+}
 
 TEST(SourceMerge, NameListsFollowTheKeywords)
 {
