@@ -3,7 +3,7 @@
 // made from the template, as the project list leaves it.
 #pragma once
 
-#include "app/modGblProcs.h"
+#include "common/modGblProcs.h"
 #include "common/gbl.h"
 #include "platform/dao/dao.h"
 #include "platform/ui/ui.h"
