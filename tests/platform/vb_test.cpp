@@ -241,7 +241,9 @@ TEST(VbNumbers, WholeNumbersInto64Bits)
     };
     for (const auto& c : cases) {
         EXPECT_EQ(vb::wholeNumber(c.v, out), c.whole) << c.v;
-        if (c.whole) EXPECT_EQ(out, c.value) << c.v;
+        if (c.whole) {
+            EXPECT_EQ(out, c.value) << c.v;
+        }
     }
     EXPECT_EQ(vb::CLngLng(2.5), 2);
     EXPECT_EQ(vb::CLngLng(-9.2e18), -9200000000000000000LL);
