@@ -6,9 +6,12 @@
 #include "common/modGblProcs.h"
 #include "platform/dao/dao.h"
 #include "platform/vb/vb.h"
+#include "project/modDbsUtils_private.h"
 #include "project/project_state.h"
 
 namespace modDbsUtils {
+
+using detail::openProject;
 
 namespace {
 
@@ -16,13 +19,6 @@ dao::Database& master()
 {
     if (!gbl::FnlxDB) vb::raise(91, "The master database is not open");
     return *gbl::FnlxDB;
-}
-
-dao::Database& openProject()
-{
-    auto& db = project_state::ProjectDB;
-    if (!db) vb::raise(91, "Object variable or With block variable not set");
-    return *db;
 }
 
 // Reports a failure; true when it came from the database (the caller ends).

@@ -6,6 +6,7 @@
 #include "platform/dao/dao.h"
 #include "platform/ui/ui.h"
 #include "platform/vb/vb.h"
+#include "project/modDbsUtils_private.h"
 #include "project/modDbsUtils_projects.h"
 #include "project/modDbsUtils_services.h"
 #include "project/project_state.h"
@@ -18,16 +19,11 @@ Services& services()
     return s;
 }
 
+using detail::openProject;
+
 namespace {
 
 const char kField = static_cast<char>(250);
-
-dao::Database& openProject()
-{
-    auto& db = project_state::ProjectDB;
-    if (!db) vb::raise(91, "Object variable or With block variable not set");
-    return *db;
-}
 
 EditorFrame& editor()
 {
@@ -36,39 +32,23 @@ EditorFrame& editor()
     return *e;
 }
 
-// Runs one step of a procedure whose failures are reported and skipped: a
-// database error ends the procedure (returns false), any other failure is
-// reported and the procedure goes on.
-bool dbStep(const std::string& context, const std::function<void()>& step, bool& dbFailed)
-{
-    try {
-        step();
-        return true;
-    } catch (const dao::Error& e) {
-        modGblProcs::ReportError(e, context);
-        dbFailed = true;
-    } catch (const std::exception& e) {
-        modGblProcs::ReportError(e, context);
-    }
-    return false;
-}
-
-// The fields of a frame's row, each followed by chr(250) ("" when no row).
+// The fields of a frame's row, each followed by chr(250) ("" when no row, and
+// after a database failure).
 std::string defaultsText(std::int32_t frameSetId, std::int32_t frameId, std::initializer_list<const char*> columns,
                          const std::string& context)
 {
+    detail::Steps step(context);
     std::string out;
-    bool dbFailed = false;
     std::unique_ptr<dao::Recordset> rs;
     bool found = false;
-    dbStep(context, [&] {
+    step.run([&] {
         rs = openProject().openRecordset("Frames", dao::RecordsetType::Table);
         found = SeekFrameRow(*rs, frameSetId, frameId);
-    }, dbFailed);
-    if (dbFailed || !found) return {};
+    });
+    if (step.dbFailed || !found) return {};
     for (const char* c : columns) {
-        dbStep(context, [&] { out += modGblProcs::NullToString(rs->field(c)); }, dbFailed);
-        if (dbFailed) return {};
+        step.run([&] { out += modGblProcs::NullToString(rs->field(c)); });
+        if (step.dbFailed) return {};
         out += kField;
     }
     return out;
@@ -113,62 +93,40 @@ bool SeekFrameRow(dao::Recordset& frames, std::int32_t frameSetId, std::int32_t 
 
 bool GetFrameSpecs(std::int32_t frameSetId, std::int32_t frameId)
 {
-    const std::string ctx = "GetFrameSpecs";
-    bool result = false, dbFailed = false;
+    detail::Steps step("GetFrameSpecs");
     std::unique_ptr<dao::Recordset> rs;
     bool found = false;
-    dbStep(ctx, [&] {
+    step.run([&] {
         rs = openProject().openRecordset("Frames", dao::RecordsetType::Table);
         found = SeekFrameRow(*rs, frameSetId, frameId);
-    }, dbFailed);
+    });
     if (!found) return false;
-    auto text = [&](const char* c, std::string& target) {
-        dbStep(ctx, [&] { target = modGblProcs::NullToString(rs->field(c)); }, dbFailed);
-    };
-    auto whole16 = [&](const char* c, std::int16_t& target, std::int16_t ifNull) {
-        dbStep(ctx, [&] {
-            const dao::Value v = rs->field(c);
-            target = v.isNull() ? ifNull : vb::CInt(static_cast<double>(modGblProcs::NullToLong(v)));
-        }, dbFailed);
-    };
-    auto whole32 = [&](const char* c, std::int32_t& target, std::int32_t ifNull) {
-        dbStep(ctx, [&] {
-            const dao::Value v = rs->field(c);
-            target = v.isNull() ? ifNull : modGblProcs::NullToLong(v);
-        }, dbFailed);
-    };
-    auto real = [&](const char* c, double& target, double ifNull) {
-        dbStep(ctx, [&] {
-            const dao::Value v = rs->field(c);
-            target = v.isNull() ? ifNull : modGblProcs::NullToDouble(v);
-        }, dbFailed);
-    };
     EditorFrame* e = nullptr;
-    dbStep(ctx, [&] { e = &editor(); }, dbFailed);
+    step.run([&] { e = &editor(); });
     if (!e) return false;
-    text("FrameSetName", e->FrameSetName);
-    text("FrameName", e->FrameName);
-    text("MetalGrpName", e->MetalGrpName);
-    whole16("NumberThus", e->NumberThus, 1);
-    whole16("DesignStyle", e->DesignStyle, 1);
-    text("FrameType", e->FrameType);
-    text("FrameOption", e->FrameOption);
+    detail::RowReader row(*rs, step);
+    row.text("FrameSetName", e->FrameSetName);
+    row.text("FrameName", e->FrameName);
+    row.text("MetalGrpName", e->MetalGrpName);
+    row.whole("NumberThus", e->NumberThus, 1);
+    row.whole("DesignStyle", e->DesignStyle, 1);
+    row.text("FrameType", e->FrameType);
+    row.text("FrameOption", e->FrameOption);
     e->FRAMEID = frameId;
     e->FRAMESETID = frameSetId;
-    whole32("FaceMbrColor", e->FaceMbrColor, 99);
-    whole32("BackMbrColor", e->BackMbrColor, 99);
-    whole16("BackMbrFinishId", e->BackMbrFinishId, 1);
-    whole16("FaceMbrFinishId", e->FaceMbrFinishId, 1);
-    whole16("FramePanels", e->m_Panels, 4);
-    whole16("FrameRows", e->m_Rows, 2);
-    real("FrameWidth", e->FWIDTH, 2);
-    real("FrameHeight", e->FHEIGHT, 2);
+    row.whole("FaceMbrColor", e->FaceMbrColor, 99);
+    row.whole("BackMbrColor", e->BackMbrColor, 99);
+    row.whole("BackMbrFinishId", e->BackMbrFinishId, 1);
+    row.whole("FaceMbrFinishId", e->FaceMbrFinishId, 1);
+    row.whole("FramePanels", e->m_Panels, 4);
+    row.whole("FrameRows", e->m_Rows, 2);
+    row.real("FrameWidth", e->FWIDTH, 2);
+    row.real("FrameHeight", e->FHEIGHT, 2);
     // Rows keep sizes in model units, the editor in inches.
     const double perInch = gbl::ModelUnitsPerInch;
     if (e->FWIDTH > perInch) e->FWIDTH /= perInch;
     if (e->FHEIGHT > perInch) e->FHEIGHT /= perInch;
-    result = true;
-    return result;
+    return true;
 }
 
 // ---- frame-set defaults --------------------------------------------------------------

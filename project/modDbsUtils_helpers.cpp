@@ -9,6 +9,7 @@
 #include "platform/files/files.h"
 #include "platform/ui/ui.h"
 #include "platform/vb/vb.h"
+#include "common/VBGENIN.h"
 #include "project/modDbsUtils_projects.h"
 
 #include <algorithm>
@@ -18,20 +19,6 @@
 namespace modDbsUtils {
 
 namespace {
-
-// Field n (1-based) of a list of delimiter-ended fields; "" when missing.
-std::string fieldOf(const std::string& list, long n, char delimiter)
-{
-    std::size_t start = 0;
-    for (long i = 1; i < n; ++i) {
-        const std::size_t end = list.find(delimiter, start);
-        if (end == std::string::npos) return {};
-        start = end + 1;
-    }
-    const std::size_t end = list.find(delimiter, start);
-    if (end == std::string::npos) return {};
-    return list.substr(start, end - start);
-}
 
 std::vector<std::string> itemsOf(const std::string& list, char delimiter)
 {
@@ -107,9 +94,9 @@ std::int16_t CountDoors(const std::string& partsList)
     const char kField = static_cast<char>(250);
     double total = 0;
     for (const std::string& item : itemsOf(partsList, static_cast<char>(255))) {
-        const std::string function = vb::UCase(fieldOf(item, 19, kField));
+        const std::string function = vb::UCase(VBGENIN::FIELD_OF(item, 19, std::string_view(&kField, 1)));
         if (function != "DOOR" && function != "ENTRANCE") continue;
-        total = std::nearbyint(total + vb::Val(fieldOf(item, 9, kField)));
+        total = std::nearbyint(total + vb::Val(VBGENIN::FIELD_OF(item, 9, std::string_view(&kField, 1))));
     }
     return vb::CInt(total);
 }
@@ -204,17 +191,17 @@ bool DrawPrinterData(const std::string& printerData, PictureSurface& picture, fl
     };
     for (std::size_t r = 1; r < records.size(); ++r) {
         const std::string& rec = records[r];
-        if (number(fieldOf(rec, 6, kField)) != 0) continue;
+        if (number(VBGENIN::FIELD_OF(rec, 6, std::string_view(&kField, 1))) != 0) continue;
         const std::string kind = vb::UCase(rec.substr(0, 1));
         if (kind == "L") {
             auto px = [&](int n, double perPixel) {
-                return vb::CLng(number(fieldOf(rec, n, kField)) * scale * (12.0 / perPixel));
+                return vb::CLng(number(VBGENIN::FIELD_OF(rec, n, std::string_view(&kField, 1))) * scale * (12.0 / perPixel));
             };
             picture.line(px(2, perPixelX), px(3, perPixelY), px(4, perPixelX), px(5, perPixelY), 0);
         } else if (kind == "T") {
-            const double x = 12.0 / perPixelX * (scale * number(fieldOf(rec, 2, kField)));
-            const double y = 12.0 / perPixelY * (scale * number(fieldOf(rec, 3, kField)));
-            picture.text(x, y, "ARIAL", scale * 10.0, fieldOf(rec, 4, kField));
+            const double x = 12.0 / perPixelX * (scale * number(VBGENIN::FIELD_OF(rec, 2, std::string_view(&kField, 1))));
+            const double y = 12.0 / perPixelY * (scale * number(VBGENIN::FIELD_OF(rec, 3, std::string_view(&kField, 1))));
+            picture.text(x, y, "ARIAL", scale * 10.0, VBGENIN::FIELD_OF(rec, 4, std::string_view(&kField, 1)));
         }
     }
     return true;

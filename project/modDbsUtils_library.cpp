@@ -10,20 +10,16 @@
 #include "platform/ui/ui.h"
 #include "platform/vb/vb.h"
 #include "project/modDbsUtils_projects.h"
+#include "project/modDbsUtils_private.h"
 #include "project/project_state.h"
 
 #include <map>
 
 namespace modDbsUtils {
 
-namespace {
+using detail::openProject;
 
-dao::Database& openProject()
-{
-    auto& db = project_state::ProjectDB;
-    if (!db) vb::raise(91, "Object variable or With block variable not set");
-    return *db;
-}
+namespace {
 
 // Adds a row to `to` holding every column of the current row of `from` that
 // `to` also has (matched by name, any letter case), with the given columns

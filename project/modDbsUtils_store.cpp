@@ -7,6 +7,8 @@
 #include "platform/files/files.h"
 #include "platform/ui/ui.h"
 #include "platform/vb/vb.h"
+#include "common/VBGENIN.h"
+#include "project/modDbsUtils_private.h"
 #include "project/modDbsUtils_projects.h"
 #include "project/modDbsUtils_services.h"
 #include "project/project_state.h"
@@ -17,25 +19,12 @@ namespace fs = std::filesystem;
 
 namespace modDbsUtils {
 
+using detail::Steps;
+
 namespace {
 
 const char kField = static_cast<char>(250);
 const char kItem = static_cast<char>(255);
-
-// Field n (1-based) of a list whose fields each end with `delimiter`; "" when
-// the list has fewer fields.
-std::string fieldOf(const std::string& list, long n, char delimiter)
-{
-    std::size_t start = 0;
-    for (long i = 1; i < n; ++i) {
-        const std::size_t end = list.find(delimiter, start);
-        if (end == std::string::npos) return {};
-        start = end + 1;
-    }
-    const std::size_t end = list.find(delimiter, start);
-    if (end == std::string::npos) return {};
-    return list.substr(start, end - start);
-}
 
 // The fifteen part-list columns and the trace tags of the take-off's lists.
 struct PartList {
@@ -48,31 +37,6 @@ constexpr PartList kPartLists[15] = {
     {"VINYLDATA", "^VINYL^"},              {"FaceMemberData", "^FACE^"},         {"PressurePlateData", "^PRESS PLATES ^"},
     {"ReceptorData", "^RECPT^"},           {"FlashingData", "^FLASH^"},          {"StiffnerData", "^STIFF^"},
     {"FillerData", "^FILLERS^"},           {"GlazingData", "^INFILL^"},          {"MetalLaborData", "^METL LABOR^"},
-};
-
-// The steps of a store: each failure is reported under the procedure's
-// context and the next step runs; a database failure also marks the store
-// failed, and the transaction is rolled back at its end.
-class Steps {
-public:
-    explicit Steps(std::string context) : m_context(std::move(context)) {}
-    bool run(const std::function<void()>& step)
-    {
-        try {
-            step();
-            return true;
-        } catch (const dao::Error& e) {
-            modGblProcs::ReportError(e, m_context);
-            dbFailed = true;
-        } catch (const std::exception& e) {
-            modGblProcs::ReportError(e, m_context);
-        }
-        return false;
-    }
-    bool dbFailed = false;
-
-private:
-    std::string m_context;
 };
 
 }  // namespace
@@ -263,7 +227,7 @@ bool SaveFrame(std::int16_t& DONT_SHOW_SCREEN, double&, double& LINE_ITEM_WEIGHT
             sub->setField("FRAMEID", ed->FRAMEID);
             const char* columns[] = {"DOORNAME", "Function", "ProductCode", "Keywords", "Finish", "Vendor",
                                      "Description"};
-            for (int f = 0; f < 7; ++f) sub->setField(columns[f], fieldOf(item, f + 1, kField));
+            for (int f = 0; f < 7; ++f) sub->setField(columns[f], VBGENIN::FIELD_OF(item, f + 1, std::string_view(&kField, 1)));
             sub->update();
         }
         sub->close();
@@ -272,7 +236,7 @@ bool SaveFrame(std::int16_t& DONT_SHOW_SCREEN, double&, double& LINE_ITEM_WEIGHT
     if (!gbl::SubmittalHeaderRecord.empty()) {
         step.run([&] {
             const std::string& h = gbl::SubmittalHeaderRecord;
-            auto f = [&](int n) { return n ? fieldOf(h, n, kField) : std::string(); };
+            auto f = [&](int n) { return n ? VBGENIN::FIELD_OF(h, n, std::string_view(&kField, 1)) : std::string(); };
             db->execute("DELETE FROM SUBHEADER;");
             auto hdr = db->openRecordset("SUBHEADER", dao::RecordsetType::Table);
             const char* columns[] = {"Project",       "CUSTOMERNAME",  "CUSTOMERADD1", "CUSTOMERADD2",
@@ -351,43 +315,32 @@ bool LoadSavedFrame(std::int32_t frameSetId, std::int32_t frameId)
     const std::string savedSplice = gbl::FrameSpliceData;
     const bool savedRO = gbl::RoughOpeningFlag;
 
-    auto read = [&](const char* column, auto&& assign) {
-        step.run([&] { assign(rs->field(column)); });
-    };
-    auto text = [](std::string& target) { return [&target](const dao::Value& v) { target = modGblProcs::NullToString(v); }; };
-    auto whole32 = [](std::int32_t& target, std::int32_t ifNull) {
-        return [&target, ifNull](const dao::Value& v) { target = v.isNull() ? ifNull : modGblProcs::NullToLong(v); };
-    };
-    auto whole16 = [](std::int16_t& target, std::int16_t ifNull) {
-        return [&target, ifNull](const dao::Value& v) {
-            target = v.isNull() ? ifNull : vb::CInt(static_cast<double>(modGblProcs::NullToLong(v)));
-        };
-    };
     std::int32_t setId = ed->FRAMESETID, frame = ed->FRAMEID;
-    read("FrameWidth", whole32(scalars.FrameWidth, 1440000));
-    read("FrameHeight", whole32(scalars.FrameHeight, 960000));
-    read("FramePanels", whole32(scalars.FramePanels, 4));
-    read("FrameRows", whole32(scalars.FrameRows, 2));
-    read("TEMPEREDSLOT", whole32(gbl::FrameGlassThickness, 2500));
-    read("FrameSetName", text(ed->FrameSetName));
-    read("FRAMESETID", whole32(setId, 1));
-    read("FrameName", text(ed->FrameName));
-    read("FRAMEID", whole32(frame, 1));
-    read("NumberThus", whole16(ed->NumberThus, 1));
-    read("MetalGrpName", text(ed->MetalGrpName));
-    read("DoorGrpNames", text(ed->DoorGrpNames));
-    read("BackMbrColor", whole32(ed->BackMbrColor, 0));
-    read("BackMbrFinishId", whole16(ed->BackMbrFinishId, 1));
-    read("FaceMbrColor", whole32(ed->FaceMbrColor, 0));
-    read("FaceMbrFinishId", whole16(ed->FaceMbrFinishId, 1));
-    read("DesignStyle", whole16(ed->DesignStyle, 0));
-    read("FrameNotes", text(ed->FRAME_NOTES));
-    read("UserFabs", text(ed->USER_DEFINED_FABS));
-    read("StandardFabs", text(ed->STD_FABS));
-    read("SpliceData", text(gbl::FrameSpliceData));
-    read("ManualFrameDimensions", text(ed->TOTAL_DIMS));
-    read("Extra Field 5", text(ed->FRAME_STRUCTURAL_PARAMETER_DATA));
-    read("RO", [](const dao::Value& v) { gbl::RoughOpeningFlag = modGblProcs::NullToBoolean(v) != 0; });
+    detail::RowReader row(*rs, step);
+    row.whole("FrameWidth", scalars.FrameWidth, 1440000);
+    row.whole("FrameHeight", scalars.FrameHeight, 960000);
+    row.whole("FramePanels", scalars.FramePanels, 4);
+    row.whole("FrameRows", scalars.FrameRows, 2);
+    row.whole("TEMPEREDSLOT", gbl::FrameGlassThickness, 2500);
+    row.text("FrameSetName", ed->FrameSetName);
+    row.whole("FRAMESETID", setId, 1);
+    row.text("FrameName", ed->FrameName);
+    row.whole("FRAMEID", frame, 1);
+    row.whole("NumberThus", ed->NumberThus, 1);
+    row.text("MetalGrpName", ed->MetalGrpName);
+    row.text("DoorGrpNames", ed->DoorGrpNames);
+    row.whole("BackMbrColor", ed->BackMbrColor, 0);
+    row.whole("BackMbrFinishId", ed->BackMbrFinishId, 1);
+    row.whole("FaceMbrColor", ed->FaceMbrColor, 0);
+    row.whole("FaceMbrFinishId", ed->FaceMbrFinishId, 1);
+    row.whole("DesignStyle", ed->DesignStyle, 0);
+    row.text("FrameNotes", ed->FRAME_NOTES);
+    row.text("UserFabs", ed->USER_DEFINED_FABS);
+    row.text("StandardFabs", ed->STD_FABS);
+    row.text("SpliceData", gbl::FrameSpliceData);
+    row.text("ManualFrameDimensions", ed->TOTAL_DIMS);
+    row.text("Extra Field 5", ed->FRAME_STRUCTURAL_PARAMETER_DATA);
+    step.run([&] { gbl::RoughOpeningFlag = modGblProcs::NullToBoolean(rs->field("RO")) != 0; });
     ed->FRAMESETID = setId;
     ed->FRAMEID = frame;
     step.run([&] {
