@@ -1,7 +1,7 @@
 // Start-up of the frame parts component and the stick record accessors.
 #include "engine/VBFRMPRT.h"
 
-#include "catalog/fldatutils_services.h"
+#include "catalog/partdata/FLDATUTILS_services.h"
 #include "common/NEW_UTILS.h"
 #include "common/VBGENIN.h"
 #include "common/VBSTRING_search.h"
