@@ -121,6 +121,28 @@ void REVERSE_OUTLINE_WITH_ENDS(LongList& vx, LongList& vy, std::int32_t n, std::
     VBGEOUT1::WRAP_POINT_LIST(vx, vy, n);
 }
 
+namespace {
+
+// Moves the packed point whose x starts at px and y at py (0-based) of a
+// record: a marked x moves as a magnitude and keeps its mark.  The record is
+// padded with chr(0) to hold both numbers.
+void movePackedPoint(std::string& rec, std::size_t px, std::size_t py, std::int32_t dx, std::int32_t dy)
+{
+    if (rec.size() < py + 4) rec.resize(py + 4, '\0');
+    std::int32_t x = 0, y = 0;
+    VBGENIN::DECODE_SIGNED_4(x, std::string_view(rec).substr(px, 4));
+    VBGENIN::DECODE_SIGNED_4(y, std::string_view(rec).substr(py, 4));
+    x = x < 0 ? toLong(-(absOf(x) + dx)) : toLong(static_cast<std::int64_t>(x) + dx);
+    y = toLong(static_cast<std::int64_t>(y) + dy);
+    std::string t;
+    VBGENIN::ENCODE_SIGNED_4(x, t);
+    rec.replace(px, 4, t.substr(0, 4));
+    VBGENIN::ENCODE_SIGNED_4(y, t);
+    rec.replace(py, 4, t.substr(0, 4));
+}
+
+}  // namespace
+
 void TRANSLATE_POINT_LISTS(std::string& list, std::int32_t dx, std::int32_t dy)
 {
     if (std::abs(static_cast<long>(dx)) < 10 && std::abs(static_cast<long>(dy)) < 10) return;
@@ -129,20 +151,8 @@ void TRANSLATE_POINT_LISTS(std::string& list, std::int32_t dx, std::int32_t dy)
     for (std::int32_t r = 1; r <= records; ++r) {
         std::string rec = VBGENIN::FIELD_OF(list, r, end);
         const std::int32_t k = rec.size() >= 4 ? static_cast<unsigned char>(rec[3]) : 0;
-        for (std::int32_t h = 1; h <= k; ++h) {
-            std::int32_t x = 0, y = 0;
-            const std::size_t px = static_cast<std::size_t>(8 * h - 4), py = static_cast<std::size_t>(8 * h);
-            if (rec.size() < px + 8) rec.resize(px + 8, '\0');
-            VBGENIN::DECODE_SIGNED_4(x, std::string_view(rec).substr(px, 4));
-            VBGENIN::DECODE_SIGNED_4(y, std::string_view(rec).substr(py, 4));
-            x = x < 0 ? toLong(-(static_cast<std::int64_t>(dx) + absOf(x))) : toLong(static_cast<std::int64_t>(x) + dx);
-            y = toLong(static_cast<std::int64_t>(y) + dy);
-            std::string t;
-            VBGENIN::ENCODE_SIGNED_4(x, t);
-            rec.replace(px, 4, t.substr(0, 4));
-            VBGENIN::ENCODE_SIGNED_4(y, t);
-            rec.replace(py, 4, t.substr(0, 4));
-        }
+        for (std::int32_t h = 1; h <= k; ++h)
+            movePackedPoint(rec, static_cast<std::size_t>(8 * h - 4), static_cast<std::size_t>(8 * h), dx, dy);
         VBGENIN::SET_FIELD(rec, list, r, end);
     }
 }
@@ -153,20 +163,8 @@ void TRANSLATE_SEGMENT_LIST(std::string& list, std::int32_t dx, std::int32_t dy)
     const std::int32_t records = VBGENIN::COUNT_CHARACTER(list, 255);
     for (std::int32_t r = 1; r <= records; ++r) {
         std::string rec = VBGENIN::FIELD_OF(list, r, end);
-        for (std::int32_t c = 1; c <= 2; ++c) {
-            const std::size_t px = static_cast<std::size_t>(8 * c - 5), py = static_cast<std::size_t>(8 * c - 1);
-            if (rec.size() < py + 4) rec.resize(py + 4, '\0');
-            std::int32_t x = 0, y = 0;
-            VBGENIN::DECODE_SIGNED_4(x, std::string_view(rec).substr(px, 4));
-            VBGENIN::DECODE_SIGNED_4(y, std::string_view(rec).substr(py, 4));
-            x = x < 0 ? toLong(-absOf(x) - dx) : toLong(static_cast<std::int64_t>(x) + dx);
-            y = toLong(static_cast<std::int64_t>(y) + dy);
-            std::string t;
-            VBGENIN::ENCODE_SIGNED_4(x, t);
-            rec.replace(px, 4, t.substr(0, 4));
-            VBGENIN::ENCODE_SIGNED_4(y, t);
-            rec.replace(py, 4, t.substr(0, 4));
-        }
+        for (std::int32_t c = 1; c <= 2; ++c)
+            movePackedPoint(rec, static_cast<std::size_t>(8 * c - 5), static_cast<std::size_t>(8 * c - 1), dx, dy);
         VBGENIN::SET_FIELD(rec, list, r, end);
     }
 }
