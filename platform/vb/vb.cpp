@@ -272,6 +272,32 @@ std::int32_t CLng(double v)
     return static_cast<std::int32_t>(r);
 }
 
+double Sqr(double v)
+{
+    if (std::isnan(v) || v < 0.0) raise(ErrInvalidCall);
+    return std::sqrt(v);
+}
+
+double Divide(double numerator, double denominator)
+{
+    if (denominator == 0.0) raise(ErrDivisionByZero);
+    const double r = numerator / denominator;
+    if (!std::isfinite(r)) raise(ErrOverflow);
+    return r;
+}
+
+double ArcSin(double v)
+{
+    if (std::isnan(v) || v < -1.0 || v > 1.0) raise(ErrInvalidCall);
+    return std::asin(v);
+}
+
+double ArcCos(double v)
+{
+    if (std::isnan(v) || v < -1.0 || v > 1.0) raise(ErrInvalidCall);
+    return std::acos(v);
+}
+
 std::uint8_t CByte(double v)
 {
     double r = roundHalfEven(v);

@@ -89,6 +89,13 @@ double Val(std::string_view s);
 // point, exponent), whatever the process locale; false when it is not one or
 // is not finite.
 bool parseNumber(std::string_view text, double& out);
+// Arithmetic that VB stops with an error: the square root of a negative
+// number (error 5), a division by zero (error 11), arcsine or arccosine of a
+// value beyond 1 (error 5).
+double Sqr(double v);
+double Divide(double numerator, double denominator);
+double ArcSin(double v);
+double ArcCos(double v);
 // Str: leading blank for non-negative numbers, VB's shortest form.
 std::string Str(double v);
 // The number without the leading blank (CStr of a double).
