@@ -103,9 +103,11 @@ double SAFE_VALUE(std::string_view text) {
     }
     if (!digits) return 0.0;
     double value = 0.0;
-    const auto result = std::from_chars(number.data(), number.data() + number.size(), value,
-                                        std::chars_format::fixed);
-    if (result.ec != std::errc() || !std::isfinite(value)) return 0.0;  // too large for a double
+    try {
+        value = vb::Val(number);   // digits and at most one point: read as Val reads them
+    } catch (const vb::Error&) {
+        return 0.0;   // too large for a double
+    }
     return negative ? -value : value;
 }
 
