@@ -55,6 +55,13 @@ enum : int {
 // ---- Windows-1252 texts --------------------------------------------------
 QString toQString(std::string_view cp1252);
 std::string fromQString(const QString& text);   // unmappable characters become '?'
+// The text in the character set of the terminal (the locale's LC_CTYPE), for
+// standard output and standard error.  The C / POSIX locale, which names no
+// real character set, gets UTF-8; characters the set lacks are transliterated
+// or become '?'.
+std::string toTerminal(std::string_view cp1252);
+// The same for a named character set ("UTF-8", "ISO-8859-15", "ANSI_X3.4-1968").
+std::string toCharset(std::string_view cp1252, const std::string& charset);
 unsigned char upperChar(unsigned char c);        // Windows-1252 case table
 unsigned char lowerChar(unsigned char c);
 std::string UCase(std::string_view s);
@@ -82,6 +89,13 @@ double Val(std::string_view s);
 // point, exponent), whatever the process locale; false when it is not one or
 // is not finite.
 bool parseNumber(std::string_view text, double& out);
+// Arithmetic that VB stops with an error: the square root of a negative
+// number (error 5), a division by zero (error 11), arcsine or arccosine of a
+// value beyond 1 (error 5).
+double Sqr(double v);
+double Divide(double numerator, double denominator);
+double ArcSin(double v);
+double ArcCos(double v);
 // Str: leading blank for non-negative numbers, VB's shortest form.
 std::string Str(double v);
 // The number without the leading blank (CStr of a double).
