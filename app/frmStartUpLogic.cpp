@@ -1,6 +1,7 @@
 #include "app/frmStartUpLogic.h"
 
 #include "catalog/partdata/FLDATUTILS.h"
+#include "editor/editor_register.h"
 #include "engine/engine_register.h"
 #include "project/project_register.h"
 #include "common/NEW_UTILS.h"
@@ -80,6 +81,7 @@ void ReadEdition()
     // those libraries hand over once.
     engine::registerServices();
     project::registerServices();
+    editor::registerServices();
 }
 
 void SetUpOptimiserBuffer()
