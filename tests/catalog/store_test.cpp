@@ -99,6 +99,19 @@ TEST_F(StoreTest, RecallByAnAddressBeyondAnyIntegerFindsNothing)
     EXPECT_EQ(rec, doorA());
 }
 
+// An item read and stored back unchanged reads the same: a yes/no field the
+// first record left out reads as "False", not as an empty text that stores
+// as False.
+TEST_F(StoreTest, AnItemStoredBackUnchangedReadsTheSame)
+{
+    ASSERT_TRUE(store("CATALOG PARTS\\DOOR B" + F + "6" + F + "Door B" + F + "12.5" + F + R)) << errors();
+    const std::string first = recall("CATALOG PARTS", "DOOR B");
+    EXPECT_EQ(first.substr(0, first.find("PART OPTIONS")),
+              "CATALOG PARTS\\DOOR B" + F + "6" + F + "Door B" + F + "12.5" + F + F + "False" + F + F + F);
+    ASSERT_TRUE(store(first)) << errors();
+    EXPECT_EQ(recall("CATALOG PARTS", "DOOR B"), first);
+}
+
 TEST_F(StoreTest, ExpansionAndDelimiterLevels)
 {
     ASSERT_TRUE(store(doorA()));
