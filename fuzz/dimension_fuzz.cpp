@@ -17,16 +17,7 @@
 
 namespace {
 
-bool overflows(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const vb::Error& e) {
-        FUZZ_CHECK(e.number() == vb::ErrOverflow);
-        return true;
-    }
-    return false;
-}
+using fuzzsupport::overflows;
 
 void writeLength(double length)
 {

@@ -7,8 +7,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <string_view>
+
+#include "platform/vb/vb.h"
 
 #include <unistd.h>
 
@@ -51,3 +54,20 @@ inline std::string scratchFolder(const char* name)
 
 #define FUZZ_CHECK(condition) \
     ((condition) ? (void)0 : fuzzsupport::fail(#condition, __FILE__, __LINE__))
+
+namespace fuzzsupport {
+
+// Runs f; true when it raised error 6 (overflow), the one error a number
+// conversion may give; any other vb::Error is a finding.
+inline bool overflows(const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (const vb::Error& e) {
+        FUZZ_CHECK(e.number() == vb::ErrOverflow);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace fuzzsupport

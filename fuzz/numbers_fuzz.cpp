@@ -14,17 +14,7 @@
 
 namespace {
 
-// Runs f; a vb::Error other than error 6 is a finding.
-bool overflows(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const vb::Error& e) {
-        FUZZ_CHECK(e.number() == vb::ErrOverflow);
-        return true;
-    }
-    return false;
-}
+using fuzzsupport::overflows;
 
 void conversions(double v)
 {

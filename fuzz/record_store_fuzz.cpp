@@ -95,7 +95,7 @@ std::string recall(std::string table, std::string key, bool byAddress)
 std::string shown(const std::string& record)
 {
     std::string out;
-    for (char ch : record) {
+    for (char ch : record.substr(0, 4000)) {
         const auto c = static_cast<unsigned char>(ch);
         out += c >= 249 ? "<" + std::to_string(c) + ">" : std::string(1, ch);
     }
@@ -125,8 +125,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)recall("CATALOG PARTS", input, true);
     std::string table, name;
     if (store(input) && itemOf(input, table, name) && vb::equalsNoCase(table, "CATALOG PARTS")) {
+        modGblProcs::SetErrorReportText("");
         const std::string first = recall(table, name, false);
-        if (!first.empty() && store(first)) {
+        // A recall that reported a fault (a sub-screen nesting the item in
+        // itself) has no round trip to keep.
+        if (!first.empty() && modGblProcs::ErrorReportText().empty() && store(first)) {
             const std::string second = recall(table, name, false);
             if (second != first)
                 std::fprintf(stderr, "read back:\n%s\nstored again and read back:\n%s\n", shown(first).c_str(),
