@@ -39,7 +39,7 @@ std::int32_t numberOfName(const std::string& name)
         std::size_t eq = entry.find('=');
         if (eq != std::string::npos && entry.compare(0, eq, name) == 0 && eq == name.size()) {
             std::int32_t n = 2;
-            return static_cast<std::int32_t>(vb::Val(Module1::GetNthField(entry, n, std::string(1, kField))));
+            return vb::CLng(vb::Val(Module1::GetNthField(entry, n, std::string(1, kField))));
         }
         begin = end + 1;
     }

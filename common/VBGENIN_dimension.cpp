@@ -103,9 +103,11 @@ double SAFE_VALUE(std::string_view text) {
     }
     if (!digits) return 0.0;
     double value = 0.0;
-    const auto result = std::from_chars(number.data(), number.data() + number.size(), value,
-                                        std::chars_format::fixed);
-    if (result.ec != std::errc() || !std::isfinite(value)) return 0.0;  // too large for a double
+    try {
+        value = vb::Val(number);   // digits and at most one point: read as Val reads them
+    } catch (const vb::Error&) {
+        return 0.0;   // too large for a double
+    }
     return negative ? -value : value;
 }
 
@@ -118,8 +120,7 @@ std::string NUMBER_TEXT(double value) {
     // s: [-]d.dddddddddddddde[+-]xx
     const std::size_t e = s.find('e');
     const bool negative = s[0] == '-';
-    int exponent = 0;
-    std::from_chars(s.data() + e + 1 + (s[e + 1] == '+' ? 1 : 0), s.data() + s.size(), exponent);
+    const int exponent = vb::CInt(vb::Val(s.substr(e + 1)));
     std::string digits;
     for (std::size_t i = negative ? 1 : 0; i < e; ++i)
         if (s[i] != '.') digits.push_back(s[i]);

@@ -28,7 +28,7 @@ std::string formatPattern(double value, bool leadingZero, int decimals)
     std::string sci(buf, res.ptr);
     std::size_t e = sci.find('e');
     std::string mant = sci.substr(0, e);
-    int exp10 = std::stoi(sci.substr(e + 1));
+    int exp10 = vb::CInt(vb::Val(sci.substr(e + 1)));
     std::string digits;
     for (char c : mant)
         if (c != '.') digits += c;

@@ -127,6 +127,9 @@ std::string valueText(const dao::Value& v, dao::FieldType type)
     case dao::FieldType::Date: {
         if (v.isText()) return v.toString();
         double d = v.toDouble();
+        // A day number no date has (from a file written before dates were
+        // checked) shows as the number it is.
+        if (!(d >= dao::kFirstDay && d < dao::kLastDay + 1)) return modGblProcs::NullToString(v);
         QDate day = QDate(1899, 12, 30).addDays(static_cast<qint64>(std::floor(d)));
         return day.toString("M/d/yyyy").toStdString();
     }
