@@ -121,6 +121,12 @@ std::vector<dao::TableDef> masterSupportTableDefs()
     reports.fields = {col("ReportCategory"), col("ReportLabel"), col("ReportName"), col("Description"), col("DBaseName")};
     out.push_back(reports);
 
+    // The catalog functions the frame engine reads at start-up.
+    TableDef functions;
+    functions.name = "FL_FUNCTION";
+    functions.fields = {col("FL_FUNCTION")};
+    out.push_back(functions);
+
     for (const char* t : {"CATALOG PARTS", "FL_METAL GROUP", "FL_DOOR GROUP2"}) keywordTables(out, t);
     return out;
 }
@@ -219,8 +225,10 @@ bool loadRowsByTableColumns(dao::Database& db, const std::string& dataFile, cons
                 if (def.fields[j].type == FieldType::Double || def.fields[j].type == FieldType::Single ||
                     def.fields[j].type == FieldType::Currency)
                     row[j] = dao::Value(d);
+                else if (std::int64_t whole = 0; vb::wholeNumber(std::round(d), whole))
+                    row[j] = dao::Value(static_cast<long long>(whole));
                 else
-                    row[j] = dao::Value(static_cast<long long>(std::llround(d)));
+                    row[j] = dao::Value(d);   // beyond 64 bits: the column's range check refuses it
             }
             }
         }
