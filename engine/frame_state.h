@@ -346,11 +346,6 @@ inline std::string PerimeterCodeString;
 // Structural parameters: wind load, L/175, L/12 and L/360 deflection limits,
 // a working value of the checks, double-span flag, eighth-point flag.
 inline double StructuralParameters[7] = {0, 0, 0, 0, 0, 0, 0};
-// Channel allowances of the jambs, sill and head, model units.
-inline std::int32_t RightJambChannelAllowance = 0;
-inline std::int32_t LeftJambChannelAllowance = 0;
-inline std::int32_t SillChannelAllowance = 0;
-inline std::int32_t HeadChannelAllowance = 0;
 inline std::int32_t FaceMemberDesignStyle = 0;
 inline std::int32_t FaceMemberDesign = 0;
 // Texts the stored record carries for later use.
@@ -437,7 +432,6 @@ inline void ResetFrameLists()
     GlazedOpeningCount = GlazingPerimeterTotal = LeastOpeningWidth = LeastOpeningHeight = 0;
     PerimeterPointCount = PerimeterWorkCount = 0;
     for (double& p : StructuralParameters) p = 0;
-    RightJambChannelAllowance = LeftJambChannelAllowance = SillChannelAllowance = HeadChannelAllowance = 0;
     FaceMemberDesignStyle = FaceMemberDesign = 0;
     ReservedText1.clear();
     ReservedText2.clear();
