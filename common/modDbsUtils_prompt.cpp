@@ -216,7 +216,7 @@ std::string rangeMessage(const std::string& minimum, const std::string& maximum)
 PromptOkResult promptOkPass(std::vector<PromptEntry>& entries)
 {
     PromptOkResult r;
-    const Services svc = promptServices();
+    const PromptServices svc = effectivePromptServices();
     double v = 0;   // one value for the whole pass
     for (std::size_t i = 0; i < entries.size(); ++i) {
         PromptEntry& e = entries[i];
@@ -254,15 +254,15 @@ std::string promptMarks(bool stickMode, bool boh, bool centre, bool toh, bool er
     return marks;
 }
 
-Services& services()
+PromptServices& promptServices()
 {
-    static Services s;
+    static PromptServices s;
     return s;
 }
 
-Services promptServices()
+PromptServices effectivePromptServices()
 {
-    Services s = services();
+    PromptServices s = promptServices();
     if (!s.readLength) s.readLength = defaultReadLength;
     if (!s.formatLength) s.formatLength = defaultFormatLength;
     if (!s.calculator) s.calculator = [] { return 0.0; };
@@ -275,8 +275,8 @@ Services promptServices()
 std::string QuickScreenPrompt(std::string caption, const std::string& spec, std::int16_t left, std::int16_t top,
                               std::int16_t showErase)
 {
-    if (!services().quickScreenPrompt) return {};
-    return services().quickScreenPrompt(caption, spec, left, top, showErase);
+    if (!promptServices().quickScreenPrompt) return {};
+    return promptServices().quickScreenPrompt(caption, spec, left, top, showErase);
 }
 
 }  // namespace modDbsUtils

@@ -35,17 +35,17 @@ protected:
     void SetUp() override
     {
         frmQuickScreen::install();
-        modDbsUtils::Services svc = modDbsUtils::services();
+        modDbsUtils::PromptServices svc = modDbsUtils::promptServices();
         svc.readLength = [](const std::string& t, double& v) { v = vb::Val(t); };
         svc.formatLength = [](double v, std::int16_t) { return vb::CStr(v); };
         svc.calculator = [this] { return m_calculatorValue; };
-        modDbsUtils::services() = svc;
+        modDbsUtils::promptServices() = svc;
         gbl::InputStatus = 0;
     }
     void TearDown() override
     {
-        modDbsUtils::services() = {};
-        modDbsUtils::services().quickScreenPrompt = nullptr;
+        modDbsUtils::promptServices() = {};
+        modDbsUtils::promptServices().quickScreenPrompt = nullptr;
         ui::installQtBackend();
     }
 

@@ -3,6 +3,8 @@
 // screen conversions; and, for tests, the length and number texts.  The
 // window halves fill them in their folder's registration; tests replace them
 // through seam::Guard.  A service left unset behaves as documented beside it.
+// (The module's frame records, one layer up, declare their own services in
+// project/modDbsUtils_services.h.)
 #pragma once
 
 #include <cstdint>
@@ -11,7 +13,7 @@
 
 namespace modDbsUtils {
 
-struct Services {
+struct PromptServices {
     // Reads a length text into inches.  Unset: the shared length reader.
     std::function<void(const std::string& text, double& inches)> readLength;
     // Writes inches as length text (flag -1: inches even in metric mode).
@@ -31,6 +33,6 @@ struct Services {
         quickScreenPrompt;
 };
 
-Services& services();
+PromptServices& promptServices();
 
 }  // namespace modDbsUtils
