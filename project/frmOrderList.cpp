@@ -1,9 +1,9 @@
 #include "project/frmOrderList.h"
 
-#include "app/mainWindowLink.h"
-#include "app/modBrowseFolder.h"
-#include "app/modDbsUtils_menu.h"
-#include "app/modGblProcs.h"
+#include "platform/ui/mainWindowLink.h"
+#include "common/modBrowseFolder.h"
+#include "common/modDbsUtils_menu.h"
+#include "common/modGblProcs.h"
 #include "common/gbl.h"
 #include "platform/dao/dao.h"
 #include "platform/files/files.h"

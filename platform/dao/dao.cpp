@@ -337,7 +337,8 @@ TableDef Database::Impl::loadTableDef(const std::string& name)
         if (sqlite3_step(st) == SQLITE_ROW) tableSql = columnValue(st, 0).toString();
     }
     for (auto& f : def.fields)
-        f.allowZeroLength = tableSql.find(quoteIdentifier("eq_zero_" + f.name)) == std::string::npos;
+        f.allowZeroLength =
+            tableSql.find("CONSTRAINT " + quoteIdentifier("eq_zero_" + f.name) + " CHECK") == std::string::npos;
     int pkCount = 0, pkCol = -1;
     for (std::size_t i = 0; i < cols.size(); ++i)
         if (cols[i].pk > 0) {
@@ -961,7 +962,10 @@ void Database::compact()
     d->db = nullptr;
     std::error_code ec;
     fs::rename(temp, d->path, ec);
-    if (ec) fs::remove(temp, ec);
+    if (ec) {
+        std::error_code cleanup;   // the rename's failure must survive the clean-up
+        fs::remove(temp, cleanup);
+    }
     // Reopen whatever is there now (the compacted file, or the original when the rename failed).
     d->db = openChecked(d->path, d->options.readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE);
     setupConnection(d.get());

@@ -165,7 +165,8 @@ bool parseNumber(std::string_view text, double* out)
     return vb::parseNumber(s, *out);
 }
 
-// Day number of a civil date (days since 30 December 1899).
+// Day number of a civil date (days since 30 December 1899); the year within
+// 100..9999, the month 1..12.
 double dayNumber(int y, int m, int d)
 {
     y -= m <= 2;
@@ -177,38 +178,71 @@ double dayNumber(int y, int m, int d)
     return static_cast<double>(days1970 + 25569);
 }
 
+bool leapYear(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+
+int daysInMonth(int y, int m)
+{
+    static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return m == 2 && leapYear(y) ? 29 : days[m - 1];
+}
+
+// Reads an unsigned run of digits at s[i]; false when there is none or it
+// has more than `most` digits (so it always fits an int).
+bool readCount(const std::string& s, std::size_t& i, int most, int& out)
+{
+    const std::size_t b = i;
+    out = 0;
+    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) {
+        if (static_cast<int>(i - b) == most) return false;
+        out = out * 10 + (s[i++] - '0');
+    }
+    return i > b;
+}
+
+bool readChar(const std::string& s, std::size_t& i, char c)
+{
+    if (i < s.size() && s[i] == c) {
+        ++i;
+        return true;
+    }
+    return false;
+}
+
+// "yyyy-mm-dd", "m/d/yy[yy]" or a time alone, a date followed by a time
+// "h:mm[:ss] [AM|PM]".  Days that do not exist, years outside 100..9999 and
+// times outside a day are not dates.
 bool parseDate(std::string_view text, double* out)
 {
     const std::string s = trimmed(text);
-    int a = 0, b = 0, c = 0, hh = 0, mm = 0, ss = 0, n = 0;
+    int a = 0, b = 0, c = 0, hh = 0, mm = 0, ss = 0;
     double day = 0;
-    std::size_t rest = 0;
-    if (std::sscanf(s.c_str(), "%d-%d-%d%n", &a, &b, &c, &n) == 3 && a > 99) {
+    std::size_t i = 0;
+    bool hasDate = true;
+    if (!readCount(s, i, 5, a)) return false;
+    if (readChar(s, i, '-')) {
+        if (a < 100 || !readCount(s, i, 2, b) || !readChar(s, i, '-') || !readCount(s, i, 2, c)) return false;
+        if (a > 9999 || b < 1 || b > 12 || c < 1 || c > daysInMonth(a, b)) return false;
         day = dayNumber(a, b, c);
-        if (b < 1 || b > 12 || c < 1 || c > 31) return false;
-        rest = static_cast<std::size_t>(n);
-    } else if (std::sscanf(s.c_str(), "%d/%d/%d%n", &a, &b, &c, &n) == 3) {
+    } else if (readChar(s, i, '/')) {
+        if (!readCount(s, i, 2, b) || !readChar(s, i, '/') || !readCount(s, i, 5, c)) return false;
         if (c < 100) c += c < 30 ? 2000 : 1900;
-        if (a < 1 || a > 12 || b < 1 || b > 31) return false;
+        if (c > 9999 || a < 1 || a > 12 || b < 1 || b > daysInMonth(c, a)) return false;
         day = dayNumber(c, a, b);
-        rest = static_cast<std::size_t>(n);
-    } else if (std::sscanf(s.c_str(), "%d:%d%n", &hh, &mm, &n) == 2) {
-        rest = 0;
     } else {
-        return false;
+        hasDate = false;
+        i = 0;
     }
-    std::string t = trimmed(s.substr(rest));
+    std::string t = trimmed(s.substr(i));
+    if (!hasDate && t.empty()) return false;
     if (!t.empty()) {
-        n = 0;
-        ss = 0;
-        if (std::sscanf(t.c_str(), "%d:%d:%d%n", &hh, &mm, &ss, &n) != 3) {
-            n = 0;
-            if (std::sscanf(t.c_str(), "%d:%d%n", &hh, &mm, &n) != 2) return false;
-        }
-        const std::string ampm = vb::UCase(trimmed(t.substr(static_cast<std::size_t>(n))));
+        std::size_t j = 0;
+        if (!readCount(t, j, 2, hh) || !readChar(t, j, ':') || !readCount(t, j, 2, mm)) return false;
+        if (readChar(t, j, ':') && !readCount(t, j, 2, ss)) return false;
+        const std::string ampm = vb::UCase(trimmed(t.substr(j)));
+        if (!ampm.empty() && ampm != "AM" && ampm != "PM") return false;
+        if (!ampm.empty() && (hh < 1 || hh > 12)) return false;
         if (ampm == "PM" && hh < 12) hh += 12;
         else if (ampm == "AM" && hh == 12) hh = 0;
-        else if (!ampm.empty() && ampm != "AM" && ampm != "PM") return false;
         if (hh > 23 || mm > 59 || ss > 59) return false;
     }
     *out = day + (hh * 3600 + mm * 60 + ss) / 86400.0;
@@ -228,7 +262,16 @@ double numberOf(const Value& v)
         if (!parseNumber(s, &d)) conversionError();
         return d;
     }
-    return v.toDouble();
+    const double d = v.toDouble();
+    if (!std::isfinite(d)) conversionError();
+    return d;
+}
+
+// A day number a Date field holds, or the conversion error.
+Value dateValue(double d)
+{
+    if (!(d >= kFirstDay && d < kLastDay + 1)) conversionError();
+    return Value(d);
 }
 
 Value wholeNumber(const Value& v, double lo, double hi)
@@ -247,6 +290,8 @@ Value wholeNumber(const Value& v, double lo, double hi)
 Value coerceKey(const FieldDef& f, const Value& v)
 {
     if (v.isNull()) return v;
+    // NaN and infinity are no value of any field (SQLite would keep NaN as Null).
+    if (const auto* d = std::get_if<double>(&v.raw()); d && !std::isfinite(*d)) conversionError();
     switch (f.type) {
     case FieldType::Text:
     case FieldType::Memo:
@@ -607,6 +652,8 @@ Value Recordset::Impl::convert(int col, const Value& v) const
     if (bf < 0) raise(ErrFieldNotUpdatable, "Field can't be updated.");
     const FieldDef& f = def.fields[static_cast<std::size_t>(bf)];
     if (v.isNull()) return v;
+    // NaN and infinity are no value of any field (SQLite would keep NaN as Null).
+    if (const auto* d = std::get_if<double>(&v.raw()); d && !std::isfinite(*d)) conversionError();
     switch (f.type) {
     case FieldType::Text:
     case FieldType::Memo: {
@@ -648,10 +695,10 @@ Value Recordset::Impl::convert(int col, const Value& v) const
         if (v.isText()) {
             double d = 0;
             const auto& s = std::get<std::string>(v.raw());
-            if (parseNumber(s, &d) || parseDate(s, &d)) return Value(d);
+            if (parseNumber(s, &d) || parseDate(s, &d)) return dateValue(d);
             conversionError();
         }
-        return Value(v.toDouble());
+        return dateValue(v.toDouble());
     }
     }
     return v;

@@ -1,5 +1,7 @@
 #include "platform/vb/vb.h"
 
+#include <QDateTime>
+#include <QFileInfo>
 #include <QString>
 
 #include <array>
@@ -220,11 +222,53 @@ std::int32_t CLng(double v)
     return static_cast<std::int32_t>(r);
 }
 
+double Sqr(double v)
+{
+    if (std::isnan(v) || v < 0.0) raise(ErrInvalidCall);
+    return std::sqrt(v);
+}
+
+double Divide(double numerator, double denominator)
+{
+    if (denominator == 0.0) raise(ErrDivisionByZero);
+    const double r = numerator / denominator;
+    if (!std::isfinite(r)) raise(ErrOverflow);
+    return r;
+}
+
+double ArcSin(double v)
+{
+    if (std::isnan(v) || v < -1.0 || v > 1.0) raise(ErrInvalidCall);
+    return std::asin(v);
+}
+
+double ArcCos(double v)
+{
+    if (std::isnan(v) || v < -1.0 || v > 1.0) raise(ErrInvalidCall);
+    return std::acos(v);
+}
+
 std::uint8_t CByte(double v)
 {
     double r = roundHalfEven(v);
     if (r < 0.0 || r > 255.0) raise(ErrOverflow);
     return static_cast<std::uint8_t>(r);
+}
+
+std::int64_t CLngLng(double v)
+{
+    const double r = roundHalfEven(v);
+    // 2^63 is exact as a double; every double below it converts.
+    if (r < -9223372036854775808.0 || r >= 9223372036854775808.0) raise(ErrOverflow);
+    return static_cast<std::int64_t>(r);
+}
+
+bool wholeNumber(double v, std::int64_t& out)
+{
+    if (!std::isfinite(v) || std::floor(v) != v) return false;
+    if (v < -9223372036854775808.0 || v >= 9223372036854775808.0) return false;
+    out = static_cast<std::int64_t>(v);
+    return true;
 }
 
 double Val(std::string_view s)
@@ -264,32 +308,57 @@ double Val(std::string_view s)
     std::size_t i = 0;
     bool negative = false;
     if (i < t.size() && (t[i] == '+' || t[i] == '-')) negative = t[i++] == '-';
-    std::string num;   // digits and point, then the exponent, for from_chars
-    bool digits = false, dot = false;
+    // The value is 0.D x 10^scale, D the significant digits.  Reading it in
+    // that form keeps every digit of a long mantissa and lets the scale say
+    // whether a number that does not fit is too large (overflow) or too
+    // small (zero), however many digits or zeros it is written with.
+    std::string sig;
+    long long scale = 0;
+    bool digits = false, dot = false, leading = true;
     for (; i < t.size(); ++i) {
         const char c = t[i];
-        if (c >= '0' && c <= '9') { num.push_back(c); digits = true; }
-        else if (c == '.' && !dot) { num.push_back(c); dot = true; }
-        else break;
+        if (c >= '0' && c <= '9') {
+            digits = true;
+            if (leading && c == '0') {
+                if (dot) --scale;
+                continue;
+            }
+            leading = false;
+            sig.push_back(c);
+            if (!dot) ++scale;
+        } else if (c == '.' && !dot) {
+            dot = true;
+        } else {
+            break;
+        }
     }
     if (!digits) return 0.0;
     if (i < t.size() && (t[i] == 'e' || t[i] == 'E' || t[i] == 'd' || t[i] == 'D')) {
         std::size_t j = i + 1;
-        std::string ex = "e";
-        if (j < t.size() && (t[j] == '+' || t[j] == '-')) ex.push_back(t[j++]);
+        bool expNegative = false;
+        if (j < t.size() && (t[j] == '+' || t[j] == '-')) expNegative = t[j++] == '-';
+        long long ex = 0;
         bool exDigits = false;
-        while (j < t.size() && t[j] >= '0' && t[j] <= '9') { ex.push_back(t[j++]); exDigits = true; }
-        if (exDigits) num += ex;
+        for (; j < t.size() && t[j] >= '0' && t[j] <= '9'; ++j) {
+            exDigits = true;
+            // Far beyond any double either way; held there so it cannot wrap.
+            if (ex < 100000000) ex = ex * 10 + (t[j] - '0');
+        }
+        if (exDigits) scale += expNegative ? -ex : ex;
     }
+    while (!sig.empty() && sig.back() == '0') sig.pop_back();
+    if (sig.empty()) return negative ? -0.0 : 0.0;
+    // 10^(scale-1) <= value < 10^scale.
+    if (scale > 310) raise(ErrOverflow);
+    if (scale < -330) return negative ? -0.0 : 0.0;
+    const std::string num = "0." + sig + "e" + std::to_string(scale);
     // from_chars ignores the C locale, which a Qt application sets from the
     // environment (a German locale would read "1.5" as 1).
     double v = 0.0;
     const auto res = std::from_chars(num.data(), num.data() + num.size(), v);
     if (res.ec == std::errc::result_out_of_range) {
-        // Too large overflows as in VB; too small is zero.
-        const std::size_t e = num.find('e');
-        if (e != std::string::npos && num.find('-', e) == std::string::npos) raise(ErrOverflow);
-        v = 0.0;
+        if (scale > 0) raise(ErrOverflow);
+        v = 0.0;   // underflow is zero, as in VB
     }
     if (!std::isfinite(v)) raise(ErrOverflow);
     return negative ? -v : v;
@@ -463,6 +532,29 @@ std::string String(long n, char c)
 {
     if (n < 0) raise(ErrInvalidCall);
     return std::string(static_cast<std::size_t>(n), c);
+}
+
+namespace {
+double dayNumberOf(const QDateTime& t)
+{
+    static const qint64 epoch = QDate(1899, 12, 30).toJulianDay();
+    const double day = static_cast<double>(t.date().toJulianDay() - epoch);
+    return day + t.time().msecsSinceStartOfDay() / 86400000.0;
+}
+}  // namespace
+
+double Now() { return dayNumberOf(QDateTime::currentDateTime()); }
+
+double Date() { return std::floor(Now()); }
+
+bool FileDateTime(const std::string& path, double& out)
+{
+    const QFileInfo info(QString::fromLocal8Bit(path.c_str()));
+    if (!info.exists()) return false;
+    const QDateTime t = info.lastModified();
+    if (!t.isValid()) return false;
+    out = dayNumberOf(t);
+    return true;
 }
 
 }  // namespace vb

@@ -68,6 +68,11 @@ bool equalsNoCase(std::string_view a, std::string_view b);
 std::int16_t CInt(double v);
 std::int32_t CLng(double v);
 std::uint8_t CByte(double v);
+// The 64-bit form (CLngLng): error 6 outside the range.
+std::int64_t CLngLng(double v);
+// True, with the value in out, when v is a whole number an int64 holds
+// exactly; false for fractions, NaN, infinity and values out of range.
+bool wholeNumber(double v, std::int64_t& out);
 // Val: blanks, tabs and line breaks skipped anywhere; one sign, digits, one
 // decimal point, an exponent (E or D); &H / &O prefixes (16-bit values up to
 // &HFFFF, else 32-bit; more than 32 bits is error 6); stops at the first
@@ -77,6 +82,13 @@ double Val(std::string_view s);
 // point, exponent), whatever the process locale; false when it is not one or
 // is not finite.
 bool parseNumber(std::string_view text, double& out);
+// Arithmetic that VB stops with an error: the square root of a negative
+// number (error 5), a division by zero (error 11), arcsine or arccosine of a
+// value beyond 1 (error 5).
+double Sqr(double v);
+double Divide(double numerator, double denominator);
+double ArcSin(double v);
+double ArcCos(double v);
 // Str: leading blank for non-negative numbers, VB's shortest form.
 std::string Str(double v);
 // The number without the leading blank (CStr of a double).
@@ -97,5 +109,13 @@ std::string Chr(int code);     // error 5 outside 0..255
 int Asc(std::string_view s);   // error 5 for an empty text
 std::string Space(long n);
 std::string String(long n, char c);
+
+// ---- dates -------------------------------------------------------------------
+// Dates are day numbers as the databases keep them: whole days since
+// 30 December 1899 plus the time of day as a fraction, in local time.
+double Now();    // date and time of day
+double Date();   // today, without the time of day
+// The local last-modified time of a file as a day number; false when it has none.
+bool FileDateTime(const std::string& path, double& out);
 
 }  // namespace vb

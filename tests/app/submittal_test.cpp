@@ -1,5 +1,5 @@
-#include "app/frmMain.h"
-#include "app/modGblProcs.h"
+#include "app/frmMain_ui.h"
+#include "common/modGblProcs.h"
 #include "orders/frmSubmittal.h"
 #include "project/frmOrderList.h"
 #include "app/packSubmittal.h"

@@ -71,6 +71,34 @@ TEST_F(StoreTest, ReaderAnswersForAbsentItemsAndClosedTables)
     EXPECT_EQ(TableToString("5", 250, "", true, data, "X", 0, false), F);
 }
 
+// Recall by address with a key no whole number holds finds no item (the
+// screen's empty record) and converts nothing out of range; a whole key
+// still finds its item.
+TEST_F(StoreTest, RecallByAnAddressBeyondAnyIntegerFindsNothing)
+{
+    ASSERT_TRUE(store(doorA()));
+    std::string table = "CATALOG PARTS", catalog;
+    OpenCatalog(table, catalog);
+    int d = 0;
+    std::int32_t cc = 0;
+    const std::vector<std::string> keys = {"1e300", "-1e300", "9.3e18", "5.5", "1e-300"};
+    for (std::string key : keys) {
+        std::string rec = "old";
+        // No item there: the screen's empty record under that address.
+        EXPECT_TRUE(RecallRecordString(key, table, rec, true, true, d, cc)) << key;
+        EXPECT_EQ(rec, "CATALOG PARTS\\DEFAULT" + F + key + F + F + F + F + F + F + F + F + R) << key;
+    }
+    EXPECT_EQ(errors(), "");
+    // An address too large for a double is an overflow, reported.
+    std::string key = "2" + std::string(308, '0'), rec;
+    RecallRecordString(key, table, rec, true, true, d, cc);
+    EXPECT_EQ(rec, "CATALOG PARTS\\");
+    EXPECT_NE(errors().find("Overflow"), std::string::npos) << errors();
+    key = "5e0";
+    EXPECT_TRUE(RecallRecordString(key, table, rec, true, true, d, cc));
+    EXPECT_EQ(rec, doorA());
+}
+
 TEST_F(StoreTest, ExpansionAndDelimiterLevels)
 {
     ASSERT_TRUE(store(doorA()));

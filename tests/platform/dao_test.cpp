@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -375,6 +376,103 @@ TEST_F(DaoTest, ValueThatDoesNotFitLeavesTheRowUnchanged)
         EXPECT_EQ(rs->field("Price").toDouble(), 1.5);
         EXPECT_EQ(rs->field("Name").toString(), "a");
     }
+}
+
+// The number of the dao::Error f raises (0 when it returns or raises another kind).
+int daoErrorOf(const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (const dao::Error& e) {
+        return e.number();
+    } catch (...) {
+        return -1;
+    }
+    return 0;
+}
+
+// Dates outside 1 January 100 .. 31 December 9999, days that do not exist,
+// times outside a day and NaN or infinity in any field are refused with
+// 3421, by the recordset and by the table itself, and leave the row as it was.
+TEST_F(DaoTest, DatesOutOfRangeAndNonFiniteNumbersAreRefused)
+{
+    TableDef t;
+    t.name = "Kinds";
+    t.fields = {field("When", FieldType::Date), field("Ratio", FieldType::Double), field("Notes", FieldType::Memo),
+                field("Label", FieldType::Text, 10), field("Qty", FieldType::Long), field("Cost", FieldType::Currency)};
+    db->createTable(t);
+    db->execute("INSERT INTO Kinds (\"When\", Ratio, Notes, Label, Qty, Cost) VALUES (45352, 0.5, 'n', 'l', 3, 2)");
+    const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+    struct Case { const char* field; Value v; };
+    const Case cases[] = {
+        {"When", "2000-2000000000-1"}, {"When", "1/1/2000 -2147483648:00"}, {"When", "1/1/99999999"},
+        {"When", "1/1/2000 99999999999:00"}, {"When", "0099-12-31"}, {"When", "10000-01-01"}, {"When", "2/30/2021"},
+        {"When", "2/29/2023"}, {"When", "1/1/2000 24:00"}, {"When", "1/1/2000 13:00 PM"}, {"When", "-1/1/2000"},
+        {"When", 1e300}, {"When", -657435.0}, {"When", 2958466.0}, {"When", nan}, {"When", inf},
+        {"Ratio", nan}, {"Ratio", inf}, {"Ratio", -inf}, {"Notes", nan}, {"Label", inf}, {"Qty", nan}, {"Cost", nan},
+    };
+    auto rs = db->openRecordset("Kinds", RecordsetType::Table);
+    for (const auto& c : cases) {
+        const std::string shown = c.v.isText() ? c.v.toString() : std::to_string(c.v.toDouble());
+        rs->moveFirst();
+        rs->edit();
+        EXPECT_EQ(daoErrorOf([&] { rs->setField(c.field, c.v); }), dao::ErrTypeConversion) << c.field << " " << shown;
+        rs->update();
+        EXPECT_EQ(daoErrorOf([&] { db->execute("UPDATE Kinds SET " + dao::quoteIdentifier(c.field) + " = ?", {c.v}); }),
+                  dao::ErrTypeConversion)
+            << c.field << " " << shown;
+        rs->moveFirst();
+        EXPECT_EQ(rs->field("When").toDouble(), 45352) << shown;
+        EXPECT_EQ(rs->field("Ratio").toDouble(), 0.5) << shown;
+        EXPECT_EQ(rs->field("Notes").toString(), "n") << shown;
+    }
+    // The ends of the range and real days are dates.
+    const struct { Value v; double day; } good[] = {
+        {"0100-01-01", -657434}, {"12/31/9999 23:59:59", 2958465 + 86399 / 86400.0}, {"2/29/2024", 45351},
+        {"2024-03-01 12:00 PM", 45352.5}, {"1/1/00", 36526}, {-657434.0, -657434}, {"13:30", 0.5625},
+    };
+    for (const auto& g : good) {
+        rs->moveFirst();
+        rs->edit();
+        rs->setField("When", g.v);
+        rs->update();
+        rs->moveFirst();
+        EXPECT_DOUBLE_EQ(rs->field("When").toDouble(), g.day) << g.v.toString();
+    }
+}
+
+// Which check refused a value comes from the check's kind, never from text in
+// the field's name.
+TEST_F(DaoTest, RefusalsAreNamedByTheirCheckWhateverTheFieldsAreCalled)
+{
+    TableDef t;
+    t.name = "Odd";
+    FieldDef strict = field("eq_zero_B", FieldType::Text, 5);
+    strict.allowZeroLength = false;
+    t.fields = {field("Aeq_zero_", FieldType::Text, 20), field("B", FieldType::Text, 5), strict,
+                field("eq_len_eq_range_", FieldType::Integer)};
+    db->createTable(t);
+    db->execute("INSERT INTO Odd (B, eq_zero_B) VALUES ('b', 'z')");
+    auto rs = db->openRecordset("Odd", RecordsetType::Table);
+    const std::string tooLong(21, 'x');
+    rs->moveFirst();
+    rs->edit();
+    EXPECT_EQ(daoErrorOf([&] { rs->setField("Aeq_zero_", tooLong); }), dao::ErrFieldTooLong);
+    EXPECT_EQ(daoErrorOf([&] { rs->setField("eq_zero_B", ""); }), dao::ErrZeroLength);
+    EXPECT_EQ(daoErrorOf([&] { rs->setField("eq_len_eq_range_", "x"); }), dao::ErrTypeConversion);
+    rs->setField("B", "");
+    rs->update();
+    EXPECT_EQ(daoErrorOf([&] { db->execute("UPDATE Odd SET Aeq_zero_ = ?", {tooLong}); }), dao::ErrFieldTooLong);
+    EXPECT_EQ(daoErrorOf([&] { db->execute("UPDATE Odd SET eq_zero_B = ''"); }), dao::ErrZeroLength);
+    EXPECT_EQ(daoErrorOf([&] { db->execute("UPDATE Odd SET eq_len_eq_range_ = 'x'"); }), dao::ErrTypeConversion);
+    EXPECT_EQ(daoErrorOf([&] { db->execute("UPDATE Odd SET eq_len_eq_range_ = 99999"); }), dao::ErrNumericOverflow);
+    db->execute("UPDATE Odd SET B = ''");
+    db->close();
+    db = Database::open(path("test.mdb"));
+    const TableDef back = db->tableDef("Odd");
+    EXPECT_TRUE(back.fields[0].allowZeroLength);
+    EXPECT_TRUE(back.fields[1].allowZeroLength);
+    EXPECT_FALSE(back.fields[2].allowZeroLength);
 }
 
 TEST_F(DaoTest, ValuesConvertToTheFieldType)
