@@ -1,11 +1,16 @@
 #include "platform/vb/vb.h"
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QString>
 
+#include <iconv.h>
+#include <langinfo.h>
+
 #include <array>
 #include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <cstdint>
 #include <cmath>
@@ -116,6 +121,51 @@ QString toQString(std::string_view s)
     out.reserve(static_cast<qsizetype>(s.size()));
     for (unsigned char c : s) out.append(QChar(toUnicode(c)));
     return out;
+}
+
+std::string toCharset(std::string_view cp1252, const std::string& charset)
+{
+    const QByteArray utf8 = toQString(cp1252).toUtf8();
+    std::string upper;
+    for (char c : charset) upper.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
+    // The C / POSIX locale names plain ASCII without meaning it: today's
+    // terminals read UTF-8 there, as they do for the UTF-8 locales.
+    if (upper.empty() || upper == "UTF-8" || upper == "UTF8" || upper == "ANSI_X3.4-1968" || upper == "ASCII" ||
+        upper == "US-ASCII")
+        return std::string(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+    iconv_t cd = iconv_open((charset + "//TRANSLIT").c_str(), "UTF-8");
+    if (cd == reinterpret_cast<iconv_t>(-1)) return std::string(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+    std::string out;
+    char* in = const_cast<char*>(utf8.constData());
+    std::size_t inLeft = static_cast<std::size_t>(utf8.size());
+    std::array<char, 256> buffer{};
+    // Each round converts some input, or skips one character it cannot: bounded by the input.
+    for (std::size_t round = 0; round <= 2 * static_cast<std::size_t>(utf8.size()) + 1; ++round) {
+        char* o = buffer.data();
+        std::size_t outLeft = buffer.size();
+        const std::size_t rc = iconv(cd, inLeft ? &in : nullptr, &inLeft, &o, &outLeft);
+        out.append(buffer.data(), buffer.size() - outLeft);
+        if (rc != static_cast<std::size_t>(-1)) {
+            if (inLeft == 0) break;
+            continue;
+        }
+        if (errno == E2BIG) continue;
+        // A character the set cannot show: one '?' in its place.
+        out.push_back('?');
+        do {
+            ++in;
+            --inLeft;
+        } while (inLeft > 0 && (static_cast<unsigned char>(*in) & 0xC0) == 0x80);
+        if (inLeft == 0) break;
+    }
+    iconv_close(cd);
+    return out;
+}
+
+std::string toTerminal(std::string_view cp1252)
+{
+    const char* charset = nl_langinfo(CODESET);
+    return toCharset(cp1252, charset ? std::string(charset) : std::string());
 }
 
 std::string fromQString(const QString& text)

@@ -55,6 +55,13 @@ enum : int {
 // ---- Windows-1252 texts --------------------------------------------------
 QString toQString(std::string_view cp1252);
 std::string fromQString(const QString& text);   // unmappable characters become '?'
+// The text in the character set of the terminal (the locale's LC_CTYPE), for
+// standard output and standard error.  The C / POSIX locale, which names no
+// real character set, gets UTF-8; characters the set lacks are transliterated
+// or become '?'.
+std::string toTerminal(std::string_view cp1252);
+// The same for a named character set ("UTF-8", "ISO-8859-15", "ANSI_X3.4-1968").
+std::string toCharset(std::string_view cp1252, const std::string& charset);
 unsigned char upperChar(unsigned char c);        // Windows-1252 case table
 unsigned char lowerChar(unsigned char c);
 std::string UCase(std::string_view s);

@@ -105,6 +105,32 @@ TEST(VbText, CharactersOutsideTheCodePageBecomeOneQuestionMark)
     for (const auto& c : cases) EXPECT_EQ(vb::fromQString(c.text), c.expected) << c.text.toStdString();
 }
 
+TEST(VbText, TerminalTextsFollowTheCharacterSet)
+{
+    // e acute, degree sign, euro sign, right double quote: bytes of Windows-1252.
+    const std::string text = bytes({'c', 'a', 'f', 0xE9, ' ', '9', '0', 0xB0, ' ', 0x80, '5', ' ', 0x94});
+    const struct { const char* charset; std::string expected; } cases[] = {
+        {"UTF-8", "caf\u00e9 90\u00b0 \u20ac5 \u201d"},
+        {"utf8", "caf\u00e9 90\u00b0 \u20ac5 \u201d"},
+        {"ANSI_X3.4-1968", "caf\u00e9 90\u00b0 \u20ac5 \u201d"},   // the C locale: UTF-8
+        {"", "caf\u00e9 90\u00b0 \u20ac5 \u201d"},
+        {"ISO-8859-15", bytes({'c', 'a', 'f', 0xE9, ' ', '9', '0', 0xB0, ' ', 0xA4, '5', ' ', '"'})},
+        {"NO-SUCH-CHARSET", "caf\u00e9 90\u00b0 \u20ac5 \u201d"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(vb::toCharset(text, c.charset), c.expected) << c.charset;
+    EXPECT_EQ(vb::toCharset("plain", "ISO-8859-1"), "plain");
+    EXPECT_EQ(vb::toCharset("", "ISO-8859-1"), "");
+    // Latin-1 has no euro sign and no curly quote: never the raw Windows-1252 byte.
+    const std::string latin1 = vb::toCharset(bytes({0x80, 0x94, 0xE9}), "ISO-8859-1");
+    EXPECT_EQ(latin1.find('\x80'), std::string::npos);
+    EXPECT_EQ(latin1.find('\x94'), std::string::npos);
+    EXPECT_EQ(latin1.back(), '\xE9');
+    // A long text crosses the converter's buffer.
+    const std::string longText(1000, static_cast<char>(0xE9));
+    EXPECT_EQ(vb::toCharset(longText, "ISO-8859-1"), longText);
+    EXPECT_EQ(vb::toCharset(longText, "UTF-8").size(), 2000u);
+}
+
 TEST(VbText, CaseFollowsWindows1252)
 {
     // a-z, accented letters, š œ ž ÿ and their capitals.
