@@ -338,6 +338,8 @@ bool RecallRecordString(std::string& item_key, std::string& table_name, std::str
             g_gridScreens = hooks().gridScreensWithSubScreens();
         OpenTableEntry e = LookupOpenTable(table_name);
         if (!e.found) return false;
+        DatabasePtr db = slotDatabase(e.slot);
+        ReadTransaction read(db ? db : DatabaseForKey(e.databaseKey));
         return recallFromEntry(item_key, table_name, record, expand_sub_screens, by_o4, delimiter, change_counter,
                                bare_if_missing, e.slot, e.databaseKey);
     } catch (...) {
