@@ -1,5 +1,6 @@
-// The editor's one registration: fills the services that the layers below it
-// (the frame records of the project) declare and call.
+// The editor's one registration: the colour selection window fills the shared
+// procedures' colour service; the editor's frame values and take-off fill the
+// frame records' services.
 #pragma once
 
 namespace editor {
