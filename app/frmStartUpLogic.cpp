@@ -1,8 +1,8 @@
 #include "app/frmStartUpLogic.h"
 
 #include "catalog/partdata/FLDATUTILS.h"
-#include "engine/VBFRMPRT.h"
-#include "project/modDbsUtils_frames.h"
+#include "engine/engine_register.h"
+#include "project/project_register.h"
 #include "common/NEW_UTILS.h"
 #include "common/VBGENIN.h"
 #include "common/VBREWRDA.h"
@@ -78,9 +78,8 @@ void ReadEdition()
     FLDATUTILS::FLDATUTILS_PROLOGUE();
     // The part data reaches the frame engine and the project through services
     // those libraries hand over once.
-    engine::registerPartDataServices();
-    engine::registerStickServices();
-    project::registerPartDataServices();
+    engine::registerServices();
+    project::registerServices();
 }
 
 void SetUpOptimiserBuffer()

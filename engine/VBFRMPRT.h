@@ -93,6 +93,14 @@ bool PART_LISTED_(std::int32_t O4, const std::string& function, std::int32_t doo
 std::int32_t LEFT_STICK_FUNCTION(std::int32_t stick, std::int32_t& doorGroup);
 std::int32_t RIGHT_STICK_FUNCTION(std::int32_t stick, std::int32_t& doorGroup);
 
+// ---- parts of the frame ------------------------------------------------------------------
+// The item address that plays the function (first entry of PartListOfFrame
+// with that code and door group); 0 when none.
+std::int32_t PART_NO_(std::int32_t function, std::int32_t doorGroup);
+// The framing width of the part in model units: cached per item address,
+// 0 for an omitted perimeter member, else from the catalog.
+std::int32_t FR_WID(std::int32_t O4, std::int32_t& override);
+
 // ---- stick outline vectors --------------------------------------------------------------
 std::int32_t NPTS_(std::int32_t stick);
 // Outline points on each long side: the larger of 2 and

@@ -96,4 +96,17 @@ void RANGE_OF_VALUES(const vb::Array<std::int32_t>& x, const vb::Array<std::int3
 // slots; the snapshot slots 86..96 are kept.
 void COMPUTE_STICK_EXTENTS(std::int32_t stick);
 
+// ---- new rectangular frames ---------------------------------------------------------------------
+// Creates every stick of a new rectangular frame of P panels by R rows in
+// design style 1, 2, 3 or 5 (anything else raises error 5), from the frame's
+// perimeter extents (PerimeterX/Y slot 98), FrameRightX, FrameTopY, the head
+// channel allowance and the framing widths of the parts PartListOfFrame
+// names for the six grid functions.
+void GENERATE_GRID_STICKS(std::int32_t width, std::int32_t height, std::int32_t P, std::int32_t R,
+                          std::int32_t style);
+void EXTEND_JAMBS_FULL_HEIGHT();
+// The level of a new stick of the function (its name) under the frame's
+// design style; sets the frame's maximum stick level.
+std::int32_t LEVEL_OF_NEW_STICK(const std::string& function, std::int32_t doorId);
+
 }  // namespace VBGEOUT1

@@ -205,6 +205,14 @@ inline std::int32_t NewFrameFlag = 0;
 inline std::int32_t CurrentPointIndex = 0;
 inline std::int32_t ReinsertAllFlag = 0;
 inline std::int32_t OverallFrameWidth = 0;
+// Set by the frame builder for a new frame: x offset + width - right jamb
+// channel allowance, and y offset + height.
+inline std::int32_t FrameRightX = 0;
+inline std::int32_t FrameTopY = 0;
+inline std::int32_t RightJambChannelAllowance = 0;
+inline std::int32_t LeftJambChannelAllowance = 0;
+inline std::int32_t SillChannelAllowance = 0;
+inline std::int32_t HeadChannelAllowance = 0;
 inline std::int32_t OverallFrameHeight = 0;
 
 // ---- the frame's parts --------------------------------------------------------------
@@ -391,6 +399,8 @@ inline void ResetFrameLists()
     CurrentFrameName.clear();
     NewFrameFlag = CurrentPointIndex = ReinsertAllFlag = 0;
     OverallFrameWidth = OverallFrameHeight = 0;
+    FrameRightX = FrameTopY = 0;
+    RightJambChannelAllowance = LeftJambChannelAllowance = SillChannelAllowance = HeadChannelAllowance = 0;
     for (std::string* s : {&PartListOfFrame, &FrameAssemblyList, &FrameGlazingList, &DoorGroupByDoor,
                            &FramingWidthCache, &MetalGroupName, &DoorGroupNameList, &DoorGapList,
                            &DoorGroupParameterCache, &DoorRailDataList, &DoorLocationList, &DoorIdTable,

@@ -435,42 +435,35 @@ bool parseNumber(std::string_view text, double& out)
     return true;
 }
 
-namespace {
-// VB's display form of a double: up to 15 significant digits, no trailing
-// zeros, exponent form ("1E+15", "1.5E-05") outside 1E-04 .. 1E+15.
-std::string displayForm(double v, bool leadingZero)
+Digits15 digits15(double v)
 {
-    if (v == 0.0) return "0";
     if (!std::isfinite(v)) raise(ErrOverflow);
     char buf[64];
     // to_chars, unlike printf, never takes a decimal comma from the locale.
     const auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 14);
-    // buf: [-]d.ddddddddddddddde[+-]xx
-    std::string s(buf, res.ptr);
-    std::size_t epos = s.find('e');
-    int exp10 = std::atoi(s.c_str() + epos + 1);
-    bool neg = s[0] == '-';
-    std::string digits;
-    for (std::size_t k = neg ? 1 : 0; k < epos; ++k)
-        if (s[k] != '.') digits.push_back(s[k]);
+    // buf: [-]d.dddddddddddddde[+-]xx
+    const std::string_view s(buf, static_cast<std::size_t>(res.ptr - buf));
+    Digits15 out;
+    const std::size_t epos = s.find('e');
+    out.negative = s[0] == '-';
+    std::from_chars(s.data() + epos + 1 + (s[epos + 1] == '+' ? 1 : 0), s.data() + s.size(), out.exponent);
+    for (std::size_t k = out.negative ? 1 : 0; k < epos; ++k)
+        if (s[k] != '.') out.digits.push_back(s[k]);
+    return out;
+}
+
+namespace {
+// The significant digits without trailing zeros, laid out without an
+// exponent.
+std::string positional(const Digits15& d, bool leadingZero)
+{
+    std::string digits = d.digits;
     while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
     // The result is appended piece by piece: GCC 12 mistakes "." + std::string&& for an
     // overlapping copy (-Wrestrict) once inlined at -O3.
-    std::string out = neg ? "-" : "";
-    if (exp10 >= 15 || exp10 < -4) {
-        out += digits.substr(0, 1);
-        if (digits.size() > 1) {
-            out += '.';
-            out.append(digits, 1);
-        }
-        const int ae = std::abs(exp10);
-        out += exp10 < 0 ? "E-" : "E+";
-        if (ae < 10) out += '0';
-        out += std::to_string(ae);
-        return out;
-    }
-    if (exp10 >= 0) {
-        std::size_t intLen = static_cast<std::size_t>(exp10) + 1;
+    std::string out = d.negative ? "-" : "";
+    if (d.exponent >= 0) {
+        std::size_t intLen = static_cast<std::size_t>(d.exponent) + 1;
         if (digits.size() <= intLen) {
             out += digits + std::string(intLen - digits.size(), '0');
         } else {
@@ -482,11 +475,89 @@ std::string displayForm(double v, bool leadingZero)
     }
     if (leadingZero) out += "0";
     out += '.';
-    out.append(static_cast<std::size_t>(-exp10 - 1), '0');
+    out.append(static_cast<std::size_t>(-d.exponent - 1), '0');
     out += digits;
     return out;
 }
+
+// VB's display form of a double: up to 15 significant digits, no trailing
+// zeros, exponent form ("1E+15", "1.5E-05") outside 1E-04 .. 1E+15.
+std::string displayForm(double v, bool leadingZero)
+{
+    if (v == 0.0) return "0";
+    const Digits15 d = digits15(v);
+    if (d.exponent < 15 && d.exponent >= -4) return positional(d, leadingZero);
+    std::string digits = d.digits;
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    std::string out = d.negative ? "-" : "";
+    out += digits.substr(0, 1);
+    if (digits.size() > 1) {
+        out += '.';
+        out.append(digits, 1);
+    }
+    const int ae = std::abs(d.exponent);
+    out += d.exponent < 0 ? "E-" : "E+";
+    if (ae < 10) out += '0';
+    out += std::to_string(ae);
+    return out;
+}
 }  // namespace
+
+std::string plainNumber(double v)
+{
+    if (v == 0.0) return "0";
+    return positional(digits15(v), false);
+}
+
+std::string formatFixed(double v, bool leadingZero, int decimals)
+{
+    Digits15 d = digits15(std::fabs(v));
+    const bool negative = v < 0;
+    const std::string& digits = d.digits;
+    // Integer-and-fraction digits with the point after position (exponent + 1).
+    const int pointPos = d.exponent + 1;
+    std::string whole;   // digits before the point
+    std::string frac;    // all digits after the point
+    if (pointPos <= 0) {
+        frac = std::string(static_cast<std::size_t>(-pointPos), '0') + digits;
+    } else if (pointPos >= static_cast<int>(digits.size())) {
+        whole = digits + std::string(static_cast<std::size_t>(pointPos) - digits.size(), '0');
+    } else {
+        whole = digits.substr(0, static_cast<std::size_t>(pointPos));
+        frac = digits.substr(static_cast<std::size_t>(pointPos));
+    }
+    const bool roundUp = static_cast<int>(frac.size()) > decimals && frac[static_cast<std::size_t>(decimals)] >= '5';
+    if (static_cast<int>(frac.size()) < decimals) frac += std::string(static_cast<std::size_t>(decimals) - frac.size(), '0');
+    frac.resize(static_cast<std::size_t>(decimals));
+    std::string all = whole + frac;
+    if (roundUp) {
+        int i = static_cast<int>(all.size()) - 1;
+        for (; i >= 0; --i) {
+            if (all[static_cast<std::size_t>(i)] == '9') {
+                all[static_cast<std::size_t>(i)] = '0';
+            } else {
+                ++all[static_cast<std::size_t>(i)];
+                break;
+            }
+        }
+        if (i < 0) all.insert(all.begin(), '1');
+    }
+    const std::size_t wholeLen = all.size() - static_cast<std::size_t>(decimals);
+    whole = all.substr(0, wholeLen);
+    frac = all.substr(wholeLen);
+    const std::size_t nz = whole.find_first_not_of('0');
+    whole = nz == std::string::npos ? std::string() : whole.substr(nz);
+    if (whole.empty() && leadingZero) whole = "0";
+    const bool nonZero = all.find_first_not_of('0') != std::string::npos;
+    std::string out;
+    if (negative && nonZero) out += '-';
+    out += whole;
+    if (decimals > 0) {
+        out += '.';
+        out += frac;
+    }
+    return out;
+}
 
 std::string Str(double v)
 {

@@ -101,6 +101,24 @@ std::string Str(double v);
 // The number without the leading blank (CStr of a double).
 std::string CStr(double v);
 
+// The one number writer every number text is built from: the decimal digits
+// of a finite double's 15-significant-digit form, independent of the locale.
+// v = (negative ? -1 : 1) * d0.d1d2...d14 * 10^exponent.  Error 6 for NaN and
+// infinity.
+struct Digits15 {
+    bool negative = false;
+    std::string digits;   // 15 digits, trailing zeros kept
+    int exponent = 0;
+};
+Digits15 digits15(double v);
+// Positional form, never an exponent, no leading zero before the point
+// (".5"), up to 15 significant digits ("0" for zero).
+std::string plainNumber(double v);
+// A fixed number of decimals, rounded half away from zero from the 15-digit
+// form (2.675 gives "2.68"); the zero before the point only when leadingZero;
+// a minus sign only when a non-zero digit remains.
+std::string formatFixed(double v, bool leadingZero, int decimals);
+
 // ---- 1-based string helpers --------------------------------------------------
 // length -1 (the default): the rest of the text.  Error 5 for start < 1 or length < -1.
 std::string Mid(std::string_view s, long start, long length = -1);
