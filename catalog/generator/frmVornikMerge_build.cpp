@@ -203,16 +203,18 @@ bool frmVornikMerge::CreateTable(dao::Database& target, const std::string& table
                     break;
                 case dao::FieldType::Long: {
                     double d = 0;
+                    std::int64_t whole = 0;
                     if (v.empty()) break;
-                    if (!isWholeNumber(v, d) || d != static_cast<double>(static_cast<long long>(d)) || d < -2147483648.0 ||
-                        d > 2147483647.0) {
+                    // Checked as a double first: "1e300" is a number, but none a Long holds.
+                    if (!isWholeNumber(v, d) || !vb::wholeNumber(d, whole) || whole < -2147483648LL ||
+                        whole > 2147483647LL) {
                         report("Data type conversion error: \"" + v + "\" is no whole number for column " +
                                    def.fields[j].name + " in " + lineRef,
                                dao::ErrTypeConversion, context);
                         failed = true;
                         break;
                     }
-                    row[j] = dao::Value(static_cast<long long>(d));
+                    row[j] = dao::Value(static_cast<long long>(whole));
                     break;
                 }
                 case dao::FieldType::Date:

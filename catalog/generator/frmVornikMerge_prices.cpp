@@ -177,7 +177,7 @@ void frmVornikMerge::MergePartPricing(const std::string& priceFile)
             if (rs->findFirst("Finish = ?", {finish})) rs->edit();
             else rs->addNew();
             rs->setField("Name", part);
-            rs->setField("O4", static_cast<long long>(vb::Val(o4)));
+            rs->setField("O4", vb::Val(o4));   // the field rounds it and refuses what a Long cannot hold
             rs->setField("Finish", finish);
             rs->setField(2, part);
             rs->setField("Package", price);

@@ -68,6 +68,24 @@ std::string fieldOrAll(std::string_view list, long n, std::string_view delim, bo
     return VBGENIN::FIELD_OR_ALL(list, static_cast<std::int32_t>(n), delim);
 }
 
+std::vector<std::string> allPieces(std::string_view list, std::string_view delim)
+{
+    // The same cut as the shared field reader: a piece runs from the end of
+    // the previous delimiter to the last character of its own but one.
+    std::vector<std::string> out;
+    if (list.empty() || delim.empty()) return out;
+    const std::size_t pieces = occurrences(list, delim);   // as many as fieldOrAll finds
+    std::size_t count = 0, prev = 0, first = 0;
+    for (std::size_t p = list.find(delim); p != std::string_view::npos && count < pieces; p = list.find(delim, p + 1)) {
+        ++count;
+        if (count >= 2) first = prev + delim.size();
+        const std::size_t end = p + delim.size() - 1;
+        out.emplace_back(list.substr(first, end - first));
+        prev = p;
+    }
+    return out;
+}
+
 bool likeMatch(std::string_view text, std::string_view pattern)
 {
     // Iterative matcher with back-tracking on the last "*".
@@ -101,7 +119,9 @@ std::string code2(std::int64_t n)
 
 std::string valueText(const dao::Value& v, dao::FieldType type)
 {
-    if (v.isNull()) return {};
+    // A yes/no field is never Null to its readers (Jet kept none): a row added
+    // without it reads as "False", the value storing that text back writes.
+    if (v.isNull()) return type == dao::FieldType::Boolean ? "False" : std::string();
     switch (type) {
     case dao::FieldType::Boolean:
         if (v.isText()) return v.toString();

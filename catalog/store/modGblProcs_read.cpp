@@ -115,6 +115,11 @@ std::string TableToString(const std::string& key, int delimiter, const std::stri
         }
         out = table_name + "\\";
         if (!database) throw vb::Error(91, "No database for table " + table_name);
+        // Each sub-screen level takes the next delimiter, and chr(255) ends
+        // rows: a sub-screen column naming its own table (or a cycle of them)
+        // stops there instead of recursing without end.
+        if (delimiter > 254)
+            throw vb::Error(vb::ErrInvalidCall, "The sub-screens of " + table_name + " nest deeper than a record holds");
 
         const std::string dbKey = DatabaseKeyOf(database);
         OpenTableEntry e = LookupOpenTable(table_name, dbKey);
@@ -338,6 +343,8 @@ bool RecallRecordString(std::string& item_key, std::string& table_name, std::str
             g_gridScreens = hooks().gridScreensWithSubScreens();
         OpenTableEntry e = LookupOpenTable(table_name);
         if (!e.found) return false;
+        DatabasePtr db = slotDatabase(e.slot);
+        ReadTransaction read(db ? db : DatabaseForKey(e.databaseKey));
         return recallFromEntry(item_key, table_name, record, expand_sub_screens, by_o4, delimiter, change_counter,
                                bare_if_missing, e.slot, e.databaseKey);
     } catch (...) {

@@ -430,6 +430,12 @@ TEST(CreateTable, BadDataLinesAreReportedWithFileAndLine)
         {"A,1,N,D,Y,", "Too few values (5 of 6) in parts.csv, line 6"},
         {"A,1,N,D,Y,CLEAR,extra,", "Too many values (7 of 6) in parts.csv, line 6"},
         {"A,one,N,D,Y,CLEAR,", "is no whole number for column O4 in parts.csv, line 6"},
+        // Numbers no Long holds are refused before any conversion to an integer.
+        {"A,1e300,N,D,Y,CLEAR,", "\"1e300\" is no whole number for column O4 in parts.csv, line 6"},
+        {"A,-1e300,N,D,Y,CLEAR,", "\"-1e300\" is no whole number for column O4 in parts.csv, line 6"},
+        {"A,2147483648,N,D,Y,CLEAR,", "is no whole number for column O4 in parts.csv, line 6"},
+        {"A,9.3e18,N,D,Y,CLEAR,", "is no whole number for column O4 in parts.csv, line 6"},
+        {"A,2.5,N,D,Y,CLEAR,", "is no whole number for column O4 in parts.csv, line 6"},
         {"P0,7,N,D,Y,CLEAR,", "Duplicate item P0 (O4 7) in parts.csv, line 6"},
         {"P0,1,N,D,Y,CLEAR,", "Duplicate item P0 (O4 1) in parts.csv, line 6"},
     };

@@ -1,4 +1,7 @@
 #include "store_fixture.h"
+#include "catalog/store/catalogstore.h"
+
+#include <random>
 
 using namespace storetest;
 using namespace modGblProcs;
@@ -99,6 +102,19 @@ TEST_F(StoreTest, RecallByAnAddressBeyondAnyIntegerFindsNothing)
     EXPECT_EQ(rec, doorA());
 }
 
+// An item read and stored back unchanged reads the same: a yes/no field the
+// first record left out reads as "False", not as an empty text that stores
+// as False.
+TEST_F(StoreTest, AnItemStoredBackUnchangedReadsTheSame)
+{
+    ASSERT_TRUE(store("CATALOG PARTS\\DOOR B" + F + "6" + F + "Door B" + F + "12.5" + F + R)) << errors();
+    const std::string first = recall("CATALOG PARTS", "DOOR B");
+    EXPECT_EQ(first.substr(0, first.find("PART OPTIONS")),
+              "CATALOG PARTS\\DOOR B" + F + "6" + F + "Door B" + F + "12.5" + F + F + "False" + F + F + F);
+    ASSERT_TRUE(store(first)) << errors();
+    EXPECT_EQ(recall("CATALOG PARTS", "DOOR B"), first);
+}
+
 TEST_F(StoreTest, ExpansionAndDelimiterLevels)
 {
     ASSERT_TRUE(store(doorA()));
@@ -116,6 +132,19 @@ TEST_F(StoreTest, HiddenSubScreenColumnExpandsItsOwnTable)
     ASSERT_TRUE(store(doorA()));
     data->execute("UPDATE \"CATALOG PARTS\" SET \"SCREEN NAME=PART OPTIONS\" = 'HIDDEN'");
     EXPECT_EQ(recall("CATALOG PARTS", "DOOR A"), doorA());
+}
+
+// A sub-screen column naming the item's own table nests the item in itself:
+// the reading stops at the last delimiter level with a report, not at the
+// end of the stack.
+TEST_F(StoreTest, ASubScreenNamingItsOwnTableEndsAtTheLastDelimiterLevel)
+{
+    ASSERT_TRUE(store(doorA()));
+    data->execute("UPDATE \"CATALOG PARTS\" SET \"SCREEN NAME=PART OPTIONS\" = 'CATALOG PARTS'");
+    const std::string text = recall("CATALOG PARTS", "DOOR A");
+    EXPECT_EQ(text.substr(0, 21), "CATALOG PARTS\\DOOR A" + F);
+    EXPECT_NE(text.find("\xFE"), std::string::npos);   // the deepest level, chr(254), was reached
+    EXPECT_NE(errors().find("nest deeper than a record holds"), std::string::npos) << errors();
 }
 
 TEST_F(StoreTest, ShiftedDelimitersAreStoredAtTheTopLevelAndTheCallersTextIsKept)
@@ -255,6 +284,55 @@ TEST_F(StoreTest, AFailingItemWritesNothing)
     // The store stays usable afterwards.
     ASSERT_TRUE(store(doorA()));
     EXPECT_EQ(recall("CATALOG PARTS", "DOOR A"), doorA());
+}
+
+// A list is cut into items in one pass: the pieces are those the field
+// reader gives one by one, for random lists of field and row ends.
+TEST(StorePieces, OnePassCutMatchesTheFieldReader)
+{
+    std::mt19937 rng(7);
+    const char alphabet[] = {'a', 'b', '\xFA', '\xFF', '\xFB'};
+    for (int round = 0; round < 2000; ++round) {
+        std::string list;
+        const int length = static_cast<int>(rng() % 40);
+        for (int i = 0; i < length; ++i) list += alphabet[rng() % sizeof alphabet];
+        for (const char* delim : {"\xFA\xFF", "\xFF", "aa"}) {
+            std::vector<std::string> expected;
+            for (long n = 1;; ++n) {
+                bool found = false;
+                std::string piece = catalogstore::detail::fieldOrAll(list, n, delim, found);
+                if (!found) break;
+                expected.push_back(std::move(piece));
+            }
+            EXPECT_EQ(catalogstore::detail::allPieces(list, delim), expected) << round;
+        }
+    }
+}
+
+// Inside the caller's transaction a failing item is taken back alone: none of
+// its rows stay, the items before and after it are kept, and the caller's
+// own work is still the caller's to commit.
+TEST_F(StoreTest, AFailingItemInsideTheCallersTransactionLeavesNoPartialRows)
+{
+    const std::string bad = "CATALOG PARTS\\DOOR B" + F + "6" + F + "B" + F + "1" + F + "1" + F + "N" + F + F + F +
+                            "NO SUCH TABLE\\DOOR B" + F1 + "6" + F1 + R + F + R;
+    data->beginTrans();
+    data->execute("INSERT INTO \"PART OPTIONS\" (NAME, O4, OPTION) VALUES ('CALLER', 99, 'x')");
+    ASSERT_TRUE(store(doorA()));
+    EXPECT_FALSE(store(bad, true));
+    // A list of items: the failing one goes, its neighbours stay.
+    auto plain = [&](const std::string& name, const std::string& o4) {
+        return "CATALOG PARTS\\" + name + F + o4 + F + "x" + F + "1" + F + "1" + F + "N" + F + F + F + F + R;
+    };
+    const std::string list = plain("DOOR C", "7") + bad + plain("DOOR D", "8");
+    EXPECT_FALSE(store(list));
+    ASSERT_TRUE(data->inTransaction());
+    EXPECT_EQ(column(data, "SELECT NAME FROM \"CATALOG PARTS\" ORDER BY O4"),
+              (std::vector<std::string>{"DOOR A", "DOOR C", "DOOR D"}));
+    EXPECT_EQ(count(data, "SELECT COUNT(*) FROM \"CATALOG PARTS\" WHERE O4 = 6"), 0);
+    data->rollback();
+    EXPECT_EQ(count(data, "SELECT COUNT(*) FROM \"CATALOG PARTS\""), 0);
+    EXPECT_EQ(count(data, "SELECT COUNT(*) FROM \"PART OPTIONS\""), 0);
 }
 
 TEST_F(StoreTest, NamesWithSqlCharactersAreOnlyValues)
