@@ -25,11 +25,11 @@ void segmentDirection(std::int32_t a, std::int32_t b, const LongList& vx, const 
     UNIT_VECTOR(dx, dy);
 }
 
-// Tangent at P of the arc starting at a, in the outline's running sense.
-void arcDirectionAt(std::int32_t a, double px, double py, std::int32_t k, const LongList& vx, const LongList& vy,
-                    std::int32_t n, double& dx, double& dy)
+// Tangent at P of the circle through points a, a + 1, a + 2, turned to run
+// along the chord from point `from` to point `to`.
+void tangentAt(std::int32_t a, double px, double py, std::int32_t from, std::int32_t to, const LongList& vx,
+               const LongList& vy, double& dx, double& dy)
 {
-    WRAP_INDEX(a, n);
     double cx = 0, cy = 0, r = 0;
     CIRCLE_THROUGH_POINTS(ax(vx, a), vy(a), vx(a + 1), vy(a + 1), ax(vx, a + 2), vy(a + 2), cx, cy, r);
     double ux = px - cx, uy = py - cy;
@@ -37,12 +37,20 @@ void arcDirectionAt(std::int32_t a, double px, double py, std::int32_t k, const 
     dx = uy;
     dy = -ux;
     double rx = 0, ry = 0;
-    if (k == a + 2 && k != 1) segmentDirection(k, k - 1, vx, vy, rx, ry);
-    else segmentDirection(k + 1, k, vx, vy, rx, ry);
+    segmentDirection(to, from, vx, vy, rx, ry);
     if (dx * rx + dy * ry < 0) {
         dx = -dx;
         dy = -dy;
     }
+}
+
+// Tangent at P of the arc starting at a, in the outline's running sense.
+void arcDirectionAt(std::int32_t a, double px, double py, std::int32_t k, const LongList& vx, const LongList& vy,
+                    std::int32_t n, double& dx, double& dy)
+{
+    WRAP_INDEX(a, n);
+    if (k == a + 2 && k != 1) tangentAt(a, px, py, k - 1, k, vx, vy, dx, dy);
+    else tangentAt(a, px, py, k, k + 1, vx, vy, dx, dy);
 }
 
 // Squared distance from P to the segment a-b (absolute x).
@@ -96,18 +104,7 @@ void OUTLINE_DIRECTION_AT(std::int32_t index, std::int32_t x, std::int32_t y, Lo
                 const std::int32_t a = (c >= 1 && vx(c - 1) < 0) ? c - 1 : c;
                 if (vx(a) < 0) {
                     if (a > n - 2) close();
-                    double cx = 0, cy = 0, r = 0;
-                    CIRCLE_THROUGH_POINTS(ax(vx, a), vy(a), vx(a + 1), vy(a + 1), ax(vx, a + 2), vy(a + 2), cx, cy, r);
-                    double ux = px - cx, uy = py - cy;
-                    UNIT_VECTOR(ux, uy);
-                    dx = uy;
-                    dy = -ux;
-                    double rx = 0, ry = 0;
-                    segmentDirection(a + 1, a, vx, vy, rx, ry);
-                    if (dx * rx + dy * ry < 0) {
-                        dx = -dx;
-                        dy = -dy;
-                    }
+                    tangentAt(a, px, py, a, a + 1, vx, vy, dx, dy);
                     return;
                 }
             }

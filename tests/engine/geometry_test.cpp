@@ -20,26 +20,23 @@ using namespace VBGEOUTE;
 using enginetest::EngineTest;
 using testsupport::errorOf;
 
-LongList points(std::initializer_list<std::pair<std::int32_t, std::int32_t>> pts)
+// The x or the y of each point as a 0..100 list (points from 1).
+LongList coords(std::initializer_list<std::pair<std::int32_t, std::int32_t>> pts, bool wantX)
 {
     LongList l(0, 100);
     std::int32_t i = 1;
-    for (const auto& [x, y] : pts) {
-        l(i) = x;
-        ++i;
-    }
+    for (const auto& [x, y] : pts) l(i++) = wantX ? x : y;
     return l;
+}
+
+LongList points(std::initializer_list<std::pair<std::int32_t, std::int32_t>> pts)
+{
+    return coords(pts, true);
 }
 
 LongList ys(std::initializer_list<std::pair<std::int32_t, std::int32_t>> pts)
 {
-    LongList l(0, 100);
-    std::int32_t i = 1;
-    for (const auto& [x, y] : pts) {
-        l(i) = y;
-        ++i;
-    }
-    return l;
+    return coords(pts, false);
 }
 
 class Primitives : public EngineTest {};
