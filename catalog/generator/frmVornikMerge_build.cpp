@@ -2,13 +2,14 @@
 #include "catalog/generator/frmVornikMerge_private.h"
 
 #include "common/modGblProcs.h"
-#include "catalog/store/catalogstore_hooks.h"
+#include "catalog/store/catalogstore_services.h"
 #include "catalog/store/modGblProcs_keywords.h"
 #include "catalog/store/modGblProcs_store.h"
 #include "common/gbl.h"
 #include "platform/files/files.h"
 #include "catalog/generator/master_support.h"
 #include "catalog/generator/screen_tables.h"
+#include "platform/seam.h"
 #include "platform/vb/vb.h"
 
 #include <algorithm>
@@ -1009,10 +1010,14 @@ int buildIn(const std::string& work)
         auto master = dao::Database::open(resolveIn(outFolder, "Fnlx.mdb"));
         const std::string catalogPath = resolveIn(outFolder, gbl::EditionCode + ".mdb");
         std::shared_ptr<dao::Database> catalog = fs::exists(catalogPath) ? dao::Database::open(catalogPath) : nullptr;
-        catalogstore::Hooks saved = catalogstore::hooks();
+        // The store reads the built databases for a while; the program's own
+        // come back, and the store forgets the built ones, also on an error.
         catalogstore::resetStoreState();
-        catalogstore::hooks().masterDatabase = [&] { return master; };
-        catalogstore::hooks().catalogDatabase = [&] { return catalog; };
+        const seam::Guard<std::shared_ptr<dao::Database>> masterDb(gbl::FnlxDB, master);
+        const seam::Guard<std::shared_ptr<dao::Database>> catalogDb(gbl::DataDB, catalog);
+        struct StoreReset {
+            ~StoreReset() { catalogstore::resetStoreState(); }
+        } storeReset;
         for (const std::string& table : master->tableNames()) {
             const std::string upper = vb::UCase(table);
             if (upper.rfind("KEY WORDS ", 0) != 0) continue;
@@ -1023,8 +1028,6 @@ int buildIn(const std::string& work)
             modGblProcs::ArrangeKeyworddata(items, 0);
             if (modGblProcs::ErrorReportText().size() != before) ++failures;
         }
-        catalogstore::resetStoreState();
-        catalogstore::hooks() = saved;
     } catch (const std::exception& e) {
         modGblProcs::ReportError(e.what(), "0", "ArrangeKeyworddata");
         ++failures;

@@ -12,9 +12,9 @@
 
 namespace catalogstore {
 
-Hooks& hooks()
+Services& services()
 {
-    static Hooks h;
+    static Services h;
     return h;
 }
 

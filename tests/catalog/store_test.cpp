@@ -381,7 +381,7 @@ TEST_F(StoreTest, GridScreenRowsCarryTheirOwnNumberedSubRows)
 {
     makeItemTable(data, "GRID", {{"W"}, {"SCREEN NAME=CELLS"}});
     makeItemTable(data, "CELLS", {{"V"}});
-    catalogstore::hooks().gridScreensWithSubScreens = [] { return R + "GRID" + R; };
+    catalogstore::services().gridScreensWithSubScreens = [] { return R + "GRID" + R; };
     const std::string cells1 = "CELLS\\X\\1" + F1 + "2" + F1 + "a" + F1 + R + "X\\1" + F1 + "2" + F1 + "b" + F1 + R;
     const std::string cells2 = "CELLS\\X\\2" + F1 + "2" + F1 + "c" + F1 + R;
     const std::string rec = "GRID\\X" + F + "2" + F + "first" + F + cells1 + F + R + "X" + F + "2" + F + "second" + F +
