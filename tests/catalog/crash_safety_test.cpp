@@ -105,9 +105,8 @@ std::vector<std::string> workFolders(const std::string& folder)
     return out;
 }
 
-// Runs body in a child process and kills it after the delay (unless it ended
-// first); true when it was killed.
-bool runAndKill(const std::function<void()>& body, std::chrono::microseconds delay)
+// Runs body in a child process, its output thrown away.
+pid_t startChild(const std::function<void()>& body)
 {
     std::fflush(nullptr);
     const pid_t pid = fork();
@@ -118,6 +117,14 @@ bool runAndKill(const std::function<void()>& body, std::chrono::microseconds del
         body();
         _exit(0);
     }
+    return pid;
+}
+
+// Runs body in a child process and kills it after the delay (unless it ended
+// first); true when it was killed.
+bool runAndKill(const std::function<void()>& body, std::chrono::microseconds delay)
+{
+    const pid_t pid = startChild(body);
     std::this_thread::sleep_for(delay);
     const bool killed = ::kill(pid, SIGKILL) == 0;
     int status = 0;
@@ -239,17 +246,12 @@ TEST(BuildFolders, AFullDiskLeavesThePreviousDatabases)
     for (int i = 1; i <= 1200; ++i)
         many.push_back("P" + std::to_string(i) + "," + std::to_string(i) + ",N," + std::string(30, 'd') + ",Y,CLEAR,");
     partsSource(src, many);
-    std::fflush(nullptr);
-    const pid_t pid = fork();
-    if (pid == 0) {
-        const int null = ::open("/dev/null", O_WRONLY);
-        dup2(null, 1);
-        dup2(null, 2);
+    const pid_t pid = startChild([&] {
         std::signal(SIGXFSZ, SIG_IGN);
         const rlimit limit{96 * 1024, 96 * 1024};
         setrlimit(RLIMIT_FSIZE, &limit);
         _exit(generator::buildDatabases(src, out));
-    }
+    });
     int status = 0;
     waitpid(pid, &status, 0);
     ASSERT_TRUE(WIFEXITED(status));
@@ -278,9 +280,11 @@ TEST(KilledBuild, LeavesTheOldOrTheNewDatabasesWhole)
     ASSERT_NE(old, fresh);
 
     std::mt19937 rng(19);
-    std::uniform_int_distribution<long> when(0, took.count() * 3 / 2 + 1000);
+    // Moments within the time a build takes; a build that ends first is
+    // not counted, so the trials go on until 20 builds were killed.
+    std::uniform_int_distribution<long> when(0, took.count());
     int killed = 0;
-    for (int trial = 0; trial < 25; ++trial) {
+    for (int trial = 0; trial < 80 && killed < 20; ++trial) {
         const Snapshot before = snapshot(out);
         killed += runAndKill([&] { std::_Exit(generator::buildDatabases(newSource, out)); },
                              std::chrono::microseconds(when(rng)));
@@ -295,7 +299,7 @@ TEST(KilledBuild, LeavesTheOldOrTheNewDatabasesWhole)
         // Back to the old databases for the next trial.
         ASSERT_EQ(build(oldSource, out).rc, 0);
     }
-    EXPECT_GE(killed, 15);
+    EXPECT_GE(killed, 20);
     // A killed build's work folder goes with the next build.
     ASSERT_EQ(build(newSource, out).rc, 0);
     EXPECT_TRUE(workFolders(out).empty());
