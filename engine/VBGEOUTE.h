@@ -76,6 +76,23 @@ std::int32_t POINT_ON_ARC_(std::int32_t x, std::int32_t y, std::int32_t x1, std:
                            std::int32_t y2, std::int32_t x3, std::int32_t y3, std::int32_t known);
 double CROSS_PRODUCT_(double ax, double ay, double bx, double by);
 
+// ---- outline directions and generation ------------------------------------------------------
+// The unit direction of an outline: index i >= 1 incoming at point i, -i or 0
+// outgoing, -3123 the direction nearest (x, y).  Writes CurrentPointIndex in
+// point mode; the arrays are closed in place.
+void OUTLINE_DIRECTION_AT(std::int32_t index, std::int32_t x, std::int32_t y, LongList& vx, LongList& vy,
+                          std::int32_t npts, double& dx, double& dy, std::int32_t stick);
+void STICK_DIRECTION_AT(std::int32_t stick, std::int32_t index, std::int32_t x, std::int32_t y, double& dx,
+                        double& dy);
+// The index i of the segment from point i to point i + 1 nearest (x, y).
+std::int32_t CLOSEST_SEGMENT_(std::int32_t x, std::int32_t y, const LongList& vx, const LongList& vy,
+                              std::int32_t n, std::int32_t flag);
+// Replaces the side of n points in vx, vy by the closed outline of a stick of
+// the framing width: the other side to the right, square ends; npts = 2n.
+void GENERATE_STICK_OUTLINE(LongList& vx, LongList& vy, LongList& vz, std::int32_t& npts, std::int32_t width,
+                            std::int32_t depth, std::int32_t n, std::int32_t nl, std::int32_t nr,
+                            std::int32_t tenth, std::int32_t mode);
+
 // ---- point-list transforms -----------------------------------------------------------------
 void TRANSLATE_POINTS(std::int32_t dx, std::int32_t dy, LongList& vx, LongList& vy, std::int32_t n);
 void ROTATE_POINTS(std::int32_t cx, std::int32_t cy, double angle, LongList& vx, LongList& vy, std::int32_t n);
@@ -83,6 +100,20 @@ void REVERSE_POINT_ORDER(LongList& vx, LongList& vy, std::int32_t n, std::int32_
 void REVERSE_OUTLINE_WITH_ENDS(LongList& vx, LongList& vy, std::int32_t n, std::int32_t nl, std::int32_t nr);
 void TRANSLATE_POINT_LISTS(std::string& list, std::int32_t dx, std::int32_t dy);
 void TRANSLATE_SEGMENT_LIST(std::string& list, std::int32_t dx, std::int32_t dy);
+
+// ---- joint and opening records --------------------------------------------------------------
+// Appends a joint of a shaped stick's end with another stick to
+// ShapedJointRecords and ShapedJointPoints (nothing for the excluded stick).
+void REGISTER_STICK_JOINT(std::int32_t firstStick, std::int32_t firstEnd, std::int32_t firstPoint,
+                          std::int32_t metStick, std::int32_t halfFlag, std::int32_t metPoint, std::int32_t direction,
+                          std::int32_t metSide, std::int32_t corner, std::int32_t x, std::int32_t y);
+// Appends one glazed opening to OpeningList: its outline (c points), its
+// daylight outline (d points) and its glass block size.
+void STORE_GLAZING_OPENING(const LongList& gx, const LongList& gy, std::int32_t c, const LongList& dx,
+                           const LongList& dy, std::int32_t d, std::int32_t givenBlock);
+// The glass block width and height of opening k (1-based) of OpeningList;
+// error 5 when there is no such opening.
+void OPENING_BLOCK_SIZE(std::int32_t k, std::int32_t& width, std::int32_t& height);
 
 // ---- stick extents and moves ------------------------------------------------------------------
 void UPDATE_STICK_EXTENTS(std::int32_t stick);
