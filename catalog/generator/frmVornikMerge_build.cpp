@@ -610,6 +610,43 @@ void frmVornikMerge::writeScreenRows(const MergeHeader& h, const std::array<Merg
     }
 }
 
+namespace {
+// Transactions held for a stretch of work and committed at its end (a failed
+// commit is rolled back and reported to stderr); a database already in a
+// transaction is left to its holder.
+class HeldTransactions {
+public:
+    HeldTransactions() = default;
+    HeldTransactions(const HeldTransactions&) = delete;
+    HeldTransactions& operator=(const HeldTransactions&) = delete;
+    ~HeldTransactions()
+    {
+        for (auto it = m_held.rbegin(); it != m_held.rend(); ++it) {
+            try {
+                if ((*it)->isOpen() && (*it)->inTransaction()) (*it)->commitTrans();
+            } catch (const std::exception& e) {
+                std::fprintf(stderr, "equarro: %s\n", e.what());
+                try {
+                    (*it)->rollback();
+                } catch (...) {
+                }
+            }
+        }
+    }
+    void hold(const std::shared_ptr<dao::Database>& db)
+    {
+        if (!db || !db->isOpen() || db->inTransaction()) return;
+        for (const auto& h : m_held)
+            if (h == db) return;
+        db->beginTrans();
+        m_held.push_back(db);
+    }
+
+private:
+    std::vector<std::shared_ptr<dao::Database>> m_held;
+};
+}  // namespace
+
 bool frmVornikMerge::processHeader(const std::string& path)
 {
     const std::string file = fileNameOf(path);
@@ -646,6 +683,12 @@ bool frmVornikMerge::processHeader(const std::string& path)
     } catch (const std::exception& e) {
         report(e, context);
     }
+    // The header's work on the master and its target database in one
+    // transaction each: one write to disk per database instead of one per
+    // table, list and row group.
+    HeldTransactions held;
+    held.hold(m_master);
+    held.hold(m_mergeDB);
     auto run = [&](const std::function<void()>& step) {
         try {
             step();
@@ -819,7 +862,11 @@ int buildDatabases(const std::string& sourceFolder, const std::string& outFolder
                     fail("No header loaded the data file " + file + " and its table " + table + " does not exist", 0);
                     continue;
                 }
-                loadRowsByTableColumns(*db, left, db->checkedTableName(table), fail);
+                {
+                    HeldTransactions held;
+                    held.hold(db);
+                    loadRowsByTableColumns(*db, left, db->checkedTableName(table), fail);
+                }
                 std::error_code mec;
                 fs::create_directories(csvs + "/processed", mec);
                 const std::string doneName = replaceFirstSlash(table) + ".csv";
@@ -847,6 +894,9 @@ int buildDatabases(const std::string& sourceFolder, const std::string& outFolder
         catalogstore::resetStoreState();
         catalogstore::hooks().masterDatabase = [&] { return master; };
         catalogstore::hooks().catalogDatabase = [&] { return catalog; };
+        HeldTransactions held;
+        held.hold(master);
+        held.hold(catalog);
         for (const std::string& table : master->tableNames()) {
             const std::string upper = vb::UCase(table);
             if (upper.rfind("KEY WORDS ", 0) != 0) continue;

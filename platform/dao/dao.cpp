@@ -1064,7 +1064,15 @@ void Database::beginTrans()
         Impl::Call call(d.get());
         d->refreshSchema();
     }
-    d->savepoint("eq_trans");
+    // The outermost level is a plain transaction: a savepoint there would make
+    // SQLite keep track of every page it changes for a rollback to it.
+    if (d->transDepth == 0 && !d->inTransaction()) {
+        d->exec("BEGIN");
+        d->outerBegin = true;
+    } else {
+        d->savepoint("eq_trans");
+        if (d->transDepth == 0) d->outerBegin = false;
+    }
     ++d->transDepth;
 }
 
@@ -1073,7 +1081,8 @@ void Database::commitTrans()
     d->check();
     if (d->transDepth == 0)
         raise(ErrNoTransaction, "You tried to commit or rollback a transaction without first beginning a transaction.");
-    d->release("eq_trans");
+    if (d->transDepth == 1 && d->outerBegin) d->exec("COMMIT");
+    else d->release("eq_trans");
     --d->transDepth;
 }
 
@@ -1082,7 +1091,15 @@ void Database::rollback()
     d->check();
     if (d->transDepth == 0)
         raise(ErrNoTransaction, "You tried to commit or rollback a transaction without first beginning a transaction.");
-    d->rollbackTo("eq_trans");
+    if (d->transDepth == 1 && d->outerBegin) {
+        try {
+            d->exec("ROLLBACK");
+        } catch (...) {
+        }
+        d->schemaChanged();   // definitions may have changed back
+    } else {
+        d->rollbackTo("eq_trans");
+    }
     --d->transDepth;
 }
 
