@@ -184,6 +184,7 @@ void StoreGrowing(benchmark::State& state)
         auto catalog = std::make_unique<Catalog>();
         catalog->fill(2000, held);
         modGblProcs::ArrangeKeyworddata(T, 1);
+        modGblProcs::OpenKeyWrdStr(T);   // the keyword string is in memory, as in a running program
         std::string list = listOf(0, 2000);
         std::string name;
         std::int32_t o4 = 0;

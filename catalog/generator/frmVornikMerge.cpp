@@ -104,6 +104,8 @@ std::string insertSql(const std::string& table, const std::vector<std::string>& 
     return sql + ") VALUES (" + marks + ")";
 }
 
+void reportCommitFailure(const std::exception& e) { modGblProcs::ReportError(e, "Commit"); }
+
 dao::FieldType typeOfWord(const std::string& word, bool& known)
 {
     known = true;
@@ -218,6 +220,8 @@ void frmVornikMerge::Form_Load()
         return;
     }
     m_master = dao::Database::create(m_app + "/Fnlx.mdb");
+    HeldTransactions held;   // the master's tables in one transaction
+    held.hold(m_master);
     if (m_hooks.progressCancelVisible) m_hooks.progressCancelVisible(false);
     bar(0);
     show(true);
@@ -241,6 +245,7 @@ void frmVornikMerge::Form_Load()
 
 void frmVornikMerge::Form_Unload()
 {
+    m_targetWork.reset();
     try {
         if (m_mergeDB && m_mergeDB != m_master) m_mergeDB->close();
     } catch (...) {

@@ -610,43 +610,6 @@ void frmVornikMerge::writeScreenRows(const MergeHeader& h, const std::array<Merg
     }
 }
 
-namespace {
-// Transactions held for a stretch of work and committed at its end (a failed
-// commit is rolled back and reported to stderr); a database already in a
-// transaction is left to its holder.
-class HeldTransactions {
-public:
-    HeldTransactions() = default;
-    HeldTransactions(const HeldTransactions&) = delete;
-    HeldTransactions& operator=(const HeldTransactions&) = delete;
-    ~HeldTransactions()
-    {
-        for (auto it = m_held.rbegin(); it != m_held.rend(); ++it) {
-            try {
-                if ((*it)->isOpen() && (*it)->inTransaction()) (*it)->commitTrans();
-            } catch (const std::exception& e) {
-                std::fprintf(stderr, "equarro: %s\n", e.what());
-                try {
-                    (*it)->rollback();
-                } catch (...) {
-                }
-            }
-        }
-    }
-    void hold(const std::shared_ptr<dao::Database>& db)
-    {
-        if (!db || !db->isOpen() || db->inTransaction()) return;
-        for (const auto& h : m_held)
-            if (h == db) return;
-        db->beginTrans();
-        m_held.push_back(db);
-    }
-
-private:
-    std::vector<std::shared_ptr<dao::Database>> m_held;
-};
-}  // namespace
-
 bool frmVornikMerge::processHeader(const std::string& path)
 {
     const std::string file = fileNameOf(path);
@@ -670,6 +633,7 @@ bool frmVornikMerge::processHeader(const std::string& path)
     const std::string target = targetPath(h.databaseName);
     try {
         if (!(MergeDBOpen && m_mergeDB && m_mergeDB->name() == target)) {
+            m_targetWork.reset();
             if (MergeDBOpen && m_mergeDB && m_mergeDB != m_master) {
                 try {
                     m_mergeDB->close();
@@ -688,7 +652,8 @@ bool frmVornikMerge::processHeader(const std::string& path)
     // table, list and row group.
     HeldTransactions held;
     held.hold(m_master);
-    held.hold(m_mergeDB);
+    if (!m_targetWork) m_targetWork = std::make_shared<HeldTransactions>();
+    m_targetWork->hold(m_mergeDB);
     auto run = [&](const std::function<void()>& step) {
         try {
             step();
@@ -781,6 +746,7 @@ void frmVornikMerge::cmdCreateDBase_Click(int index, bool askClearing)
         }
         if (!processHeader(first)) m_stuckHeaders.insert(first);
     }
+    m_targetWork.reset();
     show(false);
 }
 
@@ -832,55 +798,61 @@ int buildDatabases(const std::string& sourceFolder, const std::string& outFolder
             return 1;
         }
         merge.RequireDataFile = true;
-        merge.cmdCreateDBase_Click(0, false);
-        for (const std::string& menuFile : listFiles(csvs, ".cnv")) {
-            if (vb::equalsNoCase(fileNameOf(menuFile), "PathWays.cnv")) continue;
-            merge.MenuMerge(menuFile);
-        }
-        failures = merge.failureCount();
-        // Data files of tables that exist without a screen header (the master
-        // database's own tables): loaded by the table's columns.
-        for (const std::string& left : listFiles(csvs, ".csv")) {
-            const std::string file = fileNameOf(left);
-            auto fail = [&](const std::string& description, long number) {
-                modGblProcs::ReportError(description, std::to_string(number), "CreateDBase: " + file);
-                ++failures;
-            };
-            try {
-                const std::vector<std::string> lines = readLines(left);
-                std::string owner = lines.empty() ? std::string() : lines[0];
-                if (owner == "NONE") owner = "FNLX";
-                const std::string table = lines.size() > 1 ? lines[1] : std::string();
-                std::shared_ptr<dao::Database> db;
-                if (!owner.empty() && vb::equalsNoCase(owner + ".mdb", fileNameOf(merge.MasterDB()->name()))) {
-                    db = std::shared_ptr<dao::Database>(merge.MasterDB(), [](dao::Database*) {});
-                } else {
-                    const std::string path = resolveIn(outFolder, owner + ".mdb");
-                    if (files::isSafeName(owner + ".mdb") && fs::exists(path)) db = dao::Database::open(path);
-                }
-                if (!db || table.empty() || !db->hasTable(table)) {
-                    fail("No header loaded the data file " + file + " and its table " + table + " does not exist", 0);
-                    continue;
-                }
-                {
-                    HeldTransactions held;
-                    held.hold(db);
-                    loadRowsByTableColumns(*db, left, db->checkedTableName(table), fail);
-                }
-                std::error_code mec;
-                fs::create_directories(csvs + "/processed", mec);
-                const std::string doneName = replaceFirstSlash(table) + ".csv";
-                if (!files::isSafeName(doneName)) mec = std::make_error_code(std::errc::invalid_argument);
-                else fs::copy_file(left, csvs + "/processed/" + doneName, fs::copy_options::overwrite_existing, mec);
-                if (!mec) fs::remove(left, mec);
-            } catch (const std::exception& e) {
-                if (auto* v = dynamic_cast<const vb::Error*>(&e)) fail(v->description(), v->number());
-                else fail(e.what(), 0);
+        {
+            // The master's part of the build (headers, menus, tables loaded by
+            // their columns) in one transaction.
+            HeldTransactions held;
+            held.hold(std::shared_ptr<dao::Database>(merge.MasterDB(), [](dao::Database*) {}));
+            merge.cmdCreateDBase_Click(0, false);
+            for (const std::string& menuFile : listFiles(csvs, ".cnv")) {
+                if (vb::equalsNoCase(fileNameOf(menuFile), "PathWays.cnv")) continue;
+                merge.MenuMerge(menuFile);
             }
-        }
-        for (const std::string& left : listFiles(csvs, ".hed")) {
-            modGblProcs::ReportError("The header " + fileNameOf(left) + " was not completed", "0", "CreateDBase");
-            ++failures;
+            failures = merge.failureCount();
+            // Data files of tables that exist without a screen header (the master
+            // database's own tables): loaded by the table's columns.
+            for (const std::string& left : listFiles(csvs, ".csv")) {
+                const std::string file = fileNameOf(left);
+                auto fail = [&](const std::string& description, long number) {
+                    modGblProcs::ReportError(description, std::to_string(number), "CreateDBase: " + file);
+                    ++failures;
+                };
+                try {
+                    const std::vector<std::string> lines = readLines(left);
+                    std::string owner = lines.empty() ? std::string() : lines[0];
+                    if (owner == "NONE") owner = "FNLX";
+                    const std::string table = lines.size() > 1 ? lines[1] : std::string();
+                    std::shared_ptr<dao::Database> db;
+                    if (!owner.empty() && vb::equalsNoCase(owner + ".mdb", fileNameOf(merge.MasterDB()->name()))) {
+                        db = std::shared_ptr<dao::Database>(merge.MasterDB(), [](dao::Database*) {});
+                    } else {
+                        const std::string path = resolveIn(outFolder, owner + ".mdb");
+                        if (files::isSafeName(owner + ".mdb") && fs::exists(path)) db = dao::Database::open(path);
+                    }
+                    if (!db || table.empty() || !db->hasTable(table)) {
+                        fail("No header loaded the data file " + file + " and its table " + table + " does not exist", 0);
+                        continue;
+                    }
+                    {
+                        HeldTransactions held;
+                        held.hold(db);
+                        loadRowsByTableColumns(*db, left, db->checkedTableName(table), fail);
+                    }
+                    std::error_code mec;
+                    fs::create_directories(csvs + "/processed", mec);
+                    const std::string doneName = replaceFirstSlash(table) + ".csv";
+                    if (!files::isSafeName(doneName)) mec = std::make_error_code(std::errc::invalid_argument);
+                    else fs::copy_file(left, csvs + "/processed/" + doneName, fs::copy_options::overwrite_existing, mec);
+                    if (!mec) fs::remove(left, mec);
+                } catch (const std::exception& e) {
+                    if (auto* v = dynamic_cast<const vb::Error*>(&e)) fail(v->description(), v->number());
+                    else fail(e.what(), 0);
+                }
+            }
+            for (const std::string& left : listFiles(csvs, ".hed")) {
+                modGblProcs::ReportError("The header " + fileNameOf(left) + " was not completed", "0", "CreateDBase");
+                ++failures;
+            }
         }
         merge.Form_Unload();
     }

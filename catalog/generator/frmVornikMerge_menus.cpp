@@ -156,6 +156,8 @@ void frmVornikMerge::MenuMerge(const std::string& path)
     } catch (const std::exception& e) {
         report(e, context);
     }
+    HeldTransactions held;   // the menu table and its rows in one transaction
+    held.hold(m_master);
     try {
         CreateMenusTable(*m_master);
     } catch (const std::exception& e) {

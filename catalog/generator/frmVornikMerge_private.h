@@ -4,6 +4,7 @@
 
 #include "platform/dao/dao.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,42 @@ std::string replaceFirstSlash(std::string s);
 bool isWholeNumber(const std::string& text, double& out);
 std::string insertSql(const std::string& table, const std::vector<std::string>& columns);
 dao::FieldType typeOfWord(const std::string& word, bool& known);
+void reportCommitFailure(const std::exception& e);
 
+// Transactions held for a stretch of work and committed at its end (a failed
+// commit is rolled back and reported to stderr); a database already in a
+// transaction is left to its holder.
+class HeldTransactions {
+public:
+    HeldTransactions() = default;
+    HeldTransactions(const HeldTransactions&) = delete;
+    HeldTransactions& operator=(const HeldTransactions&) = delete;
+    ~HeldTransactions()
+    {
+        for (auto it = m_held.rbegin(); it != m_held.rend(); ++it) {
+            try {
+                if ((*it)->isOpen() && (*it)->inTransaction()) (*it)->commitTrans();
+            } catch (const std::exception& e) {
+                reportCommitFailure(e);
+                try {
+                    (*it)->rollback();
+                } catch (...) {
+                }
+            }
+        }
+    }
+    void hold(const std::shared_ptr<dao::Database>& db)
+    {
+        if (!db || !db->isOpen() || db->inTransaction()) return;
+        for (const auto& h : m_held)
+            if (h == db) return;
+        db->beginTrans();
+        m_held.push_back(db);
+    }
+
+private:
+    std::vector<std::shared_ptr<dao::Database>> m_held;
+};
 // Tables a clearing of the database keeps.
 extern const char* const KeptTables[22];
 

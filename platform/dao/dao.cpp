@@ -308,11 +308,21 @@ void Database::Impl::ensureMeta()
 {
     refreshSchema();
     if (metaReady) return;
-    exec(std::string("CREATE TABLE IF NOT EXISTS ") + kIndexTable +
-         " (tbl TEXT NOT NULL, name TEXT NOT NULL, sqlname TEXT, pos INTEGER, is_primary INTEGER,"
-         " ignore_nulls INTEGER)");
-    exec(std::string("CREATE TABLE IF NOT EXISTS ") + kQueryTable +
-         " (name TEXT NOT NULL, sql TEXT NOT NULL, is_select INTEGER)");
+    // Both bookkeeping tables in one transaction (one write to disk).
+    const bool own = !inTransaction();
+    if (own) exec("BEGIN");
+    try {
+        exec(std::string("CREATE TABLE IF NOT EXISTS ") + kIndexTable +
+             " (tbl TEXT NOT NULL, name TEXT NOT NULL, sqlname TEXT, pos INTEGER, is_primary INTEGER,"
+             " ignore_nulls INTEGER)");
+        exec(std::string("CREATE TABLE IF NOT EXISTS ") + kQueryTable +
+             " (name TEXT NOT NULL, sql TEXT NOT NULL, is_select INTEGER)");
+        if (own) exec("COMMIT");
+    } catch (...) {
+        if (own && inTransaction()) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        schemaChanged();
+        throw;
+    }
     schemaChanged();
     refreshSchema();
 }
