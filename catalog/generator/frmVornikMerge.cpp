@@ -104,8 +104,6 @@ std::string insertSql(const std::string& table, const std::vector<std::string>& 
     return sql + ") VALUES (" + marks + ")";
 }
 
-void reportCommitFailure(const std::exception& e) { modGblProcs::ReportError(e, "Commit"); }
-
 dao::FieldType typeOfWord(const std::string& word, bool& known)
 {
     known = true;
@@ -220,7 +218,7 @@ void frmVornikMerge::Form_Load()
         return;
     }
     m_master = dao::Database::create(m_app + "/Fnlx.mdb");
-    HeldTransactions held;   // the master's tables in one transaction
+    HeldTransactions held([&](const std::exception& e) { report(e, "CreateMasterDBTables"); });   // the master's tables at once
     held.hold(m_master);
     if (m_hooks.progressCancelVisible) m_hooks.progressCancelVisible(false);
     bar(0);

@@ -156,7 +156,7 @@ void frmVornikMerge::MenuMerge(const std::string& path)
     } catch (const std::exception& e) {
         report(e, context);
     }
-    HeldTransactions held;   // the menu table and its rows in one transaction
+    HeldTransactions held([&](const std::exception& e) { report(e, context); });   // the menu table and its rows at once
     held.hold(m_master);
     try {
         CreateMenusTable(*m_master);

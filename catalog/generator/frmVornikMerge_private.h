@@ -4,6 +4,7 @@
 
 #include "platform/dao/dao.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,14 +24,13 @@ std::string replaceFirstSlash(std::string s);
 bool isWholeNumber(const std::string& text, double& out);
 std::string insertSql(const std::string& table, const std::vector<std::string>& columns);
 dao::FieldType typeOfWord(const std::string& word, bool& known);
-void reportCommitFailure(const std::exception& e);
 
-// Transactions held for a stretch of work and committed at its end (a failed
-// commit is rolled back and reported to stderr); a database already in a
-// transaction is left to its holder.
+// Transactions held for a stretch of work and committed at its end; a
+// database already in a transaction is left to its holder.
 class HeldTransactions {
 public:
-    HeldTransactions() = default;
+    // A commit that fails is rolled back and handed to onFailure, which counts it.
+    explicit HeldTransactions(std::function<void(const std::exception&)> onFailure) : m_onFailure(std::move(onFailure)) {}
     HeldTransactions(const HeldTransactions&) = delete;
     HeldTransactions& operator=(const HeldTransactions&) = delete;
     ~HeldTransactions()
@@ -39,7 +39,7 @@ public:
             try {
                 if ((*it)->isOpen() && (*it)->inTransaction()) (*it)->commitTrans();
             } catch (const std::exception& e) {
-                reportCommitFailure(e);
+                if (m_onFailure) m_onFailure(e);
                 try {
                     (*it)->rollback();
                 } catch (...) {
@@ -57,6 +57,7 @@ public:
     }
 
 private:
+    std::function<void(const std::exception&)> m_onFailure;
     std::vector<std::shared_ptr<dao::Database>> m_held;
 };
 // Tables a clearing of the database keeps.
