@@ -1,9 +1,9 @@
 #include "app/frmMainLogic.h"
 
-#include "app/modGblProcs.h"
-#include "catalog/FLDATUTILS.h"
-#include "catalog/catalog_hooks.h"
-#include "catalog/modGblProcs_upkeep.h"
+#include "common/modGblProcs.h"
+#include "catalog/partdata/FLDATUTILS.h"
+#include "catalog/store/catalogstore_hooks.h"
+#include "catalog/upkeep/modGblProcs_upkeep.h"
 #include "common/Module1_text.h"
 #include "common/VBGENIN.h"
 #include "common/gbl.h"

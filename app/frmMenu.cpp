@@ -1,7 +1,7 @@
 #include "app/frmMenu.h"
 
 #include "app/frmSLMenu.h"
-#include "app/mainWindowLink.h"
+#include "platform/ui/mainWindowLink.h"
 #include "app/menuTables.h"
 #include "common/gbl.h"
 #include "platform/files/files.h"

@@ -1,17 +1,17 @@
 #include "app/frmSLMenu.h"
 
-#include "app/frmMain.h"
+#include "app/frmMain_ui.h"
 #include "app/frmMenu.h"
-#include "app/mainWindowLink.h"
-#include "app/modDbsUtils_menu.h"
-#include "catalog/frmTransferMngr.h"
+#include "platform/ui/mainWindowLink.h"
+#include "common/modDbsUtils_menu.h"
+#include "catalog/transfer/frmTransferMngr.h"
 #include "common/gbl.h"
 #include "orders/frmProposalOptions.h"
 #include "platform/files/files.h"
 #include "platform/settings/settings.h"
 #include "platform/ui/ui.h"
 #include "platform/vb/vb.h"
-#include "project/frmOrderList.h"
+#include "project/frmOrderList_ui.h"
 #include "screens/modGblProcs_screens.h"
 
 #include <QDesktopServices>

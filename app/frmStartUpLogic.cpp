@@ -1,6 +1,6 @@
 #include "app/frmStartUpLogic.h"
 
-#include "catalog/FLDATUTILS.h"
+#include "catalog/partdata/FLDATUTILS.h"
 #include "engine/VBFRMPRT.h"
 #include "project/modDbsUtils_frames.h"
 #include "common/NEW_UTILS.h"

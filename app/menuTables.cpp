@@ -1,6 +1,6 @@
 #include "app/menuTables.h"
 
-#include "app/modDbsUtils_menu.h"
+#include "common/modDbsUtils_menu.h"
 #include "common/gbl.h"
 #include "platform/ui/ui.h"
 #include "platform/vb/vb.h"

@@ -3,7 +3,7 @@
 // gbl::FoundIndex), exchange of two elements and zero-terminated list scans.
 #pragma once
 
-#include "common/vector_ranges.h"
+#include "common/vecrange.h"
 
 #include <cstdint>
 #include <string>

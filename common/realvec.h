@@ -3,7 +3,7 @@
 // gbl::FoundIndex) and the smallest element of a list.
 #pragma once
 
-#include "common/vector_ranges.h"
+#include "common/vecrange.h"
 
 #include <cstdint>
 #include <string>

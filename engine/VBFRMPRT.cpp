@@ -1,6 +1,6 @@
 #include "engine/VBFRMPRT.h"
 
-#include "catalog/fldatutils_services.h"
+#include "catalog/partdata/FLDATUTILS_services.h"
 #include "common/NEW_UTILS.h"
 #include "engine/frame_state.h"
 #include "platform/vb/vb.h"

@@ -1,6 +1,6 @@
 #include "orders/frmSubmittal.h"
 
-#include "app/mainWindowLink.h"
+#include "platform/ui/mainWindowLink.h"
 #include "platform/ui/ui.h"
 
 #include <QCloseEvent>

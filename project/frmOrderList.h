@@ -189,6 +189,8 @@ private:
     void setEnabled(bool on);
     void reselectAfterRemoval(int r);
     void fillRows(const std::string& matchFolder);
+    // Adds the index row of a project file that has none (the full scan).
+    void addScannedProject(const std::string& folder, const std::string& fileName);
     bool refuseQuickQuote(const std::string& message);
     void launch(const std::string& menuCode, const std::string& keyword, bool folderFromRow);
     // The name prompt of Copy and Rename; "" when cancelled.

@@ -2,10 +2,11 @@
 // delete, import and save as, and the job launchers.
 #include "project/frmOrderList.h"
 
-#include "app/mainWindowLink.h"
-#include "app/modGblProcs.h"
+#include "platform/ui/mainWindowLink.h"
+#include "common/modGblProcs.h"
 #include "common/VBGENIN.h"
 #include "common/gbl.h"
+#include "common/modDbsUtils_menu.h"
 #include "common/modDbsUtils_names.h"
 #include "common/modDbsUtils_prompt.h"
 #include "platform/dao/dao.h"
@@ -568,8 +569,7 @@ void frmOrderList::launch(const std::string& menuCode, const std::string& keywor
     }
     if (m_view) m_view->hideWindow();
     ui::pumpEvents();
-    if (services().runMenuResponse) services().runMenuResponse(menuCode, nullptr, keyword);
-    else calls().push_back("RunMenuResponse " + menuCode + " " + keyword);
+    modDbsUtils::RunMenuResponse(menuCode, nullptr, keyword);
     mainWindowLink::setTimer1Enabled(true);
 }
 

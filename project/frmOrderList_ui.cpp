@@ -1,6 +1,6 @@
 #include "project/frmOrderList_ui.h"
 
-#include "app/mainWindowLink.h"
+#include "platform/ui/mainWindowLink.h"
 #include "common/gbl.h"
 #include "platform/ui/ui.h"
 #include "platform/vb/vb.h"

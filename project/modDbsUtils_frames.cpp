@@ -1,7 +1,7 @@
 #include "project/modDbsUtils_frames.h"
 
-#include "app/modGblProcs.h"
-#include "catalog/fldatutils_services.h"
+#include "common/modGblProcs.h"
+#include "catalog/partdata/FLDATUTILS_services.h"
 #include "platform/dao/dao.h"
 #include "platform/vb/vb.h"
 #include "project/project_state.h"

@@ -1,5 +1,5 @@
-// What the project folder needs of higher layers: the menu-action dispatcher
-// that starts a job, the windows that open a project, and the catalog screen
+// What the project folder needs of higher layers: the windows that open a
+// project (the project item screen, the quick estimate) and the catalog screen
 // of a customer or architect.  The higher side fills them in its
 // registration; an empty entry is recorded in calls() instead, so that logic
 // and tests run without the windows.
@@ -13,8 +13,6 @@
 namespace project {
 
 struct Services {
-    // modDbsUtils.RunMenuResponse: (menu code, owner window, keyword).
-    std::function<void(const std::string& menuCode, void* owner, const std::string& keyword)> runMenuResponse;
     // The project item screen on the current project, modeless; the Quote /
     // Order choice steers its Reports menu.
     std::function<void(bool order)> showOrderDetails;

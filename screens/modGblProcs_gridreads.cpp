@@ -1,6 +1,6 @@
 #include "screens/modGblProcs_gridreads.h"
 
-#include "app/modGblProcs.h"
+#include "common/modGblProcs.h"
 #include "common/gbl.h"
 #include "platform/dao/dao.h"
 #include "platform/vb/vb.h"

@@ -1,6 +1,6 @@
 #include "server/modNetDB.h"
 
-#include "app/modGblProcs.h"
+#include "common/modGblProcs.h"
 #include "platform/files/files.h"
 
 #include <fstream>

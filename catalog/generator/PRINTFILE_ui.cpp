@@ -1,6 +1,6 @@
 #include "catalog/generator/PRINTFILE_ui.h"
 
-#include "app/modGblProcs.h"
+#include "common/modGblProcs.h"
 #include "platform/files/files.h"
 #include "platform/ui/ui.h"
 #include "platform/vb/vb.h"

@@ -2,7 +2,7 @@
 // merges the ticked ones into the source file of the same base name.
 #pragma once
 
-#include "catalog/generator/printfile.h"
+#include "catalog/generator/PRINTFILE.h"
 
 #include <QWidget>
 

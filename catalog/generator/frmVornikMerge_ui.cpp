@@ -1,8 +1,8 @@
 #include "catalog/generator/frmVornikMerge_ui.h"
 
-#include "catalog/catalog_store.h"
+#include "catalog/store/modGblProcs_store.h"
 #include "catalog/generator/developer_windows.h"
-#include "catalog/catalog_keywords.h"
+#include "catalog/store/modGblProcs_keywords.h"
 #include "platform/files/files.h"
 #include "platform/ui/ui.h"
 #include "platform/vb/vb.h"

@@ -5,7 +5,7 @@
 // half, generator::frmVornikMerge.
 #pragma once
 
-#include "catalog/generator/vornik_merge.h"
+#include "catalog/generator/frmVornikMerge.h"
 
 #include <QWidget>
 

@@ -1,6 +1,6 @@
 #include "app/frmMainLogic.h"
-#include "app/modGblProcs.h"
-#include "catalog/catalog_store.h"
+#include "common/modGblProcs.h"
+#include "catalog/store/modGblProcs_store.h"
 #include "fixtures.h"
 #include "support/catalog_tables.h"
 

@@ -1,5 +1,5 @@
 #include "app/menuTables.h"
-#include "app/modDbsUtils_menu.h"
+#include "common/modDbsUtils_menu.h"
 #include "fixtures.h"
 #include "screens/modGblProcs_screens.h"
 

@@ -1,4 +1,4 @@
-#include "app/modGblProcs.h"
+#include "common/modGblProcs.h"
 #include "fixtures.h"
 
 #include <gtest/gtest.h>

@@ -2,11 +2,11 @@
 // from the merge files by the headless build, then the stock lengths, prices,
 // part parameters, metal-group descriptions, colours and general parameters
 // come back through the routines that the take-off and the bid recap use.
-#include "app/modGblProcs.h"
-#include "catalog/FLDATUTILS.h"
-#include "catalog/catalog_hooks.h"
-#include "catalog/catalog_store.h"
-#include "catalog/generator/vornik_merge.h"
+#include "common/modGblProcs.h"
+#include "catalog/partdata/FLDATUTILS.h"
+#include "catalog/store/catalogstore_hooks.h"
+#include "catalog/store/modGblProcs_store.h"
+#include "catalog/generator/frmVornikMerge.h"
 #include "common/VBGENIN.h"
 #include "common/gbl.h"
 #include "common/modDbsUtils_fields.h"

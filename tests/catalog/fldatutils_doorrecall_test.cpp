@@ -1,6 +1,6 @@
 #include "fldatutils_fixture.h"
 
-#include "catalog/fldatutils_doorframe.h"
+#include "catalog/partdata/FLDATUTILS_doorframe.h"
 #include "engine/frame_state.h"
 #include "platform/settings/settings.h"
 

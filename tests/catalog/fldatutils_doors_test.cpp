@@ -1,5 +1,5 @@
-#include "catalog/FLDATUTILS.h"
-#include "catalog/fldatutils_private.h"
+#include "catalog/partdata/FLDATUTILS.h"
+#include "catalog/partdata/FLDATUTILS_private.h"
 
 #include "common/gbl.h"
 #include "engine/frame_state.h"

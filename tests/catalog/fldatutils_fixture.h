@@ -3,11 +3,11 @@
 // keyed by NAME ("NameIndex") and O4 ("O4Index").
 #pragma once
 
-#include "catalog/FLDATUTILS.h"
-#include "catalog/catalog_hooks.h"
-#include "catalog/catalog_store.h"
-#include "catalog/fldatutils_private.h"
-#include "catalog/fldatutils_services.h"
+#include "catalog/partdata/FLDATUTILS.h"
+#include "catalog/store/catalogstore_hooks.h"
+#include "catalog/store/modGblProcs_store.h"
+#include "catalog/partdata/FLDATUTILS_private.h"
+#include "catalog/partdata/FLDATUTILS_services.h"
 
 #include "common/gbl.h"
 #include "platform/dao/dao.h"

@@ -1,4 +1,4 @@
-#include "catalog/FLDATUTILS.h"
+#include "catalog/partdata/FLDATUTILS.h"
 
 #include <gtest/gtest.h>
 
@@ -73,7 +73,7 @@ TEST(Vbupcase, UpperCaseDelimiterLookalikesBecomeDelimiters)
 
 }  // namespace
 
-#include "catalog/fldatutils_services.h"
+#include "catalog/partdata/FLDATUTILS_services.h"
 #include "platform/vb/vb.h"
 
 namespace {

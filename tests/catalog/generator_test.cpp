@@ -1,13 +1,13 @@
 // The catalog database generator: merge headers, the tables and screen rows
 // built from them, triggers, defaults, lists, menus and the headless build.
-#include "app/modGblProcs.h"
-#include "catalog/catalog_hooks.h"
-#include "catalog/catalog_store.h"
+#include "common/modGblProcs.h"
+#include "catalog/store/catalogstore_hooks.h"
+#include "catalog/store/modGblProcs_store.h"
 #include "catalog/generator/master_support.h"
 #include "catalog/generator/merge_header.h"
-#include "catalog/generator/printfile.h"
+#include "catalog/generator/PRINTFILE.h"
 #include "catalog/generator/screen_tables.h"
-#include "catalog/generator/vornik_merge.h"
+#include "catalog/generator/frmVornikMerge.h"
 #include "common/gbl.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The merge program window, offscreen: it opens or makes the master database,
 // lists the merge files and runs the build and the empty-database command.
-#include "app/modGblProcs.h"
+#include "common/modGblProcs.h"
 #include "catalog/generator/PRINTFILE_ui.h"
 #include "catalog/generator/frmVornikMerge_ui.h"
 #include "platform/ui/ui.h"

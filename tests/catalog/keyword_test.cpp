@@ -1,5 +1,5 @@
 #include "store_fixture.h"
-#include "catalog/store_internal.h"
+#include "catalog/store/catalogstore.h"
 
 using namespace storetest;
 using namespace modGblProcs;

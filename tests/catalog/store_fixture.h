@@ -2,10 +2,10 @@
 // folder, registered as the main window's databases, with a scripted ui.
 #pragma once
 
-#include "app/modGblProcs.h"
-#include "catalog/catalog_hooks.h"
-#include "catalog/catalog_keywords.h"
-#include "catalog/catalog_store.h"
+#include "common/modGblProcs.h"
+#include "catalog/store/catalogstore_hooks.h"
+#include "catalog/store/modGblProcs_keywords.h"
+#include "catalog/store/modGblProcs_store.h"
 #include "common/gbl.h"
 #include "platform/dao/dao.h"
 #include "platform/files/files.h"

@@ -1,7 +1,7 @@
 #include "engine/VBFRMPRT.h"
 #include "engine/frame_state.h"
 
-#include "catalog/fldatutils_services.h"
+#include "catalog/partdata/FLDATUTILS_services.h"
 #include "common/NEW_UTILS.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "project/modDbsUtils_frames.h"
 #include "project/project_state.h"
 
-#include "app/modGblProcs.h"
-#include "catalog/fldatutils_services.h"
+#include "common/modGblProcs.h"
+#include "catalog/partdata/FLDATUTILS_services.h"
 #include "platform/dao/dao.h"
 
 #include <QTemporaryDir>

@@ -1,4 +1,4 @@
-#include "app/modGblProcs.h"
+#include "common/modGblProcs.h"
 #include "platform/files/files.h"
 #include "server/modNetDB.h"
 #include "server/modProcesses.h"

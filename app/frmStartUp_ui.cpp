@@ -1,0 +1,88 @@
+#include "app/frmStartUp_ui.h"
+
+#include "app/frmMain_ui.h"
+#include "app/frmMainLogic.h"
+#include "app/frmStartUpLogic.h"
+#include "common/gbl.h"
+#include "platform/files/files.h"
+#include "platform/ui/ui.h"
+#include "platform/vb/vb.h"
+
+#include <QCloseEvent>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPixmap>
+#include <QScreen>
+
+frmStartUp::frmStartUp()
+{
+    setObjectName("frmStartUp");
+    setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
+    Image1 = new QLabel(this);
+    Image1->setObjectName("Image1");
+    Image1->move(0, 0);
+    VersionNumber = new QLabel(this);
+    VersionNumber->setObjectName("VersionNumber");
+    VersionNumber->hide();
+    ui::registerWindow("frmStartUp", this);
+}
+
+frmStartUp::~frmStartUp() { ui::unregisterWindow("frmStartUp", this); }
+
+void frmStartUp::closeEvent(QCloseEvent* e)
+{
+    // Unloaded: it no longer counts among the loaded windows.
+    ui::unregisterWindow("frmStartUp", this);
+    e->accept();
+}
+
+void frmStartUp::Load()
+{
+    VersionNumber->hide();
+    const std::string folder = files::dataDir();
+    // A missing or unreadable splash picture leaves the window without one.
+    const QPixmap splash(vb::toQString(files::resolve("dezavirozi2.bmp", folder)));
+    if (!splash.isNull()) {
+        Image1->setPixmap(splash);
+        Image1->resize(splash.size());
+        resize(splash.size());
+    } else {
+        resize(ui::twipsToPixels(6000), ui::twipsToPixels(3000));
+    }
+    ui::pumpEvents();
+    if (QScreen* s = QGuiApplication::primaryScreen()) {
+        const QRect r = s->geometry();
+        move((r.width() - width()) / 2, (r.height() - height()) / 2);
+    }
+    ui::pumpEvents();
+    frmStartUpLogic::SetUpOptimiserBuffer();
+    frmStartUpLogic::PrepareDataFolder(folder);
+    frmStartUpLogic::ReadEdition();
+}
+
+frmMain* frmStartUp::FirstActivation(int waitMs)
+{
+    VersionNumber->hide();
+    VersionNumber->setText(QString::fromStdString("Version:  " + frmMainLogic::VersionText()));
+    frmStartUpLogic::ResetUnitState();
+    frmStartUpLogic::CreateProjectsFolder(files::dataDir());
+    if (NotFirstTime) return nullptr;
+    NotFirstTime = true;
+    setCursor(Qt::WaitCursor);
+    ui::pumpEvents();
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < waitMs) ui::pumpEvents();
+    auto* main = new frmMain();
+    const bool loaded = main->Load();
+    if (loaded) main->showMaximized();
+    ui::pumpEvents();
+    close();
+    if (!loaded || gbl::RestartRequired) {
+        main->Unload();
+        main->deleteLater();
+        return nullptr;
+    }
+    return main;
+}

@@ -1,0 +1,129 @@
+#include "common/frmPrblm.h"
+
+#include "platform/ui/mainWindowLink.h"
+#include "common/modGblProcs.h"
+#include "common/gbl.h"
+#include "platform/ui/ui.h"
+#include "platform/vb/vb.h"
+
+#include <QCloseEvent>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTextEdit>
+
+namespace {
+frmPrblm* g_instance = nullptr;
+int tw(int twips) { return ui::twipsToPixels(twips); }
+}  // namespace
+
+namespace modGblProcs {
+void MakeFormTopmost(QWidget* window)
+{
+    if (!window) return;
+    QWidget* frame = window->parentWidget() && qobject_cast<QMdiSubWindow*>(window->parentWidget())
+                         ? window->parentWidget()
+                         : window;
+    if (frame->isWindow()) frame->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    frame->show();
+    frame->raise();
+    frame->activateWindow();
+}
+}  // namespace modGblProcs
+
+frmPrblm::frmPrblm()
+{
+    setObjectName("frmPrblm");
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QString());
+    setFixedSize(tw(6030), tw(3195));
+    txtProbDesc = new QTextEdit(this);
+    txtProbDesc->setObjectName("txtProbDesc");
+    txtProbDesc->setGeometry(tw(360), tw(240), tw(5295), tw(2295));
+    txtProbDesc->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtProbDesc->setAcceptRichText(false);
+    QFont f("MS Sans Serif");
+    f.setPointSizeF(9.75);
+    f.setBold(true);
+    txtProbDesc->setFont(f);
+    OKButton = new QPushButton("OK", this);
+    OKButton->setObjectName("OKButton");
+    OKButton->setDefault(true);
+    OKButton->setGeometry(tw(2400), tw(2640), tw(1215), tw(375));
+    connect(OKButton, &QPushButton::clicked, this, [this] { OKButton_Click(); });
+    g_instance = this;
+    ui::registerWindow("frmPrblm", this);
+}
+
+frmPrblm::~frmPrblm()
+{
+    if (g_instance == this) {
+        // Closed without Unload: the text lives only as long as the window.
+        ui::unregisterWindow("frmPrblm", this);
+        g_instance = nullptr;
+        modGblProcs::SetErrorReportText({});
+    }
+}
+
+void frmPrblm::closeEvent(QCloseEvent* e)
+{
+    if (g_instance == this) {
+        ui::unregisterWindow("frmPrblm", this);
+        g_instance = nullptr;
+        modGblProcs::SetErrorReportText({});
+    }
+    e->accept();
+}
+
+frmPrblm* frmPrblm::instance() { return g_instance; }
+
+void frmPrblm::ShowReport()
+{
+    bool fresh = false;
+    if (!g_instance) {
+        // A window loaded now starts with the entries reported since the last one closed.
+        new frmPrblm();
+        fresh = true;
+    }
+    frmPrblm* w = g_instance;
+    w->txtProbDesc->setPlainText(vb::toQString(modGblProcs::ErrorReportText()));
+    if (fresh) {
+        if (mainWindowLink::addChild(w)) {
+            if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) {
+                sub->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+                sub->move(tw(2760), tw(3750));
+            }
+        } else {
+            w->move(tw(2760), tw(3750));
+        }
+    }
+    if (w->parentWidget()) w->parentWidget()->show();
+    w->show();
+    modGblProcs::MakeFormTopmost(w);
+    w->Form_Activate();
+}
+
+void frmPrblm::Form_Activate()
+{
+    setProperty("Tag", "frmPrblm");
+    gbl::ActiveFormName = "frmPrblm";
+    Tracer1.setTag("frmPrblm");
+    if (!NotFirstTime) {
+        NotFirstTime = true;
+        Tracer1.firstActivation();
+    }
+}
+
+void frmPrblm::Unload()
+{
+    if (!g_instance) return;
+    frmPrblm* w = g_instance;
+    w->Tracer1.closing(reinterpret_cast<std::uintptr_t>(w));
+    ui::unregisterWindow("frmPrblm", w);
+    g_instance = nullptr;
+    modGblProcs::SetErrorReportText({});
+    QWidget* frame = w->parentWidget() ? w->parentWidget() : w;
+    frame->hide();
+    frame->deleteLater();
+}
+
+void frmPrblm::OKButton_Click() { Unload(); }
