@@ -99,9 +99,15 @@ void frmOrderGenInfo::Form_Load()
     statusText = "Ctrl-ENTER is a shortcut to OK.";
     openingName = gbl::CurrentProject;
     defaultFolder();
+    // The index that OK writes to is made when it is missing.
+    try {
+        OpenOrderListDB()->close();
+    } catch (const std::exception& e) {
+        modGblProcs::ReportError(e, "frmOrderGenInfo: Form_Load");
+    }
     FillCustomerList(0, true);
     FillArchitectList(0, true);
-    const double today = projectDates::Today();
+    const double today = vb::Date();
     DTPickQuote = DTPickStart = DTPickRequired = today;
     if (!gbl::CurrentProject.empty()) {
         quickQuoteVisible = false;
@@ -155,7 +161,7 @@ void frmOrderGenInfo::Form_Load()
 
 void frmOrderGenInfo::cmdOK_Click()
 {
-    const double moment = projectDates::Now();
+    const double moment = vb::Now();
     auto stop = [this] {
         restorePointer();
         if (m_view) m_view->fieldsChanged();
@@ -329,7 +335,7 @@ void frmOrderGenInfo::cmdQuickQuote_Click()
         project_state::ProjectDB = dao::Database::open(projectFile(gbl::ProjectFolder, name));
         modDbsUtils::AddProjectRecord();
         project_state::ProjectDB->execute("UPDATE Project SET QuickQuote = -1");
-        modDbsUtils::UpdateOrderListEntry(gbl::ProjectFolder, gbl::CurrentProject, projectDates::Now(), true);
+        modDbsUtils::UpdateOrderListEntry(gbl::ProjectFolder, gbl::CurrentProject, vb::Now(), true);
         restorePointer();
         unload();
         modDbsUtils::AddQuickQuoteFrameSet(1);

@@ -593,7 +593,7 @@ namespace {
 
 // A date column of a project row: the value when it holds a date, else the
 // file's time (marked, so that it is written back).
-double projectDate(const dao::Value& v, const std::optional<double>& fileTime, bool& marked)
+double projectDate(const dao::Value& v, const double* fileTime, bool& marked)
 {
     if (!v.isNull()) {
         if (!v.isText()) {
@@ -604,7 +604,7 @@ double projectDate(const dao::Value& v, const std::optional<double>& fileTime, b
         }
     }
     marked = true;
-    return fileTime ? *fileTime : projectDates::Now();
+    return fileTime ? *fileTime : vb::Now();
 }
 
 }  // namespace
@@ -754,15 +754,18 @@ void frmOrderList::addScannedProject(const std::string& folder, const std::strin
     try {
         // A database whose Project table is empty is no project: it is left as it is.
         if (prj->eof()) return;
-        const auto fileTime = projectDates::FileDateTime(path);
+        double fileTimeValue = 0;
+        const double* fileTime = vb::FileDateTime(path, fileTimeValue) ? &fileTimeValue : nullptr;
         bool createdMarked = false, modifiedMarked = false;
-        const double created = projectDate(prj->field("DateCreated"), fileTime, createdMarked);
-        double modified = projectDate(prj->field("DateModified"), fileTime, modifiedMarked);
+        // A column the file lacks reads as Null.
+        auto column = [&](const char* n) { return prj->fieldIndex(n) >= 0 ? prj->field(n) : dao::Value(); };
+        const double created = projectDate(column("DateCreated"), fileTime, createdMarked);
+        double modified = projectDate(column("DateModified"), fileTime, modifiedMarked);
         if (modified < created) {
             modified = created;
             modifiedMarked = true;
         }
-        std::string storedName = modGblProcs::NullToString(prj->field("ProjectName"));
+        std::string storedName = modGblProcs::NullToString(column("ProjectName"));
         if (vb::UCase(storedName) != vb::UCase(name) || createdMarked || modifiedMarked) {
             try {
                 prj->edit();

@@ -286,7 +286,7 @@ void frmOrderList::cmdCopy_Click()
             if (!files::exists(target)) break;
             project_state::ProjectDB = dao::Database::open(target);
             project_state::ProjectDB->execute("UPDATE Project SET ProjectName = ?", {dao::Value(newName)});
-            modDbsUtils::UpdateOrderListEntry(gbl::ProjectFolder, newName, projectDates::Now(), true);
+            modDbsUtils::UpdateOrderListEntry(gbl::ProjectFolder, newName, vb::Now(), true);
             project_state::ProjectDB->close();
             project_state::ProjectDB.reset();
             gbl::CurrentProject = newName;
@@ -489,7 +489,7 @@ void frmOrderList::Import()
                 dateFlag = true;
             }
             modDbsUtils::APIFileCopy2(chosen, target, "");
-            modDbsUtils::UpdateOrderListEntry(builtIn, name, projectDates::Now(), dateFlag);
+            modDbsUtils::UpdateOrderListEntry(builtIn, name, vb::Now(), dateFlag);
         } catch (const std::exception&) {
             // Refused above with its message; the list is refreshed below.
         }

@@ -204,7 +204,10 @@ frmOrderList::frmOrderList() : m_logic(this)
         });
     connect(txtFindOrder, &QLineEdit::textEdited, this,
             [this](const QString& text) { m_logic.FindByProject(vb::fromQString(text)); });
-    connect(fg1->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { selectionFromGrid(); });
+    connect(fg1->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        selectionFromGrid();
+        if (!m_syncing) afterRelease();
+    });
     connect(fg1->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { selectionFromGrid(); });
     connect(fg1->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int s) { headerClicked(s); });
     connect(fg1, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
@@ -336,6 +339,7 @@ void frmOrderList::rowsChanged()
     }
     applyColumnWidths(true);
     m_syncing = false;
+    afterRelease();
 }
 
 void frmOrderList::selectionFromGrid()

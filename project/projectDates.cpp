@@ -1,7 +1,6 @@
 #include "project/projectDates.h"
 
 #include <QDateTime>
-#include <QFileInfo>
 #include <QTimeZone>
 
 #include <cmath>
@@ -33,26 +32,6 @@ bool toDateTime(double day, QDateTime& out)
 }
 
 }  // namespace
-
-double Now()
-{
-    // Whole seconds, as the database keeps them.
-    QDateTime t = QDateTime::currentDateTime();
-    t.setTime(QTime(t.time().hour(), t.time().minute(), t.time().second()));
-    return fromDateTime(t);
-}
-
-double Today() { return static_cast<double>(kEpoch.daysTo(QDate::currentDate())); }
-
-std::optional<double> FileDateTime(const std::string& path)
-{
-    const QFileInfo info(QString::fromStdString(path));
-    if (!info.exists()) return std::nullopt;
-    QDateTime t = info.lastModified();
-    if (!t.isValid()) return std::nullopt;
-    t.setTime(QTime(t.time().hour(), t.time().minute(), t.time().second()));
-    return fromDateTime(t);
-}
 
 std::string ShortDate(double day)
 {

@@ -7,11 +7,6 @@
 
 namespace projectDates {
 
-// The present moment and today (midnight) as day numbers.
-double Now();
-double Today();
-// The file's last-modified moment, or nothing when it cannot be read.
-std::optional<double> FileDateTime(const std::string& path);
 // "M/D/YYYY h:mm:ss AM" (the date alone at midnight), as the general date
 // format writes it; empty for a value that is not a date.
 std::string GeneralDate(double day);

@@ -1,5 +1,7 @@
 #include "platform/vb/vb.h"
 
+#include <QDateTime>
+#include <QFileInfo>
 #include <QString>
 
 #include <array>
@@ -463,6 +465,29 @@ std::string String(long n, char c)
 {
     if (n < 0) raise(ErrInvalidCall);
     return std::string(static_cast<std::size_t>(n), c);
+}
+
+namespace {
+double dayNumberOf(const QDateTime& t)
+{
+    static const qint64 epoch = QDate(1899, 12, 30).toJulianDay();
+    const double day = static_cast<double>(t.date().toJulianDay() - epoch);
+    return day + t.time().msecsSinceStartOfDay() / 86400000.0;
+}
+}  // namespace
+
+double Now() { return dayNumberOf(QDateTime::currentDateTime()); }
+
+double Date() { return std::floor(Now()); }
+
+bool FileDateTime(const std::string& path, double& out)
+{
+    const QFileInfo info(QString::fromLocal8Bit(path.c_str()));
+    if (!info.exists()) return false;
+    const QDateTime t = info.lastModified();
+    if (!t.isValid()) return false;
+    out = dayNumberOf(t);
+    return true;
 }
 
 }  // namespace vb

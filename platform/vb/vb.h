@@ -98,4 +98,12 @@ int Asc(std::string_view s);   // error 5 for an empty text
 std::string Space(long n);
 std::string String(long n, char c);
 
+// ---- dates -------------------------------------------------------------------
+// Dates are day numbers as the databases keep them: whole days since
+// 30 December 1899 plus the time of day as a fraction, in local time.
+double Now();    // date and time of day
+double Date();   // today, without the time of day
+// The local last-modified time of a file as a day number; false when it has none.
+bool FileDateTime(const std::string& path, double& out);
+
 }  // namespace vb

@@ -23,6 +23,8 @@
 #include <QFile>
 
 #include <deque>
+#include <functional>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,6 +39,13 @@ struct ProjectRowSpec {
     long frameSets = 2, frames = 5;
     bool quickQuote = false;
 };
+
+inline ProjectRowSpec rowSpec(const std::function<void(ProjectRowSpec&)>& change)
+{
+    ProjectRowSpec s;
+    change(s);
+    return s;
+}
 
 // Records what the list asks of its window.
 class RecordingOrderListView : public project::OrderListView {

@@ -24,8 +24,8 @@ using testsupport::ProjectRowSpec;
 
 TEST_F(OrderListTest, LoadCreatesTheIndexAndListsEveryProjectWithItsRowValues)
 {
-    makeProject(projects(), "Smith School.mdb", {.customer = "Smith & Sons"});
-    makeProject(projects(), "Airport.mdb", {.customer = "City", .frameSets = 7, .frames = 40});
+    makeProject(projects(), "Smith School.mdb", testsupport::rowSpec([](ProjectRowSpec& s) { s.customer = "Smith & Sons"; }));
+    makeProject(projects(), "Airport.mdb", testsupport::rowSpec([](ProjectRowSpec& s) { s.customer = "City"; s.frameSets = 7; s.frames = 40; }));
     load();
     EXPECT_TRUE(files::exists(path("OrderList.mdb")));
     // No sort setting: by name, Z to A.
@@ -61,9 +61,12 @@ TEST_F(OrderListTest, ResyncFollowsFilesAddedRemovedAndRenamedByHand)
 
 TEST_F(OrderListTest, ResyncTakesDatesFromTheFileWhenTheRowHasNoneAndKeepsModifiedAfterCreated)
 {
-    makeProject(projects(), "NoDates.mdb", {.created = std::nullopt, .modified = std::nullopt});
-    makeProject(projects(), "Backwards.mdb", {.created = 45010.0, .modified = 45001.0});
-    const auto fileTime = projectDates::FileDateTime(projects() + "/NoDates.mdb");
+    makeProject(projects(), "NoDates.mdb", testsupport::rowSpec([](ProjectRowSpec& s) { s.created = std::nullopt; s.modified = std::nullopt; }));
+    makeProject(projects(), "Backwards.mdb", testsupport::rowSpec([](ProjectRowSpec& s) { s.created = 45010.0; s.modified = 45001.0; }));
+    double fileTimeValue = 0;
+    const std::optional<double> fileTime =
+        vb::FileDateTime(projects() + "/NoDates.mdb", fileTimeValue) ? std::optional<double>(fileTimeValue)
+                                                                     : std::nullopt;
     load();
     auto readRow = [&](const std::string& file) {
         auto db = dao::Database::open(projects() + "/" + file);
@@ -73,8 +76,11 @@ TEST_F(OrderListTest, ResyncTakesDatesFromTheFileWhenTheRowHasNoneAndKeepsModifi
     ASSERT_TRUE(fileTime.has_value());
     EXPECT_NEAR(readRow("NoDates.mdb").first, *fileTime, 1.0 / 86400 * 2);
     EXPECT_EQ(readRow("Backwards.mdb").second, 45010.0);
-    for (const auto& r : list->rows())
-        if (r.cells[colProjectName] == "Backwards") EXPECT_EQ(r.modified, std::optional<double>(45010.0));
+    for (const auto& r : list->rows()) {
+        if (r.cells[colProjectName] == "Backwards") {
+            EXPECT_EQ(r.modified, std::optional<double>(45010.0));
+        }
+    }
 }
 
 TEST_F(OrderListTest, ResyncPassesOverFilesThatAreNoProjectAndLeavesThemAsTheyAre)
@@ -135,7 +141,7 @@ TEST_F(OrderListTest, ResyncPointedAtTheDataFolderDamagesNothing)
 {
     // The data folder holds the program's databases, one of them with a
     // Project table like a project's.
-    makeProject(path(""), "Recap.mdb", {.created = std::nullopt});
+    makeProject(path(""), "Recap.mdb", testsupport::rowSpec([](ProjectRowSpec& s) { s.created = std::nullopt; }));
     dao::Database::create(path("CutList.mdb"))->execute("CREATE TABLE Project (ProjectName TEXT(50))");
     master->execute("INSERT INTO ProjectPath (DefaultProjectPath) VALUES (?)", {dao::Value(m_root)});
     const std::vector<std::string> dbs = {"Recap.mdb", "CutList.mdb", "Project.mdb"};
@@ -188,9 +194,9 @@ TEST_F(OrderListTest, ASecondFolderIsScannedBesideTheBuiltInOne)
 
 TEST_F(OrderListTest, HeadingSortIsStoredAndOrdersTheNextRefill)
 {
-    makeProject(projects(), "Alpha.mdb", {.modified = 45005.0});
-    makeProject(projects(), "Beta.mdb", {.modified = 45009.0});
-    makeProject(projects(), "Gamma.mdb", {.modified = 45002.0});
+    makeProject(projects(), "Alpha.mdb", testsupport::rowSpec([](ProjectRowSpec& s) { s.modified = 45005.0; }));
+    makeProject(projects(), "Beta.mdb", testsupport::rowSpec([](ProjectRowSpec& s) { s.modified = 45009.0; }));
+    makeProject(projects(), "Gamma.mdb", testsupport::rowSpec([](ProjectRowSpec& s) { s.modified = 45002.0; }));
     load();
     list->HeadingSort(colDateModified, 2);
     EXPECT_EQ(settings::GetSetting("frmOrderList", "Sort"), "5/2/");
@@ -283,7 +289,7 @@ TEST_F(OrderListTest, JobLaunchersHandTheirCodesToTheDispatcher)
 
 TEST_F(OrderListTest, QuickQuoteProjectsAreRefusedTheFiveDrawnJobs)
 {
-    makeProject(projects(), "Quick.mdb", {.quickQuote = true});
+    makeProject(projects(), "Quick.mdb", testsupport::rowSpec([](ProjectRowSpec& s) { s.quickQuote = true; }));
     load();
     list->MetalOpt();
     EXPECT_TRUE(modDbsUtils::MenuResponses().empty());
@@ -333,6 +339,7 @@ TEST_F(OrderListTest, RenameGivesTheFileAndItsRowsTheNewName)
 TEST_F(OrderListTest, DeleteRemovesTheFilesAndRowsOfTheSelectedProjects)
 {
     for (const char* f : {"A.mdb", "B.mdb", "C.mdb", "CutList.mdb"}) makeProject(projects(), f);
+    QDir().mkpath(QString::fromStdString(path("trash-home")));
     qputenv("XDG_DATA_HOME", QByteArray::fromStdString(path("trash-home")));
     load();   // CutList, C, B, A
     list->setSelection({0, 2}, 2);
@@ -363,8 +370,8 @@ TEST_F(OrderListTest, EditOfARowWhoseFileVanishedRemovesTheRowWithItsMessage)
 
 TEST_F(OrderListTest, EditOpensTheItemScreenOrTheQuickEstimate)
 {
-    makeProject(projects(), "Drawn.mdb", {.storedName = "DRAWN"});
-    makeProject(projects(), "Quick.mdb", {.customer = "Cust", .quickQuote = true});
+    makeProject(projects(), "Drawn.mdb", testsupport::rowSpec([](ProjectRowSpec& s) { s.storedName = "DRAWN"; }));
+    makeProject(projects(), "Quick.mdb", testsupport::rowSpec([](ProjectRowSpec& s) { s.customer = "Cust"; s.quickQuote = true; }));
     load();   // Quick, Drawn
     list->selectRow(1);
     list->cmdEdit_Click();
