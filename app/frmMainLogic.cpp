@@ -195,12 +195,21 @@ std::string LoadDatabases(const std::string& dataFolder, const CatalogAsker& ask
     }
     gbl::CatalogDbPath = path;
     gbl::CatalogDbName = name;
+    // The master database alone in the folder serves as the catalog only when
+    // it holds one: without the general parameters the catalog file is missing.
+    std::error_code same;
+    const bool catalogIsMaster = vb::equalsNoCase(path, master) || fs::equivalent(path, master, same);
+    if (catalogIsMaster && !gbl::FnlxDB->hasTable("FL_GENERAL PARAMETERS")) {
+        CloseDatabases();
+        return "The catalog database \"" + gbl::EditionCode + ".mdb\" was not found in the data folder " +
+               dataFolder + ". The program will close.";
+    }
     if (!files::exists(path)) {
         CloseDatabases();
         return "The catalog database \"" + path + "\" was not found. The program will close.";
     }
     try {
-        gbl::DataDB = vb::equalsNoCase(path, master) ? gbl::FnlxDB : openDatabase(path);
+        gbl::DataDB = catalogIsMaster ? gbl::FnlxDB : openDatabase(path);
     } catch (const std::exception& e) {
         CloseDatabases();
         return "The catalog database \"" + path + "\" could not be opened (" + reason(e) +

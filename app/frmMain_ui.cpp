@@ -29,6 +29,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -51,6 +52,22 @@ bool unloadNamed(const std::string& name)
     }
     return !ui::isFormLoaded(name);
 }
+// The tool bar is off while a job starts and comes back when the job call
+// returns, however it ended.  The processing dialog, which turns the bar on
+// itself when it unloads, keeps it off while it stays open.
+class ToolbarOffDuringJob {
+public:
+    explicit ToolbarOffDuringJob(QToolBar* bar) : m_bar(bar) { m_bar->setEnabled(false); }
+    ~ToolbarOffDuringJob()
+    {
+        if (m_bar && !ui::isFormLoaded("frmPrjOptimize")) m_bar->setEnabled(true);
+    }
+    ToolbarOffDuringJob(const ToolbarOffDuringJob&) = delete;
+    ToolbarOffDuringJob& operator=(const ToolbarOffDuringJob&) = delete;
+
+private:
+    QPointer<QToolBar> m_bar;
+};
 }  // namespace
 
 frmMain::frmMain()
@@ -75,12 +92,18 @@ frmMain::frmMain()
 
     buildMenus();
     buildToolbar();
-    // F1: the general help topic of the windows.
+    // F1: the contents on the project list, else the general topic of the windows.
     auto* help = new QAction(this);
     help->setObjectName("F1Help");
     help->setShortcut(QKeySequence(Qt::Key_F1));
     help->setShortcutContext(Qt::ApplicationShortcut);
-    connect(help, &QAction::triggered, this, [] { modGblProcs::ShowHelp(1100); });
+    connect(help, &QAction::triggered, this, [this] {
+        QWidget* active = QApplication::activeWindow();
+        const auto* sub = qobject_cast<QMdiSubWindow*>(activeChild());
+        const bool onProjectList = (!active || active == this) && sub && frmOrderList::instance() &&
+                                   sub->widget() == frmOrderList::instance();
+        modGblProcs::ShowHelp(onProjectList ? 0 : 1100);
+    });
     addAction(help);
 
     ui::registerWindow("frmMain", this);
@@ -240,7 +263,7 @@ bool frmMain::Load()
         return answer;
     });
     if (!message.empty()) {
-        std::fprintf(stderr, "equarro: %s\n", message.c_str());
+        std::fprintf(stderr, "equarro: %s\n", vb::toTerminal(message).c_str());
         ui::MsgBox(message, ui::vbCritical | ui::vbOKOnly);
         return false;
     }
@@ -420,8 +443,12 @@ void frmMain::jobPreparation(int n)
     } else {
         gbl::CurrentProject.clear();
     }
-    Toolbar1->setEnabled(false);
-    MenuAction(n, menuTables::JobChecksQuickQuote(n));
+    try {
+        ToolbarOffDuringJob job(Toolbar1);
+        MenuAction(n, menuTables::JobChecksQuickQuote(n));
+    } catch (const std::exception& e) {
+        modGblProcs::ReportError(e, "frmMain: MenuAction");
+    }
     if (auto* sub = qobject_cast<QMdiSubWindow*>(activeChild())) sub->showMaximized();
 }
 
@@ -535,17 +562,21 @@ void frmMain::Toolbar1_ButtonClick(const std::string& caption)
             Timer1->start();
         } else {
             setButtonFaceBackground();
-            Toolbar1->setEnabled(false);
-            list = frmOrderList::Load();
-            if (b == "BID RECAP") list->BidRecap();
-            else if (b == "PO") list->PO();
-            else if (b == "PROPOSAL") list->Proposal();
-            else if (b == "BOM/DWGS") list->BOM();
-            else if (b == "ALT BID") list->AltBid();
-            else if (b == "METAL OPT") list->MetalOpt();
-            else if (b == "GLASS OPT") list->GlassOpt();
-            else if (b == "CAD EXPORT") list->CAD();
-            else if (b == "STRUCTURAL") list->Structural();
+            try {
+                ToolbarOffDuringJob job(Toolbar1);
+                list = frmOrderList::Load();
+                if (b == "BID RECAP") list->BidRecap();
+                else if (b == "PO") list->PO();
+                else if (b == "PROPOSAL") list->Proposal();
+                else if (b == "BOM/DWGS") list->BOM();
+                else if (b == "ALT BID") list->AltBid();
+                else if (b == "METAL OPT") list->MetalOpt();
+                else if (b == "GLASS OPT") list->GlassOpt();
+                else if (b == "CAD EXPORT") list->CAD();
+                else if (b == "STRUCTURAL") list->Structural();
+            } catch (const std::exception& e) {
+                modGblProcs::ReportError(e, "frmMain: Toolbar1_ButtonClick");
+            }
         }
         if (b != "SUBMITTALS")
             if (auto* sub = qobject_cast<QMdiSubWindow*>(activeChild())) sub->showMaximized();

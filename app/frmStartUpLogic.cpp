@@ -1,14 +1,15 @@
 #include "app/frmStartUpLogic.h"
 
 #include "catalog/partdata/FLDATUTILS.h"
-#include "engine/VBFRMPRT.h"
-#include "project/modDbsUtils_frames.h"
+#include "engine/engine_register.h"
+#include "project/project_register.h"
 #include "common/NEW_UTILS.h"
 #include "common/VBGENIN.h"
 #include "common/VBREWRDA.h"
 #include "common/gbl.h"
 #include "platform/optlib/optlib.h"
 #include "platform/files/files.h"
+#include "platform/ui/ui.h"
 #include "platform/vb/vb.h"
 
 #include <QCryptographicHash>
@@ -17,9 +18,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+
+#include <unistd.h>
 
 namespace frmStartUpLogic {
 
@@ -74,9 +78,8 @@ void ReadEdition()
     FLDATUTILS::FLDATUTILS_PROLOGUE();
     // The part data reaches the frame engine and the project through services
     // those libraries hand over once.
-    engine::registerPartDataServices();
-    engine::registerStickServices();
-    project::registerPartDataServices();
+    engine::registerServices();
+    project::registerServices();
 }
 
 void SetUpOptimiserBuffer()
@@ -108,6 +111,40 @@ void PrepareDataFolder(const std::string& dataFolder)
     std::string folder = dataFolder;
     if (folder.empty() || (folder.back() != '\\' && folder.back() != '/')) folder += '\\';
     gbl::DefaultDataFolder = folder;
+}
+
+bool CanWriteFolder(const std::string& folder)
+{
+    // Asked of the file system itself: permissions, read-only mounts and
+    // access lists all answer the same way here.
+    const std::string probe = (std::filesystem::path(folder) /
+                               (".equarro-write-test-" + std::to_string(static_cast<long>(::getpid()))))
+                                  .string();
+    std::FILE* f = std::fopen(probe.c_str(), "wx");
+    if (!f) return false;
+    std::fclose(f);
+    std::error_code ec;
+    std::filesystem::remove(probe, ec);
+    return true;
+}
+
+std::string StartRefusal(const std::string& dataFolder, bool firstInstance)
+{
+    if (!firstInstance)
+        return "eQuarro is already running on the data folder " + dataFolder +
+               ". Switch to that window, or start this one on another folder with --data-dir.";
+    if (!CanWriteFolder(dataFolder))
+        return "The data folder " + dataFolder +
+               " cannot be written. eQuarro keeps its databases, projects and work files there: "
+               "give yourself write access to it, or choose another folder with --data-dir. "
+               "The program will close.";
+    return {};
+}
+
+void ReportStartFailure(const std::string& text, bool windows)
+{
+    std::fprintf(stderr, "equarro: %s\n", vb::toTerminal(text).c_str());
+    if (windows) ui::MsgBox(text, ui::vbCritical | ui::vbOKOnly);
 }
 
 struct SingleInstance::Impl {

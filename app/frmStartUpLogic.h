@@ -42,6 +42,16 @@ void PrepareDataFolder(const std::string& dataFolder);
 void ResetUnitState();
 void CreateProjectsFolder(const std::string& dataFolder);
 
+// Why the program cannot start on this data folder, or empty when it can:
+// another instance runs on it (firstInstance false), or the folder cannot be
+// written (the databases, projects and work files are kept there).
+std::string StartRefusal(const std::string& dataFolder, bool firstInstance);
+// True when a new file can be made in the folder (tried, then removed).
+bool CanWriteFolder(const std::string& folder);
+// Tells the user why the program does not start: on standard error, in the
+// terminal's character set, and in a message box when windows can be shown.
+void ReportStartFailure(const std::string& text, bool windows);
+
 // One running instance per data folder.  Holds the lock while alive.
 class SingleInstance {
 public:

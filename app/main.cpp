@@ -13,6 +13,7 @@
 
 #include <QApplication>
 
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -35,26 +36,42 @@ int runWindows(int argc, char** argv)
 {
     const std::string folder = files::dataDir();
     if (!files::isDirectory(folder)) {
-        std::fprintf(stderr, "equarro: the data folder %s does not exist\n", folder.c_str());
+        frmStartUpLogic::ReportStartFailure("the data folder " + folder + " does not exist", false);
         return 1;
     }
+    // One instance per data folder, and a folder the program can write: what
+    // stops the start is said on standard error, and in a box when a display
+    // can show one.
+    frmStartUpLogic::SingleInstance instance(folder);
+    const std::string refusal = frmStartUpLogic::StartRefusal(folder, instance.isFirst());
     if (!displayAvailable()) {
+        if (!refusal.empty()) {
+            frmStartUpLogic::ReportStartFailure(refusal, false);
+            return 1;
+        }
         std::fputs("equarro: no display could be opened (set DISPLAY or WAYLAND_DISPLAY, "
                    "or run under xvfb-run)\n", stderr);
         return 2;
     }
-    // A second instance on the same data folder ends at once, without a message.
-    frmStartUpLogic::SingleInstance instance(folder);
-    if (!instance.isFirst()) return 0;
 
     QApplication app(argc, argv);
     QApplication::setApplicationName("eQUARRO for Windows");
     uiHooks::install();
+    if (!refusal.empty()) {
+        frmStartUpLogic::ReportStartFailure(refusal, true);
+        return 1;
+    }
 
-    frmStartUp startUp;
-    startUp.Load();
-    startUp.show();
-    frmMain* main = startUp.FirstActivation();
+    frmMain* main = nullptr;
+    try {
+        frmStartUp startUp;
+        startUp.Load();
+        startUp.show();
+        main = startUp.FirstActivation();
+    } catch (const std::exception& e) {
+        frmStartUpLogic::ReportStartFailure(std::string("eQuarro could not start: ") + e.what(), true);
+        return 1;
+    }
     if (!main) return gbl::RestartRequired ? 0 : 1;
 
     const std::string style = settings::GetSetting("frmSLMenu", menuTables::MenuStyleKey(folder));
@@ -72,9 +89,7 @@ int runWindows(int argc, char** argv)
     return rc;
 }
 
-}  // namespace
-
-int main(int argc, char** argv)
+int run(int argc, char** argv)
 {
     std::vector<std::string> args(argv + 1, argv + argc);
     const app::Options opts = app::parseOptions(args);
@@ -100,4 +115,22 @@ int main(int argc, char** argv)
         return generator::buildDatabases(opts.buildSource, opts.buildOut.empty() ? files::dataDir() : opts.buildOut);
 
     return runWindows(argc, argv);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    // Messages to the terminal follow the locale's character set.
+    std::setlocale(LC_CTYPE, "");
+    // Nothing leaves the program as an uncaught exception: what escapes is
+    // reported with its text and the program ends with a failure code.
+    try {
+        return run(argc, argv);
+    } catch (const std::exception& e) {
+        frmStartUpLogic::ReportStartFailure(std::string("eQuarro stopped: ") + e.what(), false);
+    } catch (...) {
+        frmStartUpLogic::ReportStartFailure("eQuarro stopped on an unknown error", false);
+    }
+    return 1;
 }

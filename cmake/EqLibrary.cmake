@@ -4,6 +4,7 @@
 # links Qt6::Widgets.
 
 set_property(GLOBAL PROPERTY EQ_LOGIC_LIBRARIES "")
+set_property(GLOBAL PROPERTY EQ_UI_LIBRARIES "")
 
 function(eq_logic_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
@@ -27,11 +28,13 @@ function(eq_ui_library name)
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} INTERFACE Qt6::Core Qt6::Gui Qt6::Widgets ${ARG_DEPS})
+    set_property(GLOBAL APPEND PROPERTY EQ_UI_LIBRARIES ${name})
     return()
   endif()
   add_library(${name} STATIC ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets ${ARG_DEPS})
+  set_property(GLOBAL APPEND PROPERTY EQ_UI_LIBRARIES ${name})
 endfunction()
 
 # Walks the link interface of a target and fails when Qt6::Widgets is reached.

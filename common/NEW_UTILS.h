@@ -18,7 +18,8 @@ namespace NEW_UTILS {
 // ---- files by name ---------------------------------------------------------------
 // Opens name (in folder, else in the data folder) for byte access and records
 // it in the registry, or gives back in fileNumber the number it is registered
-// under.  A fileNumber below 1 asks for the lowest free number 1..255.
+// under.  A fileNumber below 1 asks for the lowest free number 1..255.  A file
+// that exists but cannot be written is opened for reading only.
 void OPEN_FILE_BY_NAME(const std::string& name, std::int32_t& fileNumber, const std::string& folder);
 std::string FILE_NAME_OF(std::int32_t fileNumber);
 void CLOSE_FILE_NUMBER(std::int32_t fileNumber);
@@ -37,6 +38,7 @@ struct OpenFile {
     std::fstream stream;
     std::string path;
     std::int64_t last = 0;
+    bool readOnly = false;   // opened for reading only: writes fail with error 75
 };
 // The open file under a number; error 52 when the number is not open.
 OpenFile& openFile(std::int32_t fileNumber);

@@ -39,7 +39,7 @@ std::int32_t numberOfName(const std::string& name)
         std::size_t eq = entry.find('=');
         if (eq != std::string::npos && entry.compare(0, eq, name) == 0 && eq == name.size()) {
             std::int32_t n = 2;
-            return static_cast<std::int32_t>(vb::Val(Module1::GetNthField(entry, n, std::string(1, kField))));
+            return vb::CLng(vb::Val(Module1::GetNthField(entry, n, std::string(1, kField))));
         }
         begin = end + 1;
     }
@@ -120,7 +120,14 @@ void openAt(const std::string& path, std::int32_t number)
     }
     auto f = std::make_unique<OpenFile>();
     f->stream.open(path, std::ios::binary | std::ios::in | std::ios::out);
-    if (!f->stream.is_open()) vb::raise(75, {}, "NEW_UTILS");
+    if (!f->stream.is_open()) {
+        // A file the user may read but not write (an installed edition file, a
+        // read-only folder) is opened for reading: only a write to it fails.
+        f->stream.clear();
+        f->stream.open(path, std::ios::binary | std::ios::in);
+        if (!f->stream.is_open()) vb::raise(75, {}, "NEW_UTILS");
+        f->readOnly = true;
+    }
     f->path = path;
     g_files[number] = std::move(f);
 }

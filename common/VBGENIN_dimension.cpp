@@ -103,42 +103,17 @@ double SAFE_VALUE(std::string_view text) {
     }
     if (!digits) return 0.0;
     double value = 0.0;
-    const auto result = std::from_chars(number.data(), number.data() + number.size(), value,
-                                        std::chars_format::fixed);
-    if (result.ec != std::errc() || !std::isfinite(value)) return 0.0;  // too large for a double
+    try {
+        value = vb::Val(number);   // digits and at most one point: read as Val reads them
+    } catch (const vb::Error&) {
+        return 0.0;   // too large for a double
+    }
     return negative ? -value : value;
 }
 
 std::string NUMBER_TEXT(double value) {
     if (!std::isfinite(value)) vb::raise(vb::ErrOverflow, "NUMBER_TEXT: not a finite number");
-    if (value == 0.0) return "0";
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14);
-    const std::string_view s(buffer, static_cast<std::size_t>(result.ptr - buffer));
-    // s: [-]d.dddddddddddddde[+-]xx
-    const std::size_t e = s.find('e');
-    const bool negative = s[0] == '-';
-    int exponent = 0;
-    std::from_chars(s.data() + e + 1 + (s[e + 1] == '+' ? 1 : 0), s.data() + s.size(), exponent);
-    std::string digits;
-    for (std::size_t i = negative ? 1 : 0; i < e; ++i)
-        if (s[i] != '.') digits.push_back(s[i]);
-    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
-    std::string out = negative ? "-" : "";
-    if (exponent >= 0) {
-        const auto whole = static_cast<std::size_t>(exponent) + 1;
-        if (digits.size() <= whole) {
-            out += digits;
-            out.append(whole - digits.size(), '0');
-        } else {
-            out += digits.substr(0, whole) + "." + digits.substr(whole);
-        }
-    } else {
-        out += ".";
-        out.append(static_cast<std::size_t>(-exponent - 1), '0');
-        out += digits;
-    }
-    return out;
+    return vb::plainNumber(value);
 }
 
 double EVALUATE_FLAT(std::string_view f) {

@@ -1,9 +1,9 @@
 // Record-string fields, item and word numbers, counts and the name part.
 #include "common/VBGENIN.h"
 
-#include "catalog/partdata/FLDATUTILS.h"
 
 #include "platform/optlib/optlib.h"
+#include "platform/vb/vb.h"
 
 #include <algorithm>
 #include <cstring>
@@ -192,8 +192,13 @@ std::string NAME_PART(std::string_view text) {
 }
 
 std::string UPPER_CASE_KEEP_MARKS(std::string_view text) {
-    std::string copy(text);
-    return FLDATUTILS::VBUPCASE(copy);
+    std::string s = vb::UCase(text);
+    for (char& c : s) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u >= 218 && u <= 222) c = static_cast<char>(u + 32);
+        else if (u == 159) c = static_cast<char>(255);
+    }
+    return s;
 }
 
 }  // namespace VBGENIN

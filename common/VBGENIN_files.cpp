@@ -8,6 +8,7 @@
 #include "common/gbl.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace VBGENIN {
 
@@ -37,6 +38,15 @@ void TEXT_TO_REAL(double& value, std::string_view text) {
     }
     // The five characters become the low-order bytes of the double; the
     // file's bytes 5,001 to 5,003 its high-order bytes.
+    if (NEW_UTILS::openFile(kScratchFile).readOnly) {
+        // A scratch file that cannot be written gives the same double,
+        // put together here instead of in the file.
+        std::string high(3, '\0');
+        VBREWRDA::GET_TEXT(kScratchFile, 5000, high);
+        const std::string raw = std::string(text.substr(0, 5)) + high;
+        std::memcpy(&value, raw.data(), sizeof value);
+        return;
+    }
     VBREWRDA::PUT_TEXT_VALUE(kScratchFile, 4995, std::string(text.substr(0, 5)));
     VBREWRDA::GET_REAL(kScratchFile, 4995, value);
 }

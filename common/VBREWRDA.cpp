@@ -19,6 +19,7 @@ std::int64_t startOf(const NEW_UTILS::OpenFile& f, std::int32_t position) {
 
 void writeBytes(std::int32_t file, std::int32_t position, const char* data, std::size_t n) {
     NEW_UTILS::OpenFile& f = NEW_UTILS::openFile(file);
+    if (f.readOnly) vb::raise(75, "Path/File access error", "VBREWRDA");
     const std::int64_t at = startOf(f, position);
     f.stream.clear();
     f.stream.seekp(at);

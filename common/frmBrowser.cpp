@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QResizeEvent>
@@ -152,6 +153,16 @@ HelpWindow::~HelpWindow()
         ui::unregisterWindow("HelpWindow", this);
         g_help = nullptr;
     }
+}
+
+void HelpWindow::keyPressEvent(QKeyEvent* e)
+{
+    // Escape closes the help, as it closes the other small windows.
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(e);
 }
 
 void HelpWindow::closeEvent(QCloseEvent* e)

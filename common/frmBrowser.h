@@ -61,6 +61,7 @@ public:
     std::string page;
 
 protected:
+    void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
 private:

@@ -75,4 +75,24 @@ inline bool BDValidationRecordOnly = false;
 // first part that is not listed.
 inline bool DirectExportPartsValid = false;
 
+// ---- values of the frame being edited that the editor, the take-off and the
+// frame records share (each kept by the subsystem that sets it) ----------------
+inline std::int32_t FrameGlassThickness = 2500;   // infill thickness, model units
+inline std::string FrameSpliceData;               // splice data of the frame
+inline bool RoughOpeningFlag = false;             // sizes are rough-opening sizes
+inline std::string WindLoadAnalysis;              // structural analysis texts
+inline std::string DeadLoadAnalysis;
+inline std::string DoorFabReportData;             // fabrication report lines of the take-off
+inline std::string FrameFabReportData;
+inline std::string FabRemarksData;
+inline std::string BrakeMetalList;                // brake-metal entries of the take-off
+inline std::string GlassFabPrinterData;           // printer-data records of the fabrication views
+inline std::string FabPrinterData;
+inline std::string WindowLocations;               // window locations of the frame
+inline std::string SubmittalItemList;             // submittal items of the last redraw
+inline std::string SubmittalHeaderRecord;         // submittal header of the last redraw
+inline std::string PricedPartList;                // price-part entries of the catalog part data
+inline bool SavingWindowItem = false;             // the item screen is storing a window item
+inline bool DirectOrderValidation = false;        // direct-order validation of the frame's doors is on
+
 }  // namespace gbl

@@ -1,5 +1,7 @@
 #include "common/modGblProcs.h"
 
+#include "platform/vb/vb.h"
+
 #include <cmath>
 #include <cstdio>
 
@@ -23,7 +25,8 @@ void ReportError(const std::string& description, const std::string& number, cons
         entry += context;
         g_text += entry;
         if (g_echo || !g_show)
-            std::fprintf(stderr, "ERROR %s-ErrNum(%s) %s\n", description.c_str(), number.c_str(), context.c_str());
+            std::fprintf(stderr, "ERROR %s-ErrNum(%s) %s\n", vb::toTerminal(description).c_str(),
+                         vb::toTerminal(number).c_str(), vb::toTerminal(context).c_str());
     } catch (...) {
         g_text.clear();
     }

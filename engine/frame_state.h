@@ -1,72 +1,431 @@
 // The shared state of the frame being edited: stick outline arrays, the
-// per-stick attribute table, the frame scalars and the frame's lists.  One
-// instance each for the whole program; the frame builder sizes the arrays and
-// every engine component reads and writes them.  Kept header-only so that the
-// catalog part data, which the engine sits on, can read it too.
+// per-stick attribute table, the stick records, the frame property string and
+// the scalars decoded from it, and the frame's lists.  One instance each for
+// the whole program; the engine start-up sizes the tables and every engine
+// component reads and writes them.  Kept header-only so that the catalog part
+// data, which the engine sits on, can read it too.
+//
+// Every write of an attribute goes through VBFACEMM::stick_index_, which keeps
+// the stick record, the butt lists and the clean flags in step; readers read
+// the table directly.
+//
+// Names.  Where two parts of the engine know one piece of state under two
+// names, the name of the component that keeps the state is used here:
+// - StickLevelOffset (7): the offset of the level marker in a stick record,
+//   set by the frame parts start-up (also called the panel offset where the
+//   frame is written to the temporary frame file).
+// - FixedPanelWidthList, FixedRowHeightList, FixedPanelWidths: the fixed
+//   daylight widths and heights of the face-member component (also called
+//   the fixed panel and fixed row lists).
+// - CleanFlagString: one character per stick counting its set clean-relevant
+//   columns (also called the clean stick list).
+// - FrameAssemblyList: the assembly data of the frame's parts (also called
+//   the assembly data list).
+// - GlazedOpeningCount: the number of glazed openings, 0 = not computed since
+//   the frame last changed (also called the opening count).
+// - PreviousOpeningCircuitList: the glazing code's copy of the opening
+//   circuits (also called the saved opening circuit list).
+// - PerimeterX/Y/Z and InteriorPerimeterX/Y/Z: the frame perimeter's working
+//   points and the perimeter generator's second point list (also called the
+//   perimeter work points).
+// - LeastOpeningWidth/Height: the smallest opening sizes of the glazing
+//   (also called the smallest opening width and height).
 #pragma once
 
 #include "platform/vb/array.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
 namespace frame_state {
 
-// Stick outlines, (stick, slot).  Slot 0 of a row of StickOutlineX holds the
-// stick's part: an item address up to 10,000, else left * 10000 + right for a
-// stick carrying two parts.  Slot 0 of StickOutlineY holds the stick's
-// back-member finish id.  Slots 98/99: smallest/largest coordinate; slot 100
-// of StickOutlineX: the outline point count.
+// ---- stick tables -----------------------------------------------------------
+
+// Stick outlines, (stick, slot), slots 0..100, model units.  Slot 0 of a row
+// of StickOutlineX holds the stick's part: an item address up to 10,000, else
+// left * 10000 + right for a stick carrying two parts.  Slot 0 of
+// StickOutlineY holds the stick's back-member finish id.  Slots 1..n hold the
+// outline points (a negative x marks the first point of a three-point arc),
+// n + 1 and n + 2 repeat points 1 and 2, n + 3 and n + 4 are 0.  Slots 86..96
+// of X hold the stick's snapshot (butt attributes, end points); 97 the
+// middle, 98 the smallest and 99 the largest coordinate; slot 100 of X the
+// outline point count.  Row 0 is the frame's own perimeter outline.
 inline vb::Array<std::int32_t> StickOutlineX;
 inline vb::Array<std::int32_t> StickOutlineY;
 inline vb::Array<std::int32_t> StickOutlineZ;
 
-// Per-stick attributes, (stick, attribute column).
+// Per-stick attributes, (stick, attribute column 0..StickAttributeCount).
 inline vb::Array<std::int32_t> StickAttributeTable;
 inline std::int32_t StickAttributeCount = 43;
-// Attribute column numbers (set at start-up with the part-function codes).
+
+// Attribute column numbers.  They are numbered again by the start-up (the
+// part-function code table); the values below are the ones it gives.
 inline std::int32_t STK_PANEL = 1;
 inline std::int32_t STK_ROW = 2;
+inline std::int32_t STK_LEVEL = 3;
 inline std::int32_t STK_ORIENT = 4;
+inline std::int32_t STK_CONTROL = 5;
+inline std::int32_t STK_REL_Y = 6;
+inline std::int32_t STK_REL_Z = 7;
 inline std::int32_t STK_NL = 8;   // points of the stick's left end
 inline std::int32_t STK_NR = 9;   // points of the stick's right end
+inline std::int32_t STK_NPTS = 10;
+inline std::int32_t STK_REL_X = 11;
+inline std::int32_t STK_FIXED_X = 12;
+inline std::int32_t STK_FIXED_Y = 13;
+inline std::int32_t STK_ATTR_14 = 14;
+inline std::int32_t STK_SPLICE_GAP = 15;
+inline std::int32_t STK_LEFT_BUTT_1 = 16;
+inline std::int32_t STK_RIGHT_BUTT_1 = 17;
+inline std::int32_t STK_PERIM_SIDE = 18;
+inline std::int32_t STK_LEFT_BUTT_2 = 19;
+inline std::int32_t STK_RIGHT_BUTT_2 = 20;
+inline std::int32_t STK_RIGHT_BUTT_1_PT = 21;
+inline std::int32_t STK_LEFT_BUTT_1_PT = 22;
+inline std::int32_t STK_ATTR_23 = 23;
+inline std::int32_t STK_ATTR_24 = 24;
+inline std::int32_t STK_LEFT_FIXED_LEN = 25;
+inline std::int32_t STK_RIGHT_FIXED_LEN = 26;
+inline std::int32_t STK_LEFT_EXTEND = 27;
+inline std::int32_t STK_RIGHT_EXTEND = 28;
+inline std::int32_t STK_LEFT_BUTT_2_PT = 29;
+inline std::int32_t STK_RIGHT_BUTT_2_PT = 30;
+inline std::int32_t STK_LENGTH = 31;
+inline std::int32_t STK_ATTR_32 = 32;
+inline std::int32_t STK_LEFT_END_X = 33;
+inline std::int32_t STK_LEFT_END_Y = 34;
+inline std::int32_t STK_RIGHT_END_X = 35;
+inline std::int32_t STK_RIGHT_END_Y = 36;
+inline std::int32_t STK_LEFT_SPLICE = 37;
+inline std::int32_t STK_RIGHT_SPLICE = 38;
+inline std::int32_t STK_LEFT_BUTTS = 39;
+inline std::int32_t STK_RIGHT_BUTTS = 40;
+inline std::int32_t STK_SIDE_CODE = 41;
+inline std::int32_t STK_QUANTITY = 42;
+inline std::int32_t STK_FIXED_LENGTH = 43;
 
-// Orientation codes.
+// Orientation codes (STK_ORIENT and the record's orientation character).
 inline std::int32_t OrientHorizontal = 0;
 inline std::int32_t OrientVertical = 1;
 
-// The stick records of the current frame: one record of StickRecordWidth
-// characters per stick slot, the record of stick k from position
-// (k - 1) * StickRecordWidth + 1; a chr(252) level marker at offset 7 is
-// followed by the level and the orientation code.
+// ---- stick records ------------------------------------------------------------
+
+// One record of StickRecordWidth characters per stick slot, the string ended
+// by chr(253).  The record of stick k starts at p = (k - 1) * width + 1:
+// p chr(253); p+1..p+3 the part-function code (3-character packed number);
+// p+4 door-group code; p+5 row; p+6 panel; p+7 chr(252); p+8 level; p+9
+// orientation; p+10 chr(251); p+11..p+12 control stick (2-character packed
+// number); p+13 fixed flag; p+14 frame id; p+15 stick-position code;
+// p+16..p+17 chr(0); p+18 door id; p+19 in-use flag (chr(1) once inserted).
 inline std::string StickRecordString;
 inline std::int32_t StickRecordWidth = 20;
+inline std::int32_t StickLevelOffset = 7;
 
-// Frame scalars decoded from the frame property string.
+// Record positions (offsets from p) of the fields above.
+enum StickRecordField : int {
+    RecMarker = 0,
+    RecFunction = 1,
+    RecDoorGroup = 4,
+    RecRow = 5,
+    RecPanel = 6,
+    RecLevelMarker = 7,
+    RecLevel = 8,
+    RecOrientation = 9,
+    RecControlMarker = 10,
+    RecControl = 11,
+    RecFixed = 13,
+    RecFrameId = 14,
+    RecPosition = 15,
+    RecDoorId = 18,
+    RecInUse = 19,
+};
+
+// The number of stick slots of the frame: the highest stick number.
+inline std::int32_t StickCount()
+{
+    if (StickRecordWidth <= 0) return 0;
+    return static_cast<std::int32_t>(StickRecordString.size() / static_cast<std::size_t>(StickRecordWidth));
+}
+
+// The character of stick k's record at offset `field` as its code; -1 when it
+// lies beyond the string (or for a stick number below 1).
+inline std::int32_t RecordChar(std::int32_t stick, int field)
+{
+    if (stick < 1) return -1;
+    const std::int64_t pos = static_cast<std::int64_t>(stick - 1) * StickRecordWidth + field;
+    if (pos < 0 || pos >= static_cast<std::int64_t>(StickRecordString.size())) return -1;
+    return static_cast<unsigned char>(StickRecordString[static_cast<std::size_t>(pos)]);
+}
+
+// Writes one character of stick k's record, extending the string with chr(0)
+// to reach it.  Values outside 0..255 raise error 5.
+inline void SetRecordChar(std::int32_t stick, int field, std::int32_t value)
+{
+    if (stick < 1 || value < 0 || value > 255) vb::raise(vb::ErrInvalidCall);
+    const std::size_t pos = static_cast<std::size_t>(stick - 1) * static_cast<std::size_t>(StickRecordWidth) +
+                            static_cast<std::size_t>(field);
+    if (StickRecordString.size() <= pos) StickRecordString.resize(pos + 1, '\0');
+    StickRecordString[pos] = static_cast<char>(value);
+}
+
+// ---- frame property string and globals -------------------------------------------
+
+// Character 1 panels; 2 rows; 3 shape code; 4 frame level; 5 maximum stick
+// level; 6..9 omit flags of left jamb, right jamb, sill and head; 10..13
+// width; 14..17 height; 28..31 maximum framing width; 33..36 and 37..40 the
+// frame's maximum x and y (signed 4-character).
+inline std::string FramePropertyString;
+
+// The frame scalars decoded from FramePropertyString.
 inline std::int32_t FramePanels = 0;
+inline std::int32_t FrameRows = 0;
+inline std::int32_t FrameShapeCode = 0;          // 0 rectangular
+inline std::int32_t FrameLevel = 0;
+inline std::int32_t MaxStickLevel = -99;         // -99: not yet known
+inline std::int32_t OmitLeftJamb = 0;
+inline std::int32_t OmitRightJamb = 0;
+inline std::int32_t OmitSill = 0;
+inline std::int32_t OmitHead = 0;
+inline std::int32_t FrameWidth = 0;
+inline std::int32_t FrameHeight = 0;
+inline std::int32_t FrameXOffset = 0;
+inline std::int32_t FrameYOffset = 0;
+inline std::int32_t FrameMaxX = 0;               // x offset + width
+inline std::int32_t FrameMaxY = 0;               // y offset + height
+inline std::int32_t MaximumFramingWidth = 0;
+inline std::int32_t CurrentStickLevel = 0;
+inline std::int32_t DesignStyle = 0;             // 1..5, the penetration rule
+inline std::int32_t FrameFinishId = 0;
+inline std::string FrameTypeText;
+inline std::string FrameVinylData;
+inline std::string FrameDoorPartData;
+inline std::string CurrentFrameName;
+inline std::int32_t NewFrameFlag = 0;
+inline std::int32_t CurrentPointIndex = 0;
+inline std::int32_t ReinsertAllFlag = 0;
+inline std::int32_t OverallFrameWidth = 0;
+// Set by the frame builder for a new frame: x offset + width - right jamb
+// channel allowance, and y offset + height.
+inline std::int32_t FrameRightX = 0;
+inline std::int32_t FrameTopY = 0;
+inline std::int32_t RightJambChannelAllowance = 0;
+inline std::int32_t LeftJambChannelAllowance = 0;
+inline std::int32_t SillChannelAllowance = 0;
+inline std::int32_t HeadChannelAllowance = 0;
+inline std::int32_t OverallFrameHeight = 0;
+
+// ---- the frame's parts --------------------------------------------------------------
+
+// 8-character entries: 3-character function code, door-group code,
+// 4-character item address; entry numbers are part ids.
+inline std::string PartListOfFrame;
 
 // Assembly data of the parts the current frame uses: entries of the part's
 // item address as a two-character packed number, chr(252), its assembly data
 // and chr(254), each entry opened by chr(254).
 inline std::string FrameAssemblyList;
 
+// 12 characters per glazing of the frame: item address (2), thickness (4),
+// symbol (2), further data (4).
+inline std::string FrameGlazingList;
+
+// Character d + 1: chr(door-group code) of door id d (50 characters).
+inline std::string DoorGroupByDoor;
+
+inline std::string FramingWidthCache;
+inline std::string MetalGroupName;
+inline std::string DoorGroupNameList;
+inline std::string DoorGapList;
+inline std::string DoorGroupParameterCache;
+inline std::string DoorRailDataList;
+inline std::string DoorLocationList;
+inline std::string DoorIdTable;
+inline std::string FrameReplacements;
+
+// The frame's part property tables (metal, stops, adapters, face members,
+// pressure plates, channels, vinyl, fillers, stiffeners, door parts).
+inline std::string MetalPartTable;
+inline std::string StopPartTable;
+inline std::string AdapterPartTable;
+inline std::string FaceMemberPartTable;
+inline std::string PressurePlatesPartTable;
+inline std::string ChannelPartTable;
+inline std::string VinylPartTable;
+inline std::string FillerPartTable;
+inline std::string StiffenerPartTable;
+inline std::string DoorPartTable;
+
+// ---- panels, rows, joints and butts -------------------------------------------------
+
+// Rows of each panel, indexed by panel number.
+inline vb::Array<std::int32_t> PanelRowCounts;
+
+// 6 characters per stick k at 6k - 5: first butt-into stick (2-character
+// packed), its side (chr(1)/chr(2)), second butt-into stick, its side.
+inline std::string LeftEndButtList;
+inline std::string RightEndButtList;
+// 4-character entries: butt-into stick, butting stick (2-character packed each).
+inline std::string FixedButtList;
+// 6-character entries: stick, its end (chr(1) right, chr(2) left), stick, end.
+inline std::string MitreJointList;
+// One character per stick: chr(number of its set clean-relevant columns).
+inline std::string CleanFlagString;
+
+// Fixed daylight widths and heights: chr(253), then entries (left stick,
+// width, right stick, chr(253)) / (left, bottom, height, top, right, chr(253)).
+inline std::string FixedPanelWidthList;
+inline std::string FixedRowHeightList;
+inline vb::Array<std::int32_t> FixedPanelWidths;
+
+inline std::string CornerList;
+inline std::string StickJointRecords;
+inline std::int32_t StickJointCount = 0;
+inline std::string UninsertedStickList;
+inline std::string ExpansionMullionList;
+inline std::string SteppedStickList;
+
+// ---- shaped sticks ---------------------------------------------------------------------
+inline std::string SHPD_STKS_;
+inline std::string SHAPED_STICK_DIRECTORY;
+inline std::int32_t ShapedStickCount = 0;
+inline std::int32_t ShapedJointExcludedStick = 0;
+
+// ---- glazing and openings ---------------------------------------------------------------
+inline std::int32_t GlazedOpeningCount = 0;
+inline std::string GlazedOpeningList;
+inline std::string GlazedOpeningIndex;
+inline std::string OpeningCircuitList;
+inline std::string PreviousOpeningCircuitList;
+inline std::string OpeningList;
+inline std::string GlazingWeightList;
+inline std::string GlazingChangeList;
+inline std::string GlazingDimensionList;
+inline std::int32_t GlazingPerimeterTotal = 0;
+inline std::int32_t LeastOpeningWidth = 0;
+inline std::int32_t LeastOpeningHeight = 0;
+inline std::string PanelIdentificationList;
+inline std::string RowIdentificationList;
+
+// ---- modifications and other lists ----------------------------------------------------------
+
 // Face-modification commands of the frame, each followed by chr(255),
 // fields separated by "\" ("NEW COLOR\4\<stick>\<colour>\" for a face colour).
 inline std::string FaceModificationList;
+inline std::string FaceMemberDataList;
+inline std::string FaceGapRules;
+inline std::string FrameAdditionsList;    // "ADDITIONS"
+inline std::string FrameDeletionsList;    // "DELETIONS"
+inline std::string INSERT_LIST;
+inline std::string StructuralDataList;
+inline std::string FrameLinkText;
 
 // Door data of the frame being edited (entries: panel, row, two-character
 // record length, door record) and its door fabrication text, same layout.
 inline std::string CurrentDoorData;
 inline std::string CurrentDoorFabData;
 
-// Sizes the stick arrays for sticks 0..sticks and slots 0..100, discarding
-// their contents.
+// ---- perimeter ------------------------------------------------------------------------------
+// Working points of the frame perimeter, 0..100 (arc marks as in outlines,
+// slot 100 of X the count, 98/99 the smallest and largest |x| and y), and the
+// perimeter generator's second point list, same layout.
+inline vb::Array<std::int32_t> PerimeterX;
+inline vb::Array<std::int32_t> PerimeterY;
+inline vb::Array<std::int32_t> PerimeterZ;
+inline vb::Array<std::int32_t> InteriorPerimeterX;
+inline vb::Array<std::int32_t> InteriorPerimeterY;
+inline vb::Array<std::int32_t> InteriorPerimeterZ;
+inline std::int32_t PerimeterPointCount = 0;
+inline std::int32_t PerimeterWorkCount = 0;
+inline std::string PerimeterInsertString;
+inline std::string PerimeterPointString;
+inline std::string PerimeterShapeString;
+inline std::string PerimeterCodeString;
+
+// ---- sizing ---------------------------------------------------------------------------------
+
+// Sizes the stick arrays for sticks 0..sticks and slots 0..100, and the
+// attribute table for columns 0..StickAttributeCount, discarding contents.
 inline void SizeStickArrays(long sticks)
 {
     StickOutlineX.ReDim({{0, sticks}, {0, 100}});
     StickOutlineY.ReDim({{0, sticks}, {0, 100}});
     StickOutlineZ.ReDim({{0, sticks}, {0, 100}});
     StickAttributeTable.ReDim({{0, sticks}, {0, StickAttributeCount}});
+}
+
+// The highest stick number the tables hold (-1 before they are sized).
+inline long StickCapacity()
+{
+    return StickOutlineX.dimensioned() ? StickOutlineX.UBound(1) : -1;
+}
+
+// Grows the stick dimension of the outline arrays and the attribute table to
+// 0..sticks, keeping every value held (the stick index varies fastest, so the
+// rows are copied over).
+inline void GrowStickArrays(long sticks)
+{
+    auto grow = [sticks](vb::Array<std::int32_t>& a, long columns) {
+        const long oldSticks = a.dimensioned() ? a.UBound(1) : -1;
+        const long oldColumns = a.dimensioned() ? a.UBound(2) : -1;
+        vb::Array<std::int32_t> b;
+        b.ReDim({{0, sticks}, {0, columns}});
+        const long keepSticks = std::min(oldSticks, sticks);
+        const long keepColumns = std::min(oldColumns, columns);
+        for (long c = 0; c <= keepColumns; ++c)
+            for (long s = 0; s <= keepSticks; ++s) b(s, c) = a(s, c);
+        a = std::move(b);
+    };
+    grow(StickOutlineX, 100);
+    grow(StickOutlineY, 100);
+    grow(StickOutlineZ, 100);
+    grow(StickAttributeTable, StickAttributeCount);
+}
+
+// Empties every list and scalar of the frame (the tables are kept).  The
+// engine start-up runs it before the components fill their parts.
+inline void ResetFrameLists()
+{
+    StickRecordString.clear();
+    FramePropertyString.clear();
+    FramePanels = FrameRows = FrameShapeCode = FrameLevel = 0;
+    MaxStickLevel = -99;
+    OmitLeftJamb = OmitRightJamb = OmitSill = OmitHead = 0;
+    FrameWidth = FrameHeight = FrameXOffset = FrameYOffset = FrameMaxX = FrameMaxY = 0;
+    MaximumFramingWidth = CurrentStickLevel = DesignStyle = FrameFinishId = 0;
+    FrameTypeText.clear();
+    FrameVinylData.clear();
+    FrameDoorPartData.clear();
+    CurrentFrameName.clear();
+    NewFrameFlag = CurrentPointIndex = ReinsertAllFlag = 0;
+    OverallFrameWidth = OverallFrameHeight = 0;
+    FrameRightX = FrameTopY = 0;
+    RightJambChannelAllowance = LeftJambChannelAllowance = SillChannelAllowance = HeadChannelAllowance = 0;
+    for (std::string* s : {&PartListOfFrame, &FrameAssemblyList, &FrameGlazingList, &DoorGroupByDoor,
+                           &FramingWidthCache, &MetalGroupName, &DoorGroupNameList, &DoorGapList,
+                           &DoorGroupParameterCache, &DoorRailDataList, &DoorLocationList, &DoorIdTable,
+                           &FrameReplacements, &MetalPartTable, &StopPartTable, &AdapterPartTable,
+                           &FaceMemberPartTable, &PressurePlatesPartTable, &ChannelPartTable, &VinylPartTable,
+                           &FillerPartTable, &StiffenerPartTable, &DoorPartTable, &LeftEndButtList,
+                           &RightEndButtList, &FixedButtList, &MitreJointList, &CleanFlagString,
+                           &FixedPanelWidthList, &FixedRowHeightList, &CornerList, &StickJointRecords,
+                           &UninsertedStickList, &ExpansionMullionList, &SteppedStickList, &SHPD_STKS_,
+                           &SHAPED_STICK_DIRECTORY, &GlazedOpeningList, &GlazedOpeningIndex, &OpeningCircuitList,
+                           &PreviousOpeningCircuitList, &OpeningList, &GlazingWeightList, &GlazingChangeList,
+                           &GlazingDimensionList, &PanelIdentificationList, &RowIdentificationList,
+                           &FaceModificationList, &FaceMemberDataList, &FaceGapRules, &FrameAdditionsList,
+                           &FrameDeletionsList, &INSERT_LIST, &StructuralDataList, &FrameLinkText, &CurrentDoorData,
+                           &CurrentDoorFabData, &PerimeterInsertString, &PerimeterPointString,
+                           &PerimeterShapeString, &PerimeterCodeString})
+        s->clear();
+    StickJointCount = ShapedStickCount = ShapedJointExcludedStick = 0;
+    GlazedOpeningCount = GlazingPerimeterTotal = LeastOpeningWidth = LeastOpeningHeight = 0;
+    PerimeterPointCount = PerimeterWorkCount = 0;
+    PanelRowCounts.ReDim(0, 10);
+    FixedPanelWidths.ReDim(0, 10);
+    for (vb::Array<std::int32_t>* a :
+         {&PerimeterX, &PerimeterY, &PerimeterZ, &InteriorPerimeterX, &InteriorPerimeterY, &InteriorPerimeterZ})
+        a->ReDim(0, 100);
 }
 
 }  // namespace frame_state

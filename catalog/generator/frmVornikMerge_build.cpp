@@ -778,7 +778,7 @@ int buildDatabases(const std::string& sourceFolder, const std::string& outFolder
         }
     }
     MergeHooks hooks;
-    hooks.message = [](const std::string& text) { std::fprintf(stderr, "equarro: %s\n", text.c_str()); };
+    hooks.message = [](const std::string& text) { std::fprintf(stderr, "equarro: %s\n", vb::toTerminal(text).c_str()); };
     int failures = 0;
     {
         frmVornikMerge merge(outFolder, hooks);

@@ -121,6 +121,12 @@ std::vector<dao::TableDef> masterSupportTableDefs()
     reports.fields = {col("ReportCategory"), col("ReportLabel"), col("ReportName"), col("Description"), col("DBaseName")};
     out.push_back(reports);
 
+    // The catalog functions the frame engine reads at start-up.
+    TableDef functions;
+    functions.name = "FL_FUNCTION";
+    functions.fields = {col("FL_FUNCTION")};
+    out.push_back(functions);
+
     for (const char* t : {"CATALOG PARTS", "FL_METAL GROUP", "FL_DOOR GROUP2"}) keywordTables(out, t);
     return out;
 }

@@ -7,7 +7,6 @@
 
 #include "common/modGblProcs.h"
 #include "common/gbl.h"
-#include "engine/frame_state.h"
 #include "platform/dao/dao.h"
 #include "platform/files/files.h"
 #include "platform/vb/vb.h"
@@ -165,7 +164,7 @@ void CONVERT_ASSEMBLY_DATA_FOR_STICK_EDITOR(std::string& ASSEM_DATA)
 void RECALL_SXX_VALUES(std::int32_t STK_ID, double& TOTAL_IXX)
 {
     TOTAL_IXX = 0;
-    std::int32_t code = frame_state::StickOutlineX(STK_ID, 0);
+    std::int32_t code = services().StickPart ? services().StickPart(STK_ID) : 0;
     if (code < 1) return;
     std::int32_t parts[2] = {code, 0};
     if (code > 10000) {

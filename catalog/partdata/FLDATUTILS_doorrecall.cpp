@@ -7,7 +7,6 @@
 
 #include "common/modGblProcs.h"
 #include "common/gbl.h"
-#include "engine/frame_state.h"
 #include "platform/settings/settings.h"
 #include "platform/vb/vb.h"
 
@@ -273,9 +272,10 @@ void RECALL_DOOR_DATA(std::string& CATALOG_DOOR_NAME, std::string& FData, std::i
                     if (data.size() > 1) data = data.size() > 14 ? data.substr(14) : std::string();
                     CHECK_ASSEMBLY(data);
                     std::string key = text::packed2(o4);
-                    std::string& list = frame_state::FrameAssemblyList;
-                    if (list.find(chr(254) + key + chr(252)) == std::string::npos) {
-                        list += key + chr(252) + data + chr(254);
+                    std::string* list =
+                        services().FrameAssemblyList ? services().FrameAssemblyList() : nullptr;
+                    if (list && list->find(chr(254) + key + chr(252)) == std::string::npos) {
+                        *list += key + chr(252) + data + chr(254);
                         listChanged = true;
                     }
                 }

@@ -1,10 +1,10 @@
 // Walking a frame's door data: entries of panel character, row character,
 // two-character record length and the door record, one after the other.
 #include "catalog/partdata/FLDATUTILS.h"
+#include "catalog/partdata/FLDATUTILS_services.h"
 #include "catalog/partdata/FLDATUTILS_doorwalk.h"
 #include "catalog/partdata/FLDATUTILS_text.h"
 
-#include "engine/frame_state.h"
 #include "platform/vb/vb.h"
 
 #include <vector>
@@ -114,8 +114,9 @@ std::string FIND_DOORS_IN_FRAME(std::string DOORDATA)
 
 bool IS_DOOR_STANDARD(std::int32_t Panel, std::int32_t ROW, const std::string& STK_FUNCTION)
 {
-    const std::string& doors = frame_state::CurrentDoorData;
-    if (doors.empty()) return false;
+    const std::string* doorsOf = services().CurrentDoorData ? services().CurrentDoorData() : nullptr;
+    if (!doorsOf || doorsOf->empty()) return false;
+    const std::string& doors = *doorsOf;
     if (ROW < 1) ROW = 1;
     bool provisional = false;
     bool lastIsPanel = false;

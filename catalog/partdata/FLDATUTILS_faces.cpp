@@ -3,7 +3,7 @@
 #include "catalog/partdata/FLDATUTILS.h"
 #include "catalog/partdata/FLDATUTILS_text.h"
 
-#include "engine/frame_state.h"
+#include "catalog/partdata/FLDATUTILS_services.h"
 #include "platform/vb/vb.h"
 
 namespace FLDATUTILS {
@@ -17,7 +17,9 @@ std::string searchText(std::int32_t stick) { return "NEW COLOR\\4\\" + vb::CStr(
 
 void CLEAN_FACE_MODIFICATIONS(const std::int32_t& STICK_ID)
 {
-    std::string& list = frame_state::FaceModificationList;
+    std::string* listOf = services().FaceModificationList ? services().FaceModificationList() : nullptr;
+    if (!listOf) return;
+    std::string& list = *listOf;
     std::size_t at = list.find(searchText(STICK_ID));
     if (at == std::string::npos) return;
     std::size_t end = list.find(static_cast<char>(255), at);
@@ -26,7 +28,9 @@ void CLEAN_FACE_MODIFICATIONS(const std::int32_t& STICK_ID)
 
 void CHECK_FOR_NEW_FACE_COLOR(const std::int32_t& STICK_ID, std::int32_t& NEW_COLOR)
 {
-    const std::string& list = frame_state::FaceModificationList;
+    const std::string* listOf = services().FaceModificationList ? services().FaceModificationList() : nullptr;
+    if (!listOf) return;
+    const std::string& list = *listOf;
     std::size_t at = list.find(searchText(STICK_ID));
     if (at == std::string::npos) return;
     NEW_COLOR = vb::CLng(text::value(text::fieldOf(std::string_view(list).substr(at), 4, "\\")));

@@ -7,7 +7,6 @@
 
 #include "common/modGblProcs.h"
 #include "common/gbl.h"
-#include "engine/frame_state.h"
 #include "platform/vb/vb.h"
 
 namespace FLDATUTILS {
@@ -138,14 +137,14 @@ void BUILD_PART(std::int32_t O4, std::int32_t& stick, std::string& PRODUCT_CODE,
                 double& SAW_KERF, std::int32_t& PANEL, std::int32_t& ROW, std::string /*STICK_FUNCTION*/,
                 std::string& STOCK_SIZE_LIST)
 {
-    using namespace frame_state;
-    STICK_COLOR = support::colorForPricing(vb::CInt(StickOutlineY(stick, 0)));
+    const Services& s = services();
+    STICK_COLOR = support::colorForPricing(vb::CInt(s.StickBackFinish ? s.StickBackFinish(stick) : 0));
     RECALL_PART_NAME(O4, PRODUCT_CODE, UNIT_OF_MEASURE, PART_FUNCTION, PART_DESC);
     PRODUCT_CODE = text::cleanItemName(PRODUCT_CODE);
     RECALL_STOCK_SIZE(PRODUCT_CODE, STOCK_SIZE_LIST, SAW_KERF);
     STICK_LENGTH = services().LENGTH_OF_STICK_ ? services().LENGTH_OF_STICK_(stick) : 0;
-    PANEL = StickAttributeTable(stick, STK_PANEL) + 1;
-    ROW = StickAttributeTable(stick, STK_ROW);
+    PANEL = (s.StickPanel ? s.StickPanel(stick) : 0) + 1;
+    ROW = s.StickRow ? s.StickRow(stick) : 0;
 }
 
 void RECALL_GLASS_PRICING(std::string& PRODUCT_CODE, double& MINPRICE, double& PRICEPERSQFT, double& SPECIALGLASSCHARGE,

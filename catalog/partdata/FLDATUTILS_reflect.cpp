@@ -1,12 +1,11 @@
 // Mirroring the doors of a reflected frame into the project's door list.
 #include "catalog/partdata/FLDATUTILS.h"
 #include "catalog/partdata/FLDATUTILS_doorwalk.h"
+#include "catalog/partdata/FLDATUTILS_services.h"
 #include "catalog/partdata/FLDATUTILS_text.h"
 
-#include "engine/frame_state.h"
 #include "platform/dao/dao.h"
 #include "platform/vb/vb.h"
-#include "project/project_state.h"
 
 namespace FLDATUTILS {
 
@@ -17,14 +16,15 @@ using doorwalk::entryAt;
 void REFLECT_GLOBAL_DOOR_DATA(std::int16_t FRAMESETID, std::int16_t FRAMEID, std::string& DOOR_DATA)
 {
     const std::string F250 = chr(250);
-    auto& db = project_state::ProjectDB;
+    const auto db = services().ProjectDB ? services().ProjectDB() : nullptr;
     if (!db) vb::raise(vb::ErrInvalidCall, "No project database is open");
     auto rs = db->openRecordset("DoorList", dao::RecordsetType::Dynaset);
+    const std::int32_t panels = services().FramePanels ? services().FramePanels() : 0;
     std::int16_t counter = 0;
     std::string result;
     do {
         Entry e = entryAt(DOOR_DATA, 0);
-        std::int32_t mirrored = frame_state::FramePanels + 1 - e.panel;
+        std::int32_t mirrored = panels + 1 - e.panel;
         if (mirrored < 0 || mirrored > 255) vb::raise(vb::ErrInvalidCall, "Door panel outside the frame");
         std::string rec = e.record(DOOR_DATA);
         std::int16_t doorColor = vb::CInt(text::value(text::delimitedField(rec, 41, F250)));

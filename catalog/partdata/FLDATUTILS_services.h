@@ -1,13 +1,19 @@
 // Services of subsystems above the catalog that the part-data methods call:
-// the editor's colour lookup, the frame engine's stick length and version
-// store, the prompt and message dialogs, the project's frame defaults.  Their
+// the editor's colour lookup, the frame engine's stick length, version store
+// and current frame, the prompt and message dialogs, the project's frame
+// defaults and open database.  Their
 // owners register them at start-up; tests register doubles.  An unset service
 // behaves as documented beside it.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
+
+namespace dao {
+class Database;
+}
 
 namespace FLDATUTILS {
 
@@ -52,6 +58,27 @@ struct Services {
     // The door screen rules' selection for the door shown on the door-group
     // screen (six ""-ended fields).  Unset: empty.
     std::function<std::string()> DoorScreenSelection;
+
+    // ---- the current frame, held by the frame engine ------------------------
+    // The engine's lists of the current frame, read and written in place:
+    // face modifications, assembly data and door data.  Unset: the frame has
+    // none (reads find nothing, writes are dropped).
+    std::function<std::string*()> FaceModificationList;
+    std::function<std::string*()> FrameAssemblyList;
+    std::function<std::string*()> CurrentDoorData;
+    // Panels of the current frame.  Unset: 0.
+    std::function<std::int32_t()> FramePanels;
+    // Slot 0 of a stick's outline rows: its part (x) and its back-member
+    // finish id (y).  Unset: 0.
+    std::function<std::int32_t(std::int32_t stick)> StickPart;
+    std::function<std::int32_t(std::int32_t stick)> StickBackFinish;
+    // A stick's panel (counted from 0) and row attributes.  Unset: 0.
+    std::function<std::int32_t(std::int32_t stick)> StickPanel;
+    std::function<std::int32_t(std::int32_t stick)> StickRow;
+
+    // ---- the current project, held by the project windows -------------------
+    // The open project database.  Unset: none is open.
+    std::function<std::shared_ptr<dao::Database>()> ProjectDB;
 };
 
 Services& services();

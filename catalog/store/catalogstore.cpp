@@ -68,6 +68,24 @@ std::string fieldOrAll(std::string_view list, long n, std::string_view delim, bo
     return VBGENIN::FIELD_OR_ALL(list, static_cast<std::int32_t>(n), delim);
 }
 
+std::vector<std::string> allPieces(std::string_view list, std::string_view delim)
+{
+    // The same cut as the shared field reader: a piece runs from the end of
+    // the previous delimiter to the last character of its own but one.
+    std::vector<std::string> out;
+    if (list.empty() || delim.empty()) return out;
+    const std::size_t pieces = occurrences(list, delim);   // as many as fieldOrAll finds
+    std::size_t count = 0, prev = 0, first = 0;
+    for (std::size_t p = list.find(delim); p != std::string_view::npos && count < pieces; p = list.find(delim, p + 1)) {
+        ++count;
+        if (count >= 2) first = prev + delim.size();
+        const std::size_t end = p + delim.size() - 1;
+        out.emplace_back(list.substr(first, end - first));
+        prev = p;
+    }
+    return out;
+}
+
 bool likeMatch(std::string_view text, std::string_view pattern)
 {
     // Iterative matcher with back-tracking on the last "*".
@@ -109,6 +127,9 @@ std::string valueText(const dao::Value& v, dao::FieldType type)
     case dao::FieldType::Date: {
         if (v.isText()) return v.toString();
         double d = v.toDouble();
+        // A day number no date has (from a file written before dates were
+        // checked) shows as the number it is.
+        if (!(d >= dao::kFirstDay && d < dao::kLastDay + 1)) return modGblProcs::NullToString(v);
         QDate day = QDate(1899, 12, 30).addDays(static_cast<qint64>(std::floor(d)));
         return day.toString("M/d/yyyy").toStdString();
     }

@@ -34,6 +34,8 @@ std::string trimmedField(std::string_view text, long n, std::string_view delim, 
 // len(delim)-1 characters of the n-th; the whole text when n is 0 or the
 // n-th occurrence is missing (found false).
 std::string fieldOrAll(std::string_view list, long n, std::string_view delim, bool& found);
+// Every piece fieldOrAll finds (n = 1, 2, ... while found), in one pass.
+std::vector<std::string> allPieces(std::string_view list, std::string_view delim);
 // Simple wildcard match: "*" any run, "#" one digit, anything else itself.
 bool likeMatch(std::string_view text, std::string_view pattern);
 // Two-character base-250 code of n (0 .. 62,499); vb::Error 6 outside.
@@ -89,6 +91,32 @@ const dao::TableDef& slotTableDef(int slot);
 // The master or catalog database when the shell has set it, else nullptr.
 DatabasePtr masterDbOrNull();
 DatabasePtr catalogDbOrNull();
+
+// Reads of one call in one read transaction (one lock and one look at the
+// file instead of one per statement); nothing when the caller holds one.
+class ReadTransaction {
+public:
+    explicit ReadTransaction(const DatabasePtr& db)
+    {
+        if (db && db->isOpen() && !db->inTransaction()) {
+            db->beginTrans();
+            m_db = db;
+        }
+    }
+    ~ReadTransaction()
+    {
+        if (!m_db) return;
+        try {
+            if (m_db->isOpen() && m_db->inTransaction()) m_db->commitTrans();
+        } catch (...) {
+        }
+    }
+    ReadTransaction(const ReadTransaction&) = delete;
+    ReadTransaction& operator=(const ReadTransaction&) = delete;
+
+private:
+    DatabasePtr m_db;
+};
 
 // Drops the in-memory keyword string of one item table.
 void dropKeywordString(const std::string& item_table);

@@ -5,6 +5,8 @@
 #include "common/modGblProcs.h"
 #include "platform/vb/vb.h"
 
+#include <cstring>
+
 namespace modGblProcs {
 
 using namespace catalogstore::detail;
@@ -18,6 +20,20 @@ bool hasCodeAtBoundary(std::string_view slot, std::string_view code)
 {
     for (std::size_t p = slot.find(code); p != std::string_view::npos; p = slot.find(code, p + 1))
         if (p % 2 == 0) return true;
+    return false;
+}
+
+std::uint16_t code16(const char* p)
+{
+    std::uint16_t v;
+    std::memcpy(&v, p, 2);
+    return v;
+}
+
+bool slotHasCode(const char* slot, std::uint16_t code)
+{
+    for (int i = 0; i < 80; i += 2)
+        if (code16(slot + i) == code) return true;
     return false;
 }
 
@@ -124,6 +140,7 @@ void KeywordSearch(std::int32_t asterisk_flag, std::string table, const std::str
         return;
     }
 
+    ReadTransaction read(db);
     const std::string qt = dao::quoteIdentifier(t);
     const std::string name = dao::quoteIdentifier("NAME");
     std::string columns = name;
@@ -155,19 +172,22 @@ void KeywordSearch(std::int32_t asterisk_flag, std::string table, const std::str
                 for (std::size_t i = 0; i < active; ++i)
                     if (keywords[i].size() != 2 || keywords[i] == kFiller) unknown = true;
                 if (!unknown) {
-                    const std::string& first = keywords[0];
-                    std::size_t pos = 0;
-                    for (std::size_t h = s.find(first, pos); h != std::string::npos; h = s.find(first, pos)) {
-                        if (h % 2 == 1) {
-                            pos = h + 1;
-                            continue;
-                        }
-                        const std::size_t k = h / 80;
-                        const std::string_view slotText = std::string_view(s).substr(80 * k, 80);
+                    // Each slot holds 40 codes of two bytes: compared as 16-bit values.
+                    std::vector<std::uint16_t> codes(active);
+                    for (std::size_t i = 0; i < active; ++i) codes[i] = code16(keywords[i].data());
+                    const std::size_t slots = s.size() / 80;
+                    for (std::size_t k = 0; k < slots; ++k) {
+                        const char* slot = s.data() + 80 * k;
                         bool all = true;
-                        for (std::size_t i = 1; i < active && all; ++i) all = hasCodeAtBoundary(slotText, keywords[i]);
+                        for (std::size_t i = 0; i < active && all; ++i) all = slotHasCode(slot, codes[i]);
                         if (all) hits.push_back(static_cast<std::int32_t>(k));
-                        pos = 80 * (k + 1);
+                    }
+                    // A final slot shorter than 80 characters is searched as far as it goes.
+                    if (const std::size_t rest = s.size() % 80; rest >= 2) {
+                        const std::string_view tail = std::string_view(s).substr(80 * slots);
+                        bool all = true;
+                        for (std::size_t i = 0; i < active && all; ++i) all = hasCodeAtBoundary(tail, keywords[i]);
+                        if (all) hits.push_back(static_cast<std::int32_t>(slots));
                     }
                 }
                 if (!hits.empty() || exact_flag) break;
@@ -195,9 +215,10 @@ void KeywordSearch(std::int32_t asterisk_flag, std::string table, const std::str
         if (asterisk_flag == 0) statement = replaceAsterisks(statement);
         statement += " AND" + notMarker + " ORDER BY " + name;
     } else {
-        statement = "SELECT " + columns + " FROM " + qt;
-        KeyWordSearchExtension(t, db, statement, hits);
-        statement += " WHERE" + notMarker + " ORDER BY " + name;
+        // Many hits go in one list of addresses: the search writes nothing to the catalog.
+        statement = "SELECT " + columns + " FROM " + qt + " WHERE " + dao::quoteIdentifier("O4") + " IN (";
+        for (std::size_t i = 0; i < hits.size(); ++i) statement += (i ? "," : "") + std::to_string(hits[i]);
+        statement += ") AND" + notMarker + " ORDER BY " + name;
     }
     if (!list_flag) {
         result = statement;

@@ -5,6 +5,9 @@
 #include "common/modGblProcs.h"
 #include "platform/vb/vb.h"
 
+#include <algorithm>
+#include <map>
+
 namespace modGblProcs {
 
 using namespace catalogstore::detail;
@@ -15,6 +18,55 @@ namespace {
 std::vector<std::string> g_strings;                       // KeywordStringSlots
 std::vector<std::pair<std::string, std::int32_t>> g_dir;  // KeywordStringDirectory
 constexpr std::size_t kPiece = 64000;
+
+// The dictionary and the keyword index of an item table, kept open between
+// item writes (opened again when the master database changed).
+struct OpenKeywordTables {
+    std::shared_ptr<dao::Database> db;
+    std::unique_ptr<dao::Recordset> dictionary;   // "KEY WORDS <table>", NameIndex
+    std::unique_ptr<dao::Recordset> pieces;       // "ITEM KEY WORDS <table>", PrimaryKey
+};
+std::map<std::string, OpenKeywordTables> g_open;
+
+OpenKeywordTables& openKeywordTables(const std::string& item_table)
+{
+    std::shared_ptr<dao::Database> master = masterDb();
+    OpenKeywordTables& t = g_open[vb::UCase(item_table)];
+    if (t.db != master || !master->isOpen() || !t.dictionary || !t.pieces) {
+        t = {};
+        t.db = master;
+        t.dictionary = master->openRecordset("KEY WORDS " + item_table, dao::RecordsetType::Table);
+        t.dictionary->setIndex("NameIndex");
+        t.pieces = master->openRecordset("ITEM KEY WORDS " + item_table, dao::RecordsetType::Table);
+        t.pieces->setIndex("PrimaryKey");
+    }
+    return t;
+}
+
+// Writes pieces first..last (of kPiece characters, numbered from 0) of a keyword string.
+void savePieces(dao::Recordset& rs, const std::string& keyword_string, std::size_t first, std::size_t last)
+{
+    for (std::size_t i = first; i <= last; ++i) {
+        try {
+            rs.seek(dao::SeekOp::EQ, dao::Value(static_cast<long long>(i)));
+            if (rs.noMatch()) {
+                rs.addNew();
+                rs.setField("ID", dao::Value(static_cast<long long>(i)));
+            } else {
+                rs.edit();
+            }
+            rs.setField("List", dao::Value(kPiece * i < keyword_string.size() ? keyword_string.substr(kPiece * i, kPiece)
+                                                                              : std::string()));
+            rs.update();
+        } catch (const std::exception& e) {
+            ReportError(e, "SaveKeyWrdStr");
+            try {
+                if (rs.editMode() != dao::EditMode::None) rs.cancelUpdate();
+            } catch (...) {
+            }
+        }
+    }
+}
 }  // namespace
 
 std::int32_t OpenKeyWrdStr(const std::string& item_table)
@@ -47,26 +99,7 @@ void SaveKeyWrdStr(const std::string& item_table, const std::string& keyword_str
         ReportError(e, "SaveKeyWrdStr");
         return;
     }
-    const std::size_t n = keyword_string.size() / kPiece;
-    for (std::size_t i = 0; i <= n; ++i) {
-        try {
-            rs->seek(dao::SeekOp::EQ, dao::Value(static_cast<long long>(i)));
-            if (rs->noMatch()) {
-                rs->addNew();
-                rs->setField("ID", dao::Value(static_cast<long long>(i)));
-            } else {
-                rs->edit();
-            }
-            rs->setField("List", dao::Value(keyword_string.substr(kPiece * i, kPiece)));
-            rs->update();
-        } catch (const std::exception& e) {
-            ReportError(e, "SaveKeyWrdStr");
-            try {
-                if (rs->editMode() != dao::EditMode::None) rs->cancelUpdate();
-            } catch (...) {
-            }
-        }
-    }
+    savePieces(*rs, keyword_string, 0, keyword_string.size() / kPiece);
 }
 
 void ReconcileKeywordChange(const std::string& item_table, std::int32_t item_o4, std::string& previous_list,
@@ -78,15 +111,18 @@ void ReconcileKeywordChange(const std::string& item_table, std::int32_t item_o4,
         const std::int32_t slot = OpenKeyWrdStr(item_table);
         if (!previous_list.empty() && previous_list.back() != '\\') previous_list += "\\";
         if (!new_list.empty() && new_list.back() != '\\') new_list += "\\";
-        auto dict = masterDb()->openRecordset("KEY WORDS " + item_table, dao::RecordsetType::Table);
-        dict->setIndex("NameIndex");
-        const std::string encoded = EncodeKeyWrdStr(new_list, item_table, dict.get());
+        OpenKeywordTables& tables = openKeywordTables(item_table);
+        const std::string encoded = EncodeKeyWrdStr(new_list, item_table, tables.dictionary.get());
+        // Only the item's slot of 80 characters changes, and only the piece that holds it is written.
         std::string& s = g_strings.at(slot);
         const std::size_t at = 80 * static_cast<std::size_t>(item_o4);
+        const std::size_t oldSize = s.size();
         while (s.size() / 80 < static_cast<std::size_t>(item_o4)) s.append(80, '\0');
-        s = s.substr(0, at) + encoded + (s.size() > at + 80 ? s.substr(at + 80) : std::string());
-        SaveKeyWrdStr(item_table, s);
-        dict->close();
+        s.replace(at, std::min<std::size_t>(80, s.size() - at), encoded);
+        const std::size_t first = std::min(at, oldSize) / kPiece;
+        const std::size_t last = s.size() == oldSize ? (at + encoded.size() + kPiece - 1) / kPiece - 1
+                                                     : std::max(s.size(), oldSize) / kPiece;
+        savePieces(*tables.pieces, s, first, std::max(first, last));
     } catch (const std::exception& e) {
         ReportError(e, " On ReconcileKeywordChange");
     }
@@ -102,6 +138,7 @@ void dropKeywordString(const std::string& item_table)
     for (auto it = dir.begin(); it != dir.end();) {
         if (vb::equalsNoCase(it->first, item_table)) {
             modGblProcs::g_strings[it->second].clear();
+            modGblProcs::g_open.erase(vb::UCase(it->first));
             it = dir.erase(it);
         } else {
             ++it;
@@ -113,6 +150,7 @@ void resetKeywordCache()
 {
     modGblProcs::g_strings.clear();
     modGblProcs::g_dir.clear();
+    modGblProcs::g_open.clear();
     modGblProcs::SuspendKeywordUpkeep = false;
 }
 

@@ -55,12 +55,15 @@ bool isGridScreenWithSubScreens(const std::string& table)
 int rowNumberOf(const std::string& name)
 {
     if (!(likeMatch(name, "*\\#") || likeMatch(name, "*\\##") || likeMatch(name, "*\\###"))) return -1;
-    return std::stoi(name.substr(name.rfind('\\') + 1));
+    return vb::CInt(vb::Val(name.substr(name.rfind('\\') + 1)));
 }
 
+// A whole key seeks as an integer; any other (a fraction, or one beyond 64
+// bits such as "1e300") as the double it is, which finds no record.
 dao::Value keyValue(double key)
 {
-    if (key == static_cast<double>(static_cast<long long>(key))) return dao::Value(static_cast<long long>(key));
+    std::int64_t whole = 0;
+    if (vb::wholeNumber(key, whole)) return dao::Value(static_cast<long long>(whole));
     return dao::Value(key);
 }
 
@@ -335,6 +338,8 @@ bool RecallRecordString(std::string& item_key, std::string& table_name, std::str
             g_gridScreens = hooks().gridScreensWithSubScreens();
         OpenTableEntry e = LookupOpenTable(table_name);
         if (!e.found) return false;
+        DatabasePtr db = slotDatabase(e.slot);
+        ReadTransaction read(db ? db : DatabaseForKey(e.databaseKey));
         return recallFromEntry(item_key, table_name, record, expand_sub_screens, by_o4, delimiter, change_counter,
                                bare_if_missing, e.slot, e.databaseKey);
     } catch (...) {

@@ -101,12 +101,7 @@ bool stringToTable(WriteContext& ctx, const std::string& record, int D, const Da
     std::vector<std::string> rows;
     if (multi) {
         if (body.back() != '\xFF') body += kRowEnd;
-        for (long n = 1;; ++n) {
-            bool found = false;
-            std::string piece = fieldOrAll(body, n, sep, found);
-            if (!found) break;
-            rows.push_back(std::move(piece));
-        }
+        rows = allPieces(body, sep);
     } else {
         rows.push_back(body);
     }
@@ -287,31 +282,38 @@ bool stringToTable(WriteContext& ctx, const std::string& record, int D, const Da
     return result;
 }
 
-// One item in one transaction: all of its rows, nested ones included, or none.
+// One item under its own savepoint: all of its rows, nested ones included,
+// and its keyword upkeep, or none of them -- also when the caller holds a
+// transaction, so that a failing item never leaves part of itself behind.
 bool writeItem(const std::string& record, int D, const DatabasePtr& db, bool is_new, std::int32_t& item_o4,
                const std::string& new_name, bool skip_keyword_update, bool clear_master)
 {
     WriteContext ctx;
     const std::int32_t o4Before = item_o4;
-    const bool own = !db->inTransaction();
     bool ok = false;
+    bool open = false;
     try {
-        if (own) db->beginTrans();
+        db->beginTrans();
+        open = true;
         ok = stringToTable(ctx, record, D, db, is_new, item_o4, new_name, skip_keyword_update, clear_master);
-        if (ok && own) db->commitTrans();
+        if (ok) {
+            for (auto& k : ctx.keywords) ReconcileKeywordChange(k.table, k.o4, k.previous, k.next);
+            open = false;
+            db->commitTrans();
+        }
     } catch (const std::exception& ex) {
         ctx.fail(ex);
         ok = false;
     }
     if (!ok) {
-        if (own) {
+        if (open) {
             try {
-                if (db->inTransaction()) db->rollback();
+                db->rollback();
             } catch (...) {
             }
-            // Handles may point at rows or tables the rollback took away.
-            resetCounters();
         }
+        // Handles may point at rows or tables the rollback took away.
+        resetCounters();
         item_o4 = o4Before;
         const std::size_t bs = record.find('\\');
         ReportError(ctx.failure.empty() ? std::string("The record was not written") : ctx.failure,
@@ -319,9 +321,45 @@ bool writeItem(const std::string& record, int D, const DatabasePtr& db, bool is_
                     "StoreRecordString: " + (bs == std::string::npos ? record.substr(0, 40) : record.substr(0, bs)));
         return false;
     }
-    for (auto& k : ctx.keywords) ReconcileKeywordChange(k.table, k.o4, k.previous, k.next);
     return true;
 }
+
+// One transaction for a whole call (one sync to disk instead of one per
+// item) on the item's database and, for keyword upkeep, on the master.
+class CallTransaction {
+public:
+    CallTransaction(const DatabasePtr& db, bool keywords)
+    {
+        begin(db);
+        DatabasePtr master = keywords ? masterDbOrNull() : nullptr;
+        if (master && master != db) begin(master);
+    }
+    ~CallTransaction()
+    {
+        for (auto it = m_open.rbegin(); it != m_open.rend(); ++it) {
+            try {
+                (*it)->commitTrans();
+            } catch (const std::exception& e) {
+                ReportError(e, "StoreRecordString");
+                try {
+                    (*it)->rollback();
+                } catch (...) {
+                }
+            }
+        }
+    }
+    CallTransaction(const CallTransaction&) = delete;
+    CallTransaction& operator=(const CallTransaction&) = delete;
+
+private:
+    void begin(const DatabasePtr& db)
+    {
+        if (db->inTransaction()) return;   // the caller's transaction holds the call
+        db->beginTrans();
+        m_open.push_back(db);
+    }
+    std::vector<DatabasePtr> m_open;
+};
 
 }  // namespace
 
@@ -329,6 +367,7 @@ bool StringToTable(const std::string& record, int delimiter, const DatabasePtr& 
                    std::int32_t& item_o4, const std::string& new_name, bool skip_keyword_update, bool clear_master)
 {
     if (!database) return false;
+    CallTransaction call(database, !skip_keyword_update);
     return writeItem(record, delimiter, database, is_new, item_o4, new_name, skip_keyword_update, clear_master);
 }
 
@@ -367,6 +406,7 @@ bool StoreRecordString(std::string& record, bool is_new, const std::string& new_
 
         const bool refused = hooks().checkForNetUpdate ? hooks().checkForNetUpdate(T, record, db->name()) : false;
         if (!refused) {
+            CallTransaction call(db, !skip_keyword_update);
             if (record.find('\xFA') == std::string::npos) {
                 int c = 0;
                 for (int k = 251; k <= 254 && !c; ++k)
@@ -384,14 +424,9 @@ bool StoreRecordString(std::string& record, bool is_new, const std::string& new_
             } else if (record.find('\xFF') != std::string::npos) {
                 result = true;
                 if (record.back() != '\xFF') record += kRowEnd;
-                const std::string sep = kFieldEnd + kRowEnd;
-                for (long n = 1;; ++n) {
-                    bool found = false;
-                    const std::string piece = fieldOrAll(record, n, sep, found);
-                    if (!found) break;
+                for (const std::string& piece : allPieces(record, kFieldEnd + kRowEnd))
                     if (!writeItem(piece, 250, db, is_new, item_o4, new_name, skip_keyword_update, clear_master))
                         result = false;
-                }
             } else {
                 result = writeItem(record, 250, db, is_new, item_o4, new_name, skip_keyword_update, clear_master);
             }

@@ -16,19 +16,15 @@ using namespace detail;
 
 namespace {
 
-void updateHook(void* arg, int, const char*, const char* table, sqlite3_int64 rowid)
+void updateHook(void* arg, int, const char*, const char* table, sqlite3_int64)
 {
     auto* d = static_cast<Database::Impl*>(arg);
-    const std::string key = upper(table);
-    const std::uint64_t stamp = ++d->tick;
-    d->tableStamp[key] = stamp;
-    auto& log = d->changes[key];
-    constexpr std::size_t kKeep = 2048;
-    if (log.entries.size() >= 2 * kKeep) {
-        log.floor = log.entries[log.entries.size() - kKeep - 1].stamp;
-        log.entries.erase(log.entries.begin(), log.entries.end() - static_cast<long>(kKeep));
+    // Rows of one table usually change in runs: the last table's state is kept at hand.
+    if (!d->hookState || d->hookTable != table) {
+        d->hookTable = table;
+        d->hookState = d->tableState(table);
     }
-    log.entries.push_back({stamp, rowid});
+    d->hookState->stamp = ++d->tick;
 }
 
 // Returning SQLITE_IGNORE for deletions keeps every deleted row visible to the
@@ -38,6 +34,12 @@ void updateHook(void* arg, int, const char*, const char* table, sqlite3_int64 ro
 int authorizer(void* arg, int action, const char* table, const char*, const char*, const char*)
 {
     auto* d = static_cast<Database::Impl*>(arg);
+    // A statement that changes the schema: the cached definitions are read
+    // again at the next look-up.
+    if ((action >= SQLITE_CREATE_INDEX && action <= SQLITE_CREATE_VIEW) ||
+        (action >= SQLITE_DROP_INDEX && action <= SQLITE_DROP_VIEW) || action == SQLITE_ALTER_TABLE ||
+        action == SQLITE_CREATE_VTABLE || action == SQLITE_DROP_VTABLE)
+        d->schemaDirty = true;
     switch (action) {
     case SQLITE_DROP_TABLE:
     case SQLITE_DROP_TEMP_TABLE:
@@ -195,23 +197,39 @@ void Database::Impl::check() const
 sqlite3_stmt* Database::Impl::prepare(const std::string& sql)
 {
     check();
-    if (auto it = cache.find(sql); it != cache.end()) return it->second;
-    if (cache.size() >= 256) {
+    if (auto it = cache.find(sql); it != cache.end()) {
+        if (it->second.schema) schemaDirty = true;
+        return it->second.st;
+    }
+    sqlite3_stmt* st = nullptr;
+    dropping = false;
+    const bool wasDirty = schemaDirty;
+    schemaDirty = false;
+    const int rc = sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &st, nullptr);
+    const bool schema = schemaDirty;   // the authorizer saw a schema change
+    schemaDirty = wasDirty || schema;
+    if (rc != SQLITE_OK) raiseSqlite(db, rc, sql);
+    remember(sql, st, schema);
+    return st;
+}
+
+void Database::Impl::remember(const std::string& sql, sqlite3_stmt* st, bool schema)
+{
+    if (cache.size() >= 512) {
         for (auto it = cache.begin(); it != cache.end();) {
-            if (!sqlite3_stmt_busy(it->second)) {
-                sqlite3_finalize(it->second);
+            if (!sqlite3_stmt_busy(it->second.st)) {
+                sqlite3_finalize(it->second.st);
                 it = cache.erase(it);
             } else {
                 ++it;
             }
         }
     }
-    sqlite3_stmt* st = nullptr;
-    dropping = false;
-    const int rc = sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &st, nullptr);
-    if (rc != SQLITE_OK) raiseSqlite(db, rc, sql);
-    cache.emplace(sql, st);
-    return st;
+    if (auto it = cache.find(sql); it != cache.end()) {
+        sqlite3_finalize(st);
+        return;
+    }
+    cache.emplace(sql, Cached{st, schema});
 }
 
 Owned Database::Impl::prepareOwned(const std::string& sql, int* rcOut)
@@ -240,38 +258,41 @@ void Database::Impl::exec(const std::string& sql, const std::vector<Value>& para
 
 void Database::Impl::finalizeAll()
 {
-    for (auto& [sql, st] : cache) sqlite3_finalize(st);
+    for (auto& [sql, c] : cache) sqlite3_finalize(c.st);
     cache.clear();
+    ++generation;
 }
 
-std::uint64_t Database::Impl::stamp(std::string_view table)
+Database::Impl::TableState* Database::Impl::tableState(std::string_view table)
 {
-    const auto it = tableStamp.find(upper(table));
-    const std::uint64_t t = it == tableStamp.end() ? 0 : it->second;
-    return std::max(t, allStamp);
+    return &tables[upper(table)];
 }
 
-void Database::Impl::pollOtherConnections()
+void Database::Impl::poll()
 {
-    if (!db) return;
-    Use st(prepare("PRAGMA data_version"));
+    check();
+    if (polled || inTransaction()) return;
+    polled = true;
+    Use st(prepare("SELECT (SELECT data_version FROM pragma_data_version),"
+                   " (SELECT schema_version FROM pragma_schema_version)"));
     if (sqlite3_step(st) != SQLITE_ROW) return;
-    const std::int64_t v = sqlite3_column_int64(st, 0);
-    if (dataVersion != -1 && v != dataVersion) bumpAll();
-    dataVersion = v;
+    const std::int64_t data = sqlite3_column_int64(st, 0);
+    const int schema = sqlite3_column_int(st, 1);
+    if (dataVersion != -1 && data != dataVersion) bumpAll();
+    dataVersion = data;
+    if (schema != schemaVersion) schemaDirty = true;
 }
 
 void Database::Impl::refreshSchema()
 {
-    check();
-    int v = -1;
+    poll();
+    if (!schemaDirty) return;
+    schemaDirty = false;
     {
         Use st(prepare("PRAGMA schema_version"));
-        if (sqlite3_step(st) == SQLITE_ROW) v = sqlite3_column_int(st, 0);
+        if (sqlite3_step(st) == SQLITE_ROW) schemaVersion = sqlite3_column_int(st, 0);
     }
-    if (v == schemaVersion) return;
-    if (schemaVersion != -1) bumpAll();
-    schemaVersion = v;
+    if (metaReady || !tableList.empty()) bumpAll();
     defCache.clear();
     tableList.clear();
     Use st(prepare("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY rowid"));
@@ -292,6 +313,7 @@ void Database::Impl::ensureMeta()
          " ignore_nulls INTEGER)");
     exec(std::string("CREATE TABLE IF NOT EXISTS ") + kQueryTable +
          " (name TEXT NOT NULL, sql TEXT NOT NULL, is_select INTEGER)");
+    schemaChanged();
     refreshSchema();
 }
 
@@ -337,7 +359,8 @@ TableDef Database::Impl::loadTableDef(const std::string& name)
         if (sqlite3_step(st) == SQLITE_ROW) tableSql = columnValue(st, 0).toString();
     }
     for (auto& f : def.fields)
-        f.allowZeroLength = tableSql.find(quoteIdentifier("eq_zero_" + f.name)) == std::string::npos;
+        f.allowZeroLength =
+            tableSql.find("CONSTRAINT " + quoteIdentifier("eq_zero_" + f.name) + " CHECK") == std::string::npos;
     int pkCount = 0, pkCol = -1;
     for (std::size_t i = 0; i < cols.size(); ++i)
         if (cols[i].pk > 0) {
@@ -537,6 +560,8 @@ void Database::Impl::rebuildTable(const TableDef& from, const TableDef& to)
 
 std::int64_t Database::Impl::nextCounter(const std::string& table)
 {
+    TableState* ts = tableState(table);
+    if (ts->counterStamp == stamp(*ts)) return ts->counterNext;
     std::int64_t next = 0;
     {
         Use st(prepare("SELECT max(rowid) FROM " + quoteIdentifier(table)));
@@ -552,6 +577,8 @@ std::int64_t Database::Impl::nextCounter(const std::string& table)
         bindValue(st, 1, Value(table));
         if (sqlite3_step(st) == SQLITE_ROW) next = std::max<std::int64_t>(next, sqlite3_column_int64(st, 0));
     }
+    ts->counterNext = next + 1;
+    ts->counterStamp = stamp(*ts);
     return next + 1;
 }
 
@@ -564,8 +591,7 @@ void Database::Impl::rollbackTo(const char* name)
         exec(std::string("RELEASE ") + name);
     } catch (...) {
     }
-    bumpAll();
-    schemaVersion = -2;   // definitions may have changed back
+    schemaChanged();   // definitions may have changed back
 }
 
 namespace {
@@ -581,7 +607,7 @@ void atomically(Database::Impl* d, F&& f)
         d->rollbackTo("eq_schema");
         throw;
     }
-    d->bumpAll();
+    d->schemaChanged();
     d->refreshSchema();
 }
 }  // namespace
@@ -598,8 +624,8 @@ std::shared_ptr<Database> Database::open(const std::string& path, const OpenOpti
     db->d->options = options;
     db->d->db = openChecked(path, options.readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE);
     setupConnection(db->d.get());
+    Impl::Call call(db->d.get());
     db->d->refreshSchema();
-    db->d->pollOtherConnections();
     return db;
 }
 
@@ -617,8 +643,8 @@ std::shared_ptr<Database> Database::create(const std::string& path)
     }
     db->d->db = h;
     setupConnection(db->d.get());
+    Impl::Call call(db->d.get());
     db->d->ensureMeta();
-    db->d->pollOtherConnections();
     return db;
 }
 
@@ -659,6 +685,7 @@ void Database::close()
 {
     if (!d->db) return;
     d->finalizeAll();
+    d->hookState = nullptr;
     sqlite3_close_v2(d->db);
     d->db = nullptr;
     d->transDepth = 0;
@@ -671,55 +698,84 @@ sqlite3* Database::handle() const { return d->db; }
 long Database::execute(const std::string& sql, const std::vector<Value>& params)
 {
     d->check();
+    auto run = [&](sqlite3_stmt* st, const std::string& text) {
+        bindAll(st, params);
+        int step;
+        while ((step = sqlite3_step(st)) == SQLITE_ROW) {}
+        if (step != SQLITE_DONE) raiseSqlite(d->db, step, text);
+        return static_cast<long>(sqlite3_changes(d->db));
+    };
+    // A statement run before (the common case) comes from the statement cache.
+    if (auto it = d->cache.find(sql); it != d->cache.end() && !it->second.schema) {
+        Use st(it->second.st);
+        return run(st, sql);
+    }
     // Several statements are allowed without parameters (schema scripts).
     const char* tail = sql.c_str();
     const char* end = tail + sql.size();
     long changes = 0;
-    bool any = false;
+    int count = 0;
+    bool cacheable = false;
+    Owned last;
     while (tail < end) {
         sqlite3_stmt* raw = nullptr;
         const char* next = nullptr;
         d->dropping = false;
+        const bool wasDirty = d->schemaDirty;
+        d->schemaDirty = false;
         const int rc = sqlite3_prepare_v2(d->db, tail, static_cast<int>(end - tail), &raw, &next);
+        const bool schema = d->schemaDirty;   // the authorizer saw a schema change
+        d->schemaDirty = wasDirty || schema;
         if (rc != SQLITE_OK) raiseSqlite(d->db, rc, sql);
         Owned st(raw);
         std::string text(tail, static_cast<std::size_t>(next - tail));
         tail = next;
         if (!raw) continue;   // blank or comment
+        bool rewritten = false;
         if (firstWordIs(text, {"CREATE", "ALTER"})) {
             // Text columns made by SQL compare and sort as Jet's do.
             const std::string jet = withJetText(text);
             if (jet != text) {
                 text = jet;
                 st = d->prepareOwned(text);
+                rewritten = true;
             }
         }
-        if (any && !params.empty()) raise(ErrSyntax, "Only one statement may take parameters.");
-        any = true;
-        bindAll(st, params);
-        int step;
-        while ((step = sqlite3_step(st)) == SQLITE_ROW) {}
-        if (step != SQLITE_DONE) raiseSqlite(d->db, step, text);
-        changes = sqlite3_changes(d->db);
-        if (firstWordIs(text, {"CREATE", "DROP", "ALTER"})) d->bumpAll();
+        if (count > 0 && !params.empty()) raise(ErrSyntax, "Only one statement may take parameters.");
+        ++count;
+        changes = run(st, text);
+        const bool ddl = schema || firstWordIs(text, {"CREATE", "DROP", "ALTER"});
+        if (ddl) d->schemaChanged();
+        cacheable = !ddl && !rewritten;
+        sqlite3_reset(st);
+        sqlite3_clear_bindings(st);
+        last = std::move(st);
     }
+    // One plain statement: kept for the next time it is run.
+    if (count == 1 && cacheable) d->remember(sql, last.release(), false);
     return changes;
 }
 
 std::vector<std::string> Database::tableNames() const
 {
+    d->check();
+    Impl::Call call(d.get());
     d->refreshSchema();
     return d->tableList;
 }
 
 bool Database::hasTable(std::string_view name) const
 {
+    d->check();
+    Impl::Call call(d.get());
     d->refreshSchema();
     return !d->findTable(name).empty();
 }
 
 TableDef Database::tableDef(std::string_view name) const
 {
+    d->check();
+    Impl::Call call(d.get());
     d->refreshSchema();
     if (d->findTable(name).empty()) raise(ErrItemNotFound, "Item not found in this collection.");
     return d->def(name);
@@ -727,6 +783,8 @@ TableDef Database::tableDef(std::string_view name) const
 
 void Database::createTable(const TableDef& def)
 {
+    d->check();
+    Impl::Call call(d.get());
     d->ensureMeta();
     if (def.name.empty() || isInternalTable(def.name)) raise(ErrInvalidOperation, "Invalid table name '" + def.name + "'.");
     if (!d->findTable(def.name).empty() || !d->findView(def.name).empty())
@@ -770,6 +828,8 @@ void Database::createIndexChecked(const TableDef& def, const IndexDef& index) co
 
 void Database::dropTable(std::string_view name)
 {
+    d->check();
+    Impl::Call call(d.get());
     d->refreshSchema();
     const std::string real = d->findTable(name);
     if (real.empty()) raise(ErrItemNotFound, "Item not found in this collection.");
@@ -781,6 +841,8 @@ void Database::dropTable(std::string_view name)
 
 void Database::addField(std::string_view table, const FieldDef& field)
 {
+    d->check();
+    Impl::Call call(d.get());
     d->ensureMeta();
     const TableDef from = d->def(table);
     if (field.name.empty()) raise(ErrInvalidOperation, "Invalid field name.");
@@ -808,6 +870,8 @@ void Database::addField(std::string_view table, const FieldDef& field)
 
 void Database::dropField(std::string_view table, std::string_view field)
 {
+    d->check();
+    Impl::Call call(d.get());
     d->ensureMeta();
     const TableDef from = d->def(table);
     const FieldDef* f = from.field(field);
@@ -824,6 +888,8 @@ void Database::dropField(std::string_view table, std::string_view field)
 
 void Database::createIndex(std::string_view table, const IndexDef& index)
 {
+    d->check();
+    Impl::Call call(d.get());
     d->ensureMeta();
     const TableDef def = d->def(table);
     createIndexChecked(def, index);
@@ -840,6 +906,8 @@ void Database::createIndex(std::string_view table, const IndexDef& index)
 
 void Database::dropIndex(std::string_view table, std::string_view index)
 {
+    d->check();
+    Impl::Call call(d.get());
     d->ensureMeta();
     const TableDef def = d->def(table);
     const IndexDef* idx = def.index(index);
@@ -871,6 +939,8 @@ void Database::dropIndex(std::string_view table, std::string_view index)
 
 std::string Database::checkedTableName(std::string_view name) const
 {
+    d->check();
+    Impl::Call call(d.get());
     d->refreshSchema();
     std::string real = d->findTable(name);
     if (real.empty()) real = d->findView(name);
@@ -882,6 +952,8 @@ std::string Database::checkedTableName(std::string_view name) const
 
 std::string Database::checkedFieldName(std::string_view table, std::string_view field) const
 {
+    d->check();
+    Impl::Call call(d.get());
     const std::string real = checkedTableName(table);
     Owned st = d->prepareOwned("PRAGMA table_info(" + quoteIdentifier(real) + ")");
     while (sqlite3_step(st) == SQLITE_ROW) {
@@ -893,6 +965,8 @@ std::string Database::checkedFieldName(std::string_view table, std::string_view 
 
 std::string Database::querySql(std::string_view name, bool* isSelect) const
 {
+    d->check();
+    Impl::Call call(d.get());
     d->refreshSchema();
     if (d->metaReady) {
         Use st(d->prepare(std::string("SELECT name, sql, is_select FROM ") + kQueryTable));
@@ -913,6 +987,8 @@ std::string Database::querySql(std::string_view name, bool* isSelect) const
 
 void Database::createQueryDef(const std::string& name, const std::string& sql)
 {
+    d->check();
+    Impl::Call call(d.get());
     d->ensureMeta();
     if (name.empty() || isInternalTable(name)) raise(ErrInvalidOperation, "Invalid query name '" + name + "'.");
     if (!d->findTable(name).empty() || hasQueryDef(name)) raise(ErrObjectExists, "Object '" + name + "' already exists.");
@@ -934,6 +1010,8 @@ bool Database::hasQueryDef(std::string_view name) const { return !querySql(name)
 
 long Database::runQueryDef(std::string_view name, const std::vector<Value>& params)
 {
+    d->check();
+    Impl::Call call(d.get());
     bool isSelect = false;
     const std::string sql = querySql(name, &isSelect);
     if (sql.empty()) raise(ErrItemNotFound, "Item not found in this collection.");
@@ -961,21 +1039,31 @@ void Database::compact()
     d->db = nullptr;
     std::error_code ec;
     fs::rename(temp, d->path, ec);
-    if (ec) fs::remove(temp, ec);
+    if (ec) {
+        std::error_code cleanup;   // the rename's failure must survive the clean-up
+        fs::remove(temp, cleanup);
+    }
     // Reopen whatever is there now (the compacted file, or the original when the rename failed).
     d->db = openChecked(d->path, d->options.readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE);
     setupConnection(d.get());
     d->schemaVersion = -1;
     d->dataVersion = -1;
-    d->bumpAll();
+    ++d->generation;
+    d->schemaChanged();
+    d->polled = false;
     d->refreshSchema();
-    d->pollOtherConnections();
     if (ec) raise(ErrGeneral, "The compacted copy could not replace '" + d->path + "'.");
 }
 
 void Database::beginTrans()
 {
     d->check();
+    // Changes made by others before the transaction are noticed now: inside
+    // it nothing is asked again.
+    if (d->transDepth == 0) {
+        Impl::Call call(d.get());
+        d->refreshSchema();
+    }
     d->savepoint("eq_trans");
     ++d->transDepth;
 }

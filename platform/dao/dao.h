@@ -14,6 +14,7 @@
 //   (ErrTypeConversion); Byte/Integer/Long columns refuse values out of range
 //   (ErrNumericOverflow); TEXT(n) refuses more than n bytes (ErrFieldTooLong).
 //   Dates are day numbers (doubles, 0 = 30 December 1899): bind them as such.
+//   NaN and infinity are refused wherever they are bound (ErrTypeConversion).
 //   Yes/no values are -1 (True) and 0: write -1, not SQL's TRUE (which is 1).
 // - Each write outside a transaction is forced to disk on its own (several
 //   milliseconds); bulk work goes faster inside beginTrans/commitTrans.
@@ -36,6 +37,11 @@
 struct sqlite3;
 
 namespace dao {
+
+// The day numbers a Date field holds: 1 January 100 to 31 December 9999 (and
+// its times), the range Jet accepted; other values are ErrTypeConversion.
+constexpr long kFirstDay = -657434;
+constexpr long kLastDay = 2958465;
 
 // Jet error numbers the callers tell apart.
 enum : int {

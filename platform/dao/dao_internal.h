@@ -7,6 +7,7 @@
 #include <sqlite3.h>
 
 #include <cstdint>
+#include <algorithm>
 #include <map>
 #include <string>
 #include <string_view>
@@ -78,6 +79,12 @@ public:
     }
     sqlite3_stmt* get() const { return m_st; }
     operator sqlite3_stmt*() const { return m_st; }
+    sqlite3_stmt* release()
+    {
+        sqlite3_stmt* st = m_st;
+        m_st = nullptr;
+        return st;
+    }
 
 private:
     sqlite3_stmt* m_st = nullptr;
@@ -110,7 +117,11 @@ struct Database::Impl {
     sqlite3* db = nullptr;
     std::string path;
     OpenOptions options;
-    std::map<std::string, sqlite3_stmt*> cache;   // prepared statements by text
+    struct Cached {
+        sqlite3_stmt* st;
+        bool schema;   // the statement changes the schema
+    };
+    std::map<std::string, Cached> cache;   // prepared statements by text
     int transDepth = 0;
     bool dropping = false;   // the authorizer is inside a DROP statement
 
@@ -119,19 +130,26 @@ struct Database::Impl {
     // rollbacks, compaction and changes made through other connections.
     std::uint64_t tick = 1;
     std::uint64_t allStamp = 1;
-    std::unordered_map<std::string, std::uint64_t> tableStamp;
-    // The latest row changes of each table, so that a table-type recordset
-    // can follow a few changes without reading its whole table again.
-    struct Change {
-        std::uint64_t stamp;
-        std::int64_t rowid;
+    struct TableState {
+        std::uint64_t stamp = 0;
+        // The next counter value, known while the table has not changed
+        // since counterStamp (so that adding rows does not ask every time).
+        std::uint64_t counterStamp = 0;
+        std::int64_t counterNext = 0;
     };
-    struct ChangeLog {
-        std::vector<Change> entries;   // oldest first
-        std::uint64_t floor = 0;       // changes up to this stamp are no longer listed
-    };
-    std::unordered_map<std::string, ChangeLog> changes;
+    // By upper-case name; elements are never erased, so pointers to them stay valid.
+    std::unordered_map<std::string, TableState> tables;
+    std::string hookTable;                 // the table the update hook saw last, as SQLite spelled it
+    TableState* hookState = nullptr;
     std::int64_t dataVersion = -1;
+    // Moves when the connection is closed or replaced (compaction), so that
+    // statements prepared by recordsets on the old connection are dropped.
+    std::uint64_t generation = 1;
+    // Schema and change polls: at most one per public call (a Call marks
+    // one), none inside a transaction unless the schema was changed here.
+    int callDepth = 0;
+    bool polled = false;
+    bool schemaDirty = true;
 
     int schemaVersion = -1;
     std::map<std::string, TableDef> defCache;   // by upper-case name
@@ -141,14 +159,35 @@ struct Database::Impl {
     ~Impl();
     void check() const;   // ErrObjectClosed when closed
     sqlite3_stmt* prepare(const std::string& sql);   // cached; use with detail::Use
+    void remember(const std::string& sql, sqlite3_stmt* st, bool schema);   // takes st into the cache
     detail::Owned prepareOwned(const std::string& sql, int* rc = nullptr);
     void exec(const std::string& sql, const std::vector<Value>& params = {});
     void finalizeAll();
 
-    std::uint64_t stamp(std::string_view table);
+    TableState* tableState(std::string_view table);
+    std::uint64_t stamp(std::string_view table) { return stamp(*tableState(table)); }
+    std::uint64_t stamp(const TableState& t) const { return std::max(t.stamp, allStamp); }
     void bumpAll() { allStamp = ++tick; }
-    void pollOtherConnections();   // data_version: changes by others bump every stamp
-    void refreshSchema();          // drops cached definitions when the schema changed
+    bool inTransaction() const { return db && sqlite3_get_autocommit(db) == 0; }
+    // One statement asks for the data and schema versions: changes by other
+    // connections bump every stamp, a schema change drops the cached
+    // definitions.  Skipped inside a transaction and after the first poll of
+    // the current public call.
+    void poll();
+    void pollOtherConnections() { poll(); }
+    void refreshSchema();          // reloads the table list when the schema changed
+    void schemaChanged() { schemaDirty = true; bumpAll(); }
+    // Marks one public call: the first poll inside it asks, later ones do not.
+    class Call {
+    public:
+        explicit Call(Impl* d) : m_d(d) { if (m_d->callDepth++ == 0) m_d->polled = false; }
+        ~Call() { --m_d->callDepth; }
+        Call(const Call&) = delete;
+        Call& operator=(const Call&) = delete;
+
+    private:
+        Impl* m_d;
+    };
     void ensureMeta();
 
     std::string findTable(std::string_view name) const;   // schema spelling or ""

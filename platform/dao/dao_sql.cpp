@@ -291,14 +291,20 @@ void raiseSqlite(sqlite3* db, int rc, const std::string& sql)
     case SQLITE_CONSTRAINT_NOTNULL:
         raise(ErrFieldRequired, "The field '" + after("failed: ") +
                                     "' cannot contain a Null value because the Required property for this field is set to True.");
-    case SQLITE_CONSTRAINT_CHECK:
-        if (msg.find("eq_type_") != std::string::npos) raise(ErrTypeConversion, "Data type conversion error.");
-        if (msg.find("eq_range_") != std::string::npos) raise(ErrNumericOverflow, "Numeric field overflow.");
-        if (msg.find("eq_zero_") != std::string::npos)
-            raise(ErrZeroLength, "Field '" + after("eq_zero_") + "' cannot be a zero-length string.");
-        if (msg.find("eq_len_") != std::string::npos)
+    case SQLITE_CONSTRAINT_CHECK: {
+        // The kind of check is the start of the failed constraint's name; the
+        // rest is the field's name, which may hold any text (even "eq_zero_").
+        const std::string name = after("CHECK constraint failed: ");
+        auto kindIs = [&](std::string_view prefix) { return name.compare(0, prefix.size(), prefix) == 0; };
+        if (kindIs("eq_type_")) raise(ErrTypeConversion, "Data type conversion error.");
+        if (kindIs("eq_range_")) raise(ErrNumericOverflow, "Numeric field overflow.");
+        if (kindIs("eq_date_")) raise(ErrTypeConversion, "Data type conversion error.");
+        if (kindIs("eq_zero_"))
+            raise(ErrZeroLength, "Field '" + name.substr(8) + "' cannot be a zero-length string.");
+        if (kindIs("eq_len_"))
             raise(ErrFieldTooLong, "The field is too small to accept the amount of data you attempted to add.");
         raise(ErrValidationRule, "One or more values are prohibited by the validation rule set for the table. (" + msg + ")");
+    }
     default:
         break;
     }
@@ -334,7 +340,11 @@ void bindValue(sqlite3_stmt* st, int index, const Value& v)
 {
     const auto& r = v.raw();
     if (auto* i = std::get_if<std::int64_t>(&r)) sqlite3_bind_int64(st, index, *i);
-    else if (auto* d = std::get_if<double>(&r)) sqlite3_bind_double(st, index, *d);
+    else if (auto* d = std::get_if<double>(&r)) {
+        // SQLite would keep NaN as Null and infinity as a number no field holds.
+        if (!std::isfinite(*d)) raise(ErrTypeConversion, "Data type conversion error.");
+        sqlite3_bind_double(st, index, *d);
+    }
     else if (auto* s = std::get_if<std::string>(&r))
         sqlite3_bind_text(st, index, s->data(), static_cast<int>(s->size()), SQLITE_TRANSIENT);
     else sqlite3_bind_null(st, index);
@@ -409,7 +419,9 @@ FieldType fieldTypeOf(std::string_view declType, bool rowidAlias, int* size)
     std::string t = upper(declType);
     int n = 0;
     if (auto open = t.find('('); open != std::string::npos) {
-        n = std::atoi(t.c_str() + open + 1);
+        // The size of "TEXT(n)"; a size no field can have counts as none.
+        const double size = vb::Val(std::string_view(t).substr(open + 1));
+        n = size >= 0 && size <= 65535 ? vb::CLng(size) : 0;
         t = t.substr(0, open);
     }
     while (!t.empty() && t.back() == ' ') t.pop_back();
@@ -568,8 +580,12 @@ std::string jetConstraints(const FieldDef& f, bool withLength, bool withCollatio
     case FieldType::Currency:
     case FieldType::Single:
     case FieldType::Double:
+        check("type", numeric);
+        break;
     case FieldType::Date:
         check("type", numeric);
+        // 1 January 100 to the last moment of 31 December 9999, as Jet took.
+        check("date", q + " >= " + std::to_string(kFirstDay) + " AND " + q + " < " + std::to_string(kLastDay + 1));
         break;
     default:
         break;

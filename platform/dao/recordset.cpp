@@ -1,133 +1,20 @@
-// Recordsets: table-type (index order, seek), dynasets and snapshots over
-// SQL, navigation, field access, editing and finds.
-//
-// A table-type recordset keeps the row ids of its table in index order
-// (with the key values, for seeks) and reads the current row when asked; it
-// reloads when the table changed behind it.  Dynasets and snapshots keep the
-// rows of their query; a dynaset over one table re-reads a row that changed
-// since it was loaded and can be edited.
+// Recordsets: dynasets and snapshots over SQL, the public operations of
+// every kind, navigation, field access, editing and finds.  The cursor of
+// table-type recordsets is in recordset_table.cpp.
 //
 // A value that does not fit its field (assignment or update) raises the Jet
 // error and leaves both the row and the edit buffer as they were: the
 // recordset stays in edit mode, as Jet does, so the caller may correct the
 // value or cancel the update.
-#include "platform/dao/dao_internal.h"
+#include "platform/dao/recordset_internal.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <map>
-#include <unordered_set>
 
 namespace dao {
 
 using namespace detail;
-
-struct Recordset::Impl {
-    std::shared_ptr<Database> holder;
-    Database::Impl* db = nullptr;
-    RecordsetType type = RecordsetType::Dynaset;
-    bool closed = false;
-
-    std::vector<std::string> names;
-    std::vector<int> baseField;    // field of the base table a column shows, -1 when none
-    std::vector<std::string> declTypes;
-
-    std::string table;             // base table (schema spelling), "" when none
-    TableDef def;
-    bool updatable = false;
-    bool hasRowid = false;
-
-    std::string sql;               // the query of a dynaset or snapshot
-    std::vector<Value> params;
-
-    std::string rowSelect;         // reads one row of the base table by row id
-    std::string indexName;         // table-type
-    std::vector<int> keyFields;
-    std::vector<bool> keyDesc;
-    bool ignoreNulls = false;
-
-    struct Row {
-        std::int64_t rowid = 0;
-        std::vector<Value> v;       // keys (table-type) or the column values
-        std::uint64_t stamp = 0;
-    };
-    std::vector<Row> rows;
-    bool loaded = false;
-    struct CachedOrder {
-        std::vector<Row> rows;
-        std::uint64_t loadedStamp = 0;
-    };
-    std::map<std::string, CachedOrder> indexCache;   // rows in the order of indexes used before
-    long pos = 0;
-    bool onDeleted = false;        // the current row was removed; pos is the row after it
-    bool noMatch = false;
-    std::uint64_t loadedStamp = 0;
-    std::uint64_t version = 0;     // moves with every change of rows
-
-    std::int64_t curRowid = -1;    // table-type: the current row's values
-    std::vector<Value> cur;
-    std::uint64_t curStamp = 0;
-
-    EditMode mode = EditMode::None;
-    std::vector<Value> buf;
-    std::vector<bool> dirty;
-    std::int64_t editRowid = 0;
-    std::int64_t lastModified = 0;
-
-    // The last find's matches, reused while nothing changes.
-    std::string findKey;
-    std::unordered_set<std::int64_t> findSet;
-
-    void check() const
-    {
-        if (closed) raise(ErrObjectClosed, "Object invalid or no longer set.");
-        db->check();
-    }
-    bool isTable() const { return type == RecordsetType::Table; }
-    long size() const { return static_cast<long>(rows.size()); }
-    bool hasCurrent() const { return !onDeleted && pos >= 0 && pos < size(); }
-    [[noreturn]] static void noCurrent() { raise(ErrNoCurrentRecord, "No current record."); }
-    int column(std::string_view name) const;
-    int columnOrThrow(std::string_view name) const
-    {
-        const int c = column(name);
-        if (c < 0) raise(ErrItemNotFound, "Item not found in this collection.");
-        return c;
-    }
-
-    void setTableDef(const TableDef& d)
-    {
-        def = d;
-        rowSelect.clear();
-        indexCache.clear();
-        names.clear();
-        baseField.clear();
-        declTypes.clear();
-        for (std::size_t i = 0; i < def.fields.size(); ++i) {
-            names.push_back(def.fields[i].name);
-            baseField.push_back(static_cast<int>(i));
-            declTypes.push_back(declTypeOf(def.fields[i]));
-        }
-        curRowid = -1;
-    }
-    std::string keySelect() const;
-    void loadTable();
-    void loadQuery();
-    void ensureLoaded();
-    void sync();
-    bool applyChanges();
-    void leaveEdit() { mode = EditMode::None; }
-    const std::vector<Value>& currentValues();
-    std::vector<Value> readBaseRow(std::int64_t rowid, bool* found);
-    bool readKeys(std::int64_t rowid, std::vector<Value>* keys);
-    // Order of a row against keys (a prefix of the index), then against a row id when given.
-    int compareRow(const Row& r, const std::vector<Value>& keys, const std::int64_t* rowid = nullptr) const;
-    long insertSorted(Row row);
-    Value convert(int col, const Value& v) const;
-    std::unordered_set<std::int64_t> matches(const std::string& criteria, const std::vector<Value>& params);
-    bool find(const std::string& criteria, const std::vector<Value>& params, long start, int step);
-};
 
 namespace {
 
@@ -165,7 +52,8 @@ bool parseNumber(std::string_view text, double* out)
     return vb::parseNumber(s, *out);
 }
 
-// Day number of a civil date (days since 30 December 1899).
+// Day number of a civil date (days since 30 December 1899); the year within
+// 100..9999, the month 1..12.
 double dayNumber(int y, int m, int d)
 {
     y -= m <= 2;
@@ -177,38 +65,71 @@ double dayNumber(int y, int m, int d)
     return static_cast<double>(days1970 + 25569);
 }
 
+bool leapYear(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+
+int daysInMonth(int y, int m)
+{
+    static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return m == 2 && leapYear(y) ? 29 : days[m - 1];
+}
+
+// Reads an unsigned run of digits at s[i]; false when there is none or it
+// has more than `most` digits (so it always fits an int).
+bool readCount(const std::string& s, std::size_t& i, int most, int& out)
+{
+    const std::size_t b = i;
+    out = 0;
+    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) {
+        if (static_cast<int>(i - b) == most) return false;
+        out = out * 10 + (s[i++] - '0');
+    }
+    return i > b;
+}
+
+bool readChar(const std::string& s, std::size_t& i, char c)
+{
+    if (i < s.size() && s[i] == c) {
+        ++i;
+        return true;
+    }
+    return false;
+}
+
+// "yyyy-mm-dd", "m/d/yy[yy]" or a time alone, a date followed by a time
+// "h:mm[:ss] [AM|PM]".  Days that do not exist, years outside 100..9999 and
+// times outside a day are not dates.
 bool parseDate(std::string_view text, double* out)
 {
     const std::string s = trimmed(text);
-    int a = 0, b = 0, c = 0, hh = 0, mm = 0, ss = 0, n = 0;
+    int a = 0, b = 0, c = 0, hh = 0, mm = 0, ss = 0;
     double day = 0;
-    std::size_t rest = 0;
-    if (std::sscanf(s.c_str(), "%d-%d-%d%n", &a, &b, &c, &n) == 3 && a > 99) {
+    std::size_t i = 0;
+    bool hasDate = true;
+    if (!readCount(s, i, 5, a)) return false;
+    if (readChar(s, i, '-')) {
+        if (a < 100 || !readCount(s, i, 2, b) || !readChar(s, i, '-') || !readCount(s, i, 2, c)) return false;
+        if (a > 9999 || b < 1 || b > 12 || c < 1 || c > daysInMonth(a, b)) return false;
         day = dayNumber(a, b, c);
-        if (b < 1 || b > 12 || c < 1 || c > 31) return false;
-        rest = static_cast<std::size_t>(n);
-    } else if (std::sscanf(s.c_str(), "%d/%d/%d%n", &a, &b, &c, &n) == 3) {
+    } else if (readChar(s, i, '/')) {
+        if (!readCount(s, i, 2, b) || !readChar(s, i, '/') || !readCount(s, i, 5, c)) return false;
         if (c < 100) c += c < 30 ? 2000 : 1900;
-        if (a < 1 || a > 12 || b < 1 || b > 31) return false;
+        if (c > 9999 || a < 1 || a > 12 || b < 1 || b > daysInMonth(c, a)) return false;
         day = dayNumber(c, a, b);
-        rest = static_cast<std::size_t>(n);
-    } else if (std::sscanf(s.c_str(), "%d:%d%n", &hh, &mm, &n) == 2) {
-        rest = 0;
     } else {
-        return false;
+        hasDate = false;
+        i = 0;
     }
-    std::string t = trimmed(s.substr(rest));
+    std::string t = trimmed(s.substr(i));
+    if (!hasDate && t.empty()) return false;
     if (!t.empty()) {
-        n = 0;
-        ss = 0;
-        if (std::sscanf(t.c_str(), "%d:%d:%d%n", &hh, &mm, &ss, &n) != 3) {
-            n = 0;
-            if (std::sscanf(t.c_str(), "%d:%d%n", &hh, &mm, &n) != 2) return false;
-        }
-        const std::string ampm = vb::UCase(trimmed(t.substr(static_cast<std::size_t>(n))));
+        std::size_t j = 0;
+        if (!readCount(t, j, 2, hh) || !readChar(t, j, ':') || !readCount(t, j, 2, mm)) return false;
+        if (readChar(t, j, ':') && !readCount(t, j, 2, ss)) return false;
+        const std::string ampm = vb::UCase(trimmed(t.substr(j)));
+        if (!ampm.empty() && ampm != "AM" && ampm != "PM") return false;
+        if (!ampm.empty() && (hh < 1 || hh > 12)) return false;
         if (ampm == "PM" && hh < 12) hh += 12;
         else if (ampm == "AM" && hh == 12) hh = 0;
-        else if (!ampm.empty() && ampm != "AM" && ampm != "PM") return false;
         if (hh > 23 || mm > 59 || ss > 59) return false;
     }
     *out = day + (hh * 3600 + mm * 60 + ss) / 86400.0;
@@ -228,7 +149,16 @@ double numberOf(const Value& v)
         if (!parseNumber(s, &d)) conversionError();
         return d;
     }
-    return v.toDouble();
+    const double d = v.toDouble();
+    if (!std::isfinite(d)) conversionError();
+    return d;
+}
+
+// A day number a Date field holds, or the conversion error.
+Value dateValue(double d)
+{
+    if (!(d >= kFirstDay && d < kLastDay + 1)) conversionError();
+    return Value(d);
 }
 
 Value wholeNumber(const Value& v, double lo, double hi)
@@ -247,6 +177,8 @@ Value wholeNumber(const Value& v, double lo, double hi)
 Value coerceKey(const FieldDef& f, const Value& v)
 {
     if (v.isNull()) return v;
+    // NaN and infinity are no value of any field (SQLite would keep NaN as Null).
+    if (const auto* d = std::get_if<double>(&v.raw()); d && !std::isfinite(*d)) conversionError();
     switch (f.type) {
     case FieldType::Text:
     case FieldType::Memo:
@@ -354,42 +286,19 @@ int Recordset::Impl::column(std::string_view name) const
     return -1;
 }
 
-std::string Recordset::Impl::keySelect() const
+void Recordset::Impl::setTableDef(const TableDef& d)
 {
-    std::string cols = "rowid";
-    for (int k : keyFields) cols += ", " + quoteIdentifier(def.fields[static_cast<std::size_t>(k)].name);
-    return cols;
-}
-
-void Recordset::Impl::loadTable()
-{
-    std::string sql = "SELECT " + keySelect() + " FROM " + quoteIdentifier(table);
-    if (ignoreNulls && !keyFields.empty()) {
-        sql += " WHERE ";
-        for (std::size_t i = 0; i < keyFields.size(); ++i)
-            sql += std::string(i ? " OR " : "") + quoteIdentifier(def.fields[static_cast<std::size_t>(keyFields[i])].name) +
-                   " IS NOT NULL";
+    def = d;
+    rowSelect.clear();
+    statements.clear();
+    names.clear();
+    baseField.clear();
+    declTypes.clear();
+    for (std::size_t i = 0; i < def.fields.size(); ++i) {
+        names.push_back(def.fields[i].name);
+        baseField.push_back(static_cast<int>(i));
+        declTypes.push_back(declTypeOf(def.fields[i]));
     }
-    sql += " ORDER BY ";
-    for (std::size_t i = 0; i < keyFields.size(); ++i)
-        sql += quoteIdentifier(def.fields[static_cast<std::size_t>(keyFields[i])].name) + " COLLATE JET" +
-               (keyDesc[i] ? " DESC, " : ", ");
-    sql += "rowid";
-    const std::uint64_t stamp = db->stamp(table);
-    Owned st = db->prepareOwned(sql);
-    rows.clear();
-    int rc;
-    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-        Row r;
-        r.rowid = sqlite3_column_int64(st, 0);
-        for (std::size_t i = 0; i < keyFields.size(); ++i) r.v.push_back(columnValue(st, static_cast<int>(i) + 1));
-        rows.push_back(std::move(r));
-    }
-    if (rc != SQLITE_DONE) raiseSqlite(db->db, rc, sql);
-    loadedStamp = stamp;
-    loaded = true;
-    ++version;
-    curRowid = -1;
 }
 
 void Recordset::Impl::loadQuery()
@@ -406,6 +315,7 @@ void Recordset::Impl::loadQuery()
             st = db->prepareOwned(rewritten, &rc);
             if (rc == SQLITE_OK) {
                 table = real;
+                tableState = db->tableState(real);
                 def = db->def(real);
                 rowSelect.clear();
                 hasRowid = true;
@@ -436,7 +346,7 @@ void Recordset::Impl::loadQuery()
         }
         baseField.push_back(bf);
     }
-    const std::uint64_t stamp = hasRowid ? db->stamp(table) : 0;
+    const std::uint64_t stamp = tableStamp();
     rows.clear();
     int rc;
     std::int64_t counter = 0;
@@ -448,73 +358,23 @@ void Recordset::Impl::loadQuery()
         rows.push_back(std::move(r));
     }
     if (rc != SQLITE_DONE) raiseSqlite(db->db, rc, sql);
-    loadedStamp = stamp;
     loaded = true;
     ++version;
 }
 
 void Recordset::Impl::ensureLoaded()
 {
-    if (loaded) return;
-    if (isTable()) loadTable();
-    else loadQuery();
+    if (!loaded && !isTable()) loadQuery();
 }
 
-// Follows the row changes listed since the load; false when they are not all
-// listed or too many to follow one by one.
-bool Recordset::Impl::applyChanges()
-{
-    if (db->allStamp > loadedStamp) return false;
-    const auto it = db->changes.find(upper(table));
-    if (it == db->changes.end() || it->second.floor > loadedStamp) return false;
-    std::vector<std::int64_t> changed;
-    std::unordered_set<std::int64_t> seen;
-    for (auto e = it->second.entries.rbegin(); e != it->second.entries.rend() && e->stamp > loadedStamp; ++e)
-        if (seen.insert(e->rowid).second) changed.push_back(e->rowid);
-    if (changed.size() > 64 && changed.size() > rows.size() / 8) return false;
-    rows.erase(std::remove_if(rows.begin(), rows.end(), [&](const Row& r) { return seen.count(r.rowid) > 0; }), rows.end());
-    for (std::int64_t rowid : changed) {
-        Row row;
-        row.rowid = rowid;
-        if (!readKeys(rowid, &row.v)) continue;
-        if (ignoreNulls && std::all_of(row.v.begin(), row.v.end(), [](const Value& v) { return v.isNull(); })) continue;
-        insertSorted(std::move(row));
-    }
-    loadedStamp = db->stamp(table);
-    ++version;
-    curRowid = -1;
-    return true;
-}
-
-// Table-type: brings the rows up to date when the table changed behind us,
-// keeping the current row (or the place of a row that went away).
 void Recordset::Impl::sync()
 {
+    if (isTable()) {
+        tableSync();
+        return;
+    }
     check();
     ensureLoaded();
-    if (!isTable() || db->stamp(table) == loadedStamp) return;
-    enum class Anchor { Current, Next, Bof, Eof } kind = Anchor::Eof;
-    Row anchor;
-    if (hasCurrent()) kind = Anchor::Current;
-    else if (onDeleted && pos < size()) kind = Anchor::Next;
-    else if (!onDeleted && pos < 0) kind = Anchor::Bof;
-    if (kind == Anchor::Current || kind == Anchor::Next) anchor = rows[static_cast<std::size_t>(pos)];
-    if (!applyChanges()) loadTable();
-    switch (kind) {
-    case Anchor::Bof: pos = -1; return;
-    case Anchor::Eof: pos = size(); return;
-    default: break;
-    }
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        if (rows[i].rowid == anchor.rowid) {
-            pos = static_cast<long>(i);
-            return;
-        }
-    // The row went away: moving goes on from where it was.
-    pos = static_cast<long>(std::partition_point(rows.begin(), rows.end(), [&](const Row& r) {
-                                return compareRow(r, anchor.v, &anchor.rowid) < 0;
-                            }) - rows.begin());
-    onDeleted = true;
 }
 
 std::vector<Value> Recordset::Impl::readBaseRow(std::int64_t rowid, bool* found)
@@ -539,36 +399,21 @@ std::vector<Value> Recordset::Impl::readBaseRow(std::int64_t rowid, bool* found)
     return v;
 }
 
-bool Recordset::Impl::readKeys(std::int64_t rowid, std::vector<Value>* keys)
-{
-    bool found = false;
-    const auto all = readBaseRow(rowid, &found);
-    keys->clear();
-    if (!found) return false;
-    for (int k : keyFields) keys->push_back(all[static_cast<std::size_t>(k)]);
-    return true;
-}
-
 const std::vector<Value>& Recordset::Impl::currentValues()
 {
     if (mode != EditMode::None) return buf;
     sync();
+    if (isTable()) {
+        resolveFirst();
+        if (at == At::Deleted) raise(ErrRecordDeleted, "Record is deleted.");
+        if (at != At::Row) noCurrent();
+        return cur;
+    }
     if (onDeleted) raise(ErrRecordDeleted, "Record is deleted.");
     if (!hasCurrent()) noCurrent();
     Row& r = rows[static_cast<std::size_t>(pos)];
-    if (isTable()) {
-        const std::uint64_t stamp = db->stamp(table);
-        if (curRowid != r.rowid || curStamp != stamp) {
-            bool found = false;
-            cur = readBaseRow(r.rowid, &found);
-            if (!found) raise(ErrRecordDeleted, "Record is deleted.");
-            curRowid = r.rowid;
-            curStamp = stamp;
-        }
-        return cur;
-    }
     if (hasRowid && type == RecordsetType::Dynaset) {
-        const std::uint64_t stamp = db->stamp(table);
+        const std::uint64_t stamp = tableStamp();
         if (r.stamp != stamp) {
             bool found = false;
             const auto all = readBaseRow(r.rowid, &found);
@@ -581,32 +426,14 @@ const std::vector<Value>& Recordset::Impl::currentValues()
     return r.v;
 }
 
-int Recordset::Impl::compareRow(const Row& r, const std::vector<Value>& keys, const std::int64_t* rowid) const
-{
-    for (std::size_t i = 0; i < keys.size() && i < r.v.size(); ++i) {
-        int c = compareValues(r.v[i], keys[i]);
-        if (keyDesc[i]) c = -c;
-        if (c != 0) return c;
-    }
-    if (!rowid) return 0;
-    return r.rowid < *rowid ? -1 : (r.rowid > *rowid ? 1 : 0);
-}
-
-long Recordset::Impl::insertSorted(Row row)
-{
-    const auto it = std::partition_point(rows.begin(), rows.end(),
-                                         [&](const Row& r) { return compareRow(r, row.v, &row.rowid) < 0; });
-    const long at = static_cast<long>(it - rows.begin());
-    rows.insert(it, std::move(row));
-    return at;
-}
-
 Value Recordset::Impl::convert(int col, const Value& v) const
 {
     const int bf = baseField[static_cast<std::size_t>(col)];
     if (bf < 0) raise(ErrFieldNotUpdatable, "Field can't be updated.");
     const FieldDef& f = def.fields[static_cast<std::size_t>(bf)];
     if (v.isNull()) return v;
+    // NaN and infinity are no value of any field (SQLite would keep NaN as Null).
+    if (const auto* d = std::get_if<double>(&v.raw()); d && !std::isfinite(*d)) conversionError();
     switch (f.type) {
     case FieldType::Text:
     case FieldType::Memo: {
@@ -648,10 +475,10 @@ Value Recordset::Impl::convert(int col, const Value& v) const
         if (v.isText()) {
             double d = 0;
             const auto& s = std::get<std::string>(v.raw());
-            if (parseNumber(s, &d) || parseDate(s, &d)) return Value(d);
+            if (parseNumber(s, &d) || parseDate(s, &d)) return dateValue(d);
             conversionError();
         }
-        return Value(v.toDouble());
+        return dateValue(v.toDouble());
     }
     }
     return v;
@@ -661,7 +488,7 @@ std::unordered_set<std::int64_t> Recordset::Impl::matches(const std::string& cri
 {
     // Rows with a row id are matched by asking their table; other rows through
     // a temporary copy of the recordset.
-    if (hasRowid || isTable()) {
+    if (hasRowid) {
         int rc = 0;
         Owned st = db->prepareOwned("SELECT rowid FROM " + quoteIdentifier(table) + " WHERE (" + criteria + ")", &rc);
         if (rc == SQLITE_OK) {
@@ -671,7 +498,6 @@ std::unordered_set<std::int64_t> Recordset::Impl::matches(const std::string& cri
             if (rc != SQLITE_DONE) raiseSqlite(db->db, rc, criteria);
             return out;
         }
-        if (isTable()) raiseSqlite(db->db, rc, criteria);
     }
     const std::string temp = "temp.\"__eq_find\"";
     db->exec("DROP TABLE IF EXISTS " + temp);
@@ -712,7 +538,7 @@ bool Recordset::Impl::find(const std::string& criteria, const std::vector<Value>
     sync();
     leaveEdit();
     const std::string key = serialize(criteria, params) + '\x1e' + std::to_string(version) + '\x1e' +
-                            std::to_string(table.empty() ? 0 : db->stamp(table));
+                            std::to_string(tableStamp());
     if (key != findKey) {
         findSet = matches(criteria, params);
         findKey = key;
@@ -735,7 +561,7 @@ std::unique_ptr<Recordset> Database::openRecordset(const std::string& source, Re
                                                    const std::vector<Value>& params)
 {
     d->check();
-    d->pollOtherConnections();
+    Impl::Call call(d.get());
     d->refreshSchema();
     std::unique_ptr<Recordset> rs(new Recordset());
     auto& r = *rs->d;
@@ -754,6 +580,7 @@ std::unique_ptr<Recordset> Database::openRecordset(const std::string& source, Re
             notFound();
         }
         r.table = real;
+        r.tableState = d->tableState(real);
         r.setTableDef(d->def(real));
         r.updatable = !d->options.readOnly;
         r.hasRowid = true;
@@ -774,6 +601,7 @@ std::unique_ptr<Recordset> Database::openRecordset(const std::string& source, Re
     if (!r.isTable()) r.ensureLoaded();   // a table loads when first used, usually after setIndex
     if (d->options.readOnly) r.updatable = false;
     r.pos = 0;
+    r.seenStamp = r.tableStamp();
     return rs;
 }
 
@@ -799,6 +627,7 @@ void Recordset::setIndex(std::string_view indexName)
 {
     d->check();
     if (!d->isTable()) raise(ErrNotSupported, "Operation is not supported for this type of object.");
+    Database::Impl::Call call(d->db);
     const IndexDef* idx = d->def.index(indexName);
     if (!idx) {
         // The definition may have grown since the recordset was opened.
@@ -808,41 +637,21 @@ void Recordset::setIndex(std::string_view indexName)
     if (!idx)
         raise(ErrNotIndexed, "'" + std::string(indexName) +
                                  "' isn't an index in this table. Look in the Indexes collection of the TableDef object to determine the valid index names.");
-    d->leaveEdit();
-    d->pos = 0;
-    d->onDeleted = false;
-    d->noMatch = false;
-    if (d->loaded && vb::equalsNoCase(d->indexName, idx->name)) {
-        d->sync();
-        d->pos = 0;
-        return;
-    }
-    // Callers switch between a table's indexes for every look-up: the rows in
-    // each order are kept and brought up to date instead of read again.
-    if (d->loaded) d->indexCache[upper(d->indexName)] = {std::move(d->rows), d->loadedStamp};
-    d->indexName = idx->name;
-    d->keyFields.clear();
-    d->keyDesc.clear();
+    std::vector<int> keys;
+    std::vector<bool> desc;
     for (std::size_t i = 0; i < idx->fields.size(); ++i) {
         const FieldDef* f = d->def.field(idx->fields[i]);
         if (!f) raise(ErrItemNotFound, "Item not found in this collection.");
-        d->keyFields.push_back(static_cast<int>(f - d->def.fields.data()));
-        d->keyDesc.push_back(i < idx->descending.size() && idx->descending[i]);
+        keys.push_back(static_cast<int>(f - d->def.fields.data()));
+        desc.push_back(i < idx->descending.size() && idx->descending[i]);
     }
+    d->leaveEdit();
+    d->indexName = idx->name;
+    d->keyFields = std::move(keys);
+    d->keyDesc = std::move(desc);
     d->ignoreNulls = idx->ignoreNulls;
-    const auto cached = d->indexCache.find(upper(idx->name));
-    if (cached == d->indexCache.end()) {
-        d->loadTable();
-    } else {
-        d->rows = std::move(cached->second.rows);
-        d->loadedStamp = cached->second.loadedStamp;
-        d->indexCache.erase(cached);
-        d->loaded = true;
-        ++d->version;
-        d->curRowid = -1;
-        if (d->db->stamp(d->table) != d->loadedStamp && !d->applyChanges()) d->loadTable();
-    }
-    d->pos = 0;
+    d->countCache = -1;
+    d->resetCursor();
 }
 
 const std::string& Recordset::index() const { return d->indexName; }
@@ -872,27 +681,12 @@ void Recordset::seek(std::string_view opText, const std::vector<Value>& keys)
     if (d->indexName.empty()) raise(ErrNoCurrentIndex, "Operation invalid without a current index.");
     const SeekOp op = parseSeekOp(opText);
     if (keys.empty() || keys.size() > d->keyFields.size()) raise(ErrInvalidOperation, "Invalid number of seek keys.");
-    d->db->pollOtherConnections();
-    d->sync();
     d->leaveEdit();
     std::vector<Value> k;
+    k.reserve(keys.size());
     for (std::size_t i = 0; i < keys.size(); ++i)
         k.push_back(coerceKey(d->def.fields[static_cast<std::size_t>(d->keyFields[i])], keys[i]));
-    auto& rows = d->rows;
-    const auto lower = std::partition_point(rows.begin(), rows.end(), [&](const Impl::Row& r) { return d->compareRow(r, k) < 0; });
-    const auto upper = std::partition_point(rows.begin(), rows.end(), [&](const Impl::Row& r) { return d->compareRow(r, k) <= 0; });
-    long found = -1;
-    const long lo = static_cast<long>(lower - rows.begin()), hi = static_cast<long>(upper - rows.begin());
-    switch (op) {
-    case SeekOp::EQ: found = lo < hi ? lo : -1; break;
-    case SeekOp::GE: found = lo < d->size() ? lo : -1; break;
-    case SeekOp::GT: found = hi < d->size() ? hi : -1; break;
-    case SeekOp::LE: found = hi - 1; break;
-    case SeekOp::LT: found = lo - 1; break;
-    }
-    d->onDeleted = false;
-    d->noMatch = found < 0;
-    d->pos = found < 0 ? d->size() : found;
+    d->tableSeek(op, k);
 }
 
 bool Recordset::noMatch() const { return d->noMatch; }
@@ -900,9 +694,14 @@ bool Recordset::noMatch() const { return d->noMatch; }
 void Recordset::moveFirst()
 {
     d->check();
-    d->db->pollOtherConnections();
-    d->sync();
     d->leaveEdit();
+    if (d->isTable()) {
+        d->resetCursor();
+        d->resolveFirst();
+        return;
+    }
+    d->db->poll();
+    d->sync();
     d->onDeleted = false;
     d->pos = 0;
 }
@@ -910,9 +709,20 @@ void Recordset::moveFirst()
 void Recordset::moveLast()
 {
     d->check();
-    d->db->pollOtherConnections();
-    d->sync();
     d->leaveEdit();
+    if (d->isTable()) {
+        d->resetCursor();
+        auto got = d->fetchFrom(false, {}, nullptr, true, 1);
+        if (got.empty()) {
+            d->at = Impl::At::Eof;
+            d->seenStamp = d->tableStamp();
+        } else {
+            d->setRow(std::move(got.front()));
+        }
+        return;
+    }
+    d->db->poll();
+    d->sync();
     d->onDeleted = false;
     d->pos = d->rows.empty() ? 0 : d->size() - 1;
 }
@@ -921,6 +731,12 @@ void Recordset::moveNext()
 {
     d->sync();
     d->leaveEdit();
+    if (d->isTable()) {
+        d->resolveFirst();
+        if (d->at != Impl::At::Deleted && eof()) Impl::noCurrent();
+        d->tableStep(true);
+        return;
+    }
     if (d->onDeleted) {
         d->onDeleted = false;
     } else {
@@ -934,6 +750,12 @@ void Recordset::movePrevious()
 {
     d->sync();
     d->leaveEdit();
+    if (d->isTable()) {
+        d->resolveFirst();
+        if (d->at != Impl::At::Deleted && bof()) Impl::noCurrent();
+        d->tableStep(false);
+        return;
+    }
     if (d->onDeleted) {
         d->onDeleted = false;
         --d->pos;
@@ -948,6 +770,16 @@ void Recordset::move(long n)
 {
     d->sync();
     d->leaveEdit();
+    if (d->isTable()) {
+        d->resolveFirst();
+        if (n == 0) {
+            if (d->at != Impl::At::Row) Impl::noCurrent();
+            return;
+        }
+        if (d->tableEmpty()) Impl::noCurrent();
+        d->tableMove(n);
+        return;
+    }
     if (n == 0) {
         if (!d->hasCurrent()) Impl::noCurrent();
         return;
@@ -963,24 +795,39 @@ void Recordset::move(long n)
 bool Recordset::bof() const
 {
     d->sync();
+    if (d->isTable()) {
+        d->resolveFirst();
+        using At = Impl::At;
+        return d->at == At::Bof || (d->at == At::Eof && d->tableEmpty());
+    }
     return !d->onDeleted && (d->pos < 0 || d->rows.empty());
 }
 
 bool Recordset::eof() const
 {
     d->sync();
+    if (d->isTable()) {
+        d->resolveFirst();
+        using At = Impl::At;
+        return d->at == At::Eof || (d->at == At::Bof && d->tableEmpty());
+    }
     return !d->onDeleted && (d->pos >= d->size() || d->rows.empty());
 }
 
 long Recordset::recordCount() const
 {
     d->sync();
+    if (d->isTable()) return d->tableCount();
     return d->size();
 }
 
 long Recordset::absolutePosition() const
 {
     d->sync();
+    if (d->isTable()) {
+        d->resolveFirst();
+        return d->tablePosition();
+    }
     return d->hasCurrent() ? d->pos : -1;
 }
 
@@ -1046,6 +893,7 @@ void Recordset::addNew()
         if (f.type == FieldType::Counter) d->buf[i] = Value(static_cast<long long>(d->db->nextCounter(d->table)));
         else d->buf[i] = f.defaultValue;
     }
+    d->addNewStamp = d->tableStamp();
     d->mode = EditMode::AddNew;
 }
 
@@ -1057,7 +905,7 @@ void Recordset::edit()
     std::vector<Value> values = d->currentValues();
     d->buf = std::move(values);
     d->dirty.assign(d->names.size(), false);
-    d->editRowid = d->rows[static_cast<std::size_t>(d->pos)].rowid;
+    d->editRowid = d->isTable() ? d->atRowid : d->rows[static_cast<std::size_t>(d->pos)].rowid;
     d->mode = EditMode::Edit;
 }
 
@@ -1080,46 +928,70 @@ void Recordset::update()
         }
     }
     std::int64_t rowid = r.editRowid;
+    auto fieldName = [&](std::size_t c) {
+        return quoteIdentifier(r.def.fields[static_cast<std::size_t>(r.baseField[c])].name);
+    };
+    // The statement's shape: the kind and the columns written.
+    auto shapeOf = [&](char kind) {
+        std::string shape(1, kind);
+        for (std::size_t c : cols) shape += std::to_string(r.baseField[c]) + ",";
+        return shape;
+    };
+    auto run = [&](sqlite3_stmt* raw, const std::vector<Value>& values) {
+        Use st(raw);
+        bindAll(st, values);
+        const int rc = sqlite3_step(st);
+        if (rc != SQLITE_DONE && rc != SQLITE_ROW) raiseSqlite(r.db->db, rc);
+    };
+    auto* ts = r.tableState;
     if (r.mode == EditMode::AddNew) {
-        // The counter shown since addNew stays when it is still free.
-        for (auto it = cols.begin(); it != cols.end();) {
-            const int bf = r.baseField[*it];
-            if (!r.dirty[*it] && r.def.fields[static_cast<std::size_t>(bf)].type == FieldType::Counter) {
-                Use st(r.db->prepare("SELECT count(*) FROM " + quoteIdentifier(r.table) + " WHERE rowid = ?"));
-                bindValue(st, 1, r.buf[*it]);
-                sqlite3_step(st);
-                if (sqlite3_column_int(st, 0) > 0) {
-                    it = cols.erase(it);
-                    continue;
+        const std::uint64_t before = r.tableStamp();
+        // The counter shown since addNew stays when it is still free: it is
+        // when the table did not change since.
+        if (before != r.addNewStamp) {
+            for (auto it = cols.begin(); it != cols.end();) {
+                const int bf = r.baseField[*it];
+                if (!r.dirty[*it] && r.def.fields[static_cast<std::size_t>(bf)].type == FieldType::Counter) {
+                    Use st(r.db->prepare("SELECT count(*) FROM " + quoteIdentifier(r.table) + " WHERE rowid = ?"));
+                    bindValue(st, 1, r.buf[*it]);
+                    sqlite3_step(st);
+                    if (sqlite3_column_int(st, 0) > 0) {
+                        it = cols.erase(it);
+                        continue;
+                    }
                 }
+                ++it;
             }
-            ++it;
         }
-        std::string sql = "INSERT INTO " + quoteIdentifier(r.table);
         std::vector<Value> values;
-        if (cols.empty()) {
-            sql += " DEFAULT VALUES";
-        } else {
+        values.reserve(cols.size());
+        for (std::size_t c : cols) values.push_back(r.buf[c]);
+        run(r.statement(shapeOf('I'), [&] {
+            std::string sql = "INSERT INTO " + quoteIdentifier(r.table);
+            if (cols.empty()) return sql + " DEFAULT VALUES";
             std::string names, marks;
             for (std::size_t c : cols) {
-                names += (names.empty() ? "" : ", ") + quoteIdentifier(r.def.fields[static_cast<std::size_t>(r.baseField[c])].name);
+                names += (names.empty() ? "" : ", ") + fieldName(c);
                 marks += marks.empty() ? "?" : ", ?";
-                values.push_back(r.buf[c]);
             }
-            sql += " (" + names + ") VALUES (" + marks + ")";
-        }
-        r.db->exec(sql, values);
+            return sql + " (" + names + ") VALUES (" + marks + ")";
+        }), values);
         rowid = sqlite3_last_insert_rowid(r.db->db);
-    } else if (!cols.empty()) {
-        std::string sql = "UPDATE " + quoteIdentifier(r.table) + " SET ";
-        std::vector<Value> values;
-        for (std::size_t c : cols) {
-            sql += (values.empty() ? "" : ", ") + quoteIdentifier(r.def.fields[static_cast<std::size_t>(r.baseField[c])].name) + " = ?";
-            values.push_back(r.buf[c]);
+        // The next counter follows from this row while nothing else changed.
+        if (ts && ts->counterStamp == before) {
+            ts->counterNext = std::max(ts->counterNext, rowid + 1);
+            ts->counterStamp = r.tableStamp();
         }
-        sql += " WHERE rowid = ?";
+    } else if (!cols.empty()) {
+        std::vector<Value> values;
+        values.reserve(cols.size() + 1);
+        for (std::size_t c : cols) values.push_back(r.buf[c]);
         values.push_back(Value(static_cast<long long>(rowid)));
-        r.db->exec(sql, values);
+        run(r.statement(shapeOf('U'), [&] {
+            std::string sql = "UPDATE " + quoteIdentifier(r.table) + " SET ";
+            for (std::size_t i = 0; i < cols.size(); ++i) sql += (i ? ", " : "") + fieldName(cols[i]) + " = ?";
+            return sql + " WHERE rowid = ?";
+        }), values);
         if (sqlite3_changes(r.db->db) == 0) {
             // Deleted behind our back while we were editing it.
             r.mode = EditMode::None;
@@ -1131,48 +1003,21 @@ void Recordset::update()
     r.lastModified = rowid;
     ++r.version;
     if (r.isTable()) {
-        // Keep the list in index order without reloading it.
-        if (was == EditMode::Edit) {
-            for (std::size_t i = 0; i < r.rows.size(); ++i)
-                if (r.rows[i].rowid == rowid) {
-                    r.rows.erase(r.rows.begin() + static_cast<long>(i));
-                    if (static_cast<long>(i) < r.pos) --r.pos;
-                    break;
-                }
-        }
+        r.tableAfterWrite(was, rowid);
+        return;
+    }
+    // Dynaset: the row is read again when it is next visited.
+    if (was == EditMode::AddNew) {
+        if (!r.onDeleted && r.pos >= r.size()) ++r.pos;   // at the end it stays at the end
         Impl::Row row;
         row.rowid = rowid;
-        bool include = r.readKeys(rowid, &row.v);
-        if (include && r.ignoreNulls) {
-            include = false;
-            for (const auto& k : row.v) include = include || !k.isNull();
-        }
-        if (include) {
-            const long at = r.insertSorted(std::move(row));
-            if (was == EditMode::Edit) r.pos = at;   // the edited row stays current at its new place
-            else if (at <= r.pos) ++r.pos;
-        }
-        r.loadedStamp = r.db->stamp(r.table);
-        r.curRowid = -1;
+        row.v.assign(r.names.size(), Value());
+        r.rows.push_back(std::move(row));   // added rows appear at the end of a dynaset
+    } else if (r.hasCurrent() && r.rows[static_cast<std::size_t>(r.pos)].rowid == rowid) {
+        r.rows[static_cast<std::size_t>(r.pos)].stamp = 0;
     } else {
-        bool found = false;
-        const auto all = r.readBaseRow(rowid, &found);
-        Impl::Row row;
-        row.rowid = rowid;
-        row.stamp = r.db->stamp(r.table);
-        for (std::size_t i = 0; i < r.names.size(); ++i)
-            row.v.push_back(r.baseField[i] >= 0 && found ? all[static_cast<std::size_t>(r.baseField[i])] : Value());
-        if (was == EditMode::AddNew) {
-            if (!r.onDeleted && r.pos >= r.size()) ++r.pos;   // at the end it stays at the end
-            r.rows.push_back(std::move(row));   // added rows appear at the end of a dynaset
-        } else {
-            for (auto& existing : r.rows)
-                if (existing.rowid == rowid) {
-                    for (std::size_t i = 0; i < r.names.size(); ++i)
-                        if (r.baseField[i] >= 0) existing.v[i] = row.v[i];
-                    existing.stamp = row.stamp;
-                }
-        }
+        for (auto& existing : r.rows)
+            if (existing.rowid == rowid) existing.stamp = 0;
     }
 }
 
@@ -1188,38 +1033,75 @@ void Recordset::remove()
     d->sync();
     if (!d->updatable) raise(ErrReadOnly, "Cannot update. Database or object is read-only.");
     d->leaveEdit();
-    if (d->onDeleted) raise(ErrRecordDeleted, "Record is deleted.");
-    if (!d->hasCurrent()) Impl::noCurrent();
-    const std::int64_t rowid = d->rows[static_cast<std::size_t>(d->pos)].rowid;
-    d->db->exec("DELETE FROM " + quoteIdentifier(d->table) + " WHERE rowid = ?", {Value(static_cast<long long>(rowid))});
+    if (d->isTable()) {
+        d->resolveFirst();
+        if (d->at == Impl::At::Deleted) raise(ErrRecordDeleted, "Record is deleted.");
+        if (d->at != Impl::At::Row) Impl::noCurrent();
+    } else {
+        if (d->onDeleted) raise(ErrRecordDeleted, "Record is deleted.");
+        if (!d->hasCurrent()) Impl::noCurrent();
+    }
+    const std::int64_t rowid = d->isTable() ? d->atRowid : d->rows[static_cast<std::size_t>(d->pos)].rowid;
+    {
+        Use st(d->statement("D", [&] { return "DELETE FROM " + quoteIdentifier(d->table) + " WHERE rowid = ?"; }));
+        sqlite3_bind_int64(st, 1, rowid);
+        const int rc = sqlite3_step(st);
+        if (rc != SQLITE_DONE) raiseSqlite(d->db->db, rc);
+    }
+    ++d->version;
+    if (d->isTable()) {
+        d->at = Impl::At::Deleted;
+        d->ahead.clear();
+        d->aheadAll = false;
+        d->aheadBatch = 0;
+        d->seenStamp = d->tableStamp();
+        return;
+    }
     d->rows.erase(d->rows.begin() + d->pos);
     d->onDeleted = true;
-    ++d->version;
-    if (d->isTable()) d->loadedStamp = d->db->stamp(d->table);
 }
 
 EditMode Recordset::editMode() const { return d->mode; }
 
 bool Recordset::findFirst(const std::string& criteria, const std::vector<Value>& params)
 {
+    if (d->isTable()) {
+        d->sync();
+        d->leaveEdit();
+        return d->tableFind(criteria, params, true, true);
+    }
     return d->find(criteria, params, 0, 1);
 }
 
 bool Recordset::findLast(const std::string& criteria, const std::vector<Value>& params)
 {
     d->sync();
+    if (d->isTable()) {
+        d->leaveEdit();
+        return d->tableFind(criteria, params, false, true);
+    }
     return d->find(criteria, params, d->size() - 1, -1);
 }
 
 bool Recordset::findNext(const std::string& criteria, const std::vector<Value>& params)
 {
     d->sync();
+    if (d->isTable()) {
+        d->leaveEdit();
+        d->resolveFirst();
+        return d->tableFind(criteria, params, true, false);
+    }
     return d->find(criteria, params, d->onDeleted ? d->pos : d->pos + 1, 1);
 }
 
 bool Recordset::findPrevious(const std::string& criteria, const std::vector<Value>& params)
 {
     d->sync();
+    if (d->isTable()) {
+        d->leaveEdit();
+        d->resolveFirst();
+        return d->tableFind(criteria, params, false, false);
+    }
     return d->find(criteria, params, std::min(d->pos - 1, d->size() - 1), -1);
 }
 
@@ -1252,10 +1134,15 @@ bool Recordset::findNext(std::string_view column, std::string_view op, const Val
 void Recordset::requery()
 {
     d->check();
-    d->db->pollOtherConnections();
     d->leaveEdit();
-    if (d->isTable()) d->loadTable();
-    else d->loadQuery();
+    if (d->isTable()) {
+        d->countCache = -1;
+        d->resetCursor();
+        return;
+    }
+    Database::Impl::Call call(d->db);
+    d->db->poll();
+    d->loadQuery();
     d->pos = 0;
     d->onDeleted = false;
     d->noMatch = false;
@@ -1266,12 +1153,19 @@ void Recordset::close()
     d->closed = true;
     d->rows.clear();
     d->rows.shrink_to_fit();
+    d->ahead.clear();
+    d->statements.clear();
     d->mode = EditMode::None;
 }
 
 std::int64_t Recordset::bookmark() const
 {
     d->sync();
+    if (d->isTable()) {
+        d->resolveFirst();
+        if (d->at != Impl::At::Row) Impl::noCurrent();
+        return d->atRowid;
+    }
     if (!d->hasCurrent()) Impl::noCurrent();
     return d->rows[static_cast<std::size_t>(d->pos)].rowid;
 }
@@ -1280,6 +1174,10 @@ void Recordset::setBookmark(std::int64_t bm)
 {
     d->sync();
     d->leaveEdit();
+    if (d->isTable()) {
+        d->tableSetBookmark(bm);
+        return;
+    }
     for (std::size_t i = 0; i < d->rows.size(); ++i)
         if (d->rows[i].rowid == bm) {
             d->pos = static_cast<long>(i);

@@ -33,9 +33,7 @@ double Value::toDouble() const
 std::int64_t Value::toInt64() const
 {
     if (auto* i = std::get_if<std::int64_t>(&m_v)) return *i;
-    double d = toDouble();
-    if (!std::isfinite(d) || std::fabs(d) > 9.2e18) throw vb::Error(vb::ErrOverflow);
-    return static_cast<std::int64_t>(std::nearbyint(d));
+    return vb::CLngLng(toDouble());
 }
 
 bool Value::toBool() const

@@ -1,11 +1,16 @@
 #include "platform/vb/vb.h"
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QString>
 
+#include <iconv.h>
+#include <langinfo.h>
+
 #include <array>
 #include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <cstdint>
 #include <cmath>
@@ -118,6 +123,51 @@ QString toQString(std::string_view s)
     return out;
 }
 
+std::string toCharset(std::string_view cp1252, const std::string& charset)
+{
+    const QByteArray utf8 = toQString(cp1252).toUtf8();
+    std::string upper;
+    for (char c : charset) upper.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
+    // The C / POSIX locale names plain ASCII without meaning it: today's
+    // terminals read UTF-8 there, as they do for the UTF-8 locales.
+    if (upper.empty() || upper == "UTF-8" || upper == "UTF8" || upper == "ANSI_X3.4-1968" || upper == "ASCII" ||
+        upper == "US-ASCII")
+        return std::string(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+    iconv_t cd = iconv_open((charset + "//TRANSLIT").c_str(), "UTF-8");
+    if (cd == reinterpret_cast<iconv_t>(-1)) return std::string(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+    std::string out;
+    char* in = const_cast<char*>(utf8.constData());
+    std::size_t inLeft = static_cast<std::size_t>(utf8.size());
+    std::array<char, 256> buffer{};
+    // Each round converts some input, or skips one character it cannot: bounded by the input.
+    for (std::size_t round = 0; round <= 2 * static_cast<std::size_t>(utf8.size()) + 1; ++round) {
+        char* o = buffer.data();
+        std::size_t outLeft = buffer.size();
+        const std::size_t rc = iconv(cd, inLeft ? &in : nullptr, &inLeft, &o, &outLeft);
+        out.append(buffer.data(), buffer.size() - outLeft);
+        if (rc != static_cast<std::size_t>(-1)) {
+            if (inLeft == 0) break;
+            continue;
+        }
+        if (errno == E2BIG) continue;
+        // A character the set cannot show: one '?' in its place.
+        out.push_back('?');
+        do {
+            ++in;
+            --inLeft;
+        } while (inLeft > 0 && (static_cast<unsigned char>(*in) & 0xC0) == 0x80);
+        if (inLeft == 0) break;
+    }
+    iconv_close(cd);
+    return out;
+}
+
+std::string toTerminal(std::string_view cp1252)
+{
+    const char* charset = nl_langinfo(CODESET);
+    return toCharset(cp1252, charset ? std::string(charset) : std::string());
+}
+
 std::string fromQString(const QString& text)
 {
     std::string out;
@@ -222,11 +272,53 @@ std::int32_t CLng(double v)
     return static_cast<std::int32_t>(r);
 }
 
+double Sqr(double v)
+{
+    if (std::isnan(v) || v < 0.0) raise(ErrInvalidCall);
+    return std::sqrt(v);
+}
+
+double Divide(double numerator, double denominator)
+{
+    if (denominator == 0.0) raise(ErrDivisionByZero);
+    const double r = numerator / denominator;
+    if (!std::isfinite(r)) raise(ErrOverflow);
+    return r;
+}
+
+double ArcSin(double v)
+{
+    if (std::isnan(v) || v < -1.0 || v > 1.0) raise(ErrInvalidCall);
+    return std::asin(v);
+}
+
+double ArcCos(double v)
+{
+    if (std::isnan(v) || v < -1.0 || v > 1.0) raise(ErrInvalidCall);
+    return std::acos(v);
+}
+
 std::uint8_t CByte(double v)
 {
     double r = roundHalfEven(v);
     if (r < 0.0 || r > 255.0) raise(ErrOverflow);
     return static_cast<std::uint8_t>(r);
+}
+
+std::int64_t CLngLng(double v)
+{
+    const double r = roundHalfEven(v);
+    // 2^63 is exact as a double; every double below it converts.
+    if (r < -9223372036854775808.0 || r >= 9223372036854775808.0) raise(ErrOverflow);
+    return static_cast<std::int64_t>(r);
+}
+
+bool wholeNumber(double v, std::int64_t& out)
+{
+    if (!std::isfinite(v) || std::floor(v) != v) return false;
+    if (v < -9223372036854775808.0 || v >= 9223372036854775808.0) return false;
+    out = static_cast<std::int64_t>(v);
+    return true;
 }
 
 double Val(std::string_view s)
@@ -266,32 +358,57 @@ double Val(std::string_view s)
     std::size_t i = 0;
     bool negative = false;
     if (i < t.size() && (t[i] == '+' || t[i] == '-')) negative = t[i++] == '-';
-    std::string num;   // digits and point, then the exponent, for from_chars
-    bool digits = false, dot = false;
+    // The value is 0.D x 10^scale, D the significant digits.  Reading it in
+    // that form keeps every digit of a long mantissa and lets the scale say
+    // whether a number that does not fit is too large (overflow) or too
+    // small (zero), however many digits or zeros it is written with.
+    std::string sig;
+    long long scale = 0;
+    bool digits = false, dot = false, leading = true;
     for (; i < t.size(); ++i) {
         const char c = t[i];
-        if (c >= '0' && c <= '9') { num.push_back(c); digits = true; }
-        else if (c == '.' && !dot) { num.push_back(c); dot = true; }
-        else break;
+        if (c >= '0' && c <= '9') {
+            digits = true;
+            if (leading && c == '0') {
+                if (dot) --scale;
+                continue;
+            }
+            leading = false;
+            sig.push_back(c);
+            if (!dot) ++scale;
+        } else if (c == '.' && !dot) {
+            dot = true;
+        } else {
+            break;
+        }
     }
     if (!digits) return 0.0;
     if (i < t.size() && (t[i] == 'e' || t[i] == 'E' || t[i] == 'd' || t[i] == 'D')) {
         std::size_t j = i + 1;
-        std::string ex = "e";
-        if (j < t.size() && (t[j] == '+' || t[j] == '-')) ex.push_back(t[j++]);
+        bool expNegative = false;
+        if (j < t.size() && (t[j] == '+' || t[j] == '-')) expNegative = t[j++] == '-';
+        long long ex = 0;
         bool exDigits = false;
-        while (j < t.size() && t[j] >= '0' && t[j] <= '9') { ex.push_back(t[j++]); exDigits = true; }
-        if (exDigits) num += ex;
+        for (; j < t.size() && t[j] >= '0' && t[j] <= '9'; ++j) {
+            exDigits = true;
+            // Far beyond any double either way; held there so it cannot wrap.
+            if (ex < 100000000) ex = ex * 10 + (t[j] - '0');
+        }
+        if (exDigits) scale += expNegative ? -ex : ex;
     }
+    while (!sig.empty() && sig.back() == '0') sig.pop_back();
+    if (sig.empty()) return negative ? -0.0 : 0.0;
+    // 10^(scale-1) <= value < 10^scale.
+    if (scale > 310) raise(ErrOverflow);
+    if (scale < -330) return negative ? -0.0 : 0.0;
+    const std::string num = "0." + sig + "e" + std::to_string(scale);
     // from_chars ignores the C locale, which a Qt application sets from the
     // environment (a German locale would read "1.5" as 1).
     double v = 0.0;
     const auto res = std::from_chars(num.data(), num.data() + num.size(), v);
     if (res.ec == std::errc::result_out_of_range) {
-        // Too large overflows as in VB; too small is zero.
-        const std::size_t e = num.find('e');
-        if (e != std::string::npos && num.find('-', e) == std::string::npos) raise(ErrOverflow);
-        v = 0.0;
+        if (scale > 0) raise(ErrOverflow);
+        v = 0.0;   // underflow is zero, as in VB
     }
     if (!std::isfinite(v)) raise(ErrOverflow);
     return negative ? -v : v;
@@ -318,42 +435,35 @@ bool parseNumber(std::string_view text, double& out)
     return true;
 }
 
-namespace {
-// VB's display form of a double: up to 15 significant digits, no trailing
-// zeros, exponent form ("1E+15", "1.5E-05") outside 1E-04 .. 1E+15.
-std::string displayForm(double v, bool leadingZero)
+Digits15 digits15(double v)
 {
-    if (v == 0.0) return "0";
     if (!std::isfinite(v)) raise(ErrOverflow);
     char buf[64];
     // to_chars, unlike printf, never takes a decimal comma from the locale.
     const auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 14);
-    // buf: [-]d.ddddddddddddddde[+-]xx
-    std::string s(buf, res.ptr);
-    std::size_t epos = s.find('e');
-    int exp10 = std::atoi(s.c_str() + epos + 1);
-    bool neg = s[0] == '-';
-    std::string digits;
-    for (std::size_t k = neg ? 1 : 0; k < epos; ++k)
-        if (s[k] != '.') digits.push_back(s[k]);
+    // buf: [-]d.dddddddddddddde[+-]xx
+    const std::string_view s(buf, static_cast<std::size_t>(res.ptr - buf));
+    Digits15 out;
+    const std::size_t epos = s.find('e');
+    out.negative = s[0] == '-';
+    std::from_chars(s.data() + epos + 1 + (s[epos + 1] == '+' ? 1 : 0), s.data() + s.size(), out.exponent);
+    for (std::size_t k = out.negative ? 1 : 0; k < epos; ++k)
+        if (s[k] != '.') out.digits.push_back(s[k]);
+    return out;
+}
+
+namespace {
+// The significant digits without trailing zeros, laid out without an
+// exponent.
+std::string positional(const Digits15& d, bool leadingZero)
+{
+    std::string digits = d.digits;
     while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
     // The result is appended piece by piece: GCC 12 mistakes "." + std::string&& for an
     // overlapping copy (-Wrestrict) once inlined at -O3.
-    std::string out = neg ? "-" : "";
-    if (exp10 >= 15 || exp10 < -4) {
-        out += digits.substr(0, 1);
-        if (digits.size() > 1) {
-            out += '.';
-            out.append(digits, 1);
-        }
-        const int ae = std::abs(exp10);
-        out += exp10 < 0 ? "E-" : "E+";
-        if (ae < 10) out += '0';
-        out += std::to_string(ae);
-        return out;
-    }
-    if (exp10 >= 0) {
-        std::size_t intLen = static_cast<std::size_t>(exp10) + 1;
+    std::string out = d.negative ? "-" : "";
+    if (d.exponent >= 0) {
+        std::size_t intLen = static_cast<std::size_t>(d.exponent) + 1;
         if (digits.size() <= intLen) {
             out += digits + std::string(intLen - digits.size(), '0');
         } else {
@@ -365,11 +475,89 @@ std::string displayForm(double v, bool leadingZero)
     }
     if (leadingZero) out += "0";
     out += '.';
-    out.append(static_cast<std::size_t>(-exp10 - 1), '0');
+    out.append(static_cast<std::size_t>(-d.exponent - 1), '0');
     out += digits;
     return out;
 }
+
+// VB's display form of a double: up to 15 significant digits, no trailing
+// zeros, exponent form ("1E+15", "1.5E-05") outside 1E-04 .. 1E+15.
+std::string displayForm(double v, bool leadingZero)
+{
+    if (v == 0.0) return "0";
+    const Digits15 d = digits15(v);
+    if (d.exponent < 15 && d.exponent >= -4) return positional(d, leadingZero);
+    std::string digits = d.digits;
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    std::string out = d.negative ? "-" : "";
+    out += digits.substr(0, 1);
+    if (digits.size() > 1) {
+        out += '.';
+        out.append(digits, 1);
+    }
+    const int ae = std::abs(d.exponent);
+    out += d.exponent < 0 ? "E-" : "E+";
+    if (ae < 10) out += '0';
+    out += std::to_string(ae);
+    return out;
+}
 }  // namespace
+
+std::string plainNumber(double v)
+{
+    if (v == 0.0) return "0";
+    return positional(digits15(v), false);
+}
+
+std::string formatFixed(double v, bool leadingZero, int decimals)
+{
+    Digits15 d = digits15(std::fabs(v));
+    const bool negative = v < 0;
+    const std::string& digits = d.digits;
+    // Integer-and-fraction digits with the point after position (exponent + 1).
+    const int pointPos = d.exponent + 1;
+    std::string whole;   // digits before the point
+    std::string frac;    // all digits after the point
+    if (pointPos <= 0) {
+        frac = std::string(static_cast<std::size_t>(-pointPos), '0') + digits;
+    } else if (pointPos >= static_cast<int>(digits.size())) {
+        whole = digits + std::string(static_cast<std::size_t>(pointPos) - digits.size(), '0');
+    } else {
+        whole = digits.substr(0, static_cast<std::size_t>(pointPos));
+        frac = digits.substr(static_cast<std::size_t>(pointPos));
+    }
+    const bool roundUp = static_cast<int>(frac.size()) > decimals && frac[static_cast<std::size_t>(decimals)] >= '5';
+    if (static_cast<int>(frac.size()) < decimals) frac += std::string(static_cast<std::size_t>(decimals) - frac.size(), '0');
+    frac.resize(static_cast<std::size_t>(decimals));
+    std::string all = whole + frac;
+    if (roundUp) {
+        int i = static_cast<int>(all.size()) - 1;
+        for (; i >= 0; --i) {
+            if (all[static_cast<std::size_t>(i)] == '9') {
+                all[static_cast<std::size_t>(i)] = '0';
+            } else {
+                ++all[static_cast<std::size_t>(i)];
+                break;
+            }
+        }
+        if (i < 0) all.insert(all.begin(), '1');
+    }
+    const std::size_t wholeLen = all.size() - static_cast<std::size_t>(decimals);
+    whole = all.substr(0, wholeLen);
+    frac = all.substr(wholeLen);
+    const std::size_t nz = whole.find_first_not_of('0');
+    whole = nz == std::string::npos ? std::string() : whole.substr(nz);
+    if (whole.empty() && leadingZero) whole = "0";
+    const bool nonZero = all.find_first_not_of('0') != std::string::npos;
+    std::string out;
+    if (negative && nonZero) out += '-';
+    out += whole;
+    if (decimals > 0) {
+        out += '.';
+        out += frac;
+    }
+    return out;
+}
 
 std::string Str(double v)
 {

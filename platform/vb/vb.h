@@ -55,6 +55,13 @@ enum : int {
 // ---- Windows-1252 texts --------------------------------------------------
 QString toQString(std::string_view cp1252);
 std::string fromQString(const QString& text);   // unmappable characters become '?'
+// The text in the character set of the terminal (the locale's LC_CTYPE), for
+// standard output and standard error.  The C / POSIX locale, which names no
+// real character set, gets UTF-8; characters the set lacks are transliterated
+// or become '?'.
+std::string toTerminal(std::string_view cp1252);
+// The same for a named character set ("UTF-8", "ISO-8859-15", "ANSI_X3.4-1968").
+std::string toCharset(std::string_view cp1252, const std::string& charset);
 unsigned char upperChar(unsigned char c);        // Windows-1252 case table
 unsigned char lowerChar(unsigned char c);
 std::string UCase(std::string_view s);
@@ -68,6 +75,11 @@ bool equalsNoCase(std::string_view a, std::string_view b);
 std::int16_t CInt(double v);
 std::int32_t CLng(double v);
 std::uint8_t CByte(double v);
+// The 64-bit form (CLngLng): error 6 outside the range.
+std::int64_t CLngLng(double v);
+// True, with the value in out, when v is a whole number an int64 holds
+// exactly; false for fractions, NaN, infinity and values out of range.
+bool wholeNumber(double v, std::int64_t& out);
 // Val: blanks, tabs and line breaks skipped anywhere; one sign, digits, one
 // decimal point, an exponent (E or D); &H / &O prefixes (16-bit values up to
 // &HFFFF, else 32-bit; more than 32 bits is error 6); stops at the first
@@ -77,10 +89,35 @@ double Val(std::string_view s);
 // point, exponent), whatever the process locale; false when it is not one or
 // is not finite.
 bool parseNumber(std::string_view text, double& out);
+// Arithmetic that VB stops with an error: the square root of a negative
+// number (error 5), a division by zero (error 11), arcsine or arccosine of a
+// value beyond 1 (error 5).
+double Sqr(double v);
+double Divide(double numerator, double denominator);
+double ArcSin(double v);
+double ArcCos(double v);
 // Str: leading blank for non-negative numbers, VB's shortest form.
 std::string Str(double v);
 // The number without the leading blank (CStr of a double).
 std::string CStr(double v);
+
+// The one number writer every number text is built from: the decimal digits
+// of a finite double's 15-significant-digit form, independent of the locale.
+// v = (negative ? -1 : 1) * d0.d1d2...d14 * 10^exponent.  Error 6 for NaN and
+// infinity.
+struct Digits15 {
+    bool negative = false;
+    std::string digits;   // 15 digits, trailing zeros kept
+    int exponent = 0;
+};
+Digits15 digits15(double v);
+// Positional form, never an exponent, no leading zero before the point
+// (".5"), up to 15 significant digits ("0" for zero).
+std::string plainNumber(double v);
+// A fixed number of decimals, rounded half away from zero from the 15-digit
+// form (2.675 gives "2.68"); the zero before the point only when leadingZero;
+// a minus sign only when a non-zero digit remains.
+std::string formatFixed(double v, bool leadingZero, int decimals);
 
 // ---- 1-based string helpers --------------------------------------------------
 // length -1 (the default): the rest of the text.  Error 5 for start < 1 or length < -1.

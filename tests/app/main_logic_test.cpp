@@ -284,16 +284,34 @@ TEST_F(LoadDatabasesTest, MissingEditionCatalogAsksTheUser)
     EXPECT_TRUE(gbl::DataDB != nullptr);
 }
 
-TEST_F(LoadDatabasesTest, OnlyTheMasterDatabaseServesAsCatalog)
+TEST_F(LoadDatabasesTest, OnlyTheMasterDatabaseServesAsCatalogWhenItHoldsOne)
 {
     fixtures::DataFolder folder("BRENTAX", true, "");
+    {
+        auto master = dao::Database::open(folder.file("Fnlx.mdb"));
+        fixtures::generalParameters(*master, 30, {{5, "1/16"}, {29, "True"}});
+        master->close();
+    }
     EXPECT_EQ(LoadDatabases(folder.path, asker({})), "");
     EXPECT_EQ(asked, 0);
     EXPECT_EQ(gbl::CatalogDbName, "FNLX");
     EXPECT_EQ(gbl::DataDB, gbl::FnlxDB);
-    // No general parameters anywhere: inches, thirty-seconds.
-    EXPECT_EQ(gbl::MetricMode, 0);
-    EXPECT_EQ(gbl::FractionPrecision, 1.0);
+    EXPECT_EQ(gbl::MetricMode, 1);
+    EXPECT_EQ(gbl::FractionPrecision, 0.0);
+    EXPECT_EQ(modGblProcs::ErrorReportText(), "");
+}
+
+TEST_F(LoadDatabasesTest, MissingCatalogIsNamedWithTheFolderItWasLookedFor)
+{
+    // The catalog file deleted: the master alone is left, and it holds no catalog.
+    fixtures::DataFolder folder("BRENTAX", true, "");
+    const std::string message = LoadDatabases(folder.path, asker({}));
+    EXPECT_EQ(message, "The catalog database \"BRENTAX.mdb\" was not found in the data folder " + folder.path +
+                           ". The program will close.");
+    EXPECT_EQ(asked, 0);
+    EXPECT_FALSE(gbl::FnlxDB);
+    EXPECT_FALSE(gbl::DataDB);
+    EXPECT_EQ(modGblProcs::ErrorReportText(), "");   // no database-engine error on the way
 }
 
 TEST_F(LoadDatabasesTest, FailuresEndWithAMessageAndNoOpenDatabase)

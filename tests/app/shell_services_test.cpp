@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+
 namespace {
 
 class ShellServicesTest : public ::testing::Test {
@@ -59,6 +61,20 @@ TEST_F(ShellServicesTest, ErrorReportsAccumulateExactly)
     modGblProcs::setProblemWindowHook([] { throw std::runtime_error("no window"); });
     EXPECT_NO_THROW(modGblProcs::ReportError("x", "1", "y"));
     EXPECT_EQ(modGblProcs::ErrorReportText(), "");
+}
+
+TEST_F(ShellServicesTest, ErrorReportsOnTheTerminalFollowItsCharacterSet)
+{
+    // Without a problem window the report goes to standard error: the
+    // Windows-1252 text of the catalog in the terminal's set, here UTF-8.
+    std::setlocale(LC_CTYPE, "C.UTF-8");
+    testing::internal::CaptureStderr();
+    modGblProcs::ReportError("Part 3\xB0 \x93" "corner\x94 missing", "3021", "caf\xE9: Load");
+    const std::string err = testing::internal::GetCapturedStderr();
+    std::setlocale(LC_CTYPE, "C");
+    EXPECT_EQ(err, "ERROR Part 3\u00b0 \u201ccorner\u201d missing-ErrNum(3021) caf\u00e9: Load\n");
+    // The collected report keeps the program's own bytes.
+    EXPECT_EQ(modGblProcs::ErrorReportText(), "\r\nERROR Part 3\xB0 \x93" "corner\x94 missing-ErrNum(3021) \r\n\tcaf\xE9: Load");
 }
 
 TEST(CountOccurrences, CountsOverlappingMatches)

@@ -1,10 +1,13 @@
 #include "app/frmStartUpLogic.h"
 #include "common/NEW_UTILS.h"
 #include "fixtures.h"
+#include "support/read_only.h"
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <filesystem>
+#include <iterator>
 
 using frmStartUpLogic::ParseEditionFile;
 
@@ -118,4 +121,63 @@ TEST(StartUp, SecondInstanceOnTheSameDataFolderIsRefused)
     first.reset();
     frmStartUpLogic::SingleInstance again(a.path);
     EXPECT_TRUE(again.isFirst());
+}
+
+TEST(StartUp, ReadOnlyEditionFileAndFolderStillGiveTheEdition)
+{
+    fixtures::DataFolder folder("DRAL", false, "");
+    fixtures::writeFile(folder.file("viverodu.fle"), fixtures::editionBytes("CBRENTAX" + E, 'P'));
+    NEW_UTILS::closeAllFiles();
+    frmStartUpLogic::PrepareDataFolder(folder.path);
+    {
+        testsupport::ReadOnly readOnly({folder.file("viverodu.fle"), folder.path});
+        EXPECT_NO_THROW(frmStartUpLogic::ReadEdition());
+    }
+    EXPECT_EQ(gbl::EditionCode, "CBRENTAX");
+    EXPECT_EQ(gbl::EditionOptionP, -1);
+    fixtures::resetState();
+}
+
+TEST(StartUp, RefusesASecondInstanceAndAFolderItCannotWrite)
+{
+    fixtures::DataFolder folder("BRENTAX", false, "");
+    const auto count = [&] { return std::distance(std::filesystem::directory_iterator(folder.path), {}); };
+    const auto before = count();
+    EXPECT_EQ(frmStartUpLogic::StartRefusal(folder.path, true), "");
+    EXPECT_EQ(frmStartUpLogic::StartRefusal(folder.path, false),
+              "eQuarro is already running on the data folder " + folder.path +
+                  ". Switch to that window, or start this one on another folder with --data-dir.");
+    std::string readOnlyRefusal;
+    {
+        testsupport::ReadOnly readOnly({folder.path});
+        EXPECT_FALSE(frmStartUpLogic::CanWriteFolder(folder.path));
+        readOnlyRefusal = frmStartUpLogic::StartRefusal(folder.path, true);
+    }
+    EXPECT_EQ(readOnlyRefusal.rfind("The data folder " + folder.path + " cannot be written.", 0), 0u) << readOnlyRefusal;
+    EXPECT_NE(readOnlyRefusal.find("--data-dir"), std::string::npos);
+    // The write test leaves nothing behind.
+    EXPECT_TRUE(frmStartUpLogic::CanWriteFolder(folder.path));
+    EXPECT_EQ(count(), before);
+}
+
+TEST(StartUp, FailuresAreToldOnStandardErrorAndInABoxWhenWindowsCanShowOne)
+{
+    auto backend = std::make_shared<ui::ScriptedBackend>();
+    ui::setBackend(backend);
+    const std::string text = "The data folder /tmp/caf\xE9 cannot be written.";
+    std::setlocale(LC_CTYPE, "C.UTF-8");
+    testing::internal::CaptureStderr();
+    frmStartUpLogic::ReportStartFailure(text, false);
+    const std::string alone = testing::internal::GetCapturedStderr();
+    testing::internal::CaptureStderr();
+    frmStartUpLogic::ReportStartFailure(text, true);
+    const std::string withBox = testing::internal::GetCapturedStderr();
+    std::setlocale(LC_CTYPE, "C");
+    ui::setBackend(nullptr);
+    // In the terminal's character set (UTF-8 here), never the raw Windows-1252 byte.
+    EXPECT_EQ(alone, "equarro: The data folder /tmp/caf\u00e9 cannot be written.\n");
+    EXPECT_EQ(withBox, alone);
+    ASSERT_EQ(backend->shownMessages.size(), 1u);
+    EXPECT_EQ(backend->shownMessages[0], text);
+    EXPECT_EQ(backend->shownButtons[0], ui::vbCritical | ui::vbOKOnly);
 }

@@ -9,6 +9,7 @@
 #include "common/modDbsUtils_menu.h"
 #include "common/modGblProcs.h"
 #include "catalog/transfer/frmTransferMngr.h"
+#include "platform/ui/mainWindowLink.h"
 #include "editor/frmColorSel.h"
 #include "fixtures.h"
 #include "project/frmCatSelect.h"
@@ -34,6 +35,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
 
 namespace {
 
@@ -179,11 +181,76 @@ TEST_F(WindowsTest, MainWindowCarriesTheMenusToolbarAndProjectList)
     EXPECT_EQ(main->toolButton("Submittals")->toolTip(), "Subvantix");
     EXPECT_TRUE(main->toolButton("Bid Recap")->isCheckable());
 
+}
+
+TEST_F(WindowsTest, F1OnTheProjectListOpensTheContentsAndEscapeClosesTheHelp)
+{
+    fixtures::DataFolder folder("BRENTAX");
+    start(folder);
     std::vector<std::string> pages;
     modGblProcs::setHelpHooks([&](const std::string& p) { pages.push_back(p); }, {});
-    main->findChild<QAction*>("F1Help")->trigger();
+    QAction* f1 = main->findChild<QAction*>("F1Help");
+    ASSERT_NE(f1, nullptr);
+    f1->trigger();   // the project list is the active child
+    modGblProcs::ReportError("x", "1", "y");   // the problem window comes to the front
+    pump();
+    f1->trigger();
     modGblProcs::setHelpHooks({}, {});
-    EXPECT_EQ(pages, (std::vector<std::string>{folder.path + "/help/1100.html"}));
+    EXPECT_EQ(pages, (std::vector<std::string>{folder.path + "/help/1001.html", folder.path + "/help/1100.html"}));
+
+    std::filesystem::create_directories(folder.file("help"));
+    fixtures::writeFile(folder.file("help/1001.html"), "<html><body>Contents</body></html>");
+    HelpWindow::ShowPage(folder.file("help/1001.html"));
+    HelpWindow* help = HelpWindow::instance();
+    ASSERT_NE(help, nullptr);
+    help->browser->setFocus();
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(help->browser, &escape);
+    EXPECT_FALSE(ui::isFormLoaded("HelpWindow"));
+    EXPECT_EQ(HelpWindow::instance(), nullptr);
+    pump();
+}
+
+TEST_F(WindowsTest, ToolbarComesBackWhenEveryJobReturns)
+{
+    fixtures::DataFolder folder("BRENTAX");
+    start(folder);
+    frmOrderList::instance()->addProjectRow("Job1", "");
+    const char* jobs[] = {"Bid Recap", "PO",        "Proposal",   "BOM/DWGS",
+                          "Metal Opt", "Glass Opt", "Cad Export", "Structural"};
+    for (const char* caption : jobs) {
+        main->toolButton(caption)->click();   // a greyed-out bar would ignore the click
+        EXPECT_TRUE(main->Toolbar1->isEnabled()) << caption;
+    }
+    ASSERT_EQ(modDbsUtils::MenuResponses().size(), std::size(jobs));
+    EXPECT_EQ(modDbsUtils::MenuResponses().back().second, "STRUCTURALANALYSIS");
+
+    // The processing dialog turns the bar on itself when it unloads: while it
+    // is open after the job returned, the bar stays off.
+    int dialog = 0;
+    ui::registerWindow("frmPrjOptimize", &dialog);
+    main->toolButton("Bid Recap")->click();
+    EXPECT_FALSE(main->Toolbar1->isEnabled());
+    ui::unregisterWindow("frmPrjOptimize", &dialog);
+    main->setToolbarEnabled(true);
+}
+
+TEST_F(WindowsTest, ToolbarComesBackWhenAJobFails)
+{
+    fixtures::DataFolder folder("BRENTAX");
+    start(folder);
+    frmOrderList::instance()->addProjectRow("Job1", "");
+    // A job whose first step fails: the error is reported and the bar is usable.
+    mainWindowLink::Hooks hooks;
+    hooks.setToolbarEnabled = [this](bool on) { main->setToolbarEnabled(on); };
+    hooks.setTimer1Enabled = [](bool) { vb::raise(vb::ErrPermissionDenied, "Permission denied", "test"); };
+    mainWindowLink::setHooks(hooks);
+    main->toolButton("PO")->click();
+    EXPECT_TRUE(main->Toolbar1->isEnabled());
+    EXPECT_NE(modGblProcs::ErrorReportText().find("Permission denied-ErrNum(70)"), std::string::npos)
+        << modGblProcs::ErrorReportText();
+    EXPECT_NE(modGblProcs::ErrorReportText().find("frmMain: Toolbar1_ButtonClick"), std::string::npos);
+    EXPECT_FALSE(main->toolButton("PO")->isChecked());
 }
 
 TEST_F(WindowsTest, MenuCommandsRunTheirJobsOrOpenTheirWindows)
@@ -195,7 +262,7 @@ TEST_F(WindowsTest, MenuCommandsRunTheirJobsOrOpenTheirWindows)
     main->menuAction("munBidRecap")->trigger();
     ASSERT_EQ(modDbsUtils::MenuResponses().size(), 1u);
     EXPECT_EQ(modDbsUtils::MenuResponses()[0], std::make_pair(std::string("200-22-0"), std::string("BIDRECAP")));
-    EXPECT_FALSE(main->Toolbar1->isEnabled());   // a job window enables it again
+    EXPECT_TRUE(main->Toolbar1->isEnabled());   // back once the job returned
     EXPECT_FALSE(main->Toolbar1->isVisible());
     EXPECT_TRUE(main->Timer1->isActive());
     EXPECT_FALSE(ui::isFormLoaded("frmOrderList"));   // the command unloaded the active child

@@ -1,6 +1,5 @@
 #include "fldatutils_fixture.h"
 
-#include "engine/frame_state.h"
 
 namespace {
 
@@ -99,14 +98,15 @@ TEST_F(Assemblies, ConvertForTheStickEditor)
 
 TEST_F(Assemblies, SectionProperties)
 {
-    frame_state::SizeStickArrays(3);
+    std::int32_t part = 0;   // the part of stick 1, as the frame engine holds it
+    FLDATUTILS::services().StickPart = [&part](std::int32_t stick) { return stick == 1 ? part : 0; };
     struct Stick {
         std::int32_t code;
         double ixx;
     };
     // 10,000 is one part's address (none here); 20,003 is MULL and CAP.
     for (const Stick s : {Stick{2, 3}, Stick{3, 0.5}, Stick{20003, 3.5}, Stick{10000, 0}, Stick{0, 0}, Stick{4, 0}}) {
-        frame_state::StickOutlineX(1, 0) = s.code;
+        part = s.code;
         double ixx = -1;
         FLDATUTILS::RECALL_SXX_VALUES(1, ixx);
         EXPECT_DOUBLE_EQ(ixx, s.ixx) << s.code;

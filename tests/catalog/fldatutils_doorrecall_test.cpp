@@ -1,7 +1,6 @@
 #include "fldatutils_fixture.h"
 
 #include "catalog/partdata/FLDATUTILS_doorframe.h"
-#include "engine/frame_state.h"
 #include "platform/settings/settings.h"
 
 #include <map>
@@ -91,14 +90,16 @@ protected:
         add(master, "FL_COLORS", {2, "#40 BLACK", "#40 BLACK"});
         plainTable(master, "FL_FRAME TYPE", {{"FL_FRAME TYPE", dao::FieldType::Text}}, {});
         for (int i = 1; i <= 29; ++i) add(master, "FL_FRAME TYPE", {"FT" + std::to_string(i)});
-        frame_state::FrameAssemblyList.clear();
+        assemblyList.clear();
+        FLDATUTILS::services().FrameAssemblyList = [this] { return &assemblyList; };
         gbl::FnlxDB = master;
     }
+    std::string assemblyList;   // the current frame's assembly data, as the frame engine holds it
+
     void TearDown() override
     {
         gbl::FnlxDB.reset();
         settings::setStoreFile({});
-        frame_state::FrameAssemblyList.clear();
         CatalogFixture::TearDown();
     }
     void addPart(const std::string& name, int o4, const std::string& function, const std::string& features = "")
@@ -422,7 +423,7 @@ TEST_F(DoorRecall, FrameMembersFromTheDoorGroup)
     std::string list;
     for (const auto& e : expected) list += e + F;
     EXPECT_EQ(o.replacement, list);
-    EXPECT_NE(frame_state::FrameAssemblyList.find(C(0) + C(12) + C(252)), std::string::npos);
+    EXPECT_NE(assemblyList.find(C(0) + C(12) + C(252)), std::string::npos);
     EXPECT_EQ(putFrames, 1);
 
     // A first row without a part starts the members at the left terminating jamb.

@@ -2,7 +2,7 @@
 #include "catalog/partdata/FLDATUTILS_private.h"
 
 #include "common/gbl.h"
-#include "engine/frame_state.h"
+#include "catalog/partdata/FLDATUTILS_services.h"
 #include "platform/vb/vb.h"
 
 #include <gtest/gtest.h>
@@ -38,13 +38,14 @@ protected:
         gbl::EditionCode = "BRENTAX";
         FLDATUTILS::resetDoorGroupPositions();
         FLDATUTILS::FLDATUTILS_PROLOGUE();
-        frame_state::CurrentDoorData.clear();
+        FLDATUTILS::services().CurrentDoorData = [this] { return &doorData; };
     }
     void TearDown() override
     {
         FLDATUTILS::resetDoorGroupPositions();
-        frame_state::CurrentDoorData.clear();
+        FLDATUTILS::services() = FLDATUTILS::Services{};
     }
+    std::string doorData;   // the current frame's door data, as the frame engine holds it
 };
 
 TEST_F(DoorData, CleanOutRemovesEveryEntryOfThePanel)
@@ -159,7 +160,7 @@ TEST_F(DoorData, StandardDoorTest)
         {"custom without frame then another", entry(2, 1, customNull) + entry(3, 1, custom), 2, 1, "INT", false},
     };
     for (const auto& c : cases) {
-        frame_state::CurrentDoorData = c.doors;
+        doorData = c.doors;
         EXPECT_EQ(FLDATUTILS::IS_DOOR_STANDARD(c.panel, c.row, c.function), c.expected) << c.what;
     }
 }
@@ -169,9 +170,9 @@ TEST_F(DoorData, StandardDoorTestWithoutPositionsReadsNoFields)
     // An edition without door-group positions: the positioned fields are empty,
     // so field 1 (the door's name) is never taken for them.
     FLDATUTILS::resetDoorGroupPositions();
-    frame_state::CurrentDoorData = entry(2, 1, record({{1, "STANDARD"}, {6, "x"}}));
+    doorData = entry(2, 1, record({{1, "STANDARD"}, {6, "x"}}));
     EXPECT_FALSE(FLDATUTILS::IS_DOOR_STANDARD(2, 1, "EXT"));
-    frame_state::CurrentDoorData = entry(2, 1, record({{1, "STANDARD"}, {6, "STANDARD"}}));
+    doorData = entry(2, 1, record({{1, "STANDARD"}, {6, "STANDARD"}}));
     EXPECT_FALSE(FLDATUTILS::IS_DOOR_STANDARD(2, 1, "EXT"));   // no frame item field
 }
 
@@ -189,7 +190,9 @@ TEST_F(DoorData, AddUpDoorLabour)
 TEST(FaceColours, EntriesOfOneStickOnly)
 {
     const std::string R = C(255);
-    frame_state::FaceModificationList = "MOVE\\1\\" + R + "NEW COLOR\\4\\112\\9\\" + R + "NEW COLOR\\4\\12\\5\\" + R;
+    std::string list;   // the current frame's face modifications, as the frame engine holds them
+    FLDATUTILS::services().FaceModificationList = [&list] { return &list; };
+    list = "MOVE\\1\\" + R + "NEW COLOR\\4\\112\\9\\" + R + "NEW COLOR\\4\\12\\5\\" + R;
     std::int32_t colour = 77;
     FLDATUTILS::CHECK_FOR_NEW_FACE_COLOR(12, colour);
     EXPECT_EQ(colour, 5);
@@ -201,14 +204,14 @@ TEST(FaceColours, EntriesOfOneStickOnly)
 
     FLDATUTILS::CLEAN_FACE_MODIFICATIONS(2);
     FLDATUTILS::CLEAN_FACE_MODIFICATIONS(12);
-    EXPECT_EQ(frame_state::FaceModificationList, "MOVE\\1\\" + R + "NEW COLOR\\4\\112\\9\\" + R);
+    EXPECT_EQ(list, "MOVE\\1\\" + R + "NEW COLOR\\4\\112\\9\\" + R);
     FLDATUTILS::CLEAN_FACE_MODIFICATIONS(112);
-    EXPECT_EQ(frame_state::FaceModificationList, "MOVE\\1\\" + R);
+    EXPECT_EQ(list, "MOVE\\1\\" + R);
 
-    frame_state::FaceModificationList = "NEW COLOR\\4\\3\\8\\";   // unterminated last command
+    list = "NEW COLOR\\4\\3\\8\\";   // unterminated last command
     FLDATUTILS::CLEAN_FACE_MODIFICATIONS(3);
-    EXPECT_EQ(frame_state::FaceModificationList, "");
-    frame_state::FaceModificationList.clear();
+    EXPECT_EQ(list, "");
+    FLDATUTILS::services() = FLDATUTILS::Services{};
 }
 
 }  // namespace

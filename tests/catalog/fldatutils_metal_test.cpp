@@ -1,8 +1,6 @@
 #include "fldatutils_fixture.h"
 
-#include "engine/frame_state.h"
 #include "platform/vb/vb.h"
-#include "project/project_state.h"
 
 namespace {
 
@@ -138,8 +136,9 @@ TEST_F(Reflect, DoorsMirroredIntoTheDoorList)
                 {"DoorKey", dao::FieldType::Integer}, {"Panel", dao::FieldType::Long}, {"ROW", dao::FieldType::Long},
                 {"DoorColorId", dao::FieldType::Integer}, {"FrameColorId", dao::FieldType::Integer}},
                {});
-    project_state::ProjectDB = db;
-    frame_state::FramePanels = 4;
+    std::int32_t panels = 4;   // the frame engine's current frame
+    FLDATUTILS::services().ProjectDB = [db] { return db; };
+    FLDATUTILS::services().FramePanels = [&panels] { return panels; };
     auto record = [](const std::string& name, const std::string& door, const std::string& frame) {
         std::string r = name + F;
         for (int i = 2; i <= 40; ++i) r += F;
@@ -163,11 +162,9 @@ TEST_F(Reflect, DoorsMirroredIntoTheDoorList)
     EXPECT_EQ(rows, (std::vector<std::string>{"2,9,1,4,1,5,7,", "2,9,2,2,2,6,8,"}));
 
     // A door beyond the frame's panels cannot be mirrored.
-    frame_state::FramePanels = 1;
+    panels = 1;
     std::string far = entry(3, 1, a);
     EXPECT_THROW(FLDATUTILS::REFLECT_GLOBAL_DOOR_DATA(2, 9, far), vb::Error);
-    project_state::ProjectDB.reset();
-    frame_state::FramePanels = 0;
     rs->close();
     db->close();
 }

@@ -1,6 +1,5 @@
 #include "fldatutils_fixture.h"
 
-#include "engine/frame_state.h"
 
 namespace {
 
@@ -257,10 +256,11 @@ TEST_F(Pricing, PricesAskedOnceAndRemembered)
 
 TEST_F(Pricing, PartDataOfAStick)
 {
-    frame_state::SizeStickArrays(3);
-    frame_state::StickOutlineY(2, 0) = 2;
-    frame_state::StickAttributeTable(2, frame_state::STK_PANEL) = 1;
-    frame_state::StickAttributeTable(2, frame_state::STK_ROW) = 3;
+    // Stick 2 of the frame engine's current frame: finish 2, panel 1 (from 0), row 3.
+    std::int32_t finish = 2;
+    FLDATUTILS::services().StickBackFinish = [&finish](std::int32_t stick) { return stick == 2 ? finish : 0; };
+    FLDATUTILS::services().StickPanel = [](std::int32_t stick) { return stick == 2 ? 1 : 0; };
+    FLDATUTILS::services().StickRow = [](std::int32_t stick) { return stick == 2 ? 3 : 0; };
     FLDATUTILS::services().LENGTH_OF_STICK_ = [](std::int32_t stick) { return stick * 1000; };
     std::int32_t stick = 2, length = 0, panel = 0, row = 0;
     std::string name, uom, function, desc, color, stock;
@@ -275,7 +275,7 @@ TEST_F(Pricing, PartDataOfAStick)
     EXPECT_EQ(panel, 2);
     EXPECT_EQ(row, 3);
 
-    frame_state::StickOutlineY(2, 0) = 9;   // no such colour
+    finish = 9;   // no such colour
     FLDATUTILS::BUILD_PART(1, stick, name, uom, function, desc, length, color, kerf, panel, row, "", stock);
     EXPECT_EQ(color, "#00 UNDEFINED");
 }

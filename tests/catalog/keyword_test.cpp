@@ -249,14 +249,17 @@ TEST_F(SearchTest, StatementsForDataControls)
     EXPECT_EQ(NullToString(rs->field(1)), "d X1");
 }
 
-TEST_F(SearchTest, MoreThanFortyHitsJoinAScratchTable)
+// Up to forty hits are named one by one; more go in one list of addresses.
+// Either way the search writes nothing to the catalog file.
+TEST_F(SearchTest, MoreThanFortyHitsGoInOneListWithoutWriting)
 {
     for (int i = 10; i < 50; ++i) item(std::string("M").append(std::to_string(i)), i, "B\\");
     ArrangeKeyworddata(T, 1);
+    const auto tablesBefore = data->tableNames();
     // B is carried by X1, X3 and M10 to M49: 42 hits.
-    const std::string joined = search({"B"}, true, false);
-    EXPECT_NE(joined.find("INNER JOIN \"CATALOG PARTS KeySrchExt\""), std::string::npos);
-    EXPECT_EQ(count(data, "SELECT COUNT(*) FROM \"CATALOG PARTS KeySrchExt\""), 42);
+    const std::string listed = search({"B"}, true, false);
+    EXPECT_NE(listed.find("\"O4\" IN (1,3,10,11,"), std::string::npos) << listed;
+    EXPECT_EQ(count(data, "SELECT COUNT(*) FROM (" + listed + ")"), 42);
     const std::string list = search({"B"}, true);
     EXPECT_EQ(std::count(list.begin(), list.end(), '\\'), 42);
     EXPECT_EQ(list.substr(0, 8), "M10\\M11\\");
@@ -264,16 +267,15 @@ TEST_F(SearchTest, MoreThanFortyHitsJoinAScratchTable)
     data->execute("UPDATE \"CATALOG PARTS\" SET \"KEY WORDS\" = 'C\\' WHERE O4 IN (48, 49)");
     ArrangeKeyworddata(T, 1);
     const std::string forty = search({"B"}, true, false);
-    EXPECT_EQ(forty.find("JOIN"), std::string::npos);
+    EXPECT_EQ(forty.find(" IN ("), std::string::npos);
     std::size_t conditions = 0;
     for (std::size_t p = forty.find("\"O4\" ="); p != std::string::npos; p = forty.find("\"O4\" =", p + 1)) ++conditions;
     EXPECT_EQ(conditions, 40u);
 
     data->execute("UPDATE \"CATALOG PARTS\" SET \"KEY WORDS\" = 'B\\' WHERE O4 IN (48)");
     ArrangeKeyworddata(T, 1);
-    search({"B"}, true, false);
-    EXPECT_EQ(count(data, "SELECT COUNT(*) FROM \"CATALOG PARTS KeySrchExt\""), 41);
-    EXPECT_EQ(count(data, "SELECT COUNT(*) FROM \"CATALOG PARTS KeySrchExt\" WHERE O4 = 49"), 0);
+    EXPECT_EQ(count(data, "SELECT COUNT(*) FROM (" + search({"B"}, true, false) + ")"), 41);
+    EXPECT_EQ(data->tableNames(), tablesBefore);
 }
 
 TEST_F(SearchTest, TheMasterCatalogIsSearchedByItsKey)

@@ -1,4 +1,7 @@
 #include "store_fixture.h"
+#include "catalog/store/catalogstore.h"
+
+#include <random>
 
 using namespace storetest;
 using namespace modGblProcs;
@@ -69,6 +72,34 @@ TEST_F(StoreTest, ReaderAnswersForAbsentItemsAndClosedTables)
     EXPECT_FALSE(RecallRecordString(key, other, unchanged, true, false, d, cc));
     EXPECT_EQ(unchanged, "kept");
     EXPECT_EQ(TableToString("5", 250, "", true, data, "X", 0, false), F);
+}
+
+// Recall by address with a key no whole number holds finds no item (the
+// screen's empty record) and converts nothing out of range; a whole key
+// still finds its item.
+TEST_F(StoreTest, RecallByAnAddressBeyondAnyIntegerFindsNothing)
+{
+    ASSERT_TRUE(store(doorA()));
+    std::string table = "CATALOG PARTS", catalog;
+    OpenCatalog(table, catalog);
+    int d = 0;
+    std::int32_t cc = 0;
+    const std::vector<std::string> keys = {"1e300", "-1e300", "9.3e18", "5.5", "1e-300"};
+    for (std::string key : keys) {
+        std::string rec = "old";
+        // No item there: the screen's empty record under that address.
+        EXPECT_TRUE(RecallRecordString(key, table, rec, true, true, d, cc)) << key;
+        EXPECT_EQ(rec, "CATALOG PARTS\\DEFAULT" + F + key + F + F + F + F + F + F + F + F + R) << key;
+    }
+    EXPECT_EQ(errors(), "");
+    // An address too large for a double is an overflow, reported.
+    std::string key = "2" + std::string(308, '0'), rec;
+    RecallRecordString(key, table, rec, true, true, d, cc);
+    EXPECT_EQ(rec, "CATALOG PARTS\\");
+    EXPECT_NE(errors().find("Overflow"), std::string::npos) << errors();
+    key = "5e0";
+    EXPECT_TRUE(RecallRecordString(key, table, rec, true, true, d, cc));
+    EXPECT_EQ(rec, doorA());
 }
 
 TEST_F(StoreTest, ExpansionAndDelimiterLevels)
@@ -227,6 +258,55 @@ TEST_F(StoreTest, AFailingItemWritesNothing)
     // The store stays usable afterwards.
     ASSERT_TRUE(store(doorA()));
     EXPECT_EQ(recall("CATALOG PARTS", "DOOR A"), doorA());
+}
+
+// A list is cut into items in one pass: the pieces are those the field
+// reader gives one by one, for random lists of field and row ends.
+TEST(StorePieces, OnePassCutMatchesTheFieldReader)
+{
+    std::mt19937 rng(7);
+    const char alphabet[] = {'a', 'b', '\xFA', '\xFF', '\xFB'};
+    for (int round = 0; round < 2000; ++round) {
+        std::string list;
+        const int length = static_cast<int>(rng() % 40);
+        for (int i = 0; i < length; ++i) list += alphabet[rng() % sizeof alphabet];
+        for (const char* delim : {"\xFA\xFF", "\xFF", "aa"}) {
+            std::vector<std::string> expected;
+            for (long n = 1;; ++n) {
+                bool found = false;
+                std::string piece = catalogstore::detail::fieldOrAll(list, n, delim, found);
+                if (!found) break;
+                expected.push_back(std::move(piece));
+            }
+            EXPECT_EQ(catalogstore::detail::allPieces(list, delim), expected) << round;
+        }
+    }
+}
+
+// Inside the caller's transaction a failing item is taken back alone: none of
+// its rows stay, the items before and after it are kept, and the caller's
+// own work is still the caller's to commit.
+TEST_F(StoreTest, AFailingItemInsideTheCallersTransactionLeavesNoPartialRows)
+{
+    const std::string bad = "CATALOG PARTS\\DOOR B" + F + "6" + F + "B" + F + "1" + F + "1" + F + "N" + F + F + F +
+                            "NO SUCH TABLE\\DOOR B" + F1 + "6" + F1 + R + F + R;
+    data->beginTrans();
+    data->execute("INSERT INTO \"PART OPTIONS\" (NAME, O4, OPTION) VALUES ('CALLER', 99, 'x')");
+    ASSERT_TRUE(store(doorA()));
+    EXPECT_FALSE(store(bad, true));
+    // A list of items: the failing one goes, its neighbours stay.
+    auto plain = [&](const std::string& name, const std::string& o4) {
+        return "CATALOG PARTS\\" + name + F + o4 + F + "x" + F + "1" + F + "1" + F + "N" + F + F + F + F + R;
+    };
+    const std::string list = plain("DOOR C", "7") + bad + plain("DOOR D", "8");
+    EXPECT_FALSE(store(list));
+    ASSERT_TRUE(data->inTransaction());
+    EXPECT_EQ(column(data, "SELECT NAME FROM \"CATALOG PARTS\" ORDER BY O4"),
+              (std::vector<std::string>{"DOOR A", "DOOR C", "DOOR D"}));
+    EXPECT_EQ(count(data, "SELECT COUNT(*) FROM \"CATALOG PARTS\" WHERE O4 = 6"), 0);
+    data->rollback();
+    EXPECT_EQ(count(data, "SELECT COUNT(*) FROM \"CATALOG PARTS\""), 0);
+    EXPECT_EQ(count(data, "SELECT COUNT(*) FROM \"PART OPTIONS\""), 0);
 }
 
 TEST_F(StoreTest, NamesWithSqlCharactersAreOnlyValues)

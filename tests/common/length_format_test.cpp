@@ -3,10 +3,12 @@
 #include "common/VBGENIN.h"
 #include "common/gbl.h"
 #include "platform/vb/vb.h"
+#include "support/vb_error.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -57,6 +59,22 @@ TEST_F(UnitState, FractionTextOfANonFiniteValueIsAnOverflow) {
         }
     }
     EXPECT_EQ(VBDATBAS::FRACTION_TEXT(1e20), "100000000000000000000");
+}
+
+// Lengths whose sixteenths overflow a double: error 6, never a conversion of
+// infinity or NaN to an integer; in thirty-seconds they stay whole numbers.
+TEST_F(UnitState, LengthsBeyondTheSixteenthsOfTheLargestDoubleOverflow) {
+    const double huge = std::numeric_limits<double>::max() / 8;
+    for (double v : {huge, -huge, std::numeric_limits<double>::max(), -1.9e307}) {
+        EXPECT_EQ(testsupport::errorOf([&] { VBDATBAS::FRACTION_TEXT(v); }), vb::ErrOverflow) << v;
+        EXPECT_EQ(testsupport::errorOf([&] { VBDATBAS::FORMAT_LENGTH(v, 0, 1); }), vb::ErrOverflow) << v;
+    }
+    gbl::DecimalInchMode = 1;
+    EXPECT_EQ(testsupport::errorOf([] { VBDATBAS::FORMAT_LENGTH(-1.9e307, 0, 1); }), vb::ErrOverflow);
+    gbl::DecimalInchMode = 0;
+    EXPECT_EQ(VBDATBAS::FRACTION_TEXT(std::numeric_limits<double>::max() / 17).substr(0, 6), "105746");
+    gbl::FractionPrecision = 1.0;
+    EXPECT_EQ(VBDATBAS::FRACTION_TEXT(-1.9e307).substr(0, 4), "-190");
 }
 
 TEST_F(UnitState, FractionTextReadsBackAsTheCutLength) {

@@ -4,6 +4,7 @@
 #include "common/VBGENIN.h"
 #include "common/VBREWRDA.h"
 #include "common/gbl.h"
+#include "support/read_only.h"
 #include "support/temp_folder.h"
 #include "support/vb_error.h"
 
@@ -201,6 +202,32 @@ TEST_F(WorkFiles, TextToRealThroughTheScratchFile) {
     std::memcpy(&expected, raw.data(), 8);
     EXPECT_EQ(std::memcmp(&value, &expected, 8), 0);
     EXPECT_EQ(bytes("viverodu.fle").substr(4995, 8), raw);
+}
+
+TEST_F(WorkFiles, ScratchFileThatCannotBeWrittenIsReadOnly) {
+    std::string content(6000, '\0');
+    content.replace(513 - 1, 8, "CBRENTAX");
+    content[5000] = '\x11';
+    content[5001] = '\x22';
+    content[5002] = '\x33';
+    writeFile("viverodu.fle", content);
+    testsupport::ReadOnly readOnly({path("viverodu.fle"), m_root});
+    VBGENIN::prologue_VBGENIN();   // opens it all the same
+    EXPECT_EQ(VBREWRDA::FILE_NAME_OF(21), "viverodu.fle");
+    std::string code(8, '\0');
+    VBREWRDA::GET_TEXT(21, 512, code);
+    EXPECT_EQ(code, "CBRENTAX");
+    double value = 7;
+    VBGENIN::TEXT_TO_REAL(value, "ABCDEFG");   // the same double, put together in memory
+    const std::string raw = std::string("ABCDE") + "\x11\x22\x33";
+    double expected = 0;
+    std::memcpy(&expected, raw.data(), 8);
+    EXPECT_EQ(std::memcmp(&value, &expected, 8), 0);
+    // A write to a file opened for reading fails plainly, and leaves the file as it was.
+    EXPECT_EQ(errorOf([] { VBREWRDA::PUT_LONG(21, 0, 5); }), 75);
+    EXPECT_EQ(bytes("viverodu.fle"), content);
+    // A missing file in a folder that cannot be written is not created.
+    EXPECT_EQ(errorOf([this] { open("NEW.BIN"); }), 75);
 }
 
 TEST_F(WorkFiles, LegacyIndexedRecords) {

@@ -10,6 +10,9 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
+#include <optional>
+#include <random>
 
 namespace {
 
@@ -22,6 +25,11 @@ using dao::TableDef;
 using dao::Value;
 
 using testsupport::errorOf;
+
+struct SeekOpCase {
+    const char* text;
+    int kind;   // 0 =, 1 >=, 2 >, 3 <=, 4 <
+};
 
 FieldDef field(const std::string& name, FieldType type, int size = 0, bool required = false)
 {
@@ -289,6 +297,201 @@ TEST_F(DaoTest, EmptyingTheTableBehindARecordsetIsSeen)
     EXPECT_TRUE(rs->eof());
 }
 
+// The cursor of a table-type recordset against a plain model: the rows sorted
+// in index order (NULL first, equal keys by ID), positions kept by ID or, for a
+// removed row, by its old keys.  Random seeks, moves, removals and changes
+// made behind the recordset must leave both on the same row.
+TEST_F(DaoTest, TableCursorFollowsAPlainSortedModel)
+{
+    TableDef t;
+    t.name = "Mix";
+    t.fields = {field("ID", FieldType::Counter), field("Name", FieldType::Text, 10), field("Qty", FieldType::Integer)};
+    IndexDef both = index("NameQty", {"Name", "Qty"});
+    both.descending = {false, true};
+    IndexDef nonNull = index("QtyOnly", {"Qty"});
+    nonNull.ignoreNulls = true;
+    t.indexes = {index("PrimaryKey", {"ID"}, true, true), both, nonNull};
+    db->createTable(t);
+
+    struct ModelRow { long id; std::optional<std::string> name; std::optional<int> qty; };
+    std::vector<ModelRow> rows;
+    std::mt19937 rng(20240611);
+    auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+    auto randomName = [&]() -> std::optional<std::string> {
+        if (pick(6) == 0) return std::nullopt;
+        std::string s(1, static_cast<char>((pick(2) ? 'a' : 'A') + pick(4)));
+        return s;
+    };
+    auto randomQty = [&]() -> std::optional<int> {
+        if (pick(6) == 0) return std::nullopt;
+        return pick(4);
+    };
+    auto toValue = [](const auto& o) { return o ? Value(*o) : Value(); };
+    auto insertBehind = [&] {
+        ModelRow r{0, randomName(), randomQty()};
+        db->execute("INSERT INTO Mix (Name, Qty) VALUES (?, ?)", {toValue(r.name), toValue(r.qty)});
+        r.id = static_cast<long>(db->openRecordset("SELECT max(ID) FROM Mix", RecordsetType::Snapshot)->field(0).toInt64());
+        rows.push_back(r);
+    };
+    for (int i = 0; i < 40; ++i) insertBehind();
+
+    // Keys of a row in the index as comparable tuples: NULL smallest, text without case.
+    using Key = std::vector<std::optional<std::string>>;
+    auto lower = [](std::string s) { for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c))); return s; };
+    auto qtyText = [](int q) { return std::string(1, static_cast<char>('0' + q)); };
+    struct Order { const char* name; bool useName; };
+    auto keyOf = [&](const ModelRow& r, bool byName) {
+        Key k;
+        if (byName) {
+            k.push_back(r.name ? std::optional<std::string>(lower(*r.name)) : std::nullopt);
+            k.push_back(r.qty ? std::optional<std::string>(qtyText(*r.qty)) : std::nullopt);
+        } else {
+            k.push_back(r.qty ? std::optional<std::string>(qtyText(*r.qty)) : std::nullopt);
+        }
+        return k;
+    };
+    // <0, 0, >0 in index order over the first n parts (Qty descending in NameQty).
+    auto compare = [&](const Key& a, const Key& b, bool byName, std::size_t n) {
+        for (std::size_t i = 0; i < n; ++i) {
+            int c = 0;
+            if (!a[i] && b[i]) c = -1;
+            else if (a[i] && !b[i]) c = 1;
+            else if (a[i] && b[i]) c = *a[i] < *b[i] ? -1 : (*a[i] > *b[i] ? 1 : 0);
+            if (byName && i == 1) c = -c;
+            if (c) return c;
+        }
+        return 0;
+    };
+    auto sorted = [&](bool byName) {
+        std::vector<ModelRow> out;
+        for (const auto& r : rows)
+            if (byName || r.qty) out.push_back(r);
+        std::stable_sort(out.begin(), out.end(), [&](const ModelRow& a, const ModelRow& b) {
+            const int c = compare(keyOf(a, byName), keyOf(b, byName), byName, byName ? 2 : 1);
+            return c < 0 || (c == 0 && a.id < b.id);
+        });
+        return out;
+    };
+
+    for (const Order order : {Order{"NameQty", true}, Order{"QtyOnly", false}}) {
+        const bool byName = order.useName;
+        auto rs = db->openRecordset("Mix", RecordsetType::Table);
+        rs->setIndex(order.name);
+        // The model's place: the current ID, or -1 before the first, -2 after the last, or a removed row.
+        long current = 0;
+        std::optional<std::pair<Key, long>> removed;
+        auto placeOf = [&](const std::vector<ModelRow>& v) {
+            // Index of the current row, or of the first row after the removed one.
+            if (!removed && current == -1) return -1L;
+            for (std::size_t i = 0; i < v.size(); ++i) {
+                if (removed) {
+                    const int c = compare(keyOf(v[i], byName), removed->first, byName, byName ? 2 : 1);
+                    if (c > 0 || (c == 0 && v[i].id > removed->second)) return static_cast<long>(i);
+                } else if (v[i].id == current) {
+                    return static_cast<long>(i);
+                }
+            }
+            return static_cast<long>(v.size());
+        };
+        auto setFrom = [&](const std::vector<ModelRow>& v, long i) {
+            removed.reset();
+            current = i < 0 ? -1 : (i >= static_cast<long>(v.size()) ? -2 : v[static_cast<std::size_t>(i)].id);
+        };
+        rs->moveFirst();
+        setFrom(sorted(byName), 0);
+        for (int step = 0; step < 600; ++step) {
+            const auto v = sorted(byName);
+            const int what = pick(10);
+            std::string did;
+            if (what == 0) {
+                insertBehind();
+                did = "insert behind";
+            } else if (what == 1 && !rows.empty()) {
+                auto& r = rows[static_cast<std::size_t>(pick(static_cast<int>(rows.size())))];
+                r.name = randomName();
+                r.qty = randomQty();
+                db->execute("UPDATE Mix SET Name = ?, Qty = ? WHERE ID = ?", {toValue(r.name), toValue(r.qty), Value(r.id)});
+                if (r.id == current && !byName && !r.qty) {   // left the index that skips empty keys
+                    removed = std::make_pair(Key{}, r.id);
+                }
+                did = "update behind";
+                if (removed && removed->first.empty()) {
+                    // The removed row's place is where it was before the change.
+                    for (const auto& old : v)
+                        if (old.id == r.id) removed->first = keyOf(old, byName);
+                }
+            } else if (what == 2 && current > 0 && !removed) {
+                rs->remove();
+                for (const auto& r : v)
+                    if (r.id == current) removed = std::make_pair(keyOf(r, byName), r.id);
+                rows.erase(std::remove_if(rows.begin(), rows.end(), [&](const ModelRow& r) { return r.id == current; }), rows.end());
+                did = "remove";
+            } else if (what <= 4) {
+                const SeekOpCase ops[] = {{"=", 0}, {">=", 1}, {">", 2}, {"<=", 3}, {"<", 4}};
+                const auto& op = ops[pick(5)];
+                ModelRow probe{0, randomName(), randomQty()};
+                const std::size_t parts = byName ? static_cast<std::size_t>(1 + pick(2)) : 1;
+                std::vector<Value> keys;
+                if (byName) {
+                    keys.push_back(toValue(probe.name));
+                    if (parts == 2) keys.push_back(toValue(probe.qty));
+                } else {
+                    keys.push_back(toValue(probe.qty));
+                }
+                rs->seek(op.text, keys);
+                const Key pk = keyOf(probe, byName);
+                long found = -1;
+                const long n = static_cast<long>(v.size());
+                if (op.kind <= 2) {
+                    for (long i = 0; i < n && found < 0; ++i) {
+                        const int c = compare(keyOf(v[static_cast<std::size_t>(i)], byName), pk, byName, parts);
+                        if ((op.kind == 0 && c == 0) || (op.kind == 1 && c >= 0) || (op.kind == 2 && c > 0)) found = i;
+                    }
+                } else {
+                    for (long i = n - 1; i >= 0 && found < 0; --i) {
+                        const int c = compare(keyOf(v[static_cast<std::size_t>(i)], byName), pk, byName, parts);
+                        if ((op.kind == 3 && c <= 0) || (op.kind == 4 && c < 0)) found = i;
+                    }
+                }
+                EXPECT_EQ(rs->noMatch(), found < 0) << "seek " << op.text << " step " << step;
+                setFrom(v, found < 0 ? n : found);
+                did = std::string("seek ") + op.text;
+            } else if (what <= 6) {
+                const long i = placeOf(v);
+                if (rs->eof()) continue;
+                rs->moveNext();
+                setFrom(v, removed ? i : i + 1);
+                did = "moveNext";
+            } else if (what <= 8) {
+                long i = placeOf(v);
+                if (rs->bof()) continue;
+                rs->movePrevious();
+                setFrom(v, i - 1);
+                did = "movePrevious";
+            } else {
+                if (pick(2)) {
+                    rs->moveFirst();
+                    setFrom(v, 0);
+                } else {
+                    rs->moveLast();
+                    setFrom(v, v.empty() ? 0 : static_cast<long>(v.size()) - 1);
+                }
+                did = "moveFirst/Last";
+            }
+            // Both on the same place.
+            if (removed) {
+                EXPECT_EQ(errorOf([&] { rs->field("ID"); }), dao::ErrRecordDeleted) << did << " step " << step;
+            } else if (current > 0) {
+                ASSERT_FALSE(rs->eof()) << did << " step " << step;
+                EXPECT_EQ(rs->field("ID").toInt64(), current) << did << " step " << step << " " << order.name;
+            } else {
+                EXPECT_EQ(errorOf([&] { rs->field("ID"); }), dao::ErrNoCurrentRecord) << did << " step " << step;
+            }
+            EXPECT_EQ(rs->recordCount(), static_cast<long>(sorted(byName).size()));
+        }
+    }
+}
+
 // ---- Exact bytes -------------------------------------------------------------------
 
 TEST_F(DaoTest, TextAndMemoKeepEveryByte)
@@ -375,6 +578,103 @@ TEST_F(DaoTest, ValueThatDoesNotFitLeavesTheRowUnchanged)
         EXPECT_EQ(rs->field("Price").toDouble(), 1.5);
         EXPECT_EQ(rs->field("Name").toString(), "a");
     }
+}
+
+// The number of the dao::Error f raises (0 when it returns or raises another kind).
+int daoErrorOf(const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (const dao::Error& e) {
+        return e.number();
+    } catch (...) {
+        return -1;
+    }
+    return 0;
+}
+
+// Dates outside 1 January 100 .. 31 December 9999, days that do not exist,
+// times outside a day and NaN or infinity in any field are refused with
+// 3421, by the recordset and by the table itself, and leave the row as it was.
+TEST_F(DaoTest, DatesOutOfRangeAndNonFiniteNumbersAreRefused)
+{
+    TableDef t;
+    t.name = "Kinds";
+    t.fields = {field("When", FieldType::Date), field("Ratio", FieldType::Double), field("Notes", FieldType::Memo),
+                field("Label", FieldType::Text, 10), field("Qty", FieldType::Long), field("Cost", FieldType::Currency)};
+    db->createTable(t);
+    db->execute("INSERT INTO Kinds (\"When\", Ratio, Notes, Label, Qty, Cost) VALUES (45352, 0.5, 'n', 'l', 3, 2)");
+    const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+    struct Case { const char* field; Value v; };
+    const Case cases[] = {
+        {"When", "2000-2000000000-1"}, {"When", "1/1/2000 -2147483648:00"}, {"When", "1/1/99999999"},
+        {"When", "1/1/2000 99999999999:00"}, {"When", "0099-12-31"}, {"When", "10000-01-01"}, {"When", "2/30/2021"},
+        {"When", "2/29/2023"}, {"When", "1/1/2000 24:00"}, {"When", "1/1/2000 13:00 PM"}, {"When", "-1/1/2000"},
+        {"When", 1e300}, {"When", -657435.0}, {"When", 2958466.0}, {"When", nan}, {"When", inf},
+        {"Ratio", nan}, {"Ratio", inf}, {"Ratio", -inf}, {"Notes", nan}, {"Label", inf}, {"Qty", nan}, {"Cost", nan},
+    };
+    auto rs = db->openRecordset("Kinds", RecordsetType::Table);
+    for (const auto& c : cases) {
+        const std::string shown = c.v.isText() ? c.v.toString() : std::to_string(c.v.toDouble());
+        rs->moveFirst();
+        rs->edit();
+        EXPECT_EQ(daoErrorOf([&] { rs->setField(c.field, c.v); }), dao::ErrTypeConversion) << c.field << " " << shown;
+        rs->update();
+        EXPECT_EQ(daoErrorOf([&] { db->execute("UPDATE Kinds SET " + dao::quoteIdentifier(c.field) + " = ?", {c.v}); }),
+                  dao::ErrTypeConversion)
+            << c.field << " " << shown;
+        rs->moveFirst();
+        EXPECT_EQ(rs->field("When").toDouble(), 45352) << shown;
+        EXPECT_EQ(rs->field("Ratio").toDouble(), 0.5) << shown;
+        EXPECT_EQ(rs->field("Notes").toString(), "n") << shown;
+    }
+    // The ends of the range and real days are dates.
+    const struct { Value v; double day; } good[] = {
+        {"0100-01-01", -657434}, {"12/31/9999 23:59:59", 2958465 + 86399 / 86400.0}, {"2/29/2024", 45351},
+        {"2024-03-01 12:00 PM", 45352.5}, {"1/1/00", 36526}, {-657434.0, -657434}, {"13:30", 0.5625},
+    };
+    for (const auto& g : good) {
+        rs->moveFirst();
+        rs->edit();
+        rs->setField("When", g.v);
+        rs->update();
+        rs->moveFirst();
+        EXPECT_DOUBLE_EQ(rs->field("When").toDouble(), g.day) << g.v.toString();
+    }
+}
+
+// Which check refused a value comes from the check's kind, never from text in
+// the field's name.
+TEST_F(DaoTest, RefusalsAreNamedByTheirCheckWhateverTheFieldsAreCalled)
+{
+    TableDef t;
+    t.name = "Odd";
+    FieldDef strict = field("eq_zero_B", FieldType::Text, 5);
+    strict.allowZeroLength = false;
+    t.fields = {field("Aeq_zero_", FieldType::Text, 20), field("B", FieldType::Text, 5), strict,
+                field("eq_len_eq_range_", FieldType::Integer)};
+    db->createTable(t);
+    db->execute("INSERT INTO Odd (B, eq_zero_B) VALUES ('b', 'z')");
+    auto rs = db->openRecordset("Odd", RecordsetType::Table);
+    const std::string tooLong(21, 'x');
+    rs->moveFirst();
+    rs->edit();
+    EXPECT_EQ(daoErrorOf([&] { rs->setField("Aeq_zero_", tooLong); }), dao::ErrFieldTooLong);
+    EXPECT_EQ(daoErrorOf([&] { rs->setField("eq_zero_B", ""); }), dao::ErrZeroLength);
+    EXPECT_EQ(daoErrorOf([&] { rs->setField("eq_len_eq_range_", "x"); }), dao::ErrTypeConversion);
+    rs->setField("B", "");
+    rs->update();
+    EXPECT_EQ(daoErrorOf([&] { db->execute("UPDATE Odd SET Aeq_zero_ = ?", {tooLong}); }), dao::ErrFieldTooLong);
+    EXPECT_EQ(daoErrorOf([&] { db->execute("UPDATE Odd SET eq_zero_B = ''"); }), dao::ErrZeroLength);
+    EXPECT_EQ(daoErrorOf([&] { db->execute("UPDATE Odd SET eq_len_eq_range_ = 'x'"); }), dao::ErrTypeConversion);
+    EXPECT_EQ(daoErrorOf([&] { db->execute("UPDATE Odd SET eq_len_eq_range_ = 99999"); }), dao::ErrNumericOverflow);
+    db->execute("UPDATE Odd SET B = ''");
+    db->close();
+    db = Database::open(path("test.mdb"));
+    const TableDef back = db->tableDef("Odd");
+    EXPECT_TRUE(back.fields[0].allowZeroLength);
+    EXPECT_TRUE(back.fields[1].allowZeroLength);
+    EXPECT_FALSE(back.fields[2].allowZeroLength);
 }
 
 TEST_F(DaoTest, ValuesConvertToTheFieldType)

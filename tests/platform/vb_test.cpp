@@ -105,6 +105,32 @@ TEST(VbText, CharactersOutsideTheCodePageBecomeOneQuestionMark)
     for (const auto& c : cases) EXPECT_EQ(vb::fromQString(c.text), c.expected) << c.text.toStdString();
 }
 
+TEST(VbText, TerminalTextsFollowTheCharacterSet)
+{
+    // e acute, degree sign, euro sign, right double quote: bytes of Windows-1252.
+    const std::string text = bytes({'c', 'a', 'f', 0xE9, ' ', '9', '0', 0xB0, ' ', 0x80, '5', ' ', 0x94});
+    const struct { const char* charset; std::string expected; } cases[] = {
+        {"UTF-8", "caf\u00e9 90\u00b0 \u20ac5 \u201d"},
+        {"utf8", "caf\u00e9 90\u00b0 \u20ac5 \u201d"},
+        {"ANSI_X3.4-1968", "caf\u00e9 90\u00b0 \u20ac5 \u201d"},   // the C locale: UTF-8
+        {"", "caf\u00e9 90\u00b0 \u20ac5 \u201d"},
+        {"ISO-8859-15", bytes({'c', 'a', 'f', 0xE9, ' ', '9', '0', 0xB0, ' ', 0xA4, '5', ' ', '"'})},
+        {"NO-SUCH-CHARSET", "caf\u00e9 90\u00b0 \u20ac5 \u201d"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(vb::toCharset(text, c.charset), c.expected) << c.charset;
+    EXPECT_EQ(vb::toCharset("plain", "ISO-8859-1"), "plain");
+    EXPECT_EQ(vb::toCharset("", "ISO-8859-1"), "");
+    // Latin-1 has no euro sign and no curly quote: never the raw Windows-1252 byte.
+    const std::string latin1 = vb::toCharset(bytes({0x80, 0x94, 0xE9}), "ISO-8859-1");
+    EXPECT_EQ(latin1.find('\x80'), std::string::npos);
+    EXPECT_EQ(latin1.find('\x94'), std::string::npos);
+    EXPECT_EQ(latin1.back(), '\xE9');
+    // A long text crosses the converter's buffer.
+    const std::string longText(1000, static_cast<char>(0xE9));
+    EXPECT_EQ(vb::toCharset(longText, "ISO-8859-1"), longText);
+    EXPECT_EQ(vb::toCharset(longText, "UTF-8").size(), 2000u);
+}
+
 TEST(VbText, CaseFollowsWindows1252)
 {
     // a-z, accented letters, š œ ž ÿ and their capitals.
@@ -197,8 +223,58 @@ TEST(VbNumbers, ValReadsLikeVB)
 
 TEST(VbNumbers, ValOverflows)
 {
-    for (const char* t : {"1e400", "-1e400", "&H100000000", "&O77777777777"})
+    for (const char* t : {"1e400", "-1e400", "&H100000000", "&O77777777777", "2E308", "1.8e308", "1e99999999999999999999"})
         EXPECT_EQ(errorOf([&] { vb::Val(t); }), vb::ErrOverflow) << t;
+}
+
+// Long mantissas and exponents are read to the nearest double; only a value
+// too large overflows, a value too small is zero, however it is written.
+TEST(VbNumbers, ValReadsLongMantissasAndExponents)
+{
+    const std::string zeros308(308, '0'), zeros400(400, '0');
+    EXPECT_EQ(errorOf([&] { vb::Val("2" + zeros308); }), vb::ErrOverflow);
+    EXPECT_EQ(errorOf([&] { vb::Val("-2" + zeros308); }), vb::ErrOverflow);
+    EXPECT_EQ(errorOf([&] { vb::Val("0.0000" + std::string(1000, '1') + "e314"); }), vb::ErrOverflow);
+    const struct { std::string text; double expected; } cases[] = {
+        {"2" + zeros308 + "e-5", 2e303},
+        {"2" + zeros308 + "D-308", 2},
+        {"0." + zeros400 + "1E1", 0},
+        {"0." + zeros400 + "1E400", 0.1},
+        {"-0." + zeros400 + "5", 0},
+        {"1e-99999999999999999999", 0},
+        {"0e99999", 0},
+        {"000000000000000000000000000000000000000012.5", 12.5},
+        {"1797693134862315" + std::string(293, '0'), 1.797693134862315e308},
+        {"4.9406564584124654e-324", 4.9406564584124654e-324},
+        {"2.4703282292062328e-324", 4.9406564584124654e-324},   // just above half the least: rounds up
+        {"0.1" + std::string(500, '0') + "1", 0.1},
+        // Halfway between two doubles, decided by a digit far down.
+        {"9007199254740993", 9007199254740992.0},
+        {"9007199254740993" + std::string(200, '0') + "1e-201", 9007199254740994.0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(vb::Val(c.text), c.expected) << '"' << c.text.substr(0, 60) << '"';
+}
+
+TEST(VbNumbers, WholeNumbersInto64Bits)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    std::int64_t out = 7;
+    const struct { double v; bool whole; std::int64_t value; } cases[] = {
+        {0, true, 0}, {-3, true, -3}, {1e15, true, 1000000000000000}, {-9223372036854775808.0, true, std::numeric_limits<std::int64_t>::min()},
+        {9223372036854775808.0, false, 0}, {1e300, false, 0}, {-1e300, false, 0}, {2.5, false, 0},
+        {nan, false, 0}, {inf, false, 0}, {-inf, false, 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(vb::wholeNumber(c.v, out), c.whole) << c.v;
+        if (c.whole) {
+            EXPECT_EQ(out, c.value) << c.v;
+        }
+    }
+    EXPECT_EQ(vb::CLngLng(2.5), 2);
+    EXPECT_EQ(vb::CLngLng(-9.2e18), -9200000000000000000LL);
+    for (double v : {9223372036854775808.0, 1e300, -1e19, nan, inf})
+        EXPECT_EQ(errorOf([&] { vb::CLngLng(v); }), vb::ErrOverflow) << v;
 }
 
 TEST(VbNumbers, StrAndCStrForms)

@@ -1,0 +1,49 @@
+// Face members, joints and corners: the attribute setter through which every
+// write of the stick attribute table goes, the component's start-up and the
+// growth of the stick tables.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace VBFACEMM {
+
+// Columns that make a stick special, and the columns that make it unclean.
+inline std::string SpecialColumnList;
+inline std::string CleanColumnList;
+inline double FullTurn = 6.2831853071796;
+
+void prologue_VBFACEMM();
+void epilogue_VBFACEMM();
+void FACEMM_POST_PROLOGUE();
+
+// Stores the value in column `column` of the stick and keeps the stick
+// record, the butt lists, the fixed-butt list, the outline count, the
+// stick's position and the clean flags in step.  Writing the value a column
+// already holds does nothing (except a non-zero STK_LEFT_BUTTS /
+// STK_RIGHT_BUTTS).  A stick or column outside the table raises error 9
+// before anything changes.
+void stick_index_(std::int32_t stick, std::int32_t column, std::int32_t value, std::int32_t masterDoorStick = 0);
+
+// Grows the stick dimension of the outline arrays and the attribute table by
+// 100 sticks, keeping their contents.
+void redim_the_arrays();
+// Grows the tables (100 sticks at a time) until they hold the stick.
+void ensure_stick_room(std::int32_t stick);
+
+std::int32_t special_stick(std::int32_t stick);
+void set_clean(std::int32_t stick);
+void GET_NEW_O4(std::int32_t& address);
+
+}  // namespace VBFACEMM
+
+namespace VBSHPSTK {
+// Sets the face-member component's CleanColumnList.
+void set_up_clean();
+}  // namespace VBSHPSTK
+
+namespace VBSHPSTI {
+// Breaks the butts between two sticks: every butt column of either stick that
+// names the other is cleared (the ends are not narrowed down here).
+void break_butts_between(std::int32_t a, std::int32_t b, std::int32_t endA, std::int32_t endB);
+}  // namespace VBSHPSTI

@@ -1,0 +1,144 @@
+// Stick outline vectors: loading a stick's outline into point vectors,
+// storing it back, and the division of its points into sides and ends.
+#include "engine/VBFACEMM.h"
+#include "engine/VBFRMPRT.h"
+#include "engine/VBGEOUT1.h"
+#include "engine/VBGEOUTE.h"
+#include "engine/frame_state.h"
+#include "engine/VBSHPSUP.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace VBFRMPRT {
+
+std::int32_t NPTS_(std::int32_t stick)
+{
+    return std::max<std::int32_t>(4, frame_state::StickOutlineX(stick, 100));
+}
+
+std::int32_t nspts_(std::int32_t stick)
+{
+    using namespace frame_state;
+    const std::int64_t n = StickOutlineX(stick, 100);
+    const std::int64_t ends = static_cast<std::int64_t>(StickAttributeTable(stick, STK_NL)) +
+                              StickAttributeTable(stick, STK_NR) - 4;
+    const std::int64_t side = (n - ends) / 2;   // truncated toward zero
+    return static_cast<std::int32_t>(std::max<std::int64_t>(2, side));
+}
+
+std::int32_t nr_(std::int32_t stick)
+{
+    return std::max<std::int32_t>(2, frame_state::StickAttributeTable(stick, frame_state::STK_NR));
+}
+
+std::int32_t nl_(std::int32_t stick)
+{
+    return std::max<std::int32_t>(2, frame_state::StickAttributeTable(stick, frame_state::STK_NL));
+}
+
+namespace {
+// Re-dimensions a work vector to 0..100, or clears it when it already is.
+void clearVector(vb::Array<std::int32_t>& v)
+{
+    if (v.dimensioned() && v.dimensions() == 1 && v.LBound() == 0 && v.UBound() == 100)
+        std::fill(v.raw().begin(), v.raw().end(), 0);
+    else
+        v.ReDim(0, 100);
+}
+}  // namespace
+
+void SET_VEC(std::int32_t stick, vb::Array<std::int32_t>& x, vb::Array<std::int32_t>& y,
+             vb::Array<std::int32_t>& z)
+{
+    using namespace frame_state;
+    const std::int32_t m = StickOutlineX(stick, 100) + 4;
+    clearVector(x);
+    clearVector(y);
+    clearVector(z);
+    for (std::int32_t i = 1; i <= m; ++i) {
+        x(i) = StickOutlineX(stick, i);
+        y(i) = StickOutlineY(stick, i);
+        z(i) = StickOutlineZ(stick, i);
+    }
+    VBGEOUT1::WRAP_POINT_LIST(x, y, m - 4);
+    for (std::int32_t i = 90; i <= 100; ++i) {
+        x(i) = StickOutlineX(stick, i);
+        y(i) = StickOutlineY(stick, i);
+        z(i) = StickOutlineZ(stick, i);
+    }
+}
+
+void SET_SUB_STICK_VEC(std::int32_t stick, const vb::Array<std::int32_t>& grx, const vb::Array<std::int32_t>& gry,
+                       const vb::Array<std::int32_t>& /*grz*/, vb::Array<std::int32_t>& x,
+                       vb::Array<std::int32_t>& y, vb::Array<std::int32_t>& z)
+{
+    const std::int32_t m = grx(stick, 100) + 4;
+    clearVector(x);
+    clearVector(y);
+    clearVector(z);
+    for (std::int32_t i = 1; i <= m; ++i) {
+        x(i) = grx(stick, i);
+        y(i) = gry(stick, i);
+    }
+    VBGEOUT1::WRAP_POINT_LIST(x, y, m - 4);
+}
+
+void RESET_VEC(std::int32_t stick, const vb::Array<std::int32_t>& x, const vb::Array<std::int32_t>& y,
+               const vb::Array<std::int32_t>& z, std::int32_t npts)
+{
+    using namespace frame_state;
+    if (npts == 0) {
+        npts = StickOutlineX(stick, 100);
+    } else if (stick <= 0) {
+        StickOutlineX(stick, 100) = npts;
+    } else {
+        VBFACEMM::stick_index_(stick, STK_NPTS, npts);
+    }
+    for (std::int32_t i = 1; i <= npts; ++i) {
+        StickOutlineX(stick, i) = x(i);
+        StickOutlineY(stick, i) = y(i);
+        StickOutlineZ(stick, i) = z(i);
+    }
+    VBGEOUTE::UPDATE_STICK_EXTENTS(stick);
+    if (stick > 0) VBSHPSUP::update_stick(stick);
+}
+
+std::int32_t END_(std::int32_t stick, std::int32_t x, std::int32_t y1, std::int32_t /*z1*/, std::int32_t wp)
+{
+    using namespace frame_state;
+    const std::int32_t ns = nspts_(stick), nr = nr_(stick);
+    if (wp != 0) {
+        if (wp == 1) return 2;
+        if (wp >= ns && wp <= ns + nr - 2) return 1;
+        if (wp >= 2 * ns + nr - 2) return 2;
+        return 0;
+    }
+    const std::int32_t n = NPTS_(stick);
+    auto ax = [stick](std::int32_t i) { return std::llabs(static_cast<std::int64_t>(StickOutlineX(stick, i))); };
+    const std::int32_t lx = static_cast<std::int32_t>((ax(n) + ax(1)) / 2);
+    const std::int32_t ly = static_cast<std::int32_t>((static_cast<std::int64_t>(StickOutlineY(stick, n)) + StickOutlineY(stick, 1)) / 2);
+    const std::int32_t rx = static_cast<std::int32_t>((ax(ns + nr - 1) + ax(ns)) / 2);
+    const std::int32_t ry = static_cast<std::int32_t>(
+        (static_cast<std::int64_t>(StickOutlineY(stick, ns + nr - 1)) + StickOutlineY(stick, ns)) / 2);
+    const std::int32_t dl = VBGEOUTE::POINT_DISTANCE_(x, y1, lx, ly);
+    const std::int32_t dr = VBGEOUTE::POINT_DISTANCE_(x, y1, rx, ry);
+    return dr < dl ? 1 : 2;
+}
+
+void UNCOVER_STICK(std::int32_t stick)
+{
+    using namespace frame_state;
+    if (stick < 1) return;
+    const std::size_t w = static_cast<std::size_t>(stick) * static_cast<std::size_t>(StickRecordWidth);
+    const std::size_t window = std::min(w, StickRecordString.size());
+    const std::size_t marker = window == 0 ? std::string::npos
+                                           : StickRecordString.rfind(static_cast<char>(252), window - 1);
+    if (marker != std::string::npos && marker + 1 < StickRecordString.size() &&
+        static_cast<unsigned char>(StickRecordString[marker + 1]) >= 250)
+        return;
+    if (StickRecordString.size() < w) StickRecordString.resize(w, '\0');
+    StickRecordString[w - 1] = static_cast<char>(1);
+}
+
+}  // namespace VBFRMPRT

@@ -1,0 +1,19 @@
+// Frame-to-parts conversion: the code lists of the vertical and horizontal
+// member functions.
+#pragma once
+
+#include <string>
+
+namespace VBFRMUTL {
+
+// 5-character entries: 3-character function code, chr(0) (frame member) or
+// chr(100) (door member), chr(255).
+inline std::string VerticalFunctionCodes;
+inline std::string HorizontalFunctionCodes;
+
+// Builds both lists from the named codes.
+void VBFRMUTL_POST_PROLOGUE();
+// Empties both lists.
+void prologue_VBFRMUTL();
+
+}  // namespace VBFRMUTL

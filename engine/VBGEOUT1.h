@@ -1,0 +1,112 @@
+// Geometry output helpers of the frame engine: the table of named
+// part-function codes and attribute columns, the module start-up and the
+// layered resets of the frame's work data, and the geometry primitives on
+// stick outlines.
+#pragma once
+
+#include "platform/vb/array.h"
+
+#include <cstdint>
+#include <string>
+
+namespace VBGEOUT1 {
+
+// ---- named part functions -------------------------------------------------------------
+
+// The part functions the engine names in its code, in lookup order; each has
+// one code, looked up at start-up with its list.
+enum NamedFunction : int {
+    // frame members (list 1)
+    LEFT_JAMB, RIGHT_JAMB, FEMALE_VERTICAL, MALE_VERTICAL, FEMALE_EXPAN_MULL, MALE_EXPAN_MULL,
+    DOOR_JAMB_COMPANION, HEAD_CHANNEL, HEAD, CORNER_POST, SILL_CHANNEL, SILL, FEMALE_HORIZONTAL,
+    MALE_HORIZONTAL, LEFT_JAMB_CHANNEL, RIGHT_JAMB_CHANNEL, MALE_VERTICAL_COUPLING_MULL,
+    FEMALE_VERTICAL_COUPLING_MULL, PHANTOM_JAMB, VENT_ADAPTER, TUBE_MULL, THERM_BREAK, ANGLE_STICK, CHANNEL,
+    BAR, STOOL_TRIM, RAFTER, PURLIN, VERTICAL_MUNTIN, HORIZONTAL_MUNTIN, MISC, RIGHT_POST, LEFT_POST,
+    INTERIOR_VERTICAL, INTERIOR_HORIZONTAL, VERTICAL_EXPANSION_MULL, MISC_GAP,
+    // chosen by name (list 0)
+    FEMALE_CORNER_POST, MALE_CORNER_POST,
+    // door members (list 2)
+    DOOR_PHANTOM_JAMB, HIGH_SIDELITE_BASE, TERMINATING_JAMB_LEFT_LOCK, TERMINATING_JAMB_RIGHT_LOCK,
+    TERMINATING_JAMB_LEFT_HINGE, TERMINATING_JAMB_RIGHT_HINGE, SIDELITE_JAMB_LEFT_LOCK, SIDELITE_JAMB_RIGHT_LOCK,
+    SIDELITE_JAMB_LEFT_HINGE, SIDELITE_JAMB_RIGHT_HINGE, TRANSOM_HEADER, HEADER, SIDELITE_HEADER, THRESHOLD,
+    INTERIOR_JAMB_LEFT_LOCK, INTERIOR_JAMB_LEFT_HINGE, INTERIOR_JAMB_RIGHT_LOCK, INTERIOR_JAMB_RIGHT_HINGE,
+    LEFT_LOCK_STILE, LEFT_HINGE_STILE, LEFT_BOTTOM_RAIL, LEFT_TOP_RAIL, RIGHT_LOCK_STILE, RIGHT_HINGE_STILE,
+    RIGHT_BOTTOM_RAIL, RIGHT_TOP_RAIL, HEAD_COMPANION, DOOR_MISC, CENTER_DOOR_GAP, LEFT_DOOR_GAP, RIGHT_DOOR_GAP,
+    LEFT_BOTTOM_RAIL_DOOR_GAP, LEFT_TOP_RAIL_DOOR_GAP, RIGHT_TOP_RAIL_DOOR_GAP, RIGHT_BOTTOM_RAIL_DOOR_GAP,
+    // window, sash and screen members (list 3)
+    WINDOW_ADAPTER, SASH_TOP_RAIL, SASH_BOTTOM_RAIL, SASH_PULL_RAIL, SASH_KEEPER_RAIL, SASH_LOCK_RAIL, SASH_RAIL,
+    SASH_POCKET_STILE, SASH_INTERLOCK_STILE, SASH_KEEPER_STILE, SASH_LOCK_STILE, SASH_HANDLE_STILE,
+    SASH_LEFT_STILE, SASH_RIGHT_STILE, SASH_STILE, SASH_BULB_SEAL, SASH_RETAINER, SASH_SWEEP,
+    SASH_STABILIZER_BAR, SCREEN_VERTICAL_FRAMING, SCREEN_HORIZONTAL_FRAMING, WIN_HEAD, WIN_SILL,
+    WIN_LEFT_JAMB, WIN_RIGHT_JAMB, WIN_MALE_VERTICAL, WIN_FEMALE_VERTICAL, WIN_MALE_HORIZONTAL,
+    WIN_FEMALE_HORIZONTAL, WIN_HEAD_EXPANDER, WIN_SILL_ANGLE, WIN_SLIDER_TRACK, WIN_SLIDER_HEAD,
+    WIN_LEFT_COUPLING_MULL, WIN_RIGHT_COUPLING_MULL, WIN_BOTTOM_COUPLING_MULL, WIN_TOP_COUPLING_MULL,
+    WIN_SCREEN_CHANNEL, WIN_SASH_RETAINER, WIN_BALANCE_COVER, WIN_NAIL_FIN, WIN_HEAD_ADAPTER, WIN_BRICK_MOLD,
+    WIN_VERT_STIFF, WIN_BULB_SEAL, WINDOW_MISC,
+    NamedFunctionCount
+};
+
+// The name and list of a named function as looked up.
+const char* FunctionName(NamedFunction f);
+int FunctionListOf(NamedFunction f);
+// Its code (set by SET_PART_FUNCTION_CODES).
+std::int32_t FunctionCode(NamedFunction f);
+
+// Member classes 1..9 (back member ... filler).
+inline std::string MemberClassList;
+// The positions of EXTRUSION, ADAPTER, FLASHING and STOP in the catalog
+// function list, one character each.
+inline std::string ExtrusionFunctionCodes;
+// The seven door-gap codes, 3 characters each.
+inline std::string DoorGapCodes;
+// The 33 attribute columns a new round-corner stick starts with at 0.
+inline std::string RoundCornerClearColumns;
+
+// The engine's list of catalog functions ("\"-ended words searched by
+// position): the master database's FL_FUNCTION values at start-up, then the
+// frame support's built-in list.
+inline std::string CatalogFunctionList;
+
+// Grammar strings and their expanded name lists, lists 1..3.
+std::string& PartFunctionGrammar(int list);
+std::string& ExpandedPartFunctionNames(int list);
+
+void SET_PART_FUNCTION_CODES();
+void EXPAND_PART_FUNCTION_NAMES();
+void EXPAND_GRAMMAR_LIST(const std::string& grammar, std::string& list);
+void CODE_NAME_LIST(const std::string& list, std::int32_t listNumber);
+
+// ---- start-up and resets -------------------------------------------------------------------
+void prologue_VBGEOUT1();
+void CLEAR_PART_TABLES();
+void CLEAR_STICK_WORK_DATA(std::int32_t flag);
+void CLEAR_FRAME_WORK_DATA(std::int32_t flag);
+void CLEAR_PERIMETER_STRINGS();
+
+// ---- outline upkeep ---------------------------------------------------------------------------
+// Closes a point list for cyclic access: slot 0 := point n, slots n + 1 and
+// n + 2 := points 1 and 2.
+void WRAP_POINT_LIST(vb::Array<std::int32_t>& x, vb::Array<std::int32_t>& y, std::int32_t n);
+// The smallest and largest |x|, y and z over elements first..last.
+void RANGE_OF_VALUES(const vb::Array<std::int32_t>& x, const vb::Array<std::int32_t>& y,
+                     const vb::Array<std::int32_t>& z, std::int32_t first, std::int32_t last, std::int32_t& xmin,
+                     std::int32_t& xmax, std::int32_t& ymin, std::int32_t& ymax, std::int32_t& zmin,
+                     std::int32_t& zmax, std::int32_t flag);
+// Refreshes the stick's extents (slots 97..99, arcs included) and closing
+// slots; the snapshot slots 86..96 are kept.
+void COMPUTE_STICK_EXTENTS(std::int32_t stick);
+
+// ---- new rectangular frames ---------------------------------------------------------------------
+// Creates every stick of a new rectangular frame of P panels by R rows in
+// design style 1, 2, 3 or 5 (anything else raises error 5), from the frame's
+// perimeter extents (PerimeterX/Y slot 98), FrameRightX, FrameTopY, the head
+// channel allowance and the framing widths of the parts PartListOfFrame
+// names for the six grid functions.
+void GENERATE_GRID_STICKS(std::int32_t width, std::int32_t height, std::int32_t P, std::int32_t R,
+                          std::int32_t style);
+void EXTEND_JAMBS_FULL_HEIGHT();
+// The level of a new stick of the function (its name) under the frame's
+// design style; sets the frame's maximum stick level.
+std::int32_t LEVEL_OF_NEW_STICK(const std::string& function, std::int32_t doorId);
+
+}  // namespace VBGEOUT1

@@ -1,0 +1,94 @@
+// Frame geometry: points, arcs and outlines in model units, the point-list
+// transforms and the moves of sticks.  Coordinates are whole model units; a
+// negative x in an outline marks the first point of a three-point arc.
+#pragma once
+
+#include "platform/vb/array.h"
+
+#include <cstdint>
+#include <string>
+
+namespace VBGEOUTE {
+
+using LongList = vb::Array<std::int32_t>;
+
+// ---- module state ------------------------------------------------------------------------
+inline double TWO_PI = 6.2831853071796;
+inline double HALF_PI = 1.5707963267949;
+inline double SIX_PI = 18.8495559215388;
+inline constexpr double PI_LITERAL = 3.1415926535898;
+inline double UNITS_SQUARED = 100000000.0;
+inline double HUNDREDTH_INCH = 100.0;
+inline std::int32_t HALF_INCH = 5000;
+inline double HALF_FACTOR = 0.5;
+inline std::int32_t DEPTH_OF_POINT = 0;
+inline std::int32_t DEPTH_OF_RESULT = 0;
+inline LongList OutlineWorkX;
+inline LongList OutlineWorkY;
+
+// The current arc, shared with the arc operations of other components.
+struct Arc {
+    double ArcCentreX = 0, ArcCentreY = 0, ArcRadius = 0;
+    std::int32_t ArcClockwise = 0;
+    double ArcStartDirX = 0, ArcStartDirY = 0;
+    double ArcRadius1 = 0, ArcRadius2 = 0, ArcRadius3 = 0;
+    double ArcRadius1Sq = 0, ArcRadius2Sq = 0, ArcRadius3Sq = 0;
+};
+inline Arc CurrentArc;
+// The circle and sense of the arc the last CIRCLE_ARC_INTERSECTIONS set up.
+inline double IntersectedArcCentreX = 0, IntersectedArcCentreY = 0, IntersectedArcRadius = 0;
+inline std::int32_t IntersectedArcClockwise = 0;
+
+// ---- start-up and point primitives -------------------------------------------------------
+void PROLOGUE_VBGEOUTE();
+std::int32_t POINT_DISTANCE_(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
+std::int32_t SIGN_OF_(double v);
+std::int32_t OPPOSITE_POINT_INDEX_(std::int32_t index, std::int32_t total, std::int32_t nl);
+void WRAP_INDEX(std::int32_t& index, std::int32_t n);
+double ANGLE_OF_(double dy, double dx);
+void UNIT_VECTOR(double& dx, double& dy);
+void SOLVE_2X2(double a11, double a21, double a12, double a22, double b1, double b2, double& u, double& v);
+std::int16_t BOTH_SMALL_(double dx, double dy);
+std::int16_t POINT_ON_SEGMENT_(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, std::int32_t x,
+                               std::int32_t y);
+void LINE_INTERSECTION(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, std::int32_t x3,
+                       std::int32_t y3, std::int32_t x4, std::int32_t y4, std::int32_t& ix, std::int32_t& iy,
+                       double& t1, double& t2);
+void SHARED_ENDPOINT(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4,
+                     std::int32_t& ix, std::int32_t& iy);
+
+// ---- arcs and circles ------------------------------------------------------------------------
+void CIRCLE_THROUGH_POINTS(double x1, double y1, double x2, double y2, double x3, double y3, double& cx, double& cy,
+                           double& r);
+void SET_UP_ARC_AT(std::int32_t index, const LongList& vx, const LongList& vy, std::int32_t n,
+                   std::int32_t offset1, std::int32_t offset2, std::int32_t mode);
+void ARC_ANGLE(double x, double y, double& angle, double mode);
+void SMALLEST_ARC_ANGLE(double x, double y, double& angle, double mode);
+void ANGLE_ABOUT_CENTRE(double& angle, std::int32_t x, double cx, std::int32_t y, double cy);
+void ARC_ANGLES(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, std::int32_t x3,
+                std::int32_t y3, double& cx, double& cy, double& r, double& a1, double& a2, double& a3,
+                std::int32_t& clockwise);
+void ARC_LENGTH_AT(std::int32_t index, std::int32_t n, const LongList& vx, const LongList& vy, double& length,
+                   double& angle);
+void ARC_FROM_CHORD(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, double radius,
+                    std::int32_t& mx, std::int32_t& my, std::int32_t& cx, std::int32_t& cy);
+std::int32_t POINT_ON_ARC_(std::int32_t x, std::int32_t y, std::int32_t x1, std::int32_t y1, std::int32_t x2,
+                           std::int32_t y2, std::int32_t x3, std::int32_t y3, std::int32_t known);
+double CROSS_PRODUCT_(double ax, double ay, double bx, double by);
+
+// ---- point-list transforms -----------------------------------------------------------------
+void TRANSLATE_POINTS(std::int32_t dx, std::int32_t dy, LongList& vx, LongList& vy, std::int32_t n);
+void ROTATE_POINTS(std::int32_t cx, std::int32_t cy, double angle, LongList& vx, LongList& vy, std::int32_t n);
+void REVERSE_POINT_ORDER(LongList& vx, LongList& vy, std::int32_t n, std::int32_t nl, std::int32_t nr);
+void REVERSE_OUTLINE_WITH_ENDS(LongList& vx, LongList& vy, std::int32_t n, std::int32_t nl, std::int32_t nr);
+void TRANSLATE_POINT_LISTS(std::string& list, std::int32_t dx, std::int32_t dy);
+void TRANSLATE_SEGMENT_LIST(std::string& list, std::int32_t dx, std::int32_t dy);
+
+// ---- stick extents and moves ------------------------------------------------------------------
+void UPDATE_STICK_EXTENTS(std::int32_t stick);
+void MOVE_STICK_BY(std::int32_t stick, std::int32_t dx, std::int32_t dy, std::int32_t mode);
+void REVERSE_STICK(std::int32_t stick);
+void TRIM_STICK_TO_PERIMETER(LongList& vx, LongList& vy, LongList& vz, std::int32_t& npts, std::int32_t& nl,
+                             std::int32_t& nr);
+
+}  // namespace VBGEOUTE

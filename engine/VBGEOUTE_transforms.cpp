@@ -1,0 +1,237 @@
+// Point-list transforms, the stick extents refresh and the moves of sticks.
+#include "common/VBGENIN.h"
+#include "engine/VBFACEMM.h"
+#include "engine/VBFRMPRT.h"
+#include "engine/VBGEOUT1.h"
+#include "engine/VBGEOUTE.h"
+#include "engine/frame_state.h"
+#include "engine/vb_gr.h"
+#include "platform/vb/vb.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <vector>
+
+namespace VBGEOUTE {
+
+namespace {
+
+// A whole-number result as VB's Long arithmetic gives it: error 6 beyond 32 bits.
+std::int32_t toLong(std::int64_t v)
+{
+    if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max())
+        vb::raise(vb::ErrOverflow);
+    return static_cast<std::int32_t>(v);
+}
+
+std::int64_t absOf(std::int32_t v)
+{
+    return v < 0 ? -static_cast<std::int64_t>(v) : v;
+}
+
+}  // namespace
+
+void TRANSLATE_POINTS(std::int32_t dx, std::int32_t dy, LongList& vx, LongList& vy, std::int32_t n)
+{
+    std::int64_t m = absOf(vx(1));
+    for (std::int32_t i = 1; i <= n; ++i) m = std::min(m, absOf(vx(i)));
+    std::int64_t ddx = dx;
+    if (ddx + m < 0) ddx = 1 - m;
+    for (std::int32_t i = 1; i <= n; ++i) {
+        const std::int64_t s = vx(i) < 0 ? -1 : 1;
+        std::int64_t x = (absOf(vx(i)) + ddx) * s;
+        if (x == 0) x = s;
+        vx(i) = toLong(x);
+        vy(i) = toLong(static_cast<std::int64_t>(vy(i)) + dy);
+    }
+    VBGEOUT1::WRAP_POINT_LIST(vx, vy, n);
+}
+
+void ROTATE_POINTS(std::int32_t cx, std::int32_t cy, double angle, LongList& vx, LongList& vy, std::int32_t n)
+{
+    const double c = std::cos(angle), s = std::sin(angle);
+    std::vector<signed char> marks(static_cast<std::size_t>(std::max<std::int32_t>(n, 0) + 1));
+    for (std::int32_t i = 0; i <= n; ++i) {
+        const double ax = static_cast<double>(absOf(vx(i)));
+        const double oy = vy(i);
+        marks[static_cast<std::size_t>(i)] = vx(i) < 0 ? -1 : 1;
+        vx(i) = vb::CLng((ax - cx) * c - (oy - cy) * s + cx);
+        vy(i) = vb::CLng((oy - cy) * c + (ax - cx) * s + cy);
+    }
+    if (n >= 1) {
+        std::int32_t mx = vx(1), my = vy(1);
+        for (std::int32_t i = 1; i <= n; ++i) {
+            mx = std::min(mx, vx(i));
+            my = std::min(my, vy(i));
+        }
+        if (mx < 1)
+            for (std::int32_t i = 1; i <= n; ++i) vx(i) = toLong(static_cast<std::int64_t>(vx(i)) + 1 - mx);
+        if (my < 0)
+            for (std::int32_t i = 1; i <= n; ++i) vy(i) = toLong(static_cast<std::int64_t>(vy(i)) - my);
+    }
+    for (std::int32_t i = 0; i <= n; ++i) vx(i) = toLong(static_cast<std::int64_t>(vx(i)) * marks[static_cast<std::size_t>(i)]);
+    VBGEOUT1::WRAP_POINT_LIST(vx, vy, n);
+}
+
+void REVERSE_POINT_ORDER(LongList& vx, LongList& vy, std::int32_t n, std::int32_t nl, std::int32_t nr)
+{
+    auto shiftMarks = [&]() {
+        for (std::int32_t k = 3; k <= n; ++k)
+            if (vx(k) < 0) {
+                vx(k - 2) = toLong(-absOf(vx(k - 2)));
+                vx(k) = toLong(absOf(vx(k)));
+            }
+    };
+    if (nl <= 0 || nr <= 0) {
+        for (std::int32_t e = 1; e <= n / 2; ++e) {
+            std::swap(vx(e), vx(n + 1 - e));
+            std::swap(vy(e), vy(n + 1 - e));
+        }
+        shiftMarks();
+        return;
+    }
+    const std::int32_t j = n - nl + 2;
+    const std::int32_t ns = (j - nr + 2) / 2;
+    for (std::int32_t i = 1; i <= ns; ++i) {
+        std::swap(vx(i), vx(j + 1 - i));
+        std::swap(vy(i), vy(j + 1 - i));
+    }
+    shiftMarks();
+    VBGEOUT1::WRAP_POINT_LIST(vx, vy, n);
+    REVERSE_OUTLINE_WITH_ENDS(vx, vy, n, nl, nr);
+}
+
+void REVERSE_OUTLINE_WITH_ENDS(LongList& vx, LongList& vy, std::int32_t n, std::int32_t nl, std::int32_t nr)
+{
+    if (nl == 0 || nr == 0) {
+        REVERSE_POINT_ORDER(vx, vy, n, 0, 0);
+        return;
+    }
+    const std::int32_t ns = (n - nl - nr + 4) / 2;
+    const std::int32_t k = ns + nr - 1;
+    for (std::int32_t j = 1; j <= k; ++j) {
+        vx(n + j) = vx(j);
+        vy(n + j) = vy(j);
+    }
+    for (std::int32_t g = 1; g <= n; ++g) {
+        vx(g) = vx(k - 1 + g);
+        vy(g) = std::max<std::int32_t>(1, vy(k - 1 + g));
+    }
+    VBGEOUT1::WRAP_POINT_LIST(vx, vy, n);
+}
+
+namespace {
+
+// Moves the packed point whose x starts at px and y at py (0-based) of a
+// record: a marked x moves as a magnitude and keeps its mark.  The record is
+// padded with chr(0) to hold both numbers.
+void movePackedPoint(std::string& rec, std::size_t px, std::size_t py, std::int32_t dx, std::int32_t dy)
+{
+    if (rec.size() < py + 4) rec.resize(py + 4, '\0');
+    std::int32_t x = 0, y = 0;
+    VBGENIN::DECODE_SIGNED_4(x, std::string_view(rec).substr(px, 4));
+    VBGENIN::DECODE_SIGNED_4(y, std::string_view(rec).substr(py, 4));
+    x = x < 0 ? toLong(-(absOf(x) + dx)) : toLong(static_cast<std::int64_t>(x) + dx);
+    y = toLong(static_cast<std::int64_t>(y) + dy);
+    std::string t;
+    VBGENIN::ENCODE_SIGNED_4(x, t);
+    rec.replace(px, 4, t.substr(0, 4));
+    VBGENIN::ENCODE_SIGNED_4(y, t);
+    rec.replace(py, 4, t.substr(0, 4));
+}
+
+}  // namespace
+
+void TRANSLATE_POINT_LISTS(std::string& list, std::int32_t dx, std::int32_t dy)
+{
+    if (std::abs(static_cast<long>(dx)) < 10 && std::abs(static_cast<long>(dy)) < 10) return;
+    const std::string end(1, static_cast<char>(255));
+    const std::int32_t records = VBGENIN::COUNT_CHARACTER(list, 255);
+    for (std::int32_t r = 1; r <= records; ++r) {
+        std::string rec = VBGENIN::FIELD_OF(list, r, end);
+        const std::int32_t k = rec.size() >= 4 ? static_cast<unsigned char>(rec[3]) : 0;
+        for (std::int32_t h = 1; h <= k; ++h)
+            movePackedPoint(rec, static_cast<std::size_t>(8 * h - 4), static_cast<std::size_t>(8 * h), dx, dy);
+        VBGENIN::SET_FIELD(rec, list, r, end);
+    }
+}
+
+void TRANSLATE_SEGMENT_LIST(std::string& list, std::int32_t dx, std::int32_t dy)
+{
+    const std::string end(1, static_cast<char>(255));
+    const std::int32_t records = VBGENIN::COUNT_CHARACTER(list, 255);
+    for (std::int32_t r = 1; r <= records; ++r) {
+        std::string rec = VBGENIN::FIELD_OF(list, r, end);
+        for (std::int32_t c = 1; c <= 2; ++c)
+            movePackedPoint(rec, static_cast<std::size_t>(8 * c - 5), static_cast<std::size_t>(8 * c - 1), dx, dy);
+        VBGENIN::SET_FIELD(rec, list, r, end);
+    }
+}
+
+void UPDATE_STICK_EXTENTS(std::int32_t stick)
+{
+    using namespace frame_state;
+    if (stick > 0) {
+        if (StickOutlineX(stick, 100) < 4) StickOutlineX(stick, 100) = 4;
+        if (VBFRMPRT::nr_(stick) == 2) {
+            const std::int32_t ns = VBFRMPRT::nspts_(stick);
+            StickOutlineX(stick, ns) = toLong(absOf(StickOutlineX(stick, ns)));
+        }
+    }
+    VBGEOUT1::COMPUTE_STICK_EXTENTS(stick);
+    if (stick == 0) {
+        FrameHeight = std::max(FrameHeight, StickOutlineY(0, 99));
+        FrameWidth = toLong(static_cast<std::int64_t>(StickOutlineX(0, 99)) - StickOutlineX(0, 98) + 1);
+        vb_gr::encode_frame_prop();
+    }
+}
+
+void MOVE_STICK_BY(std::int32_t stick, std::int32_t dx, std::int32_t dy, std::int32_t mode)
+{
+    using namespace frame_state;
+    if (std::abs(static_cast<long>(dx)) < 10 && std::abs(static_cast<long>(dy)) < 10) return;
+    std::int32_t n = VBFRMPRT::NPTS_(stick);
+    std::int32_t nl = VBFRMPRT::nl_(stick);
+    std::int32_t nr = VBFRMPRT::nr_(stick);
+    LongList vx, vy, vz;
+    VBFRMPRT::SET_VEC(stick, vx, vy, vz);
+    TRANSLATE_POINTS(dx, dy, vx, vy, n);
+    if (mode > 0) {
+        for (std::int32_t i = 1; i <= n; ++i) {
+            const auto sign = [](std::int32_t v) { return v < 0 ? -1 : (v > 0 ? 1 : 0); };
+            const bool inside = sign(vx(i)) == sign(StickOutlineX(stick, i)) &&
+                                absOf(vx(i)) <= static_cast<std::int64_t>(FrameWidth) + 10 && vy(i) >= 0 &&
+                                static_cast<std::int64_t>(vy(i)) <= static_cast<std::int64_t>(FrameHeight) + 10;
+            if (!inside) {
+                TRIM_STICK_TO_PERIMETER(vx, vy, vz, n, nl, nr);
+                break;
+            }
+        }
+        if (n == 0) return;
+    }
+    VBFACEMM::stick_index_(stick, STK_NPTS, n);
+    VBFRMPRT::RESET_VEC(stick, vx, vy, vz, 0);
+    VBFACEMM::stick_index_(stick, STK_NL, nl);
+    VBFACEMM::stick_index_(stick, STK_NR, nr);
+    UPDATE_STICK_EXTENTS(stick);
+}
+
+void TRIM_STICK_TO_PERIMETER(LongList&, LongList&, LongList&, std::int32_t&, std::int32_t&, std::int32_t&)
+{
+    // The cut along the frame perimeter needs the stick cutter of the frame
+    // sizing; until it is there the outline is kept as it is, as for a stick
+    // that no perimeter edge meets.
+}
+
+void REVERSE_STICK(std::int32_t stick)
+{
+    LongList vx, vy, vz;
+    VBFRMPRT::SET_VEC(stick, vx, vy, vz);
+    const std::int32_t nl = VBFRMPRT::nl_(stick), nr = VBFRMPRT::nr_(stick);
+    const std::int32_t n = frame_state::StickOutlineX(stick, 100);
+    REVERSE_OUTLINE_WITH_ENDS(vx, vy, n, nl, nr);
+    VBFRMPRT::RESET_VEC(stick, vx, vy, vz, 0);
+}
+
+}  // namespace VBGEOUTE

@@ -1,0 +1,4 @@
+#include "lower/lower.h"
+#include "upper/upper.h"
+#include <QWidget>
+int upper() { return lower() + 1; }
