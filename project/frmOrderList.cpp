@@ -273,6 +273,18 @@ std::unique_ptr<dao::Recordset> openProjectPath()
     return gbl::FnlxDB->openRecordset("ProjectPath", dao::RecordsetType::Dynaset);
 }
 
+// The stored default folder ("" when there is none) and the recordset to store a new one.
+std::string readProjectPath(std::unique_ptr<dao::Recordset>& rs)
+{
+    try {
+        rs = openProjectPath();
+        if (rs && !rs->eof()) return modGblProcs::NullToString(rs->field("DefaultProjectPath"));
+    } catch (const std::exception&) {
+        rs.reset();
+    }
+    return {};
+}
+
 void storeProjectPath(dao::Recordset* rs, const std::string& folder)
 {
     if (!rs) return;
@@ -291,13 +303,7 @@ void storeProjectPath(dao::Recordset* rs, const std::string& folder)
 void frmOrderList::GetDefaultProjectPath()
 {
     std::unique_ptr<dao::Recordset> rs;
-    std::string stored;
-    try {
-        rs = openProjectPath();
-        if (rs && !rs->eof()) stored = modGblProcs::NullToString(rs->field("DefaultProjectPath"));
-    } catch (const std::exception&) {
-        rs.reset();
-    }
+    std::string stored = readProjectPath(rs);
     gbl::ProjectFolder = stored;
     // A stored data folder would make the re-sync read the program's own
     // databases as projects: it is replaced like a missing folder.
@@ -316,13 +322,7 @@ void frmOrderList::DefaultProjectPath()
 {
     mainWindowLink::setTimer1Enabled(false);
     std::unique_ptr<dao::Recordset> rs;
-    std::string stored;
-    try {
-        rs = openProjectPath();
-        if (rs && !rs->eof()) stored = modGblProcs::NullToString(rs->field("DefaultProjectPath"));
-    } catch (const std::exception&) {
-        rs.reset();
-    }
+    std::string stored = readProjectPath(rs);
     if (stored.empty()) stored = builtInProjectFolder();
     const std::string chosen = modBrowseFolder::BrowseForFolder(nullptr, "Select A Project Folder", stored);
     if (!chosen.empty()) {

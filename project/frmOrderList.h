@@ -193,6 +193,10 @@ private:
     void addScannedProject(const std::string& folder, const std::string& fileName);
     bool refuseQuickQuote(const std::string& message);
     void launch(const std::string& menuCode, const std::string& keyword, bool folderFromRow);
+    // The start of Delete and DeleteItem: the window disabled, the rows to
+    // delete and the current row's name; false (after the message) when the
+    // list is empty.
+    bool startDelete(const std::string& emptyMessage, std::vector<int>& selected, std::string& name);
     // The name prompt of Copy and Rename; "" when cancelled.
     std::string askName(bool copy, const std::string& oldName);
 

@@ -342,22 +342,32 @@ void frmOrderList::cmdRename_Click()
 
 // ---- delete ------------------------------------------------------------------------------------
 
-void frmOrderList::cmdDelete_Click()
+bool frmOrderList::startDelete(const std::string& emptyMessage, std::vector<int>& selected, std::string& name)
 {
     setEnabled(false);
     busy(true);
+    if (m_rows.empty()) {
+        ui::MsgBox(emptyMessage, ui::vbInformation);
+        busy(false);
+        setEnabled(true);
+        return false;
+    }
+    selected = m_selected;
+    if (selected.empty()) selected = {m_current >= 0 ? m_current : 0};
+    name = cell(m_current >= 0 ? m_current : selected.front(), colProjectName);
+    return true;
+}
+
+void frmOrderList::cmdDelete_Click()
+{
+    std::vector<int> selected;
+    std::string name;
+    if (!startDelete("There are no projects to delete.", selected, name)) return;
     const auto finish = [this] {
         busy(false);
         setEnabled(true);
     };
-    if (m_rows.empty()) {
-        ui::MsgBox("There are no projects to delete.", ui::vbInformation);
-        return finish();
-    }
-    std::vector<int> selected = m_selected;
-    if (selected.empty()) selected = {m_current >= 0 ? m_current : 0};
     const bool several = selected.size() >= 2;
-    const std::string name = cell(m_current >= 0 ? m_current : selected.front(), colProjectName);
     const int style = ui::vbYesNo | ui::vbCritical | ui::vbDefaultButton2;
     if (ui::MsgBox(several ? "Are you sure you want to delete the selected Projects?"
                            : "Are you sure you want to delete the Project: " + name + "?",
@@ -404,19 +414,13 @@ void frmOrderList::cmdDelete_Click()
 
 void frmOrderList::DeleteItem()
 {
-    setEnabled(false);
-    busy(true);
+    std::vector<int> selected;
+    std::string name;
+    if (!startDelete("There are no jobs to archive.", selected, name)) return;
     const auto finish = [this] {
         busy(false);
         setEnabled(true);
     };
-    if (m_rows.empty()) {
-        ui::MsgBox("There are no jobs to archive.", ui::vbInformation);
-        return finish();
-    }
-    std::vector<int> selected = m_selected;
-    if (selected.empty()) selected = {m_current >= 0 ? m_current : 0};
-    const std::string name = cell(m_current >= 0 ? m_current : selected.front(), colProjectName);
     if (ui::MsgBox(selected.size() >= 2 ? "Are you sure you want to delete the selected projects?"
                                         : "Are you sure you want to archive the project: " + name + "?",
                    ui::vbYesNo | ui::vbCritical | ui::vbDefaultButton2, "Confirm Archive") != ui::vbYes)

@@ -42,6 +42,35 @@ void writeRow(dao::Recordset& rs, const std::vector<Column>& columns, const std:
     if (rs.editMode() != dao::EditMode::None) rs.cancelUpdate();
 }
 
+// The finish and colour columns: finish id 1 and colour 1 on both faces.
+std::vector<Column> finishColumns(const std::string& colour, std::int32_t rgb)
+{
+    return {{"MetalGrpName", dao::Value("NULL METAL GROUP")},
+            {"FaceMbrFinishId", dao::Value(1)},
+            {"BackMbrFinishId", dao::Value(1)},
+            {"FaceMbrColorName", dao::Value(colour)},
+            {"FaceMbrColor", dao::Value(static_cast<long long>(rgb))},
+            {"BackMbrColorName", dao::Value(colour)},
+            {"BackMbrColor", dao::Value(static_cast<long long>(rgb))}};
+}
+
+// The sealant, bead, quantity and shim columns.
+std::vector<Column> sealantColumns(int beads)
+{
+    const dao::Value empty{std::string()};
+    return {{"OutsideCaulk", empty},          {"OutsideBackerRod", empty},        {"OutsideBeads", dao::Value(beads)},
+            {"OutsideQty", dao::Value(beads)}, {"InsideCaulk", empty},             {"InsideBackerRod", empty},
+            {"InsideBeads", dao::Value(beads)}, {"InsideQty", dao::Value(beads)}, {"LeftShim", dao::Value(0)},
+            {"RightShim", dao::Value(0)},      {"TopShim", dao::Value(0)},         {"BottomShim", dao::Value(0)}};
+}
+
+std::vector<Column> joined(std::vector<Column> a, const std::vector<Column>& b, const std::vector<Column>& c = {})
+{
+    a.insert(a.end(), b.begin(), b.end());
+    a.insert(a.end(), c.begin(), c.end());
+    return a;
+}
+
 }  // namespace
 
 bool AddQuickQuoteFrameSet(std::int16_t frameSetId)
@@ -59,35 +88,17 @@ bool AddQuickQuoteFrameSet(std::int16_t frameSetId)
         colourOne(colour, rgb, context);
         const dao::Value empty{std::string()};
         writeRow(*rs,
-                 {{"FRAMESETID", dao::Value(static_cast<int>(frameSetId))},
-                  {"FrameSetName", dao::Value("Quick Quote")},
-                  {"DesignStyle", dao::Value(1)},
-                  {"GlassType", dao::Value("2500")},
-                  {"TEMPERED", empty},
-                  {"ANNEALED", empty},
-                  {"Spandrel", empty},
-                  {"Panel", empty},
-                  {"InfillOther", empty},
-                  {"Catalog", empty},
-                  {"MetalGrpName", dao::Value("NULL METAL GROUP")},
-                  {"FaceMbrFinishId", dao::Value(1)},
-                  {"BackMbrFinishId", dao::Value(1)},
-                  {"FaceMbrColorName", dao::Value(colour)},
-                  {"FaceMbrColor", dao::Value(static_cast<long long>(rgb))},
-                  {"BackMbrColorName", dao::Value(colour)},
-                  {"BackMbrColor", dao::Value(static_cast<long long>(rgb))},
-                  {"OutsideCaulk", empty},
-                  {"OutsideBackerRod", empty},
-                  {"OutsideBeads", dao::Value(0)},
-                  {"OutsideQty", dao::Value(0)},
-                  {"InsideCaulk", empty},
-                  {"InsideBackerRod", empty},
-                  {"InsideBeads", dao::Value(0)},
-                  {"InsideQty", dao::Value(0)},
-                  {"LeftShim", dao::Value(0)},
-                  {"RightShim", dao::Value(0)},
-                  {"TopShim", dao::Value(0)},
-                  {"BottomShim", dao::Value(0)}},
+                 joined({{"FRAMESETID", dao::Value(static_cast<int>(frameSetId))},
+                         {"FrameSetName", dao::Value("Quick Quote")},
+                         {"DesignStyle", dao::Value(1)},
+                         {"GlassType", dao::Value("2500")},
+                         {"TEMPERED", empty},
+                         {"ANNEALED", empty},
+                         {"Spandrel", empty},
+                         {"Panel", empty},
+                         {"InfillOther", empty},
+                         {"Catalog", empty}},
+                        finishColumns(colour, rgb), sealantColumns(0)),
                  context);
     });
     return added;
@@ -108,45 +119,28 @@ void AddQuickEstFrame(std::int16_t frameSetId, std::int16_t frameId, const std::
         const dao::Value empty{std::string()};
         const std::string set = std::to_string(frameSetId), frame = std::to_string(frameId);
         writeRow(*rs,
-                 {{"FRAMESETID", dao::Value(static_cast<int>(frameSetId))},
-                  {"FrameSetName", dao::Value("Frame Set " + set)},
-                  {"FRAMEID", dao::Value(static_cast<int>(frameId))},
-                  {"FrameName", dao::Value("Quick Quote Items " + frame)},
-                  {"FrameKey", dao::Value(set + frame)},
-                  {"FrameWidth", dao::Value(0)},
-                  {"FrameHeight", dao::Value(0)},
-                  {"RO", dao::Value(false)},
-                  {"FramePanels", dao::Value(0)},
-                  {"FrameRows", dao::Value(0)},
-                  {"DesignStyle", dao::Value(1)},
-                  {"NumberThus", dao::Value(1)},
-                  {"FrameType", dao::Value("STANDARD")},
-                  {"GlassType", dao::Value("2500")},
-                  {"Catalog", dao::Value(gbl::EditionCode)},
-                  {"MetalGrpName", dao::Value("NULL METAL GROUP")},
-                  {"FaceMbrFinishId", dao::Value(1)},
-                  {"BackMbrFinishId", dao::Value(1)},
-                  {"FaceMbrColorName", dao::Value(colour)},
-                  {"FaceMbrColor", dao::Value(static_cast<long long>(rgb))},
-                  {"BackMbrColorName", dao::Value(colour)},
-                  {"BackMbrColor", dao::Value(static_cast<long long>(rgb))},
-                  {"TEMPERED", empty},
-                  {"ANNEALED", empty},
-                  {"Panel", empty},
-                  {"Spandrel", empty},
-                  {"InfillOther", empty},
-                  {"OutsideCaulk", empty},
-                  {"OutsideBackerRod", empty},
-                  {"OutsideBeads", dao::Value(1)},
-                  {"OutsideQty", dao::Value(1)},
-                  {"InsideCaulk", empty},
-                  {"InsideBackerRod", empty},
-                  {"InsideBeads", dao::Value(1)},
-                  {"InsideQty", dao::Value(1)},
-                  {"LeftShim", dao::Value(0)},
-                  {"RightShim", dao::Value(0)},
-                  {"TopShim", dao::Value(0)},
-                  {"BottomShim", dao::Value(0)}},
+                 joined({{"FRAMESETID", dao::Value(static_cast<int>(frameSetId))},
+                         {"FrameSetName", dao::Value("Frame Set " + set)},
+                         {"FRAMEID", dao::Value(static_cast<int>(frameId))},
+                         {"FrameName", dao::Value("Quick Quote Items " + frame)},
+                         {"FrameKey", dao::Value(set + frame)},
+                         {"FrameWidth", dao::Value(0)},
+                         {"FrameHeight", dao::Value(0)},
+                         {"RO", dao::Value(false)},
+                         {"FramePanels", dao::Value(0)},
+                         {"FrameRows", dao::Value(0)},
+                         {"DesignStyle", dao::Value(1)},
+                         {"NumberThus", dao::Value(1)},
+                         {"FrameType", dao::Value("STANDARD")},
+                         {"GlassType", dao::Value("2500")},
+                         {"Catalog", dao::Value(gbl::EditionCode)}},
+                        finishColumns(colour, rgb),
+                        joined({{"TEMPERED", empty},
+                                {"ANNEALED", empty},
+                                {"Panel", empty},
+                                {"Spandrel", empty},
+                                {"InfillOther", empty}},
+                               sealantColumns(1))),
                  context);
     });
 }

@@ -33,12 +33,12 @@ Services& services();
 std::vector<std::string>& calls();
 
 // Replaces the services for a test and puts them back afterwards.
-class ScopedServices {
+class ServicesGuard {
 public:
-    explicit ScopedServices(Services replacement) : m_saved(services()) { services() = std::move(replacement); }
-    ~ScopedServices() { services() = m_saved; }
-    ScopedServices(const ScopedServices&) = delete;
-    ScopedServices& operator=(const ScopedServices&) = delete;
+    explicit ServicesGuard(Services replacement) : m_saved(services()) { services() = std::move(replacement); }
+    ~ServicesGuard() { services() = m_saved; }
+    ServicesGuard(const ServicesGuard&) = delete;
+    ServicesGuard& operator=(const ServicesGuard&) = delete;
 
 private:
     Services m_saved;
