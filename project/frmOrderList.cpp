@@ -238,6 +238,9 @@ void frmOrderList::Form_Load()
 
 void frmOrderList::Form_Activate()
 {
+    // An activation while a command runs (a message box closing) leaves the
+    // rows alone: the command refreshes them itself.
+    if (m_running) return;
     if (!NotFirstTime) NotFirstTime = true;
     if (!bSkipRefresh) UpdateFlexGrid(false);
     bSkipRefresh = false;
@@ -320,6 +323,7 @@ void frmOrderList::GetDefaultProjectPath()
 
 void frmOrderList::DefaultProjectPath()
 {
+    const Running running(m_running);
     mainWindowLink::setTimer1Enabled(false);
     std::unique_ptr<dao::Recordset> rs;
     std::string stored = readProjectPath(rs);

@@ -166,6 +166,8 @@ public:
 
     // ---- state -----------------------------------------------------------------
     const std::vector<OrderListRow>& rows() const { return m_rows; }
+    // True while a command runs (the window must not go away under it).
+    bool running() const { return m_running > 0; }
     int currentRow() const { return m_current; }        // 0-based, -1 none
     const std::vector<int>& selectedRows() const { return m_selected; }
     int topRow() const { return m_top; }
@@ -200,7 +202,17 @@ private:
     // The name prompt of Copy and Rename; "" when cancelled.
     std::string askName(bool copy, const std::string& oldName);
 
+    // Marks a command as running for its whole length (commands may nest).
+    struct Running {
+        explicit Running(int& depth) : m_depth(depth) { ++m_depth; }
+        ~Running() { --m_depth; }
+        Running(const Running&) = delete;
+        Running& operator=(const Running&) = delete;
+        int& m_depth;
+    };
+
     OrderListView* m_view = nullptr;
+    int m_running = 0;
     std::vector<OrderListRow> m_rows;
     int m_current = -1;
     std::vector<int> m_selected;

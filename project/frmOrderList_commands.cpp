@@ -76,6 +76,7 @@ std::string titleOf(const std::string& path)
 
 void frmOrderList::cmdEdit_Click()
 {
+    const Running running(m_running);
     if (m_rows.empty()) return;
     const int row = m_current >= 0 ? m_current : 0;
     if (cell(row, colProjectName).empty()) {
@@ -144,6 +145,7 @@ void frmOrderList::cmdEdit_Click()
 
 void frmOrderList::cmdNew_Click()
 {
+    const Running running(m_running);
     setEnabled(false);
     gbl::CurrentFrameSetId = 1;
     if (bNewInProgress) return;
@@ -160,6 +162,7 @@ void frmOrderList::cmdNew_Click()
 
 void frmOrderList::GeneralInfo()
 {
+    const Running running(m_running);
     if (m_rows.empty()) return;
     const int row = m_current >= 0 ? m_current : 0;
     setEnabled(false);
@@ -256,6 +259,7 @@ std::string frmOrderList::askName(bool copy, const std::string& oldName)
 
 void frmOrderList::cmdCopy_Click()
 {
+    const Running running(m_running);
     busy(true);
     const int row = m_current >= 0 ? m_current : 0;
     gbl::CurrentProject = cell(row, colProjectName);
@@ -303,6 +307,7 @@ void frmOrderList::cmdCopy_Click()
 
 void frmOrderList::cmdRename_Click()
 {
+    const Running running(m_running);
     // An empty list has nothing to rename.
     if (m_rows.empty()) return;
     const int row = m_current >= 0 ? m_current : 0;
@@ -360,6 +365,7 @@ bool frmOrderList::startDelete(const std::string& emptyMessage, std::vector<int>
 
 void frmOrderList::cmdDelete_Click()
 {
+    const Running running(m_running);
     std::vector<int> selected;
     std::string name;
     if (!startDelete("There are no projects to delete.", selected, name)) return;
@@ -414,6 +420,7 @@ void frmOrderList::cmdDelete_Click()
 
 void frmOrderList::DeleteItem()
 {
+    const Running running(m_running);
     std::vector<int> selected;
     std::string name;
     if (!startDelete("There are no jobs to archive.", selected, name)) return;
@@ -444,6 +451,7 @@ void frmOrderList::DeleteItem()
 
 void frmOrderList::Import()
 {
+    const Running running(m_running);
     mainWindowLink::setTimer1Enabled(false);
     if (gbl::CurrentProject.empty() && !m_rows.empty())
         gbl::CurrentProject = cell(m_current >= 0 ? m_current : 0, colProjectName);
@@ -505,6 +513,7 @@ void frmOrderList::Import()
 
 void frmOrderList::SaveAs()
 {
+    const Running running(m_running);
     mainWindowLink::setTimer1Enabled(false);
     if (m_rows.empty()) {
         mainWindowLink::setTimer1Enabled(true);
@@ -565,6 +574,7 @@ bool frmOrderList::refuseQuickQuote(const std::string& message)
 
 void frmOrderList::launch(const std::string& menuCode, const std::string& keyword, bool folderFromRow)
 {
+    const Running running(m_running);
     mainWindowLink::setTimer1Enabled(false);
     if (!m_rows.empty()) {
         const int row = m_current >= 0 ? m_current : 0;

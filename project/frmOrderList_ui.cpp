@@ -23,6 +23,7 @@
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -286,7 +287,16 @@ void frmOrderList::Unload()
     w->unloadNow();
     QWidget* f = w->frame();
     f->hide();
-    f->deleteLater();
+    // A command of the list may be what unloads it (Edit, a new project's
+    // OK): the widget goes once that command has returned.
+    auto* idle = new QTimer(f);
+    idle->setInterval(0);
+    QObject::connect(idle, &QTimer::timeout, f, [w, f, idle] {
+        if (w->m_logic.running()) return;
+        idle->stop();
+        f->deleteLater();
+    });
+    idle->start();
 }
 
 void frmOrderList::closeEvent(QCloseEvent* e)

@@ -3,6 +3,7 @@
 #include "orderlist_fixture.h"
 
 #include "common/modBrowseFolder.h"
+#include "support/read_only.h"
 
 #include <gtest/gtest.h>
 
@@ -426,6 +427,31 @@ TEST_F(OrderListTest, SaveAsCopiesTheFileButNeverOntoItselfOrIntoTheProgramFolde
     list->SaveAs();
     EXPECT_EQ(fileHash(path("Backup/Smith.mdb")), fileHash(projects() + "/Smith.mdb"));
     EXPECT_EQ(indexCount(), 1);
+}
+
+TEST_F(OrderListTest, AReadOnlyFolderLosesNothing)
+{
+    makeProject(projects(), "Locked.mdb", testsupport::rowSpec([](ProjectRowSpec& s) { s.created = std::nullopt; }));
+    const std::string before = fileHash(projects() + "/Locked.mdb");
+    QDir().mkpath(QString::fromStdString(path("trash-home")));
+    qputenv("XDG_DATA_HOME", QByteArray::fromStdString(path("trash-home")));
+    {
+        testsupport::ReadOnly guard({projects() + "/Locked.mdb", projects()});
+        load();
+        // Listed, although its missing date cannot be written back.
+        EXPECT_EQ(rowNames(), (std::vector<std::string>{"Locked"}));
+        scripted->msgBoxAnswers = {ui::vbYes, ui::vbNo};
+        list->cmdDelete_Click();
+        EXPECT_EQ(rowNames(), (std::vector<std::string>{"Locked"}));
+        const std::string fa = "\xFA", ff = "\xFF";
+        promptAnswers = {"Moved" + fa + ff};
+        list->cmdRename_Click();
+        EXPECT_EQ(rowNames(), (std::vector<std::string>{"Locked"}));
+        EXPECT_TRUE(view.enabled);
+    }
+    qunsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(fileHash(projects() + "/Locked.mdb"), before);
+    EXPECT_FALSE(files::exists(projects() + "/Moved.mdb"));
 }
 
 TEST(ProjectNames, TheNameCheckRefusesWhatAFileNameOrARecordCannotCarry)

@@ -8,6 +8,7 @@
 #include "project/frmOrderList_ui.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QDateEdit>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -82,6 +83,29 @@ TEST_F(OrderListWindowTest, TheGridShowsTheProjectsWithTheirFlagsAsCheckBoxes)
     auto* find = w->findChild<QLineEdit*>("txtFindOrder");
     QTest::keyClicks(find, "be");
     EXPECT_EQ(grid->currentIndex().row(), 1);
+}
+
+TEST_F(OrderListWindowTest, TheDemoProjectsOfTheBuiltDataFolderAreListed)
+{
+    for (const char* demo : {"Harbor Clinic.mdb", "Lincoln Middle School.mdb"})
+        ASSERT_TRUE(QFile::copy(QString::fromStdString(std::string(EQ_DEMO_DATA_DIR) + "/Projects/" + demo),
+                                QString::fromStdString(projects() + "/" + demo)))
+            << demo;
+    frmOrderList* w = frmOrderList::Show();
+    QAbstractItemModel* m = w->fg1->model();
+    ASSERT_EQ(m->rowCount(), 2);
+    EXPECT_EQ(m->index(0, 0).data().toString(), "Lincoln Middle School");
+    EXPECT_EQ(m->index(1, 1).data().toString(), "Coastal Builders");
+    EXPECT_EQ(m->index(1, 8).data(Qt::CheckStateRole).toInt(), Qt::Unchecked);
+    // The quick-quote demo is refused the drawn jobs; the other starts them.
+    w->logic().selectRow(0);
+    w->CAD();
+    EXPECT_TRUE(modDbsUtils::MenuResponses().empty());
+    gbl::CurrentProject.clear();
+    w->logic().selectRow(1);
+    w->CAD();
+    ASSERT_EQ(modDbsUtils::MenuResponses().size(), 1u);
+    EXPECT_EQ(gbl::CurrentProject, "Harbor Clinic");
 }
 
 TEST_F(OrderListWindowTest, NewCreatesAProjectThroughTheGeneralInformationWindow)
