@@ -215,7 +215,8 @@ TEST_F(WindowsTest, ToolbarComesBackWhenEveryJobReturns)
 {
     fixtures::DataFolder folder("BRENTAX");
     start(folder);
-    frmOrderList::instance()->addProjectRow("Job1", "");
+    fixtures::projectFile(folder.file("Projects"), "Job1");
+    frmOrderList::instance()->OrderListUpdate(false);
     const char* jobs[] = {"Bid Recap", "PO",        "Proposal",   "BOM/DWGS",
                           "Metal Opt", "Glass Opt", "Cad Export", "Structural"};
     for (const char* caption : jobs) {
@@ -239,7 +240,8 @@ TEST_F(WindowsTest, ToolbarComesBackWhenAJobFails)
 {
     fixtures::DataFolder folder("BRENTAX");
     start(folder);
-    frmOrderList::instance()->addProjectRow("Job1", "");
+    fixtures::projectFile(folder.file("Projects"), "Job1");
+    frmOrderList::instance()->OrderListUpdate(false);
     // A job whose first step fails: the error is reported and the bar is usable.
     mainWindowLink::Hooks hooks;
     hooks.setToolbarEnabled = [this](bool on) { main->setToolbarEnabled(on); };
