@@ -2,7 +2,7 @@
 
 #include "common/modGblProcs.h"
 #include "catalog/partdata/FLDATUTILS.h"
-#include "catalog/store/catalogstore_hooks.h"
+#include "catalog/store/catalogstore_services.h"
 #include "catalog/upkeep/modGblProcs_upkeep.h"
 #include "common/Module1_text.h"
 #include "common/VBGENIN.h"
@@ -157,13 +157,9 @@ std::string RecallScreenData(const std::string& tableName)
 
 void ConnectRecordStore()
 {
+    // The store's services (the screen engine's reads, the server check) are
+    // filled by app::wireServices(); the store starts empty.
     catalogstore::resetStoreState();
-    catalogstore::Hooks& h = catalogstore::hooks();   // the windows' hooks stay as registered
-    h.masterDatabase = [] { return gbl::FnlxDB; };
-    h.catalogDatabase = [] { return gbl::DataDB; };
-    h.sortedTableToString = modGblProcs::SortedTableToString;
-    h.gridScreensWithSubScreens = modGblProcs::GetGrdScrnsWithSubScreens;
-    h.checkForNetUpdate = modNetDB::CheckForNetUpdate;
 }
 
 std::string LoadDatabases(const std::string& dataFolder, const CatalogAsker& askCatalog)

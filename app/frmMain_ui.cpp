@@ -107,10 +107,10 @@ frmMain::frmMain()
     addAction(help);
 
     ui::registerWindow("frmMain", this);
-    mainWindowLink::Hooks hooks;
-    hooks.window = [] { return static_cast<void*>(g_main); };
-    hooks.addChild = [](void* w) {
-        if (g_main) g_main->AddChild(static_cast<QWidget*>(w));
+    mainWindowLink::Services hooks;
+    hooks.window = [] { return static_cast<QWidget*>(g_main); };
+    hooks.addChild = [](QWidget* w) {
+        if (g_main) g_main->AddChild(w);
     };
     hooks.setTimer1Enabled = [](bool on) {
         if (g_main) g_main->setTimer1Enabled(on);
@@ -130,7 +130,7 @@ frmMain::frmMain()
         g_main->setHourglass(true);
         if (frmMenu* m = frmMenu::first()) (m->parentWidget() ? m->parentWidget() : m)->hide();
     };
-    mainWindowLink::setHooks(hooks);
+    mainWindowLink::services() = hooks;
 }
 
 frmMain::~frmMain()
@@ -139,7 +139,7 @@ frmMain::~frmMain()
     ui::unregisterWindow("frmMain", this);
     if (g_main == this) {
         g_main = nullptr;
-        mainWindowLink::clearHooks();
+        mainWindowLink::services() = mainWindowLink::Services{};
     }
 }
 

@@ -65,7 +65,7 @@ public:
     void setToolbarVisible(bool on) override;
     void showTransferManager() override;
     void showProposalDefaults() override;
-    void* window() override { return this; }
+    QWidget* window() override { return this; }
 
 protected:
     void closeEvent(QCloseEvent* e) override;

@@ -44,7 +44,7 @@ frmMenu::~frmMenu()
 
 frmMenu* frmMenu::first() { return g_menus.empty() ? nullptr : g_menus.front(); }
 
-frmMenu* frmMenu::Show(void* owner, const std::string& menuName)
+frmMenu* frmMenu::Show(QWidget* owner, const std::string& menuName)
 {
     auto* m = new frmMenu();
     m->MenuOwner = owner;

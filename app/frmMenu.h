@@ -13,12 +13,12 @@ class frmMenu : public QWidget {
     Q_OBJECT
 public:
     ~frmMenu() override;
-    static frmMenu* Show(void* owner, const std::string& menuName);
+    static frmMenu* Show(QWidget* owner, const std::string& menuName);
     // Unloads the first loaded classic menu window, if any.
     static void UnloadFirst();
     static frmMenu* first();
 
-    void* MenuOwner = nullptr;
+    QWidget* MenuOwner = nullptr;
     std::string MenuName;
     std::string Docked;
     bool HiddenMode = false;

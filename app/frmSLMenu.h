@@ -49,7 +49,7 @@ public:
     void setToolbarVisible(bool) override {}
     void showTransferManager() override;
     void showProposalDefaults() override;
-    void* window() override { return this; }
+    QWidget* window() override { return this; }
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;

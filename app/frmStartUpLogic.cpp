@@ -1,8 +1,6 @@
 #include "app/frmStartUpLogic.h"
 
 #include "catalog/partdata/FLDATUTILS.h"
-#include "engine/engine_register.h"
-#include "project/project_register.h"
 #include "common/NEW_UTILS.h"
 #include "common/VBGENIN.h"
 #include "common/VBREWRDA.h"
@@ -76,10 +74,6 @@ void ReadEdition()
     ApplyEdition(ParseEditionFields(code, option[0]));
     // The edition decides the catalog column positions read from now on.
     FLDATUTILS::FLDATUTILS_PROLOGUE();
-    // The part data reaches the frame engine and the project through services
-    // those libraries hand over once.
-    engine::registerServices();
-    project::registerServices();
 }
 
 void SetUpOptimiserBuffer()

@@ -5,7 +5,8 @@
 #include "app/frmStartUpLogic.h"
 #include "app/menuTables.h"
 #include "app/options.h"
-#include "app/uiHooks.h"
+#include "app/wiring.h"
+#include "platform/ui/qt_backend.h"
 #include "catalog/generator/frmVornikMerge.h"
 #include "common/gbl.h"
 #include "platform/files/files.h"
@@ -56,7 +57,8 @@ int runWindows(int argc, char** argv)
 
     QApplication app(argc, argv);
     QApplication::setApplicationName("eQUARRO for Windows");
-    uiHooks::install();
+    ui::installQtBackend();
+    app::wireServices();
     if (!refusal.empty()) {
         frmStartUpLogic::ReportStartFailure(refusal, true);
         return 1;

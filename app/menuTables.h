@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+class QWidget;
+
 namespace menuTables {
 
 // ---- main menu ------------------------------------------------------------
@@ -63,7 +65,7 @@ public:
     virtual void setToolbarVisible(bool on) = 0;
     virtual void showTransferManager() = 0;
     virtual void showProposalDefaults() = 0;     // modal, in default mode, then unloaded
-    virtual void* window() = 0;                  // the calling window
+    virtual QWidget* window() = 0;                  // the calling window
 };
 
 // frmMain.MenuAction: numbered command n, check quick quote c.

@@ -3,6 +3,8 @@
 // keeps the windows alive and the angle of a stick of the current frame.
 #pragma once
 
+#include "common/NEW_UTILS_services.h"
+
 #include "common/VBSTRING_search.h"
 #include "platform/vb/array.h"
 
@@ -126,15 +128,7 @@ void WALK_ARRAY(const vb::Array<T>&, const U&) {}
 void DELAY(double seconds);
 
 // ---- stick angle ---------------------------------------------------------------------------
-// What the angle needs of a stick of the current frame: its first outline point,
-// the last point of its first side (slot nspts_) and its orientation code.
-struct StickEnds {
-    std::int32_t x1 = 0, y1 = 0, xm = 0, ym = 0;
-    std::int32_t orientation = 0;
-};
-// The frame engine registers how to read a stick at start-up (the engine sits
-// above this library); without it STICK_ANGLE raises error 9.
-void setStickReader(std::function<StickEnds(std::int32_t stick)> reader);
+// The stick's end points come from services().stickEnds (NEW_UTILS_services.h).
 // The angle of the stick's first side in degrees, -90..90, two decimals.
 double STICK_ANGLE(std::int32_t stick);
 double stickAngleOf(const StickEnds& ends);

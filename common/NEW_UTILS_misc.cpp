@@ -5,12 +5,12 @@
 namespace NEW_UTILS {
 
 namespace {
-std::function<StickEnds(std::int32_t)> g_stickReader;
 }
 
-void setStickReader(std::function<StickEnds(std::int32_t stick)> reader)
+Services& services()
 {
-    g_stickReader = std::move(reader);
+    static Services s;
+    return s;
 }
 
 double stickAngleOf(const StickEnds& e)
@@ -24,8 +24,8 @@ double stickAngleOf(const StickEnds& e)
 
 double STICK_ANGLE(std::int32_t stick)
 {
-    if (!g_stickReader) vb::raise(vb::ErrSubscript);
-    return stickAngleOf(g_stickReader(stick));
+    if (!services().stickEnds) vb::raise(vb::ErrSubscript);
+    return stickAngleOf(services().stickEnds(stick));
 }
 
 }  // namespace NEW_UTILS

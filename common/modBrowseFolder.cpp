@@ -3,18 +3,21 @@
 namespace modBrowseFolder {
 
 namespace {
-Dialog g_dialog;
 std::string g_startFolder;   // the start folder of the dialog being shown
 }  // namespace
 
-void setDialog(Dialog dialog) { g_dialog = std::move(dialog); }
+Services& services()
+{
+    static Services s;
+    return s;
+}
 
-std::string BrowseForFolder(void* owner, const std::string& title, const std::string& startFolder)
+std::string BrowseForFolder(QWidget* owner, const std::string& title, const std::string& startFolder)
 {
     g_startFolder = startFolder;
-    if (!g_dialog) return {};
+    if (!services().dialog) return {};
     try {
-        return g_dialog(owner, title, g_startFolder);
+        return services().dialog(owner, title, g_startFolder);
     } catch (...) {
         return {};
     }

@@ -4,14 +4,19 @@
 #include <functional>
 #include <string>
 
+class QWidget;
+
 namespace modBrowseFolder {
 
 // The chosen folder's full path, or "" when the user cancels.  owner is the
-// owner window (QWidget*) or null.
-std::string BrowseForFolder(void* owner, const std::string& title, const std::string& startFolder);
+// owner window or null.
+std::string BrowseForFolder(QWidget* owner, const std::string& title, const std::string& startFolder);
 
-// The window half installs the dialog; tests install a scripted one.
-using Dialog = std::function<std::string(void* owner, const std::string& title, const std::string& startFolder)>;
-void setDialog(Dialog dialog);
+// The dialog, filled by the window half's registration; tests fill a scripted
+// one.  Unset: every browse is cancelled.
+struct Services {
+    std::function<std::string(QWidget* owner, const std::string& title, const std::string& startFolder)> dialog;
+};
+Services& services();
 
 }  // namespace modBrowseFolder

@@ -1,21 +1,21 @@
 #include "common/modDbsUtils_menu.h"
 
 #include "platform/ui/mainWindowLink.h"
+#include "platform/ui/ui.h"
 #include "platform/vb/vb.h"
 
 namespace modDbsUtils {
 
 namespace {
 std::vector<std::pair<std::string, std::string>> g_calls;
-std::function<void(const std::string&)> g_opener;
 
 void openWindow(const std::string& name)
 {
-    if (g_opener) g_opener(name);
+    ui::openWindow(name);
 }
 }  // namespace
 
-void RunMenuResponse(const std::string& menuCode, void* /*ownerWindow*/, const std::string& keyword)
+void RunMenuResponse(const std::string& menuCode, QWidget* /*ownerWindow*/, const std::string& keyword)
 {
     g_calls.emplace_back(menuCode, keyword);
     // The developer's source merge tool hangs off the developer menu.
@@ -30,7 +30,6 @@ void RunCommonMenuAction(const std::string& action)
     else if (action == "CMNACT-END") mainWindowLink::startShutdown();
 }
 
-void setWindowOpener(std::function<void(const std::string&)> opener) { g_opener = std::move(opener); }
 
 const std::vector<std::pair<std::string, std::string>>& MenuResponses() { return g_calls; }
 void ClearMenuResponses() { g_calls.clear(); }

@@ -6,12 +6,14 @@
 #include <utility>
 #include <vector>
 
+class QWidget;
+
 namespace modDbsUtils {
 
 // Runs the job for the pair; the owner window is not used.  A pair that the
 // dispatcher does not know does nothing.  The job windows come with their
 // subsystems: until then every call is recorded in MenuResponses().
-void RunMenuResponse(const std::string& menuCode, void* ownerWindow, const std::string& keyword);
+void RunMenuResponse(const std::string& menuCode, QWidget* ownerWindow, const std::string& keyword);
 
 // A database menu item's common action ("CMNACT-" followed by the action):
 // "CMNACT-VORNIK MERGE" shows the merge program window; "CMNACT-END" starts
@@ -19,9 +21,6 @@ void RunMenuResponse(const std::string& menuCode, void* ownerWindow, const std::
 // Others are recorded.
 void RunCommonMenuAction(const std::string& action);
 
-// The window half registers how a window is shown by name ("PRINTFILE",
-// "frmVornikMerge"); without it the request is only recorded.
-void setWindowOpener(std::function<void(const std::string& windowName)> opener);
 
 // (menu code, keyword) of every call, in order.
 const std::vector<std::pair<std::string, std::string>>& MenuResponses();

@@ -18,8 +18,6 @@ const char kField = '\xFA';
 const char kItem = '\xFF';
 const std::string kMark = "\xFE";
 
-QuickScreenPromptHandler g_handler;
-PromptServices g_services;
 
 // The fields of an item: each ended by chr(250); a tail without one is not a field.
 std::vector<std::string> fieldsOf(const std::string& item)
@@ -218,7 +216,7 @@ std::string rangeMessage(const std::string& minimum, const std::string& maximum)
 PromptOkResult promptOkPass(std::vector<PromptEntry>& entries)
 {
     PromptOkResult r;
-    const PromptServices& svc = promptServices();
+    const PromptServices svc = effectivePromptServices();
     double v = 0;   // one value for the whole pass
     for (std::size_t i = 0; i < entries.size(); ++i) {
         PromptEntry& e = entries[i];
@@ -256,32 +254,29 @@ std::string promptMarks(bool stickMode, bool boh, bool centre, bool toh, bool er
     return marks;
 }
 
-void setPromptServices(PromptServices services)
+PromptServices& promptServices()
 {
-    g_services = std::move(services);
+    static PromptServices s;
+    return s;
 }
 
-const PromptServices& promptServices()
+PromptServices effectivePromptServices()
 {
-    if (!g_services.readLength) g_services.readLength = defaultReadLength;
-    if (!g_services.formatLength) g_services.formatLength = defaultFormatLength;
-    if (!g_services.calculator) g_services.calculator = [] { return 0.0; };
-    if (!g_services.numberText) g_services.numberText = [](double v) { return VBGENIN::NUMBER_TEXT(v); };
-    if (!g_services.xTwip) g_services.xTwip = [](std::int32_t x) { return x; };
-    if (!g_services.yTwip) g_services.yTwip = [](std::int32_t y) { return y; };
-    return g_services;
+    PromptServices s = promptServices();
+    if (!s.readLength) s.readLength = defaultReadLength;
+    if (!s.formatLength) s.formatLength = defaultFormatLength;
+    if (!s.calculator) s.calculator = [] { return 0.0; };
+    if (!s.numberText) s.numberText = [](double v) { return VBGENIN::NUMBER_TEXT(v); };
+    if (!s.xTwip) s.xTwip = [](std::int32_t x) { return x; };
+    if (!s.yTwip) s.yTwip = [](std::int32_t y) { return y; };
+    return s;
 }
 
 std::string QuickScreenPrompt(std::string caption, const std::string& spec, std::int16_t left, std::int16_t top,
                               std::int16_t showErase)
 {
-    if (!g_handler) return {};
-    return g_handler(caption, spec, left, top, showErase);
-}
-
-void setQuickScreenPromptHandler(QuickScreenPromptHandler handler)
-{
-    g_handler = std::move(handler);
+    if (!promptServices().quickScreenPrompt) return {};
+    return promptServices().quickScreenPrompt(caption, spec, left, top, showErase);
 }
 
 }  // namespace modDbsUtils

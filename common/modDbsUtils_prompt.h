@@ -10,6 +10,8 @@
 // entry and chr(250), then chr(255)); then the marks of the checked boxes.
 #pragma once
 
+#include "common/modDbsUtils_promptservices.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -87,29 +89,12 @@ std::string rangeMessage(const std::string& minimum, const std::string& maximum)
 // The marks appended after the items: the checked position boxes, then the erase box.
 std::string promptMarks(bool stickMode, bool boh, bool centre, bool toh, bool erase);
 
-// The length services the dialog uses: reading a length text into inches,
-// writing inches as length text (flag -1: inches even in metric mode), and the
-// calculator of number items.  The start-up wires the system's own routines.
-struct PromptServices {
-    std::function<void(const std::string& text, double& inches)> readLength;
-    std::function<std::string(double inches, std::int16_t inchesFlag)> formatLength;
-    std::function<double()> calculator;
-    // The decimal text of a number (no blank, no exponent).
-    std::function<std::string(double value)> numberText;
-    // The drawing's screen conversions of a model coordinate (graphics editor).
-    std::function<std::int32_t(std::int32_t x)> xTwip;
-    std::function<std::int32_t(std::int32_t y)> yTwip;
-};
-void setPromptServices(PromptServices services);
-const PromptServices& promptServices();
+// The services with every unset one replaced by its default.
+PromptServices effectivePromptServices();
 
 // Shows the prompt modally and returns its answer; empty when the window was
 // closed, or cancelled with no box checked.  left / top 0: centred.
 std::string QuickScreenPrompt(std::string caption, const std::string& spec, std::int16_t left, std::int16_t top,
                               std::int16_t showErase);
-using QuickScreenPromptHandler = std::function<std::string(const std::string& caption, const std::string& spec,
-                                                           std::int16_t left, std::int16_t top, std::int16_t showErase)>;
-// The window installs itself here; without it the prompt answers as if closed.
-void setQuickScreenPromptHandler(QuickScreenPromptHandler handler);
 
 }  // namespace modDbsUtils

@@ -9,7 +9,6 @@ namespace modGblProcs {
 
 namespace {
 std::string g_text;
-std::function<void()> g_show;
 bool g_echo = false;
 }  // namespace
 
@@ -24,14 +23,14 @@ void ReportError(const std::string& description, const std::string& number, cons
         entry += ") \r\n\t";
         entry += context;
         g_text += entry;
-        if (g_echo || !g_show)
+        if (g_echo || !services().showProblemWindow)
             std::fprintf(stderr, "ERROR %s-ErrNum(%s) %s\n", vb::toTerminal(description).c_str(),
                          vb::toTerminal(number).c_str(), vb::toTerminal(context).c_str());
     } catch (...) {
         g_text.clear();
     }
     try {
-        if (g_show) g_show();
+        if (services().showProblemWindow) services().showProblemWindow();
     } catch (...) {
         g_text.clear();
     }
@@ -53,7 +52,11 @@ void ReportError(const std::exception& e, const std::string& context)
 
 const std::string& ErrorReportText() { return g_text; }
 void SetErrorReportText(const std::string& text) { g_text = text; }
-void setProblemWindowHook(std::function<void()> show) { g_show = std::move(show); }
+Services& services()
+{
+    static Services s;
+    return s;
+}
 void setEchoToStderr(bool on) { g_echo = on; }
 
 namespace {

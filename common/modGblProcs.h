@@ -2,6 +2,7 @@
 // and the null-safe conversions of database values.
 #pragma once
 
+#include "common/modGblProcs_services.h"
 #include "platform/dao/dao.h"
 
 #include <cstdint>
@@ -20,9 +21,9 @@ void ReportError(const std::exception& e, const std::string& context);
 // The accumulated problem text (the problem window's txtProbDesc).
 const std::string& ErrorReportText();
 void SetErrorReportText(const std::string& text);   // the window's OK empties it
-// The window half registers how to show itself; without it reports only accumulate
-// (and are echoed to standard error when no display is in use).
-void setProblemWindowHook(std::function<void()> show);
+// The problem window is shown through services().showProblemWindow; without
+// it reports only accumulate (and are echoed to standard error).  The echo can
+// also be asked for while the window is there.
 void setEchoToStderr(bool on);
 
 std::string NullToString(const dao::Value& v);
@@ -32,25 +33,16 @@ std::int16_t NullToBoolean(const dao::Value& v);    // -1 / 0; vb::Error 13 when
 
 // ---- shell services -------------------------------------------------------
 // Context help: opens the help page of the context number (0 opens 1001) in the
-// help window that the window half registers; CloseHelp closes every help window.
+// help window (services().showHelpPage); CloseHelp closes every help window.
 void ShowHelp(std::int32_t contextNumber);
 void CloseHelp();
 // The help page of a context number in the data folder ("help/<n>.html").
 std::string HelpPagePath(std::int32_t contextNumber);
-// The window half shows a page (path) and closes all help windows.
-void setHelpHooks(std::function<void(const std::string& page)> show, std::function<void()> closeAll);
 
-// The default printer's unprintable margins into the printer values of gbl.
-// The window half registers the reader; it returns false when there is no
-// usable default printer (then the message is shown and NoPrinter set).
-struct PrinterMetrics {
-    double dpiX = 0, dpiY = 0;
-    double offsetX = 0, offsetY = 0;             // device units
-    double physicalWidth = 0, physicalHeight = 0;
-    double printableWidth = 0, printableHeight = 0;
-};
+// The default printer's unprintable margins into the printer values of gbl,
+// read through services().readPrinter; without a usable default printer the
+// message is shown and NoPrinter set.
 void GetPrinterInfo();
-void setPrinterReader(std::function<bool(PrinterMetrics&)> reader);
 
 // The values of a master-database column, each followed by "".  An empty
 // column name is replaced by the table name in the caller's variable.
@@ -59,20 +51,12 @@ std::string GetColumnList(const std::string& tableName, const std::string& order
 // Price-book and wind-load/dead-load chart documents of an item.
 void PriceBookLookUp(const std::string& item, bool modal);
 void ChartLookUp(const std::string& item, bool modal);
-// The window half opens a document (path) at a page.
-void setDocumentHook(std::function<void(const std::string& path, std::int32_t page, bool modal)> open);
 
 // Colour selection for frame and door colours; both colour arguments receive
 // the choice (the defaults when the user cancels).  A colour of -1 hides its
 // choice in the window.
 void SelectFrameColors(std::int32_t& faceColor, std::int32_t& backColor);
 void SelectDoorColors(std::int32_t& doorColor, std::int32_t& doorFrameColor, std::int32_t panel, std::int32_t row);
-struct ColorRequest {
-    std::int32_t face = -1, back = -1;           // defaults in, choice out
-    std::string caption, faceCaption, backCaption;   // empty: the window's own
-};
-// The window half shows the colour selection window modally for a request.
-void setColorDialog(std::function<void(ColorRequest&)> dialog);
 
 // Hooks of report layouts into the tracer; they never fail.
 void TraceReportStart(std::int32_t windowHandle, const std::string& reportName);

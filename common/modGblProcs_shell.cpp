@@ -12,14 +12,6 @@
 
 namespace modGblProcs {
 
-namespace {
-std::function<void(const std::string&)> g_showHelp;
-std::function<void()> g_closeHelp;
-std::function<bool(PrinterMetrics&)> g_printer;
-std::function<void(const std::string&, std::int32_t, bool)> g_document;
-std::function<void(ColorRequest&)> g_colors;
-}  // namespace
-
 std::string HelpPagePath(std::int32_t contextNumber)
 {
     if (contextNumber == 0) contextNumber = 1001;
@@ -29,27 +21,20 @@ std::string HelpPagePath(std::int32_t contextNumber)
 void ShowHelp(std::int32_t contextNumber)
 {
     const std::string page = HelpPagePath(contextNumber);
-    if (g_showHelp) g_showHelp(page);
+    if (services().showHelpPage) services().showHelpPage(page);
 }
 
 void CloseHelp()
 {
-    if (g_closeHelp) g_closeHelp();
+    if (services().closeHelpWindows) services().closeHelpWindows();
 }
 
-void setHelpHooks(std::function<void(const std::string&)> show, std::function<void()> closeAll)
-{
-    g_showHelp = std::move(show);
-    g_closeHelp = std::move(closeAll);
-}
-
-void setPrinterReader(std::function<bool(PrinterMetrics&)> reader) { g_printer = std::move(reader); }
 
 void GetPrinterInfo()
 {
     gbl::NoPrinter = 0;
     PrinterMetrics m;
-    if (!g_printer || !g_printer(m) || m.dpiX <= 0 || m.dpiY <= 0) {
+    if (!services().readPrinter || !services().readPrinter(m) || m.dpiX <= 0 || m.dpiY <= 0) {
         ui::MsgBox("There are currently no printers installed on this machine or your default printer is not "
                    "online.  You must install a printer or ensure that your default printer is online in order "
                    "to print.",
@@ -86,7 +71,6 @@ std::string GetColumnList(const std::string& tableName, const std::string& /*ord
     return list;
 }
 
-void setDocumentHook(std::function<void(const std::string&, std::int32_t, bool)> open) { g_document = std::move(open); }
 
 namespace {
 void lookUpDocument(const std::string& table, const std::string& item, bool modal, bool chart)
@@ -113,7 +97,7 @@ void lookUpDocument(const std::string& table, const std::string& item, bool moda
         double page = vb::Val(pageText);
         std::int32_t pageNum = 1;
         if (page >= 1 && page <= 100000) pageNum = vb::CLng(page);
-        if (g_document) g_document(path, pageNum, modal);
+        if (services().openDocument) services().openDocument(path, pageNum, modal);
     } catch (const std::exception& e) {
         ReportError(e, chart ? "ChartLookUp" : "PriceBookLookUp");
     }
@@ -123,14 +107,13 @@ void lookUpDocument(const std::string& table, const std::string& item, bool moda
 void PriceBookLookUp(const std::string& item, bool modal) { lookUpDocument("PriceBookLookUp", item, modal, false); }
 void ChartLookUp(const std::string& item, bool modal) { lookUpDocument("ChartLookUp", item, modal, true); }
 
-void setColorDialog(std::function<void(ColorRequest&)> dialog) { g_colors = std::move(dialog); }
 
 void SelectFrameColors(std::int32_t& faceColor, std::int32_t& backColor)
 {
     ColorRequest r;
     r.face = faceColor;
     r.back = backColor;
-    if (g_colors) g_colors(r);
+    if (services().selectColors) services().selectColors(r);
     faceColor = r.face;
     backColor = r.back;
 }
@@ -143,7 +126,7 @@ void SelectDoorColors(std::int32_t& doorColor, std::int32_t& doorFrameColor, std
     r.caption = "Select Door ColorsPANEL = " + std::to_string(panel) + " ROW =" + std::to_string(row);
     r.faceCaption = "Door Color";
     r.backCaption = "Door Frame Color";
-    if (g_colors) g_colors(r);
+    if (services().selectColors) services().selectColors(r);
     doorColor = r.face;
     doorFrameColor = r.back;
 }

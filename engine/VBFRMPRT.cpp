@@ -355,7 +355,7 @@ void registerPartDataServices()
 
 void registerStickServices()
 {
-    NEW_UTILS::setStickReader([](std::int32_t stick) {
+    NEW_UTILS::services().stickEnds = [](std::int32_t stick) {
         using namespace frame_state;
         NEW_UTILS::StickEnds ends;
         const std::int32_t m = VBFRMPRT::nspts_(stick);
@@ -365,7 +365,7 @@ void registerStickServices()
         ends.ym = StickOutlineY(stick, m);
         ends.orientation = VBFRMPRT::stick_orientation_(stick);
         return ends;
-    });
+    };
 }
 
 }  // namespace engine

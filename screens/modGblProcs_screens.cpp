@@ -12,7 +12,7 @@ namespace {
 std::vector<ScreenRequest> g_opened;
 }  // namespace
 
-void GoAnotherScreen(void* /*callingWindow*/, dao::Recordset* /*screenMap*/, const std::string& screenName,
+void GoAnotherScreen(QWidget* /*callingWindow*/, dao::Recordset* /*screenMap*/, const std::string& screenName,
                      const std::string& item, const std::string& itemType, const std::string& subItem,
                      const std::string& subItemType, const std::string& masterScreenName, bool masterScreen,
                      const std::string& alternativeScreen, bool showMode, const std::string& formData)

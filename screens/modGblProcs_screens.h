@@ -5,6 +5,7 @@
 #include <vector>
 
 namespace dao { class Recordset; }
+class QWidget;
 
 namespace modGblProcs {
 
@@ -24,7 +25,7 @@ struct ScreenRequest {
 // "GoAnotherScreen" and the routine goes on.  The screen windows themselves
 // come with the screen engine: until then an opened screen is recorded in
 // OpenedScreens().
-void GoAnotherScreen(void* callingWindow, dao::Recordset* screenMap, const std::string& screenName,
+void GoAnotherScreen(QWidget* callingWindow, dao::Recordset* screenMap, const std::string& screenName,
                      const std::string& item, const std::string& itemType, const std::string& subItem,
                      const std::string& subItemType, const std::string& masterScreenName, bool masterScreen,
                      const std::string& alternativeScreen, bool showMode, const std::string& formData);

@@ -2,7 +2,7 @@
 #include "catalog/generator/frmVornikMerge_private.h"
 
 #include "common/modGblProcs.h"
-#include "catalog/store/catalogstore_hooks.h"
+#include "catalog/store/catalogstore_services.h"
 #include "catalog/store/modGblProcs_keywords.h"
 #include "catalog/store/modGblProcs_store.h"
 #include "common/gbl.h"

@@ -2,13 +2,14 @@
 #include "catalog/generator/frmVornikMerge_private.h"
 
 #include "common/modGblProcs.h"
-#include "catalog/store/catalogstore_hooks.h"
+#include "catalog/store/catalogstore_services.h"
 #include "catalog/store/modGblProcs_keywords.h"
 #include "catalog/store/modGblProcs_store.h"
 #include "common/gbl.h"
 #include "platform/files/files.h"
 #include "catalog/generator/master_support.h"
 #include "catalog/generator/screen_tables.h"
+#include "platform/seam.h"
 #include "platform/vb/vb.h"
 
 #include <sqlite3.h>
@@ -203,16 +204,18 @@ bool frmVornikMerge::CreateTable(dao::Database& target, const std::string& table
                     break;
                 case dao::FieldType::Long: {
                     double d = 0;
+                    std::int64_t whole = 0;
                     if (v.empty()) break;
-                    if (!isWholeNumber(v, d) || d != static_cast<double>(static_cast<long long>(d)) || d < -2147483648.0 ||
-                        d > 2147483647.0) {
+                    // Checked as a double first: "1e300" is a number, but none a Long holds.
+                    if (!isWholeNumber(v, d) || !vb::wholeNumber(d, whole) || whole < -2147483648LL ||
+                        whole > 2147483647LL) {
                         report("Data type conversion error: \"" + v + "\" is no whole number for column " +
                                    def.fields[j].name + " in " + lineRef,
                                dao::ErrTypeConversion, context);
                         failed = true;
                         break;
                     }
-                    row[j] = dao::Value(static_cast<long long>(d));
+                    row[j] = dao::Value(static_cast<long long>(whole));
                     break;
                 }
                 case dao::FieldType::Date:
@@ -785,7 +788,8 @@ int buildDatabases(const std::string& sourceFolder, const std::string& outFolder
         try {
             merge.Form_Load();
         } catch (const std::exception& e) {
-            std::fprintf(stderr, "equarro: the master database cannot be opened or created: %s\n", e.what());
+            std::fprintf(stderr, "equarro: the master database cannot be opened or created: %s\n",
+                         vb::toTerminal(e.what()).c_str());
             return 1;
         }
         merge.RequireDataFile = true;
@@ -843,10 +847,14 @@ int buildDatabases(const std::string& sourceFolder, const std::string& outFolder
         auto master = dao::Database::open(resolveIn(outFolder, "Fnlx.mdb"));
         const std::string catalogPath = resolveIn(outFolder, gbl::EditionCode + ".mdb");
         std::shared_ptr<dao::Database> catalog = fs::exists(catalogPath) ? dao::Database::open(catalogPath) : nullptr;
-        catalogstore::Hooks saved = catalogstore::hooks();
+        // The store reads the built databases for a while; the program's own
+        // come back, and the store forgets the built ones, also on an error.
         catalogstore::resetStoreState();
-        catalogstore::hooks().masterDatabase = [&] { return master; };
-        catalogstore::hooks().catalogDatabase = [&] { return catalog; };
+        const seam::Guard<std::shared_ptr<dao::Database>> masterDb(gbl::FnlxDB, master);
+        const seam::Guard<std::shared_ptr<dao::Database>> catalogDb(gbl::DataDB, catalog);
+        struct StoreReset {
+            ~StoreReset() { catalogstore::resetStoreState(); }
+        } storeReset;
         for (const std::string& table : master->tableNames()) {
             const std::string upper = vb::UCase(table);
             if (upper.rfind("KEY WORDS ", 0) != 0) continue;
@@ -857,8 +865,6 @@ int buildDatabases(const std::string& sourceFolder, const std::string& outFolder
             modGblProcs::ArrangeKeyworddata(items, 0);
             if (modGblProcs::ErrorReportText().size() != before) ++failures;
         }
-        catalogstore::resetStoreState();
-        catalogstore::hooks() = saved;
     } catch (const std::exception& e) {
         modGblProcs::ReportError(e.what(), "0", "ArrangeKeyworddata");
         ++failures;

@@ -2,7 +2,7 @@
 #include "catalog/generator/frmVornikMerge_private.h"
 
 #include "common/modGblProcs.h"
-#include "catalog/store/catalogstore_hooks.h"
+#include "catalog/store/catalogstore_services.h"
 #include "catalog/store/modGblProcs_keywords.h"
 #include "catalog/store/modGblProcs_store.h"
 #include "common/gbl.h"
@@ -199,7 +199,7 @@ void frmVornikMerge::MenuMerge(const std::string& path)
                 db.execute(sql, {e.menuName, e.menuName == "200-1-0" ? 0 : 1, e.index - 1, e.label,
                                  subMenu.empty() ? dao::Value() : dao::Value(subMenu),
                                  screen.empty() ? dao::Value() : dao::Value(screen), e.help,
-                                 e.defaultText.empty() ? dao::Value() : dao::Value(std::stoi(e.defaultText))});
+                                 e.defaultText.empty() ? dao::Value() : dao::Value(vb::CLng(vb::Val(e.defaultText)))});
             } catch (const std::exception& ex) {
                 report(ex, context);
             }

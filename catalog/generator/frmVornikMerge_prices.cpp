@@ -2,7 +2,7 @@
 #include "catalog/generator/frmVornikMerge_private.h"
 
 #include "common/modGblProcs.h"
-#include "catalog/store/catalogstore_hooks.h"
+#include "catalog/store/catalogstore_services.h"
 #include "catalog/store/modGblProcs_keywords.h"
 #include "catalog/store/modGblProcs_store.h"
 #include "common/gbl.h"
@@ -177,7 +177,7 @@ void frmVornikMerge::MergePartPricing(const std::string& priceFile)
             if (rs->findFirst("Finish = ?", {finish})) rs->edit();
             else rs->addNew();
             rs->setField("Name", part);
-            rs->setField("O4", static_cast<long long>(vb::Val(o4)));
+            rs->setField("O4", vb::Val(o4));   // the field rounds it and refuses what a Long cannot hold
             rs->setField("Finish", finish);
             rs->setField(2, part);
             rs->setField("Package", price);

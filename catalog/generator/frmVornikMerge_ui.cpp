@@ -1,7 +1,6 @@
 #include "catalog/generator/frmVornikMerge_ui.h"
 
 #include "catalog/store/modGblProcs_store.h"
-#include "catalog/generator/developer_windows.h"
 #include "catalog/store/modGblProcs_keywords.h"
 #include "platform/files/files.h"
 #include "platform/ui/ui.h"
@@ -72,7 +71,7 @@ frmVornikMerge::frmVornikMerge(const std::string& appFolder, QWidget* parent)
     left->setFrameStyle(QFrame::Panel | QFrame::Raised);
     left->setGeometry(0, 0, px(3975), px(6135));
     label(left, "lblBuildPgm", "Program Generator", 120, 120, 3735, 375, 14.25, Qt::AlignCenter);
-    auto developer = [](const char* name, const std::string& arg = {}) { generator::runDeveloperAction(name, arg); };
+    auto developer = [](const char* name, const std::string& arg = {}) { ui::openWindow(name, arg); };
     auto* b = button(left, "SScmdMnuBuilder", "Menu Builder", 240, 480, 1575, 735, 12);
     connect(b, &QPushButton::clicked, this, [b, developer] {
         b->setEnabled(false);

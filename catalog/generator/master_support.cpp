@@ -225,8 +225,10 @@ bool loadRowsByTableColumns(dao::Database& db, const std::string& dataFile, cons
                 if (def.fields[j].type == FieldType::Double || def.fields[j].type == FieldType::Single ||
                     def.fields[j].type == FieldType::Currency)
                     row[j] = dao::Value(d);
+                else if (std::int64_t whole = 0; vb::wholeNumber(std::round(d), whole))
+                    row[j] = dao::Value(static_cast<long long>(whole));
                 else
-                    row[j] = dao::Value(static_cast<long long>(std::llround(d)));
+                    row[j] = dao::Value(d);   // beyond 64 bits: the column's range check refuses it
             }
             }
         }

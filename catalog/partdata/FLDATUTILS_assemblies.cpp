@@ -3,6 +3,7 @@
 // section of a metal group.
 #include "catalog/partdata/FLDATUTILS.h"
 #include "catalog/partdata/FLDATUTILS_services.h"
+#include "platform/ui/ui.h"
 #include "catalog/partdata/FLDATUTILS_support.h"
 
 #include "common/modGblProcs.h"
@@ -97,9 +98,12 @@ void CHECK_ASSEMBLY(std::string& ASSEMBLY_DATA)
         anyPart = true;
         std::int32_t o4 = 0;
         FIND_O4_ADDRESS(part, o4);
-        if (o4 == 0 && services().SHOW_MESSAGE)
-            services().SHOW_MESSAGE(text::fieldOf(member, 1, D) +
-                                    " HAS DAMAGED ASSEMBLY DATA OR MAY NOT BE IN THE CATALOG ");
+        if (o4 == 0) {
+            // The first "\\" of the message shows as a line break.
+            std::string message = text::fieldOf(member, 1, D) + " HAS DAMAGED ASSEMBLY DATA OR MAY NOT BE IN THE CATALOG ";
+            if (const std::size_t slash = message.find('\\'); slash != std::string::npos) message[slash] = '\n';
+            ui::MsgBox(message, ui::vbOKOnly);
+        }
         text::setField(vb::CStr(o4), member, 4, D);
         if (text::fieldOf(member, 7, D) == "FL_METAL RULES\\") {
             const std::string S = chr(252);

@@ -1,7 +1,7 @@
 // Part parameters, names and descriptions: what the rest of the system asks
 // about a catalog part known by name or by item address.
 #include "catalog/partdata/FLDATUTILS.h"
-#include "catalog/store/catalogstore_hooks.h"
+#include "catalog/store/catalogstore_services.h"
 #include "catalog/partdata/FLDATUTILS_support.h"
 #include "common/gbl.h"
 
@@ -19,8 +19,6 @@ const char* PartDesign = "FL_PART DESIGN PARAM";
 
 bool directExportCheckOn()
 {
-    auto& h = catalogstore::hooks();
-    if (h.getDirectExportPartsValid) return h.getDirectExportPartsValid();
     return gbl::DirectExportPartsValid;
 }
 

@@ -1,8 +1,9 @@
 // Stock lengths, part prices by finish and pricing type, price multipliers,
 // glass prices, catalog finish codes and the part data of a frame's stick.
 #include "catalog/partdata/FLDATUTILS.h"
-#include "catalog/store/catalogstore_hooks.h"
+#include "catalog/store/catalogstore_services.h"
 #include "catalog/partdata/FLDATUTILS_services.h"
+#include "common/modDbsUtils_prompt.h"
 #include "catalog/partdata/FLDATUTILS_support.h"
 
 #include "common/modGblProcs.h"
@@ -230,7 +231,7 @@ double askPrice(const std::string& caption, const std::string& label, const std:
     const std::string F = text::chr(250);
     std::string spec = label + F + "DOLLAR" + F + "0" + F + "99999" + F + help + F + "0" + F + text::chr(255);
     std::string answer;
-    if (services().QuickScreenPrompt) answer = services().QuickScreenPrompt(caption, spec, 0, 0, 0);
+    answer = modDbsUtils::QuickScreenPrompt(caption, spec, 0, 0, 0);
     return text::dimensionValue(text::fieldOf(answer, 1, F));
 }
 

@@ -5,7 +5,7 @@
 #include "catalog/partdata/FLDATUTILS.h"
 #include "catalog/partdata/FLDATUTILS_private.h"
 
-#include "catalog/store/catalogstore_hooks.h"
+#include "catalog/store/catalogstore_services.h"
 #include "common/gbl.h"
 
 #include <array>
@@ -92,7 +92,7 @@ bool isOneOf(std::string_view code, std::initializer_list<std::string_view> name
 void FLDATUTILS_PROLOGUE()
 {
     // The record store checks direct-order parts by their vendor.
-    catalogstore::hooks().recallPartVendor = [](std::int32_t o4, std::string& part) {
+    catalogstore::services().recallPartVendor = [](std::int32_t o4, std::string& part) {
         return RECALL_PART_VENDOR(o4, part);
     };
 

@@ -1,6 +1,6 @@
 // Services of subsystems above the catalog that the part-data methods call:
 // the editor's colour lookup, the frame engine's stick length, version store
-// and current frame, the prompt and message dialogs, the project's frame
+// and current frame, the project's frame
 // defaults and open database.  Their
 // owners register them at start-up; tests register doubles.  An unset service
 // behaves as documented beside it.
@@ -27,15 +27,6 @@ struct Services {
     std::function<void()> SET_UP_ASSEMBLY_DATA;
     // Stores the current frame as a new version.  Unset: nothing.
     std::function<void(std::int32_t version, std::int32_t reconfigured, const std::string& name)> PUT_FRAME;
-    // The shared prompt dialog: caption, prompt text (PromptSpec), left, top (twips),
-    // erase-box flag; the answer (fields each ended by chr(250) and chr(255)),
-    // empty when cancelled.  Unset: empty (as a cancelled dialog).
-    std::function<std::string(const std::string& caption, const std::string& spec, std::int32_t left,
-                              std::int32_t top, std::int32_t eraseBox)>
-        QuickScreenPrompt;
-    // A modal message with an OK button (the first "\" shown as a line break).
-    // Unset: nothing is shown.
-    std::function<void(const std::string& prompt)> SHOW_MESSAGE;
     // Infill defaults of a frame of the current project: annealed, tempered,
     // spandrel, panel and other glass, each followed by chr(250); empty when the
     // frame has no row.  Unset: empty.

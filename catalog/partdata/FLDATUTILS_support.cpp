@@ -1,6 +1,6 @@
 #include "catalog/partdata/FLDATUTILS_support.h"
 
-#include "catalog/store/catalogstore_hooks.h"
+#include "catalog/store/catalogstore_services.h"
 #include "catalog/partdata/FLDATUTILS_services.h"
 
 #include "common/modGblProcs.h"
@@ -12,8 +12,6 @@ namespace FLDATUTILS::support {
 
 std::shared_ptr<dao::Database> masterDatabase()
 {
-    auto& h = catalogstore::hooks();
-    if (h.masterDatabase) return h.masterDatabase();
     return gbl::FnlxDB;
 }
 

@@ -2,6 +2,7 @@
 #include "catalog/partdata/FLDATUTILS.h"
 
 #include "catalog/partdata/FLDATUTILS_services.h"
+#include "common/modDbsUtils_prompt.h"
 #include "catalog/partdata/FLDATUTILS_text.h"
 #include "common/VBGENIN.h"
 #include "platform/vb/vb.h"
@@ -68,7 +69,7 @@ void CALL_CALCULATOR(double& value)
     const std::string F = text::chr(250);
     std::string spec = "Enter Formula For Calculation " + F + "TEXT" + F + F + text::chr(255);
     std::string answer;
-    if (services().QuickScreenPrompt) answer = services().QuickScreenPrompt("CALCULATOR MODE", spec, 4000, 500, 0);
+    answer = modDbsUtils::QuickScreenPrompt("CALCULATOR MODE", spec, 4000, 500, 0);
     value = text::dimensionValue(text::fieldOf(answer, 1, F));
 }
 

@@ -12,9 +12,9 @@
 
 namespace catalogstore {
 
-Hooks& hooks()
+Services& services()
 {
-    static Hooks h;
+    static Services h;
     return h;
 }
 
@@ -119,7 +119,9 @@ std::string code2(std::int64_t n)
 
 std::string valueText(const dao::Value& v, dao::FieldType type)
 {
-    if (v.isNull()) return {};
+    // A yes/no field is never Null to its readers (Jet kept none): a row added
+    // without it reads as "False", the value storing that text back writes.
+    if (v.isNull()) return type == dao::FieldType::Boolean ? "False" : std::string();
     switch (type) {
     case dao::FieldType::Boolean:
         if (v.isText()) return v.toString();

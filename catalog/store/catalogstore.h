@@ -1,7 +1,7 @@
 // Helpers shared by the files of the catalog record store; not for callers.
 #pragma once
 
-#include "catalog/store/catalogstore_hooks.h"
+#include "catalog/store/catalogstore_services.h"
 #include "platform/dao/dao.h"
 
 #include <cstdint>

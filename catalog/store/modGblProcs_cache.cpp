@@ -278,8 +278,8 @@ const dao::TableDef& slotTableDef(int slot)
     return *s.def;
 }
 
-DatabasePtr masterDbOrNull() { return hooks().masterDatabase ? hooks().masterDatabase() : gbl::FnlxDB; }
-DatabasePtr catalogDbOrNull() { return hooks().catalogDatabase ? hooks().catalogDatabase() : gbl::DataDB; }
+DatabasePtr masterDbOrNull() { return gbl::FnlxDB; }
+DatabasePtr catalogDbOrNull() { return gbl::DataDB; }
 
 void resetCache()
 {

@@ -14,7 +14,7 @@ using namespace catalogstore::detail;
 
 void CheckValidXMLCatPart(std::string& part_number)
 {
-    const std::string vendor = hooks().recallPartVendor ? hooks().recallPartVendor(0, part_number) : std::string();
+    const std::string vendor = catalogstore::services().recallPartVendor ? catalogstore::services().recallPartVendor(0, part_number) : std::string();
     if (vendor.find("BRENTAX") == std::string::npos) return;
 
     std::string& p = part_number;
@@ -32,8 +32,7 @@ void CheckValidXMLCatPart(std::string& part_number)
     if (!valid)
         ui::MsgBox(p + " is not a valid part to create a BrentaxDirect export file.  The Recap will now continue.",
                    ui::vbOKOnly);
-    if (hooks().setDirectExportPartsValid) hooks().setDirectExportPartsValid(valid);
-    else gbl::DirectExportPartsValid = valid;
+    gbl::DirectExportPartsValid = valid;
 }
 
 }  // namespace modGblProcs

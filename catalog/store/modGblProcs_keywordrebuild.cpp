@@ -18,17 +18,17 @@ namespace {
 
 void progressShow(const std::string& caption, bool cancel_visible)
 {
-    if (hooks().progressShow) hooks().progressShow(caption, cancel_visible);
-    if (hooks().progressValue) hooks().progressValue(0);
+    ui::progress().show(caption, cancel_visible);
+    ui::progress().value(0);
     ui::pumpEvents();
 }
 void progressValue(double fraction)
 {
-    if (hooks().progressValue) hooks().progressValue(static_cast<int>(std::clamp(fraction, 0.0, 1.0) * 100.0));
+    ui::progress().value(static_cast<int>(std::clamp(fraction, 0.0, 1.0) * 100.0));
 }
 void progressClose()
 {
-    if (hooks().progressClose) hooks().progressClose();
+    ui::progress().close();
 }
 
 // The index row of an address: 801 addresses in row 0, 800 in each further
@@ -280,7 +280,7 @@ void DeleteKeyWords(KeywordTreeNode* node, const std::string& item_table)
                                        k + " .  By deleting it you will also be removing the keyword from all items in "
                                            "the database.  Would you like to proceed?",
                                    ui::vbYesNo) == ui::vbYes) {
-                        if (hooks().progressShow) hooks().progressShow("Removing Keyword...", false);
+                        ui::progress().show("Removing Keyword...", false);
                         progressValue(0);
                         ui::pumpEvents();
                         auto items = catalogDb()->openRecordset(item_table, dao::RecordsetType::Table);

@@ -110,11 +110,16 @@ std::string TableToString(const std::string& key, int delimiter, const std::stri
         if (table_name.empty()) return fe;
         if (table_name == "BALANCE MATRIX" || table_name == "BALANCE MATRIX SUPER" ||
             table_name == "BALANCE WEIGHT MATRIX") {
-            if (hooks().sortedTableToString) return hooks().sortedTableToString(key, delimiter, table_name, database);
+            if (catalogstore::services().sortedTableToString) return catalogstore::services().sortedTableToString(key, delimiter, table_name, database);
             return table_name + "\\";
         }
         out = table_name + "\\";
         if (!database) throw vb::Error(91, "No database for table " + table_name);
+        // Each sub-screen level takes the next delimiter, and chr(255) ends
+        // rows: a sub-screen column naming its own table (or a cycle of them)
+        // stops there instead of recursing without end.
+        if (delimiter > 254)
+            throw vb::Error(vb::ErrInvalidCall, "The sub-screens of " + table_name + " nest deeper than a record holds");
 
         const std::string dbKey = DatabaseKeyOf(database);
         OpenTableEntry e = LookupOpenTable(table_name, dbKey);
@@ -334,8 +339,8 @@ bool RecallRecordString(std::string& item_key, std::string& table_name, std::str
                         bool by_o4, int& delimiter, std::int32_t& change_counter, bool bare_if_missing)
 {
     try {
-        if (g_gridScreens.empty() && hooks().gridScreensWithSubScreens)
-            g_gridScreens = hooks().gridScreensWithSubScreens();
+        if (g_gridScreens.empty() && catalogstore::services().gridScreensWithSubScreens)
+            g_gridScreens = catalogstore::services().gridScreensWithSubScreens();
         OpenTableEntry e = LookupOpenTable(table_name);
         if (!e.found) return false;
         DatabasePtr db = slotDatabase(e.slot);

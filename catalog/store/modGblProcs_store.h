@@ -6,7 +6,7 @@
 // write modGblProcs::OpenCatalog ...); they live here, beside the catalog.
 #pragma once
 
-#include "catalog/store/catalogstore_hooks.h"
+#include "catalog/store/catalogstore_services.h"
 #include "platform/dao/dao.h"
 
 #include <cstdint>

@@ -404,7 +404,7 @@ bool StoreRecordString(std::string& record, bool is_new, const std::string& new_
         }
         if (!db) throw vb::Error(91, "No database for the catalog " + catalog);
 
-        const bool refused = hooks().checkForNetUpdate ? hooks().checkForNetUpdate(T, record, db->name()) : false;
+        const bool refused = catalogstore::services().checkForNetUpdate ? catalogstore::services().checkForNetUpdate(T, record, db->name()) : false;
         if (!refused) {
             CallTransaction call(db, !skip_keyword_update);
             if (record.find('\xFA') == std::string::npos) {

@@ -1,7 +1,7 @@
 #include "catalog/upkeep/modGblProcs_upkeep.h"
 
 #include "common/modGblProcs.h"
-#include "catalog/store/catalogstore_hooks.h"
+#include "platform/ui/ui.h"
 #include "catalog/store/modGblProcs_store.h"
 #include "common/gbl.h"
 #include "platform/dao/dao.h"
@@ -44,11 +44,10 @@ void DatabaseCompactionIn(const std::string& folder, const std::string& editionC
             if (sizeOf(p) > limitBytes) oversized = true;
         }
         if (!oversized) return;
-        auto& h = catalogstore::hooks();
-        if (h.progressShow) h.progressShow("Compacting Databases...(This may take several minutes)", false);
+        ui::progress().show("Compacting Databases...(This may take several minutes)", false);
         int done = 0;
         for (const auto& p : paths) {
-            if (h.progressValue) h.progressValue(100 * done++ / static_cast<int>(paths.size()));
+            ui::progress().value(100 * done++ / static_cast<int>(paths.size()));
             if (sizeOf(p) < 0) continue;   // a database that is not there is skipped
             try {
                 const std::string small = smallCopyName(p);
@@ -61,7 +60,7 @@ void DatabaseCompactionIn(const std::string& folder, const std::string& editionC
                 ReportError(e, " On DatabaseCompaction");
             }
         }
-        if (h.progressClose) h.progressClose();
+        ui::progress().close();
     } catch (const std::exception& e) {
         ReportError(e, " On DatabaseCompaction");
     }

@@ -1055,6 +1055,18 @@ void Database::compact()
     if (ec) raise(ErrGeneral, "The compacted copy could not replace '" + d->path + "'.");
 }
 
+std::string Database::integrityCheck()
+{
+    d->check();
+    Owned st = d->prepareOwned("PRAGMA integrity_check");
+    std::string result;
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW)
+        result += (result.empty() ? "" : "\n") + columnValue(st, 0).toString();
+    if (rc != SQLITE_DONE) raiseSqlite(d->db, rc);
+    return result;
+}
+
 void Database::beginTrans()
 {
     d->check();

@@ -234,6 +234,8 @@ public:
     long runQueryDef(std::string_view name, const std::vector<Value>& params = {});
 
     void compact();          // VACUUM INTO a temporary file, then atomic rename; stays open
+    // SQLite's whole-file check: "ok", or the problems it found, one a line.
+    std::string integrityCheck();
     // Transactions nest (savepoints); commit/rollback without one: ErrNoTransaction.
     void beginTrans();
     void commitTrans();

@@ -2,16 +2,19 @@
 
 namespace mainWindowLink {
 
+Services& services()
+{
+    static Services s;
+    return s;
+}
+
 namespace {
-Hooks g_hooks;
+const Services& g_hooks = services();
 }  // namespace
 
-void setHooks(Hooks hooks) { g_hooks = std::move(hooks); }
-void clearHooks() { g_hooks = Hooks{}; }
+QWidget* window() { return g_hooks.window ? g_hooks.window() : nullptr; }
 
-void* window() { return g_hooks.window ? g_hooks.window() : nullptr; }
-
-bool addChild(void* widget)
+bool addChild(QWidget* widget)
 {
     if (!g_hooks.addChild || !window()) return false;
     g_hooks.addChild(widget);

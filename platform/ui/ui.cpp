@@ -22,7 +22,7 @@ Backend& fallbackBackend()
 
 struct LoadedWindow {
     std::string name;
-    void* window;
+    QWidget* window;
 };
 std::vector<LoadedWindow> g_loaded;
 
@@ -73,6 +73,40 @@ void setBackend(std::shared_ptr<Backend> backend) { g_backend = std::move(backen
 
 Backend& backend() { return g_backend ? *g_backend : fallbackBackend(); }
 
+namespace {
+std::shared_ptr<Progress> g_progress;
+
+// Shows nothing: progress of a run without a display.
+class NoProgress : public Progress {
+public:
+    void show(const std::string&, bool) override {}
+    void value(int) override {}
+    void close() override {}
+};
+}  // namespace
+
+void setProgress(std::shared_ptr<Progress> progress) { g_progress = std::move(progress); }
+
+Progress& progress()
+{
+    static NoProgress fallback;
+    return g_progress ? *g_progress : fallback;
+}
+
+void ScriptedProgress::show(const std::string& caption, bool cancelVisible)
+{
+    shown.emplace_back(caption, cancelVisible);
+    visible = true;
+}
+
+void ScriptedProgress::value(int percent) { values.push_back(percent); }
+
+void ScriptedProgress::close()
+{
+    ++closes;
+    visible = false;
+}
+
 int MsgBox(const std::string& prompt, int buttons, const std::string& title)
 {
     return backend().msgBox(prompt, buttons, title.empty() ? g_programTitle : title);
@@ -107,14 +141,14 @@ int screenHeightTwips() { return backend().screenHeightTwips(); }
 
 // ---- loaded windows -------------------------------------------------------------
 
-void registerWindow(const std::string& name, void* window)
+void registerWindow(const std::string& name, QWidget* window)
 {
     for (const LoadedWindow& w : g_loaded)
         if (w.window == window && vb::equalsNoCase(w.name, name)) return;
     g_loaded.push_back({name, window});
 }
 
-void unregisterWindow(const std::string& name, void* window)
+void unregisterWindow(const std::string& name, QWidget* window)
 {
     std::erase_if(g_loaded, [&](const LoadedWindow& w) {
         return vb::equalsNoCase(w.name, name) && (window == nullptr || w.window == window);
@@ -127,7 +161,7 @@ bool isFormLoaded(const std::string& name)
                        [&](const LoadedWindow& w) { return vb::equalsNoCase(w.name, name); });
 }
 
-void* findWindow(const std::string& name)
+QWidget* findWindow(const std::string& name)
 {
     for (const LoadedWindow& w : g_loaded)
         if (vb::equalsNoCase(w.name, name)) return w.window;
@@ -148,6 +182,44 @@ bool waitWhileLoaded(const std::string& name, int timeoutMs)
 {
     return waitUntil([&] { return !isFormLoaded(name); }, timeoutMs);
 }
+
+// ---- windows by name -------------------------------------------------------------
+
+namespace {
+std::vector<std::pair<std::string, WindowOpener>> g_windows;
+
+WindowOpener* opener(const std::string& name)
+{
+    for (auto& [n, open] : g_windows)
+        if (vb::equalsNoCase(n, name)) return &open;
+    return nullptr;
+}
+}  // namespace
+
+void addWindow(const std::string& name, WindowOpener open)
+{
+    if (WindowOpener* existing = opener(name)) *existing = std::move(open);
+    else g_windows.emplace_back(name, std::move(open));
+}
+
+bool openWindow(const std::string& name, const std::string& argument)
+{
+    WindowOpener* open = opener(name);
+    if (!open || !*open) return false;
+    (*open)(argument);
+    return true;
+}
+
+bool hasWindow(const std::string& name) { return opener(name) != nullptr; }
+
+std::vector<std::string> windowNames()
+{
+    std::vector<std::string> names;
+    for (const auto& entry : g_windows) names.push_back(entry.first);
+    return names;
+}
+
+void clearWindows() { g_windows.clear(); }
 
 // ---- the scripted double ---------------------------------------------------------------
 

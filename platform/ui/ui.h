@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+class QWidget;
+
 namespace ui {
 
 // VB message box styles and answers.
@@ -69,15 +71,56 @@ int screenHeightTwips();
 // questions.  Names ignore case; one name may have several instances.  Windows
 // unregister when they unload (on close), not in a deferred destructor, so a
 // wait on the registry ends while the window's handler is still running.
-void registerWindow(const std::string& name, void* window);
+void registerWindow(const std::string& name, QWidget* window);
 // window nullptr: every instance of that name.
-void unregisterWindow(const std::string& name, void* window);
+void unregisterWindow(const std::string& name, QWidget* window);
 bool isFormLoaded(const std::string& name);
-void* findWindow(const std::string& name);   // first loaded instance, or nullptr
+QWidget* findWindow(const std::string& name);   // first loaded instance, or nullptr
 int loadedWindowCount();
 std::vector<std::string> loadedWindowNames();   // in load order, one per instance
 // A wait "while window X is loaded", bounded; false when the bound is reached.
 bool waitWhileLoaded(const std::string& name, int timeoutMs);
+
+// Windows (and window-like jobs) by name: each folder's registration tells
+// how each of its windows opens; menus, the merge program's developer buttons
+// and logic open them by name, with an optional argument.  Names ignore case;
+// a later registration of a name replaces the earlier one.
+using WindowOpener = std::function<void(const std::string& argument)>;
+void addWindow(const std::string& name, WindowOpener open);
+// Opens the window; false (nothing happens) when no window of that name is
+// registered: its subsystem is not built.
+bool openWindow(const std::string& name, const std::string& argument = {});
+bool hasWindow(const std::string& name);
+std::vector<std::string> windowNames();   // in registration order
+// Forgets every registered window (tests).
+void clearWindows();
+
+// The shared progress window: a caption, a bar from 0 to 100 and a Cancel
+// button that may be hidden.  The window half installs the real one; until
+// then (and after setProgress(nullptr)) nothing is shown.  Tests install a
+// ScriptedProgress.
+class Progress {
+public:
+    virtual ~Progress() = default;
+    virtual void show(const std::string& caption, bool cancelVisible) = 0;
+    virtual void value(int percent) = 0;
+    virtual void close() = 0;
+};
+void setProgress(std::shared_ptr<Progress> progress);
+Progress& progress();
+
+// A scripted double of the progress window for tests.
+class ScriptedProgress : public Progress {
+public:
+    std::vector<std::pair<std::string, bool>> shown;   // caption, Cancel visible
+    std::vector<int> values;
+    int closes = 0;
+    bool visible = false;
+
+    void show(const std::string& caption, bool cancelVisible) override;
+    void value(int percent) override;
+    void close() override;
+};
 
 // A scripted double for tests: answers queued in order, prompts recorded.
 class ScriptedBackend : public Backend {

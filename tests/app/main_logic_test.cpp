@@ -2,6 +2,10 @@
 #include "common/modGblProcs.h"
 #include "catalog/store/modGblProcs_store.h"
 #include "fixtures.h"
+#include "catalog/store/catalogstore_services.h"
+#include "platform/seam.h"
+#include "screens/screens_register.h"
+#include "server/server_register.h"
 #include "support/catalog_tables.h"
 
 #include <gtest/gtest.h>
@@ -192,9 +196,13 @@ TEST(HousekeepingTimer, KeepsTheProjectListOnScreen)
 
 class LoadDatabasesTest : public ::testing::Test {
 protected:
+    // The record store's services as the program wires them, restored after each case.
+    seam::Guard<catalogstore::Services> storeServices{catalogstore::services()};
     void SetUp() override
     {
         fixtures::resetState();
+        screens::registerServices();
+        server::registerServices();
         backend = std::make_shared<ui::ScriptedBackend>();
         ui::setBackend(backend);
         modGblProcs::SetErrorReportText({});

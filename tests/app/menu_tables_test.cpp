@@ -23,7 +23,7 @@ public:
     void setToolbarVisible(bool on) override { steps.push_back(on ? "toolbar shown" : "toolbar hidden"); }
     void showTransferManager() override { steps.push_back("transfer manager"); }
     void showProposalDefaults() override { steps.push_back("proposal defaults"); }
-    void* window() override { return this; }
+    QWidget* window() override { return nullptr; }   // no window behind the recording
 };
 
 class MenuActionTest : public ::testing::Test {
@@ -263,13 +263,14 @@ TEST(MenuResponseWindows, DeveloperToolsOpenTheirWindows)
     };
     for (const Case& c : cases) {
         std::vector<std::string> opened;
-        modDbsUtils::setWindowOpener([&](const std::string& name) { opened.push_back(name); });
+        for (const char* name : {"PRINTFILE", "frmVornikMerge"})
+            ui::addWindow(name, [&opened, name](const std::string&) { opened.push_back(name); });
         if (c.common) modDbsUtils::RunCommonMenuAction(c.keyword);
         else modDbsUtils::RunMenuResponse(c.code, nullptr, c.keyword);
         const std::vector<std::string> expected =
             std::string(c.window).empty() ? std::vector<std::string>{} : std::vector<std::string>{c.window};
         EXPECT_EQ(opened, expected) << c.code << " " << c.keyword;
     }
-    modDbsUtils::setWindowOpener(nullptr);
+    ui::clearWindows();
     modDbsUtils::ClearMenuResponses();
 }

@@ -20,10 +20,7 @@ protected:
     void TearDown() override
     {
         gbl::FnlxDB.reset();
-        modGblProcs::setProblemWindowHook({});
-        modGblProcs::setDocumentHook({});
-        modGblProcs::setHelpHooks({}, {});
-        modGblProcs::setPrinterReader({});
+        modGblProcs::services() = {};
         modGblProcs::SetErrorReportText({});
         ui::setBackend(nullptr);
     }
@@ -50,7 +47,7 @@ protected:
 TEST_F(ShellServicesTest, ErrorReportsAccumulateExactly)
 {
     int shown = 0;
-    modGblProcs::setProblemWindowHook([&] { ++shown; });
+    modGblProcs::services().showProblemWindow = [&] { ++shown; };
     modGblProcs::ReportError("Disk full", "94", "modDbsUtils: SaveFrame");
     EXPECT_EQ(modGblProcs::ErrorReportText(), "\r\nERROR Disk full-ErrNum(94) \r\n\tmodDbsUtils: SaveFrame");
     modGblProcs::ReportError(vb::Error(6, "Overflow"), "GetPrinterInfo");
@@ -58,7 +55,7 @@ TEST_F(ShellServicesTest, ErrorReportsAccumulateExactly)
               "\r\nERROR Disk full-ErrNum(94) \r\n\tmodDbsUtils: SaveFrame\r\nERROR Overflow-ErrNum(6) \r\n\tGetPrinterInfo");
     EXPECT_EQ(shown, 2);
     // A failing window does not reach the caller; the text is emptied.
-    modGblProcs::setProblemWindowHook([] { throw std::runtime_error("no window"); });
+    modGblProcs::services().showProblemWindow = [] { throw std::runtime_error("no window"); };
     EXPECT_NO_THROW(modGblProcs::ReportError("x", "1", "y"));
     EXPECT_EQ(modGblProcs::ErrorReportText(), "");
 }
@@ -120,7 +117,7 @@ TEST_F(ShellServicesTest, DocumentLookUpsOpenThePageOrTellTheUser)
     lookUpTable("PriceBookLookUp", {{"TUBE 2X4", "Storefront", "12"}, {"ROGUE", "../../etc/passwd", "1"}});
     lookUpTable("ChartLookUp", {{"MULLION", "Charts", "x"}, {"CLIP", "OTHER", "1"}});
     std::vector<std::pair<std::string, int>> opened;
-    modGblProcs::setDocumentHook([&](const std::string& path, std::int32_t page, bool) { opened.emplace_back(path, page); });
+    modGblProcs::services().openDocument = [&](const std::string& path, std::int32_t page, bool) { opened.emplace_back(path, page); };
 
     modGblProcs::PriceBookLookUp("TUBE 2X4", false);
     ASSERT_EQ(opened.size(), 1u);
@@ -150,7 +147,8 @@ TEST_F(ShellServicesTest, HelpOpensThePageOfTheContext)
 {
     std::vector<std::string> pages;
     int closed = 0;
-    modGblProcs::setHelpHooks([&](const std::string& p) { pages.push_back(p); }, [&] { ++closed; });
+    modGblProcs::services().showHelpPage = [&](const std::string& p) { pages.push_back(p); };
+    modGblProcs::services().closeHelpWindows = [&] { ++closed; };
     modGblProcs::ShowHelp(0);
     modGblProcs::ShowHelp(1100);
     modGblProcs::CloseHelp();
@@ -162,7 +160,7 @@ TEST_F(ShellServicesTest, HelpOpensThePageOfTheContext)
 
 TEST_F(ShellServicesTest, PrinterMarginsInInches)
 {
-    modGblProcs::setPrinterReader([](modGblProcs::PrinterMetrics& m) {
+    modGblProcs::services().readPrinter = [](modGblProcs::PrinterMetrics& m) {
         m.dpiX = 600;
         m.dpiY = 300;
         m.offsetX = 150;
@@ -172,7 +170,7 @@ TEST_F(ShellServicesTest, PrinterMarginsInInches)
         m.printableWidth = 4800;
         m.printableHeight = 3150;
         return true;
-    });
+    };
     modGblProcs::GetPrinterInfo();
     EXPECT_EQ(gbl::NoPrinter, 0);
     EXPECT_DOUBLE_EQ(gbl::PrinterLeftOffset, 0.25);
@@ -180,7 +178,7 @@ TEST_F(ShellServicesTest, PrinterMarginsInInches)
     EXPECT_DOUBLE_EQ(gbl::PrinterRightMargin, 0.25);
     EXPECT_DOUBLE_EQ(gbl::PrinterBottomMargin, 0.25);
 
-    modGblProcs::setPrinterReader([](modGblProcs::PrinterMetrics&) { return false; });
+    modGblProcs::services().readPrinter = [](modGblProcs::PrinterMetrics&) { return false; };
     modGblProcs::GetPrinterInfo();
     EXPECT_EQ(gbl::NoPrinter, -1);
     ASSERT_EQ(backend->shownMessages.size(), 1u);
@@ -196,15 +194,15 @@ TEST(LongFileNames, PathsComeBackUnchanged)
 TEST(ColorSelection, DoorColorsAskWithTheirOwnCaptions)
 {
     std::vector<modGblProcs::ColorRequest> asked;
-    modGblProcs::setColorDialog([&](modGblProcs::ColorRequest& r) {
+    modGblProcs::services().selectColors = [&](modGblProcs::ColorRequest& r) {
         asked.push_back(r);
         r.face = 7;   // the user picks colour 7 for the first member
-    });
+    };
     std::int32_t door = 3, frame = 4;
     modGblProcs::SelectDoorColors(door, frame, 2, 1);
     std::int32_t face = -1, back = 9;
     modGblProcs::SelectFrameColors(face, back);
-    modGblProcs::setColorDialog({});
+    modGblProcs::services().selectColors = nullptr;
     ASSERT_EQ(asked.size(), 2u);
     EXPECT_EQ(asked[0].caption, "Select Door ColorsPANEL = 2 ROW =1");
     EXPECT_EQ(asked[0].faceCaption, "Door Color");

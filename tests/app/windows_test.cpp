@@ -12,6 +12,7 @@
 #include "platform/ui/mainWindowLink.h"
 #include "editor/frmColorSel.h"
 #include "fixtures.h"
+#include "platform/seam.h"
 #include "project/frmCatSelect.h"
 #include "common/modDbsUtils_prompt.h"
 #include "project/frmOrderList_ui.h"
@@ -53,7 +54,7 @@ protected:
         fixtures::resetState();
         backend = std::make_shared<ui::ScriptedBackend>();
         ui::setBackend(backend);
-        modGblProcs::setProblemWindowHook([] { frmPrblm::ShowReport(); });
+        modGblProcs::services().showProblemWindow = [] { frmPrblm::ShowReport(); };
         modGblProcs::SetErrorReportText({});
         modDbsUtils::ClearMenuResponses();
         modGblProcs::ClearOpenedScreens();
@@ -70,7 +71,7 @@ protected:
         }
         frmPrblm::Unload();
         pump();
-        modGblProcs::setProblemWindowHook({});
+        modGblProcs::services().showProblemWindow = nullptr;
         ui::setBackend(nullptr);
         fixtures::resetState();
     }
@@ -188,14 +189,14 @@ TEST_F(WindowsTest, F1OnTheProjectListOpensTheContentsAndEscapeClosesTheHelp)
     fixtures::DataFolder folder("BRENTAX");
     start(folder);
     std::vector<std::string> pages;
-    modGblProcs::setHelpHooks([&](const std::string& p) { pages.push_back(p); }, {});
+    modGblProcs::services().showHelpPage = [&](const std::string& p) { pages.push_back(p); };
     QAction* f1 = main->findChild<QAction*>("F1Help");
     ASSERT_NE(f1, nullptr);
     f1->trigger();   // the project list is the active child
     modGblProcs::ReportError("x", "1", "y");   // the problem window comes to the front
     pump();
     f1->trigger();
-    modGblProcs::setHelpHooks({}, {});
+    modGblProcs::services().showHelpPage = nullptr;
     EXPECT_EQ(pages, (std::vector<std::string>{folder.path + "/help/1001.html", folder.path + "/help/1100.html"}));
 
     std::filesystem::create_directories(folder.file("help"));
@@ -228,7 +229,7 @@ TEST_F(WindowsTest, ToolbarComesBackWhenEveryJobReturns)
 
     // The processing dialog turns the bar on itself when it unloads: while it
     // is open after the job returned, the bar stays off.
-    int dialog = 0;
+    QWidget dialog;
     ui::registerWindow("frmPrjOptimize", &dialog);
     main->toolButton("Bid Recap")->click();
     EXPECT_FALSE(main->Toolbar1->isEnabled());
@@ -243,10 +244,11 @@ TEST_F(WindowsTest, ToolbarComesBackWhenAJobFails)
     fixtures::projectFile(folder.file("Projects"), "Job1");
     frmOrderList::instance()->OrderListUpdate(false);
     // A job whose first step fails: the error is reported and the bar is usable.
-    mainWindowLink::Hooks hooks;
-    hooks.setToolbarEnabled = [this](bool on) { main->setToolbarEnabled(on); };
-    hooks.setTimer1Enabled = [](bool) { vb::raise(vb::ErrPermissionDenied, "Permission denied", "test"); };
-    mainWindowLink::setHooks(hooks);
+    const seam::Guard<mainWindowLink::Services> restore(mainWindowLink::services(), {});
+    mainWindowLink::services().setToolbarEnabled = [this](bool on) { main->setToolbarEnabled(on); };
+    mainWindowLink::services().setTimer1Enabled = [](bool) {
+        vb::raise(vb::ErrPermissionDenied, "Permission denied", "test");
+    };
     main->toolButton("PO")->click();
     EXPECT_TRUE(main->Toolbar1->isEnabled());
     EXPECT_NE(modGblProcs::ErrorReportText().find("Permission denied-ErrNum(70)"), std::string::npos)

@@ -4,7 +4,7 @@
 // come back through the routines that the take-off and the bid recap use.
 #include "common/modGblProcs.h"
 #include "catalog/partdata/FLDATUTILS.h"
-#include "catalog/store/catalogstore_hooks.h"
+#include "catalog/store/catalogstore_services.h"
 #include "catalog/store/modGblProcs_store.h"
 #include "catalog/generator/frmVornikMerge.h"
 #include "common/VBGENIN.h"
@@ -56,15 +56,17 @@ protected:
         ASSERT_EQ(s_buildResult, 0) << s_buildReport;
         gbl::EditionCode = "BRENTAX";
         catalogstore::resetStoreState();
-        catalogstore::hooks().masterDatabase = [] { return s_master; };
-        catalogstore::hooks().catalogDatabase = [] { return s_catalog; };
+        gbl::FnlxDB = s_master;
+        gbl::DataDB = s_catalog;
         FLDATUTILS::FLDATUTILS_PROLOGUE();
     }
 
     void TearDown() override
     {
         catalogstore::resetStoreState();
-        catalogstore::hooks() = catalogstore::Hooks{};
+        catalogstore::services() = catalogstore::Services{};
+        gbl::FnlxDB.reset();
+        gbl::DataDB.reset();
     }
 
     static std::string field(const std::string& record, std::int32_t n) { return modDbsUtils::GetTrimmedField(record, n, F); }

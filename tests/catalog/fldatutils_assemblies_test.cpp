@@ -45,8 +45,9 @@ TEST_F(Assemblies, IsAssemblyAndRecord)
 
 TEST_F(Assemblies, CheckAssemblyNormalisesMembers)
 {
-    std::vector<std::string> messages;
-    FLDATUTILS::services().SHOW_MESSAGE = [&](const std::string& m) { messages.push_back(m); };
+    auto scripted = std::make_shared<ui::ScriptedBackend>();
+    ui::setBackend(scripted);   // the fixture removes it
+    const std::vector<std::string>& messages = scripted->shownMessages;
     auto row = [](const std::string& name, const std::string& part, const std::string& rule) {
         return name + D + "9" + D + D + part + D + "1" + D + D + rule + D + R;
     };

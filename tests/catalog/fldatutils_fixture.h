@@ -4,13 +4,16 @@
 #pragma once
 
 #include "catalog/partdata/FLDATUTILS.h"
-#include "catalog/store/catalogstore_hooks.h"
+#include "catalog/store/catalogstore_services.h"
 #include "catalog/store/modGblProcs_store.h"
 #include "catalog/partdata/FLDATUTILS_private.h"
 #include "catalog/partdata/FLDATUTILS_services.h"
 
 #include "common/gbl.h"
 #include "platform/dao/dao.h"
+#include "common/modDbsUtils_prompt.h"
+#include "platform/seam.h"
+#include "platform/ui/ui.h"
 #include "support/catalog_tables.h"
 
 #include <QTemporaryDir>
@@ -41,16 +44,18 @@ protected:
         master = dao::Database::create(folder() + "/Fnlx.mdb");
         catalog = dao::Database::create(folder() + "/BRENTAX.mdb");
         testsupport::screenTables(*master);
-        auto& h = catalogstore::hooks();
-        h.masterDatabase = [this] { return master; };
-        h.catalogDatabase = [this] { return catalog; };
+        gbl::FnlxDB = master;
+        gbl::DataDB = catalog;
     }
 
     void TearDown() override
     {
         catalogstore::resetStoreState();
-        catalogstore::hooks() = catalogstore::Hooks{};
+        catalogstore::services() = catalogstore::Services{};
         FLDATUTILS::services() = FLDATUTILS::Services{};
+        ui::setBackend(nullptr);
+        gbl::FnlxDB.reset();
+        gbl::DataDB.reset();
         edition("BRENTAX");
         FLDATUTILS::resetDoorGroupPositions();
         if (master) master->close();

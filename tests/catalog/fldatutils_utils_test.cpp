@@ -74,6 +74,8 @@ TEST(Vbupcase, UpperCaseDelimiterLookalikesBecomeDelimiters)
 }  // namespace
 
 #include "catalog/partdata/FLDATUTILS_services.h"
+#include "common/modDbsUtils_prompt.h"
+#include "platform/seam.h"
 #include "platform/vb/vb.h"
 
 namespace {
@@ -117,11 +119,12 @@ TEST(CountStockLengths, SumsFieldFiveOfEachItem)
 
 TEST(Calculator, ReadsTheAnswerAsALength)
 {
-    auto& s = FLDATUTILS::services();
+    const seam::Guard<modDbsUtils::PromptServices> restore(modDbsUtils::promptServices());
+    auto& s = modDbsUtils::promptServices();
     std::string caption, spec;
     std::int32_t left = 0, top = 0;
     std::string answer = "5'6" + C(250) + C(255);
-    s.QuickScreenPrompt = [&](const std::string& c, const std::string& p, std::int32_t l, std::int32_t t, std::int32_t) {
+    s.quickScreenPrompt = [&](const std::string& c, const std::string& p, std::int16_t l, std::int16_t t, std::int16_t) {
         caption = c;
         spec = p;
         left = l;
@@ -139,7 +142,6 @@ TEST(Calculator, ReadsTheAnswerAsALength)
     answer.clear();   // cancelled
     FLDATUTILS::CALL_CALCULATOR(v);
     EXPECT_DOUBLE_EQ(v, 0);
-    s.QuickScreenPrompt = nullptr;
 }
 
 }  // namespace

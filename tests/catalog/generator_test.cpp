@@ -1,7 +1,7 @@
 // The catalog database generator: merge headers, the tables and screen rows
 // built from them, triggers, defaults, lists, menus and the headless build.
 #include "common/modGblProcs.h"
-#include "catalog/store/catalogstore_hooks.h"
+#include "catalog/store/catalogstore_services.h"
 #include "catalog/store/modGblProcs_store.h"
 #include "catalog/generator/master_support.h"
 #include "catalog/generator/merge_header.h"
@@ -9,6 +9,7 @@
 #include "catalog/generator/screen_tables.h"
 #include "catalog/generator/frmVornikMerge.h"
 #include "common/gbl.h"
+#include "platform/seam.h"
 
 #include <gtest/gtest.h>
 
@@ -430,6 +431,12 @@ TEST(CreateTable, BadDataLinesAreReportedWithFileAndLine)
         {"A,1,N,D,Y,", "Too few values (5 of 6) in parts.csv, line 6"},
         {"A,1,N,D,Y,CLEAR,extra,", "Too many values (7 of 6) in parts.csv, line 6"},
         {"A,one,N,D,Y,CLEAR,", "is no whole number for column O4 in parts.csv, line 6"},
+        // Numbers no Long holds are refused before any conversion to an integer.
+        {"A,1e300,N,D,Y,CLEAR,", "\"1e300\" is no whole number for column O4 in parts.csv, line 6"},
+        {"A,-1e300,N,D,Y,CLEAR,", "\"-1e300\" is no whole number for column O4 in parts.csv, line 6"},
+        {"A,2147483648,N,D,Y,CLEAR,", "is no whole number for column O4 in parts.csv, line 6"},
+        {"A,9.3e18,N,D,Y,CLEAR,", "is no whole number for column O4 in parts.csv, line 6"},
+        {"A,2.5,N,D,Y,CLEAR,", "is no whole number for column O4 in parts.csv, line 6"},
         {"P0,7,N,D,Y,CLEAR,", "Duplicate item P0 (O4 7) in parts.csv, line 6"},
         {"P0,1,N,D,Y,CLEAR,", "Duplicate item P0 (O4 1) in parts.csv, line 6"},
     };
@@ -709,10 +716,12 @@ TEST(PartPricing, PricesGoToThePartsPricingTableByFinish)
     gbl::EditionCode = "BRENTAX";
     auto db = dao::Database::open(f.app + "/BRENTAX.mdb");
     catalogstore::resetStoreState();
-    catalogstore::hooks().masterDatabase = [&] { return std::shared_ptr<dao::Database>(&f.master(), [](dao::Database*) {}); };
-    catalogstore::hooks().catalogDatabase = [&] { return db; };
-    f.merge->MergePartPricing(prices);
-    catalogstore::hooks() = {};
+    {
+        const seam::Guard<std::shared_ptr<dao::Database>> masterDb(
+            gbl::FnlxDB, std::shared_ptr<dao::Database>(&f.master(), [](dao::Database*) {}));
+        const seam::Guard<std::shared_ptr<dao::Database>> catalogDb(gbl::DataDB, db);
+        f.merge->MergePartPricing(prices);
+    }
     catalogstore::resetStoreState();
 
     EXPECT_EQ(rows(*db, "SELECT NAME, O4, PART, FINISH, PACKAGE FROM \"FL_EXTRU PRICING\" ORDER BY FINISH"),
@@ -888,8 +897,8 @@ TEST(DemoCatalog, TheRecordStoreRecallsTheMetalGroupAndAPart)
     auto catalog = dao::Database::open(dir + "/BRENTAX.mdb");
     gbl::EditionCode = "BRENTAX";
     catalogstore::resetStoreState();
-    catalogstore::hooks().masterDatabase = [&] { return master; };
-    catalogstore::hooks().catalogDatabase = [&] { return catalog; };
+    const seam::Guard<std::shared_ptr<dao::Database>> masterDb(gbl::FnlxDB, master);
+    const seam::Guard<std::shared_ptr<dao::Database>> catalogDb(gbl::DataDB, catalog);
 
     const std::string E(1, char(250));
     std::string noCatalog;
@@ -922,7 +931,6 @@ TEST(DemoCatalog, TheRecordStoreRecallsTheMetalGroupAndAPart)
     EXPECT_EQ(record.rfind("CATALOG PARTS\\BX-200H" + E + "1" + E, 0), 0u) << record;
     EXPECT_EQ(GetTrimmedField(record, 5, E), "EXTRUSION");
     EXPECT_NE(record.find("FL_EXTRU PRICING\\"), std::string::npos) << record;
-    catalogstore::hooks() = {};
     catalogstore::resetStoreState();
 }
 

@@ -1,5 +1,6 @@
 #include "store_fixture.h"
 #include "catalog/store/catalogstore.h"
+#include "platform/seam.h"
 
 using namespace storetest;
 using namespace modGblProcs;
@@ -411,7 +412,7 @@ TEST_F(KeywordTest, DeletingAKeywordAsksAndRemovesItEverywhere)
 
 class DirectOrderTest : public StoreFixture {
 protected:
-    std::optional<bool> flag;
+    seam::Guard<bool> flagGuard{gbl::DirectExportPartsValid};   // the bid recap's flag, restored after each case
     void SetUp() override
     {
         StoreFixture::SetUp();
@@ -423,8 +424,7 @@ protected:
         for (const char* p : {"E2300", "WS100-SI", "75310C", "12345A7", "123456A7", "IR9090-TR", "4521C", "NOPE1"})
             data->execute("INSERT INTO \"CATALOG PARTS\" VALUES (?, ?, 'BRENTAX INC')", {dao::Value(p), dao::Value(o4++)});
         data->execute("INSERT INTO \"CATALOG PARTS\" VALUES ('OTHER1', 99, 'Brentax')");
-        auto& h = catalogstore::hooks();
-        h.setDirectExportPartsValid = [this](bool v) { flag = v; };
+        auto& h = catalogstore::services();
         // The part-data vendor recall: the vendor column of the part.
         h.recallPartVendor = [this](std::int32_t, std::string& part) {
             auto v = column(data, "SELECT VENDOR FROM \"CATALOG PARTS\" WHERE NAME = ?", {dao::Value(part)});
@@ -444,10 +444,10 @@ TEST_F(DirectOrderTest, PartNumbersAreNormalisedBeforeTheLookUp)
     };
     for (const auto& c : cases) {
         std::string p = c.part;
-        flag.reset();
+        gbl::DirectExportPartsValid = false;
         CheckValidXMLCatPart(p);
         EXPECT_EQ(p, c.looked_up);
-        EXPECT_EQ(flag, std::optional<bool>(true)) << c.part;
+        EXPECT_TRUE(gbl::DirectExportPartsValid) << c.part;
     }
     EXPECT_TRUE(ui->shownMessages.empty());
 }
@@ -455,15 +455,15 @@ TEST_F(DirectOrderTest, PartNumbersAreNormalisedBeforeTheLookUp)
 TEST_F(DirectOrderTest, MissingPartsAreShownAndOtherVendorsLeftAlone)
 {
     std::string p = "NOPE1";
+    gbl::DirectExportPartsValid = true;
     CheckValidXMLCatPart(p);
-    EXPECT_EQ(flag, std::optional<bool>(false));
+    EXPECT_FALSE(gbl::DirectExportPartsValid);
     EXPECT_EQ(ui->shownMessages, std::vector<std::string>{"NOPE10 is not a valid part to create a BrentaxDirect export "
                                                           "file.  The Recap will now continue."});
-    flag.reset();
     p = "OTHER1";   // its vendor "Brentax" is another vendor: the comparison counts case
     CheckValidXMLCatPart(p);
     EXPECT_EQ(p, "OTHER1");
-    EXPECT_FALSE(flag.has_value());
+    EXPECT_FALSE(gbl::DirectExportPartsValid);   // left as it was
     EXPECT_EQ(ui->shownMessages.size(), 1u);
 }
 
@@ -474,12 +474,12 @@ namespace {
 TEST_F(KeywordTest, RebuildShowsItsProgressAndReportsOnlyWhenNotSilent)
 {
     item("P1", 1, "");
-    std::vector<std::pair<std::string, bool>> shown;
-    catalogstore::hooks().progressShow = [&](const std::string& caption, bool cancel) { shown.emplace_back(caption, cancel); };
+    auto progress = std::make_shared<ui::ScriptedProgress>();
+    ui::setProgress(progress);   // the fixture removes it
     for (bool silent : {false, true}) {
-        shown.clear();
+        progress->shown.clear();
         ArrangeKeyworddata(T, silent);
-        EXPECT_EQ(shown, (std::vector<std::pair<std::string, bool>>{{"Arranging Keyword Data...CATALOG PARTS", false},
+        EXPECT_EQ(progress->shown, (std::vector<std::pair<std::string, bool>>{{"Arranging Keyword Data...CATALOG PARTS", false},
                                                                      {"Encoding Keyword Data for:  CATALOG PARTS ...", !silent}}));
     }
     EXPECT_EQ(errors(), "");

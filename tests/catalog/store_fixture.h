@@ -3,7 +3,7 @@
 #pragma once
 
 #include "common/modGblProcs.h"
-#include "catalog/store/catalogstore_hooks.h"
+#include "catalog/store/catalogstore_services.h"
 #include "catalog/store/modGblProcs_keywords.h"
 #include "catalog/store/modGblProcs_store.h"
 #include "common/gbl.h"
@@ -90,7 +90,7 @@ protected:
         modGblProcs::SetErrorReportText("");
         master = dao::Database::create(path("Fnlx.mdb"));
         data = dao::Database::create(path("BRENTAX.mdb"));
-        catalogstore::hooks() = catalogstore::Hooks{};
+        catalogstore::services() = catalogstore::Services{};
         gbl::FnlxDB = master;
         gbl::DataDB = data;
         catalogstore::resetStoreState();
@@ -100,7 +100,8 @@ protected:
     void TearDown() override
     {
         catalogstore::resetStoreState();
-        catalogstore::hooks() = catalogstore::Hooks{};
+        catalogstore::services() = catalogstore::Services{};
+        ui::setProgress(nullptr);
         gbl::FnlxDB.reset();
         gbl::DataDB.reset();
     }

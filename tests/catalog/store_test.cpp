@@ -102,6 +102,19 @@ TEST_F(StoreTest, RecallByAnAddressBeyondAnyIntegerFindsNothing)
     EXPECT_EQ(rec, doorA());
 }
 
+// An item read and stored back unchanged reads the same: a yes/no field the
+// first record left out reads as "False", not as an empty text that stores
+// as False.
+TEST_F(StoreTest, AnItemStoredBackUnchangedReadsTheSame)
+{
+    ASSERT_TRUE(store("CATALOG PARTS\\DOOR B" + F + "6" + F + "Door B" + F + "12.5" + F + R)) << errors();
+    const std::string first = recall("CATALOG PARTS", "DOOR B");
+    EXPECT_EQ(first.substr(0, first.find("PART OPTIONS")),
+              "CATALOG PARTS\\DOOR B" + F + "6" + F + "Door B" + F + "12.5" + F + F + "False" + F + F + F);
+    ASSERT_TRUE(store(first)) << errors();
+    EXPECT_EQ(recall("CATALOG PARTS", "DOOR B"), first);
+}
+
 TEST_F(StoreTest, ExpansionAndDelimiterLevels)
 {
     ASSERT_TRUE(store(doorA()));
@@ -119,6 +132,19 @@ TEST_F(StoreTest, HiddenSubScreenColumnExpandsItsOwnTable)
     ASSERT_TRUE(store(doorA()));
     data->execute("UPDATE \"CATALOG PARTS\" SET \"SCREEN NAME=PART OPTIONS\" = 'HIDDEN'");
     EXPECT_EQ(recall("CATALOG PARTS", "DOOR A"), doorA());
+}
+
+// A sub-screen column naming the item's own table nests the item in itself:
+// the reading stops at the last delimiter level with a report, not at the
+// end of the stack.
+TEST_F(StoreTest, ASubScreenNamingItsOwnTableEndsAtTheLastDelimiterLevel)
+{
+    ASSERT_TRUE(store(doorA()));
+    data->execute("UPDATE \"CATALOG PARTS\" SET \"SCREEN NAME=PART OPTIONS\" = 'CATALOG PARTS'");
+    const std::string text = recall("CATALOG PARTS", "DOOR A");
+    EXPECT_EQ(text.substr(0, 21), "CATALOG PARTS\\DOOR A" + F);
+    EXPECT_NE(text.find("\xFE"), std::string::npos);   // the deepest level, chr(254), was reached
+    EXPECT_NE(errors().find("nest deeper than a record holds"), std::string::npos) << errors();
 }
 
 TEST_F(StoreTest, ShiftedDelimitersAreStoredAtTheTopLevelAndTheCallersTextIsKept)
@@ -355,7 +381,7 @@ TEST_F(StoreTest, GridScreenRowsCarryTheirOwnNumberedSubRows)
 {
     makeItemTable(data, "GRID", {{"W"}, {"SCREEN NAME=CELLS"}});
     makeItemTable(data, "CELLS", {{"V"}});
-    catalogstore::hooks().gridScreensWithSubScreens = [] { return R + "GRID" + R; };
+    catalogstore::services().gridScreensWithSubScreens = [] { return R + "GRID" + R; };
     const std::string cells1 = "CELLS\\X\\1" + F1 + "2" + F1 + "a" + F1 + R + "X\\1" + F1 + "2" + F1 + "b" + F1 + R;
     const std::string cells2 = "CELLS\\X\\2" + F1 + "2" + F1 + "c" + F1 + R;
     const std::string rec = "GRID\\X" + F + "2" + F + "first" + F + cells1 + F + R + "X" + F + "2" + F + "second" + F +

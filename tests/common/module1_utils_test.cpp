@@ -1,5 +1,6 @@
 #include "common/Module1_utils.h"
 #include "common/NEW_UTILS.h"
+#include "platform/seam.h"
 
 #include <gtest/gtest.h>
 
@@ -138,15 +139,14 @@ TEST(NewUtilsStick, AngleOfTheFirstSide)
     };
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(NEW_UTILS::stickAngleOf(c.e), c.expected);
 
-    NEW_UTILS::setStickReader(nullptr);
+    const seam::Guard<NEW_UTILS::Services> restore(NEW_UTILS::services(), {});
     EXPECT_THROW(NEW_UTILS::STICK_ANGLE(1), vb::Error);
-    NEW_UTILS::setStickReader([](std::int32_t s) {
+    NEW_UTILS::services().stickEnds = [](std::int32_t s) {
         if (s != 3) vb::raise(vb::ErrSubscript);
         return NEW_UTILS::StickEnds{0, 0, 30000, 10000, 2};
-    });
+    };
     EXPECT_DOUBLE_EQ(NEW_UTILS::STICK_ANGLE(3), 18.43);
     EXPECT_THROW(NEW_UTILS::STICK_ANGLE(4), vb::Error);
-    NEW_UTILS::setStickReader(nullptr);
 }
 
 }  // namespace

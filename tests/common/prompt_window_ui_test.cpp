@@ -35,17 +35,17 @@ protected:
     void SetUp() override
     {
         frmQuickScreen::install();
-        modDbsUtils::PromptServices svc;
+        modDbsUtils::PromptServices svc = modDbsUtils::promptServices();
         svc.readLength = [](const std::string& t, double& v) { v = vb::Val(t); };
         svc.formatLength = [](double v, std::int16_t) { return vb::CStr(v); };
         svc.calculator = [this] { return m_calculatorValue; };
-        modDbsUtils::setPromptServices(svc);
+        modDbsUtils::promptServices() = svc;
         gbl::InputStatus = 0;
     }
     void TearDown() override
     {
-        modDbsUtils::setPromptServices({});
-        modDbsUtils::setQuickScreenPromptHandler(nullptr);
+        modDbsUtils::promptServices() = {};
+        modDbsUtils::promptServices().quickScreenPrompt = nullptr;
         ui::installQtBackend();
     }
 

@@ -8,7 +8,7 @@
 
 #include "catalog/generator/frmVornikMerge.h"
 #include "catalog/partdata/FLDATUTILS.h"
-#include "catalog/store/catalogstore_hooks.h"
+#include "catalog/store/catalogstore_services.h"
 #include "common/VBGENIN.h"
 #include "common/gbl.h"
 #include "common/modGblProcs.h"
@@ -55,8 +55,8 @@ protected:
         ASSERT_EQ(s_buildResult, 0) << s_report;
         gbl::EditionCode = "BRENTAX";
         catalogstore::resetStoreState();
-        catalogstore::hooks().masterDatabase = [] { return s_master; };
-        catalogstore::hooks().catalogDatabase = [] { return s_catalog; };
+        gbl::FnlxDB = s_master;
+        gbl::DataDB = s_catalog;
         FLDATUTILS::FLDATUTILS_PROLOGUE();
         m_savedFnlx = gbl::FnlxDB;
         gbl::FnlxDB = s_master;
@@ -67,7 +67,9 @@ protected:
         EngineTest::TearDown();
         gbl::FnlxDB = m_savedFnlx;
         catalogstore::resetStoreState();
-        catalogstore::hooks() = catalogstore::Hooks{};
+        catalogstore::services() = catalogstore::Services{};
+        gbl::FnlxDB.reset();
+        gbl::DataDB.reset();
     }
 
     // The grid parts of the demo metal group (head BX-200H, sill BX-200S,

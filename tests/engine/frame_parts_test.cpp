@@ -134,7 +134,7 @@ TEST(StickQueries, StickAngleReadsTheFirstSideOfTheCurrentFrame)
     EXPECT_DOUBLE_EQ(NEW_UTILS::STICK_ANGLE(2), -90.0);   // vertical, y falls from point 1 to point 2
     EXPECT_DOUBLE_EQ(NEW_UTILS::STICK_ANGLE(3), 18.43);
     EXPECT_DOUBLE_EQ(NEW_UTILS::STICK_ANGLE(4), -45.0);
-    NEW_UTILS::setStickReader(nullptr);
+    NEW_UTILS::services() = {};
     StickRecordString.clear();
 }
 

@@ -1,11 +1,14 @@
 // The ui seams as logic sees them: boxes with the program title, default
 // answers when nobody is there, bounded waits and the loaded-window registry.
+#include "platform/seam.h"
 #include "platform/ui/ui.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <memory>
+#include <stdexcept>
 
 namespace {
 
@@ -109,27 +112,31 @@ TEST_F(UiSeams, ScreenInTwips)
 
 TEST_F(UiSeams, RegistryOfLoadedWindows)
 {
-    int main = 0, listA = 0, listB = 0;
-    ui::registerWindow("frmMain", &main);
-    ui::registerWindow("frmOrderList", &listA);
-    ui::registerWindow("frmOrderList", &listB);
-    ui::registerWindow("frmOrderList", &listB);   // registering twice is once
+    // Tokens for three windows: the registry never looks inside a window.
+    int tokens[3] = {};
+    auto* main = reinterpret_cast<QWidget*>(&tokens[0]);
+    auto* listA = reinterpret_cast<QWidget*>(&tokens[1]);
+    auto* listB = reinterpret_cast<QWidget*>(&tokens[2]);
+    ui::registerWindow("frmMain", main);
+    ui::registerWindow("frmOrderList", listA);
+    ui::registerWindow("frmOrderList", listB);
+    ui::registerWindow("frmOrderList", listB);   // registering twice is once
     EXPECT_EQ(ui::loadedWindowCount(), 3);
     EXPECT_EQ(ui::loadedWindowNames(), (std::vector<std::string>{"frmMain", "frmOrderList", "frmOrderList"}));
     EXPECT_TRUE(ui::isFormLoaded("FRMORDERLIST"));
-    EXPECT_EQ(ui::findWindow("frmorderlist"), &listA);
+    EXPECT_EQ(ui::findWindow("frmorderlist"), listA);
     EXPECT_FALSE(ui::isFormLoaded("frmPrblm"));
     EXPECT_EQ(ui::findWindow("frmPrblm"), nullptr);
 
-    ui::unregisterWindow("frmOrderList", &listA);
+    ui::unregisterWindow("frmOrderList", listA);
     EXPECT_TRUE(ui::isFormLoaded("frmOrderList"));
-    EXPECT_EQ(ui::findWindow("frmOrderList"), &listB);
-    ui::unregisterWindow("frmOrderList", &listA);   // not there any more: no effect
+    EXPECT_EQ(ui::findWindow("frmOrderList"), listB);
+    ui::unregisterWindow("frmOrderList", listA);   // not there any more: no effect
     EXPECT_EQ(ui::loadedWindowCount(), 2);
 
     // A wait while the window is loaded ends when the user closes it ...
     scripted->onPump = [&] {
-        if (scripted->pumps == 2) ui::unregisterWindow("frmOrderList", &listB);
+        if (scripted->pumps == 2) ui::unregisterWindow("frmOrderList", listB);
     };
     EXPECT_TRUE(ui::waitWhileLoaded("frmOrderList", 5000));
     EXPECT_FALSE(ui::isFormLoaded("frmOrderList"));
@@ -138,9 +145,65 @@ TEST_F(UiSeams, RegistryOfLoadedWindows)
     scripted->onPump = nullptr;
     EXPECT_FALSE(ui::waitWhileLoaded("frmMain", 20));
 
-    ui::registerWindow("frmMain", &listA);
+    ui::registerWindow("frmMain", listA);
     ui::unregisterWindow("FRMMAIN", nullptr);   // every instance
     EXPECT_EQ(ui::loadedWindowCount(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(UiWindowsByName, OpenRegisteredWindowsWithTheirArgument)
+{
+    ui::clearWindows();
+    std::vector<std::string> opened;
+    ui::addWindow("frmMenuBuilder", [&](const std::string& arg) { opened.push_back("menu:" + arg); });
+    ui::addWindow("CreateMonsterJoin", [&](const std::string& arg) { opened.push_back("join:" + arg); });
+    EXPECT_TRUE(ui::openWindow("FRMMENUBUILDER"));            // names ignore case
+    EXPECT_TRUE(ui::openWindow("CreateMonsterJoin", "DOORS"));
+    EXPECT_FALSE(ui::openWindow("frmScreenBuilder"));         // not built: nothing happens
+    ui::addWindow("frmmenubuilder", [&](const std::string&) { opened.push_back("again"); });   // replaces
+    EXPECT_TRUE(ui::openWindow("frmMenuBuilder"));
+    EXPECT_EQ(opened, (std::vector<std::string>{"menu:", "join:DOORS", "again"}));
+    EXPECT_EQ(ui::windowNames(), (std::vector<std::string>{"frmMenuBuilder", "CreateMonsterJoin"}));
+    ui::clearWindows();
+    EXPECT_FALSE(ui::hasWindow("frmMenuBuilder"));
+}
+
+TEST(UiProgress, ScriptedProgressRecordsWhatTheWindowWouldShow)
+{
+    auto progress = std::make_shared<ui::ScriptedProgress>();
+    ui::setProgress(progress);
+    ui::progress().show("Working", true);
+    ui::progress().value(40);
+    ui::progress().close();
+    ui::setProgress(nullptr);
+    ui::progress().show("Nobody sees this", false);   // without a window nothing is shown or kept
+    EXPECT_EQ(progress->shown, (std::vector<std::pair<std::string, bool>>{{"Working", true}}));
+    EXPECT_EQ(progress->values, std::vector<int>{40});
+    EXPECT_EQ(progress->closes, 1);
+    EXPECT_FALSE(progress->visible);
+}
+
+TEST(SeamGuard, RestoresTheValueAlsoWhenTheScopeEndsWithAnError)
+{
+    struct Services {
+        std::function<int()> answer;
+    } services{[] { return 1; }};
+    try {
+        const seam::Guard<Services> guard(services, {[] { return 2; }});
+        EXPECT_EQ(services.answer(), 2);
+        throw std::runtime_error("step failed");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(services.answer(), 1);
+    {
+        const seam::Guard<Services> guard(services);
+        services.answer = nullptr;
+    }
+    ASSERT_TRUE(services.answer);
+    EXPECT_EQ(services.answer(), 1);
 }
 
 }  // namespace

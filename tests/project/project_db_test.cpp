@@ -197,11 +197,12 @@ TEST_F(ProjectTest, WindowFabsMarksAProjectOfThisLayoutAndLeavesTheSharedDatabas
 
 TEST_F(ProjectTest, IsFormLoadedComparesTheNameExactly)
 {
-    int window = 0;
-    ui::registerWindow("frmMain", &window);
+    int token = 0;   // the registry never looks inside a window
+    auto* window = reinterpret_cast<QWidget*>(&token);
+    ui::registerWindow("frmMain", window);
     EXPECT_TRUE(modDbsUtils::IsFormLoaded("frmMain"));
     EXPECT_FALSE(modDbsUtils::IsFormLoaded("frmmain"));
-    ui::unregisterWindow("frmMain", &window);
+    ui::unregisterWindow("frmMain", window);
     EXPECT_FALSE(modDbsUtils::IsFormLoaded("frmMain"));
 }
 

@@ -1,9 +1,10 @@
-// Seams through which the record store reaches services of other subsystems
-// that live above it (the server check, the screen engine's sorted reads, the
-// part-data vendor recall, the bid recap's export flag and the progress
-// window), and the master and catalog databases.  Their
-// owners register the real services at start-up; tests register doubles.  A
-// hook left unset behaves as documented beside it.
+// Services of subsystems above the record store that it calls: the server
+// check, the screen engine's sorted reads and grid-screen list, and the part
+// data's vendor recall.  Their owners fill them in their folder's
+// registration; tests replace them through seam::Guard.  A service left unset
+// behaves as documented beside it.  The store reads the master and catalog
+// databases (gbl::FnlxDB, gbl::DataDB) and shows progress (ui::progress())
+// directly: those live below it.
 #pragma once
 
 #include "platform/dao/dao.h"
@@ -16,12 +17,7 @@ namespace catalogstore {
 
 using DatabasePtr = std::shared_ptr<dao::Database>;
 
-struct Hooks {
-    // The master database ("Fnlx.mdb") and the catalog database.  Unset: the
-    // main window's gbl::FnlxDB and gbl::DataDB.
-    std::function<DatabasePtr()> masterDatabase;
-    std::function<DatabasePtr()> catalogDatabase;
-
+struct Services {
     // The server check run before a record is written: true asks the store
     // not to write it.  Unset: false (nothing is refused).
     std::function<bool(const std::string& table, const std::string& record, const std::string& path)>
@@ -40,20 +36,10 @@ struct Hooks {
     // The part-data vendor recall by address or part number; cleans the part
     // number in place.  Unset: an empty vendor (no part is checked).
     std::function<std::string(std::int32_t o4, std::string& part)> recallPartVendor;
-
-    // The bid recap's flag of the direct-order export validation.  Unset:
-    // the program-wide gbl::DirectExportPartsValid.
-    std::function<bool()> getDirectExportPartsValid;
-    std::function<void(bool)> setDirectExportPartsValid;
-
-    // The shared progress window.  Unset: nothing is shown.
-    std::function<void(const std::string& caption, bool cancel_visible)> progressShow;
-    std::function<void(int value)> progressValue;
-    std::function<void()> progressClose;
 };
 
-// The registered hooks (one set for the whole program).
-Hooks& hooks();
+// The registered services (one set for the whole program).
+Services& services();
 
 // Empties every cache of the store (open tables, other catalogs, keyword
 // strings, counter handles, master tables held open, the grid-screen list)
