@@ -261,8 +261,9 @@ void frmOrderGenInfo::cmdOK_Click()
         if (list) list->UnloadList();
         ui::pumpEvents();
         gbl::CurrentFrameSetId = 1;
-        if (services().showOrderDetails) services().showOrderDetails(order);
-        else calls().push_back(order ? "frmOrderDetails Order" : "frmOrderDetails Quote");
+        // The item screen's Reports menu follows the Quote / Order choice.
+        const std::string choice = order ? "Order" : "Quote";
+        if (!ui::openWindow("frmOrderDetails", choice)) calls().push_back("frmOrderDetails " + choice);
     }
     restorePointer();
 }
@@ -340,8 +341,7 @@ void frmOrderGenInfo::cmdQuickQuote_Click()
         unload();
         modDbsUtils::AddQuickQuoteFrameSet(1);
         modDbsUtils::AddQuickEstFrame(1, 1, gbl::CurrentProject);
-        if (services().showQuickEst) services().showQuickEst(std::string());
-        else calls().push_back("frmQuickEst");
+        if (!ui::openWindow("frmQuickEst")) calls().push_back("frmQuickEst");
     } catch (const std::exception& e) {
         modGblProcs::ReportError(e, "frmOrderGenInfo: cmdQuickQuote_Click");
         if (m_view) m_view->setWindowEnabled(true);

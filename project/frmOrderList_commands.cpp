@@ -124,14 +124,12 @@ void frmOrderList::cmdEdit_Click()
         if (!quickQuote) {
             if (m_view) m_view->unloadWindow();
             gbl::CurrentFrameSetId = 1;
-            if (services().showOrderDetails) services().showOrderDetails(false);
-            else calls().push_back("frmOrderDetails");
+            if (!ui::openWindow("frmOrderDetails")) calls().push_back("frmOrderDetails");
         } else {
             project_state::ProjectDB = dao::Database::open(projectFile(gbl::ProjectFolder, gbl::CurrentProject));
             if (m_view) m_view->unloadWindow();
             gbl::CurrentFrameSetId = 1;
-            if (services().showQuickEst) services().showQuickEst(customer);
-            else calls().push_back("frmQuickEst " + customer);
+            if (!ui::openWindow("frmQuickEst", customer)) calls().push_back("frmQuickEst " + customer);
         }
         busy(false);
     } catch (const std::exception& e) {

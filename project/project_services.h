@@ -1,8 +1,11 @@
-// What the project folder needs of higher layers: the windows that open a
-// project (the project item screen, the quick estimate) and the catalog screen
-// of a customer or architect.  The higher side fills them in its
-// registration; an empty entry is recorded in calls() instead, so that logic
-// and tests run without the windows.
+// What the project windows need of the screen engine above them: the default
+// record and the catalog screen of a new customer or architect.  The higher
+// side fills them in its registration; an empty entry is recorded in calls()
+// instead, so that logic and tests run without the screens.  The windows that
+// open a project (the project item screen "frmOrderDetails", the quick
+// estimate "frmQuickEst") are opened by name through ui::openWindow; one that
+// is not registered is recorded in calls() too.  Tests replace services with
+// seam::Guard.
 #pragma once
 
 #include <cstdint>
@@ -13,11 +16,6 @@
 namespace project {
 
 struct Services {
-    // The project item screen on the current project, modeless; the Quote /
-    // Order choice steers its Reports menu.
-    std::function<void(bool order)> showOrderDetails;
-    // The quick estimate on the current project (ProjectDB open), with its customer.
-    std::function<void(const std::string& customer)> showQuickEst;
     // modGblProcs.RecallDefaults: the record of a new catalog item; "ERROR" on failure.
     std::function<std::string(const std::string& table, const std::string& delimiter, std::int32_t address,
                               const std::string& name, const std::string& catalog, int mode)>
@@ -29,19 +27,8 @@ struct Services {
 
 Services& services();
 
-// What went to an empty entry, one text per call ("RunMenuResponse <code> <keyword>").
+// What went to an empty entry or an unregistered window, one text per call
+// ("frmOrderDetails Quote", "frmQuickEst <customer>", "ShowScreen CUSTOMER <name>").
 std::vector<std::string>& calls();
-
-// Replaces the services for a test and puts them back afterwards.
-class ServicesGuard {
-public:
-    explicit ServicesGuard(Services replacement) : m_saved(services()) { services() = std::move(replacement); }
-    ~ServicesGuard() { services() = m_saved; }
-    ServicesGuard(const ServicesGuard&) = delete;
-    ServicesGuard& operator=(const ServicesGuard&) = delete;
-
-private:
-    Services m_saved;
-};
 
 }  // namespace project

@@ -14,7 +14,7 @@
 #include "fixtures.h"
 #include "platform/seam.h"
 #include "project/frmCatSelect.h"
-#include "common/modDbsUtils_prompt.h"
+#include "common/modDbsUtils_promptservices.h"
 #include "project/frmOrderList_ui.h"
 #include "screens/modGblProcs_screens.h"
 
@@ -289,13 +289,15 @@ TEST_F(WindowsTest, MenuCommandsRunTheirJobsOrOpenTheirWindows)
     main->menuAction("Sync_Project_List")->trigger();
     ASSERT_EQ(frmOrderList::instance()->logic().rows().size(), 1u);
     std::vector<std::string> captions;
-    modDbsUtils::setQuickScreenPromptHandler(
-        [&](const std::string& caption, const std::string&, std::int16_t, std::int16_t, std::int16_t) {
-            captions.push_back(caption);
-            return std::string();
-        });
-    main->menuAction("mnuRename")->trigger();
-    modDbsUtils::setQuickScreenPromptHandler(nullptr);
+    {
+        const seam::Guard<modDbsUtils::PromptServices> prompt(modDbsUtils::promptServices());
+        modDbsUtils::promptServices().quickScreenPrompt =
+            [&](const std::string& caption, const std::string&, std::int16_t, std::int16_t, std::int16_t) {
+                captions.push_back(caption);
+                return std::string();
+            };
+        main->menuAction("mnuRename")->trigger();
+    }
     EXPECT_EQ(captions, (std::vector<std::string>{"Change Project Name"}));
 }
 

@@ -6,6 +6,8 @@
 #include "common/gbl.h"
 #include "common/modDbsUtils_menu.h"
 #include "common/modDbsUtils_prompt.h"
+#include "common/modDbsUtils_promptservices.h"
+#include "platform/seam.h"
 #include "platform/dao/dao.h"
 #include "platform/files/files.h"
 #include "platform/settings/settings.h"
@@ -79,14 +81,15 @@ protected:
         settings::setStoreFile(path("settings.ini"));
         scripted = std::make_shared<ui::ScriptedBackend>();
         ui::setBackend(scripted);
-        modDbsUtils::setQuickScreenPromptHandler(
+        promptGuard = std::make_unique<seam::Guard<modDbsUtils::PromptServices>>(modDbsUtils::promptServices());
+        modDbsUtils::promptServices().quickScreenPrompt =
             [this](const std::string&, const std::string& spec, std::int16_t, std::int16_t, std::int16_t) {
                 prompts.push_back(spec);
                 if (promptAnswers.empty()) return std::string();
                 std::string a = promptAnswers.front();
                 promptAnswers.pop_front();
                 return a;
-            });
+            };
         modDbsUtils::ClearMenuResponses();
         project::calls().clear();
         master = dao::Database::create(path("Fnlx.mdb"));
@@ -114,7 +117,7 @@ protected:
         gbl::ProjectFolder.clear();
         gbl::QuickQuoteProject = false;
         gbl::OrderListOpen = false;
-        modDbsUtils::setQuickScreenPromptHandler(nullptr);
+        promptGuard.reset();
         modDbsUtils::ClearMenuResponses();
         project::calls().clear();
         ui::setBackend(nullptr);
@@ -172,6 +175,7 @@ protected:
 
     std::shared_ptr<ui::ScriptedBackend> scripted;
     std::shared_ptr<dao::Database> master;
+    std::unique_ptr<seam::Guard<modDbsUtils::PromptServices>> promptGuard;
     std::deque<std::string> promptAnswers;
     std::vector<std::string> prompts;
     RecordingOrderListView view;

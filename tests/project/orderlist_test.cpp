@@ -155,9 +155,11 @@ TEST_F(OrderListTest, ResyncPointedAtTheDataFolderDamagesNothing)
     list->SyncOrderList(force);
     list->UpdateFlexGrid(true);
     // "Set Project Path" to the data folder is refused.
-    modBrowseFolder::setDialog([this](void*, const std::string&, const std::string&) { return m_root; });
-    list->DefaultProjectPath();
-    modBrowseFolder::setDialog(nullptr);
+    {
+        const seam::Guard<modBrowseFolder::Services> browse(
+            modBrowseFolder::services(), {[this](QWidget*, const std::string&, const std::string&) { return m_root; }});
+        list->DefaultProjectPath();
+    }
 
     for (std::size_t i = 0; i < dbs.size(); ++i) EXPECT_EQ(fileHash(path(dbs[i])), before[i]) << dbs[i];
     EXPECT_TRUE(rowNames().empty());
@@ -183,10 +185,10 @@ TEST_F(OrderListTest, ASecondFolderIsScannedBesideTheBuiltInOne)
     const std::string other = path("Other Jobs");
     makeProject(projects(), "Here.mdb");
     makeProject(other, "There.mdb");
-    modBrowseFolder::setDialog([&](void*, const std::string&, const std::string&) { return other; });
+    const seam::Guard<modBrowseFolder::Services> browse(
+        modBrowseFolder::services(), {[&](QWidget*, const std::string&, const std::string&) { return other; }});
     load();
     list->DefaultProjectPath();
-    modBrowseFolder::setDialog(nullptr);
     EXPECT_EQ(rowNames(), (std::vector<std::string>{"There", "Here"}));
     EXPECT_EQ(gbl::ProjectFolder, other);
 }
