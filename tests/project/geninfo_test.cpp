@@ -3,6 +3,7 @@
 // and architect boxes.
 #include "orderlist_fixture.h"
 
+#include "common/modGblProcs.h"
 #include "project/frmOrderGenInfo.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +22,9 @@ protected:
         master->execute("INSERT INTO CUSTOMER VALUES ('ACME GLASS', 1, '9 Elm', 'Suite 2', 'Dayton', 'OH', '45402')");
         master->execute("INSERT INTO CUSTOMER VALUES ('Baker''s Doors', 2, NULL, NULL, 'Akron', 'OH', NULL)");
         master->execute("INSERT INTO ARCHITECTS VALUES ('Wright', 1)");
+        master->execute("CREATE TABLE FL_COLORS (FinishID LONG, Description TEXT(255), RGB LONG)");
+        master->execute("CREATE UNIQUE INDEX \"FL_COLORS.PrimaryKey\" ON FL_COLORS (FinishID)");
+        master->execute("INSERT INTO FL_COLORS VALUES (1, 'Clear Anodized', 12632256)");
         gbl::ProjectFolder = projects();
     }
     std::shared_ptr<dao::Database> projectDb(const std::string& name)
@@ -136,6 +140,7 @@ TEST_F(GenInfoTest, QuickQuoteCreatesAMarkedProjectWithItsFrameSetAndFrame)
     ASSERT_FALSE(frames->eof());
     EXPECT_EQ(frames->field(0).toString(), "Quick Quote Items 1");
     EXPECT_EQ(frames->field(1).toString(), "11");
+    EXPECT_EQ(modGblProcs::ErrorReportText(), "");
     EXPECT_EQ(indexCount("ProjectName = 'Fast'"), 1);
     EXPECT_EQ(project::calls(), (std::vector<std::string>{"frmQuickEst"}));
 }
