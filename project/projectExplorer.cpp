@@ -174,12 +174,13 @@ std::vector<std::string> ProjectFileList(const std::string& folder)
     } catch (const std::exception&) {
         return names;
     }
+    const bool programFolder = isDataFolder(folder);
     const vb::Array<std::string> found = modDbsUtils::GetFileList(resolved + "/*.mdb", 0);
     for (std::int32_t i = 1; i <= found.UBound(); ++i) {
         const std::string& file = found(i);
         if (file.size() <= 4) continue;
         const std::string name = file.substr(0, file.size() - 4);
-        if (isProgramDatabase(folder, name)) continue;
+        if (programFolder && isProgramDatabase(folder, name)) continue;
         names.push_back(name);
     }
     std::stable_sort(names.begin(), names.end(),

@@ -45,7 +45,8 @@ bool projectFileExists(const std::string& folder, const std::string& name);
 bool isProjectDatabase(const std::string& path);
 
 // The names (without ".mdb") of the project files of a folder, sorted as the
-// list shows them (letter case ignored), program databases left out.
+// list shows them (letter case ignored); in the data folder the program
+// databases are left out.
 std::vector<std::string> ProjectFileList(const std::string& folder);
 
 // ---- node keys -------------------------------------------------------------------

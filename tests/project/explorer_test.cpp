@@ -93,7 +93,7 @@ TEST_F(ExplorerTest, FileListIsSortedAndSkipsOtherFiles)
     fs::copy_file(projectFile(), path("Projects/Zed.mdb"));
     fs::copy_file(projectFile(), path("Projects/Project.mdb"));   // a system name in a project folder
     writeFile("Projects/notes.txt", "x");
-    EXPECT_EQ(pe::ProjectFileList(projects()), (std::vector<std::string>{"alpha", "Job", "Zed"}));
+    EXPECT_EQ(pe::ProjectFileList(projects()), (std::vector<std::string>{"alpha", "Job", "Project", "Zed"}));
     EXPECT_TRUE(pe::ProjectFileList(path("missing")).empty());
 }
 
