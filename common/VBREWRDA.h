@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace VBREWRDA {
 
@@ -52,6 +53,49 @@ void PUT_COUNTED_TEXT(std::int32_t file, std::int32_t position, const std::strin
 // Also reads the short form chr(3), chr(L), the characters.  A first byte
 // other than 2 or 3 marks a damaged file: error 5, the caller's text unchanged.
 void GET_COUNTED_TEXT(std::int32_t file, std::int32_t position, std::string& text);
+
+// The same little-endian forms in a text held in memory: a record that a
+// work file holds, copied out as text or stored in a database.
+class RecordWriter {
+public:
+    void putLong(std::int32_t value);
+    void putInteger(std::int16_t value);
+    void putReal(double value);
+    // A Long n, then the n characters.
+    void putText(std::string_view text);
+    // Overwrites a Long / Integer already written at a 0-based offset.
+    void patchLong(std::size_t offset, std::int32_t value);
+    void patchInteger(std::size_t offset, std::int16_t value);
+    std::size_t size() const { return m_bytes.size(); }
+    std::string& bytes() { return m_bytes; }
+
+private:
+    std::string m_bytes;
+};
+
+// Reads those forms back, checked against the end of the text: reading past
+// it raises vb::Error 5 naming `what` and the offset, and nothing else.
+class RecordReader {
+public:
+    RecordReader(std::string_view bytes, std::string what) : m_bytes(bytes), m_what(std::move(what)) {}
+    std::int32_t getLong();
+    std::int16_t getInteger();
+    double getReal();
+    // A Long n (0 <= n <= what is left), then n characters.
+    std::string getText();
+    void skipText();
+    std::size_t offset() const { return m_offset; }
+    std::size_t remaining() const { return m_bytes.size() - m_offset; }
+    // Raises the damaged-record error with a reason.
+    [[noreturn]] void damaged(const std::string& reason) const;
+    // Fails unless `n` bytes are left.
+    void need(std::size_t n) const;
+
+private:
+    std::string_view m_bytes;
+    std::string m_what;
+    std::size_t m_offset = 0;
+};
 
 std::string FILE_NAME_OF(std::int32_t file);
 void prologue_VBREWRDA();

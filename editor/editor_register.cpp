@@ -2,9 +2,11 @@
 
 #include "common/gbl.h"
 #include "common/modGblProcs.h"
+#include "editor/GRAPHICSFR1_frame.h"
 #include "editor/frmColorSel.h"
 #include "platform/dao/dao.h"
 #include "platform/vb/vb.h"
+#include "project/modDbsUtils_services.h"
 
 #include <QRadioButton>
 
@@ -12,6 +14,11 @@ namespace editor {
 
 void registerServices()
 {
+    // The frame records store and load the editor's frame.
+    modDbsUtils::Services& records = modDbsUtils::services();
+    records.editor = &GRAPHICSFR1::FrameValues;
+    records.GET_FRAME_TOTALS = GRAPHICSFR1::GET_FRAME_TOTALS;
+
     modGblProcs::services().selectColors = [](modGblProcs::ColorRequest& r) {
         frmColorSel w(static_cast<QWidget*>(nullptr));
         w.DefaultFaceColor = r.face;

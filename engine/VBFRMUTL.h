@@ -2,6 +2,7 @@
 // member functions.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace VBFRMUTL {
@@ -15,5 +16,10 @@ inline std::string HorizontalFunctionCodes;
 void VBFRMUTL_POST_PROLOGUE();
 // Empties both lists.
 void prologue_VBFRMUTL();
+
+// With a name, that frame becomes the current frame; then the frame property
+// string is encoded from the frame state and the whole state stored as the
+// frame's newest version.
+void PUT_FRAME(std::int32_t versionCounter, std::int32_t reconfiguredFlag, const std::string& frameName);
 
 }  // namespace VBFRMUTL

@@ -342,6 +342,16 @@ inline std::string PerimeterPointString;
 inline std::string PerimeterShapeString;
 inline std::string PerimeterCodeString;
 
+// ---- kept with the frame in its stored record ------------------------------------------
+// Structural parameters: wind load, L/175, L/12 and L/360 deflection limits,
+// a working value of the checks, double-span flag, eighth-point flag.
+inline double StructuralParameters[7] = {0, 0, 0, 0, 0, 0, 0};
+inline std::int32_t FaceMemberDesignStyle = 0;
+inline std::int32_t FaceMemberDesign = 0;
+// Texts the stored record carries for later use.
+inline std::string ReservedText1;
+inline std::string ReservedText2;
+
 // ---- sizing ---------------------------------------------------------------------------------
 
 // Sizes the stick arrays for sticks 0..sticks and slots 0..100, and the
@@ -421,6 +431,10 @@ inline void ResetFrameLists()
     StickJointCount = ShapedStickCount = ShapedJointExcludedStick = 0;
     GlazedOpeningCount = GlazingPerimeterTotal = LeastOpeningWidth = LeastOpeningHeight = 0;
     PerimeterPointCount = PerimeterWorkCount = 0;
+    for (double& p : StructuralParameters) p = 0;
+    FaceMemberDesignStyle = FaceMemberDesign = 0;
+    ReservedText1.clear();
+    ReservedText2.clear();
     PanelRowCounts.ReDim(0, 10);
     FixedPanelWidths.ReDim(0, 10);
     for (vb::Array<std::int32_t>* a :

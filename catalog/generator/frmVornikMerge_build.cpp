@@ -788,7 +788,8 @@ int buildDatabases(const std::string& sourceFolder, const std::string& outFolder
         try {
             merge.Form_Load();
         } catch (const std::exception& e) {
-            std::fprintf(stderr, "equarro: the master database cannot be opened or created: %s\n", e.what());
+            std::fprintf(stderr, "equarro: the master database cannot be opened or created: %s\n",
+                         vb::toTerminal(e.what()).c_str());
             return 1;
         }
         merge.RequireDataFile = true;

@@ -1,6 +1,6 @@
 // Frame-set defaults, door data, the frame-set library, colours, quick-quote
 // rows and the small record helpers of the frame records.
-#include "project_fixture.h"
+#include "support/project_fixture.h"
 
 #include "common/gbl.h"
 #include "project/modDbsUtils_frames.h"

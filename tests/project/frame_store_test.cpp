@@ -1,6 +1,6 @@
 // Storing the editor's frame into its Frames row and loading it back, with a
 // scripted frame engine and editor behind the project services.
-#include "project_fixture.h"
+#include "support/project_fixture.h"
 
 #include "common/gbl.h"
 #include "project/modDbsUtils_frames.h"

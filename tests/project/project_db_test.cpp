@@ -1,4 +1,4 @@
-#include "project_fixture.h"
+#include "support/project_fixture.h"
 
 #include "platform/vb/vb.h"
 #include "project/modDbsUtils_projects.h"

@@ -1,0 +1,16 @@
+#include "engine/VBFRMUTL.h"
+
+#include "engine/frame_state.h"
+#include "engine/vb_gr.h"
+#include "engine/vb_grsup.h"
+
+namespace VBFRMUTL {
+
+void PUT_FRAME(std::int32_t, std::int32_t reconfiguredFlag, const std::string& frameName)
+{
+    if (!frameName.empty()) frame_state::CurrentFrameName = frameName;
+    vb_gr::encode_frame_prop();
+    vb_grsup::TEMP_STORE_FRAME(frame_state::CurrentFrameName, reconfiguredFlag);
+}
+
+}  // namespace VBFRMUTL
