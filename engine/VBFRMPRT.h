@@ -118,6 +118,12 @@ void RESET_VEC(std::int32_t stick, const vb::Array<std::int32_t>& x, const vb::A
 std::int32_t END_(std::int32_t stick, std::int32_t x, std::int32_t y1, std::int32_t z1, std::int32_t wp);
 void UNCOVER_STICK(std::int32_t stick);
 
+// ---- orientation tests --------------------------------------------------------------------
+// A straight member answers from STK_ORIENT; a sloped or curved one from the
+// summed direction of its first side (exactly diagonal counts as horizontal).
+std::int32_t is_vertical(std::int32_t stick);
+std::int16_t is_horizontal(std::int32_t stick);
+
 // Length of a stick of the current frame in model units: the y extent of a
 // vertical stick, the x extent of a horizontal one; a sloped stick is measured
 // along its first side (point 1 to point 2).

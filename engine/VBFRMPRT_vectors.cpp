@@ -8,6 +8,7 @@
 #include "engine/VBSHPSUP.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace VBFRMPRT {
@@ -139,6 +140,48 @@ void UNCOVER_STICK(std::int32_t stick)
         return;
     if (StickRecordString.size() < w) StickRecordString.resize(w, '\0');
     StickRecordString[w - 1] = static_cast<char>(1);
+}
+
+namespace {
+
+// Sums the unit directions along the first side of a sloped or curved stick.
+void summedSideDirection(std::int32_t stick, double& sx, double& sy)
+{
+    SET_VEC(stick, StickWorkX, StickWorkY, StickWorkZ);
+    std::int32_t n = nspts_(stick);
+    if (n == 2) n = 1;
+    sx = sy = 0;
+    const std::int32_t count = frame_state::StickOutlineX(stick, 100);
+    for (std::int32_t m = 1; m <= n; ++m) {
+        double dx = 0, dy = 0;
+        VBGEOUTE::OUTLINE_DIRECTION_AT(m == 1 ? -1 : m, 0, 0, StickWorkX, StickWorkY, count, dx, dy, -1);
+        sx += dx;
+        sy += dy;
+    }
+}
+
+}  // namespace
+
+std::int32_t is_vertical(std::int32_t stick)
+{
+    if (stick < 1) return 0;
+    const std::int32_t o = frame_state::StickAttributeTable(stick, frame_state::STK_ORIENT);
+    if (o == 0) return 0;
+    if (o == 1) return 1;
+    double sx = 0, sy = 0;
+    summedSideDirection(stick, sx, sy);
+    return std::fabs(sx) < std::fabs(sy) ? 1 : 0;
+}
+
+std::int16_t is_horizontal(std::int32_t stick)
+{
+    if (stick < 1) return 0;
+    const std::int32_t o = frame_state::StickAttributeTable(stick, frame_state::STK_ORIENT);
+    if (o == 0) return 1;
+    if (o == 1) return 0;
+    double sx = 0, sy = 0;
+    summedSideDirection(stick, sx, sy);
+    return std::fabs(sx) >= std::fabs(sy) ? 1 : 0;
 }
 
 }  // namespace VBFRMPRT

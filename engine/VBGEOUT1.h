@@ -96,6 +96,28 @@ void RANGE_OF_VALUES(const vb::Array<std::int32_t>& x, const vb::Array<std::int3
 // slots; the snapshot slots 86..96 are kept.
 void COMPUTE_STICK_EXTENTS(std::int32_t stick);
 
+// ---- rays against outlines --------------------------------------------------------------------
+// Crossings met by the last ray cast (odd: the start lies inside).
+inline std::int32_t RayCrossingCount = 0;
+// Centre x, centre y and radius of the arc piece the last cast hit (-1: straight).
+inline double RayHitCircle[3] = {-1, -1, -1};
+
+// Casts a ray from (x, y) along (vx, vy) against the straight and arc pieces
+// of a closed point list; the nearest hit in (hx, hy), its piece in k and
+// its distance in d (-1 and hx 999999999 when nothing is hit).
+void INTERSECT_RAY_WITH_POINT_LIST(std::int32_t x, std::int32_t y, double vx, double vy, std::int32_t first,
+                                   std::int32_t last, std::int32_t& k, std::int32_t& hx, std::int32_t& hy,
+                                   double& d, std::int32_t wide, std::int32_t through, std::int32_t hint,
+                                   vb::Array<std::int32_t>& X, vb::Array<std::int32_t>& Y,
+                                   const vb::Array<std::int32_t>& Z, std::int32_t n, std::int32_t nl,
+                                   std::int32_t nr, std::int32_t stick);
+// Casts a ray against one stick of the current frame (straight sticks of a
+// rectangular frame by their faces, others by their outline).
+void INTERSECT_RAY_WITH_STICK(std::int32_t stick, std::int32_t x, std::int32_t y, double vx, double vy,
+                              std::int32_t first, std::int32_t last, std::int32_t& k, std::int32_t& hx,
+                              std::int32_t& hy, double& d, std::int32_t wide, std::int32_t through,
+                              std::int32_t hint);
+
 // ---- new rectangular frames ---------------------------------------------------------------------
 // Creates every stick of a new rectangular frame of P panels by R rows in
 // design style 1, 2, 3 or 5 (anything else raises error 5), from the frame's

@@ -76,6 +76,23 @@ std::int32_t POINT_ON_ARC_(std::int32_t x, std::int32_t y, std::int32_t x1, std:
                            std::int32_t y2, std::int32_t x3, std::int32_t y3, std::int32_t known);
 double CROSS_PRODUCT_(double ax, double ay, double bx, double by);
 
+// ---- outline directions and generation ------------------------------------------------------
+// The unit direction of an outline: index i >= 1 incoming at point i, -i or 0
+// outgoing, -3123 the direction nearest (x, y).  Writes CurrentPointIndex in
+// point mode; the arrays are closed in place.
+void OUTLINE_DIRECTION_AT(std::int32_t index, std::int32_t x, std::int32_t y, LongList& vx, LongList& vy,
+                          std::int32_t npts, double& dx, double& dy, std::int32_t stick);
+void STICK_DIRECTION_AT(std::int32_t stick, std::int32_t index, std::int32_t x, std::int32_t y, double& dx,
+                        double& dy);
+// The index i of the segment from point i to point i + 1 nearest (x, y).
+std::int32_t CLOSEST_SEGMENT_(std::int32_t x, std::int32_t y, const LongList& vx, const LongList& vy,
+                              std::int32_t n, std::int32_t flag);
+// Replaces the side of n points in vx, vy by the closed outline of a stick of
+// the framing width: the other side to the right, square ends; npts = 2n.
+void GENERATE_STICK_OUTLINE(LongList& vx, LongList& vy, LongList& vz, std::int32_t& npts, std::int32_t width,
+                            std::int32_t depth, std::int32_t n, std::int32_t nl, std::int32_t nr,
+                            std::int32_t tenth, std::int32_t mode);
+
 // ---- point-list transforms -----------------------------------------------------------------
 void TRANSLATE_POINTS(std::int32_t dx, std::int32_t dy, LongList& vx, LongList& vy, std::int32_t n);
 void ROTATE_POINTS(std::int32_t cx, std::int32_t cy, double angle, LongList& vx, LongList& vy, std::int32_t n);

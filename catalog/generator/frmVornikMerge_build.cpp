@@ -12,8 +12,6 @@
 #include "platform/seam.h"
 #include "platform/vb/vb.h"
 
-#include <sqlite3.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -22,6 +20,11 @@
 #include <iterator>
 #include <map>
 #include <system_error>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -753,33 +756,194 @@ void frmVornikMerge::SSCmdDBGen(const std::string& answer)
 
 // --- headless build -------------------------------------------------------------
 
+namespace {
+
+// The build's own folder, beside the databases it replaces so that finished
+// files are renamed into place on the same disk; named after the process, so
+// that a later build can tell a killed build's leftovers from a running one.
+const std::string kWorkPrefix = ".equarro-build-";
+
+// Merge files: headers, data files and menu files.
+bool isMergeFile(const fs::directory_entry& entry)
+{
+    std::error_code ec;
+    if (!entry.is_regular_file(ec)) return false;
+    const std::string name = entry.path().filename().string();
+    return endsWithNoCase(name, ".hed") || endsWithNoCase(name, ".csv") || endsWithNoCase(name, ".cnv");
+}
+
+int mergeFileCount(const std::string& folder)
+{
+    int n = 0;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) n += isMergeFile(*it);
+    return n;
+}
+
+// Work folders of builds whose process is gone (killed, or the machine went down).
+void removeDeadWorkFolders(const std::string& outFolder)
+{
+    std::error_code ec;
+    std::vector<fs::path> dead;
+    for (fs::directory_iterator it(outFolder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.rfind(kWorkPrefix, 0) != 0 || !it->is_directory()) continue;
+        const std::string digits = name.substr(kWorkPrefix.size());
+        if (digits.empty() || digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos) continue;
+        const pid_t pid = static_cast<pid_t>(vb::CLng(vb::Val(digits)));
+        if (pid != getpid() && kill(pid, 0) == -1 && errno == ESRCH) dead.push_back(it->path());
+    }
+    for (const fs::path& p : dead) fs::remove_all(p, ec);
+}
+
+// Forces a file (or a folder's entries) to disk; false when it could not.
+bool syncToDisk(const std::string& path, bool folder)
+{
+    const int fd = ::open(path.c_str(), folder ? (O_RDONLY | O_DIRECTORY) : O_RDONLY);
+    if (fd < 0) return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+struct BuiltDatabase {
+    std::string file;
+    long tables = 0;
+    long rows = 0;
+};
+
+// Builds every database of the merge files in work/csvs into work; returns
+// the number of failures (each reported through ReportError).
+int buildIn(const std::string& work);
+
+}  // namespace
+
 int buildDatabases(const std::string& sourceFolder, const std::string& outFolder)
 {
     modGblProcs::setEchoToStderr(true);
+    auto say = [](const std::string& text) { std::fprintf(stderr, "equarro: %s\n", vb::toTerminal(text).c_str()); };
     std::error_code ec;
     if (!fs::is_directory(sourceFolder, ec)) {
-        std::fprintf(stderr, "equarro: the merge-file folder %s does not exist\n", sourceFolder.c_str());
+        say("the merge-file folder " + sourceFolder + " does not exist");
+        return 1;
+    }
+    if (mergeFileCount(sourceFolder) == 0) {
+        say("the merge-file folder " + sourceFolder + " holds no merge files (*.hed, *.csv, *.cnv); nothing was built");
         return 1;
     }
     fs::create_directories(outFolder, ec);
-    // The build consumes the files it takes, so it works on a copy in the
-    // data folder's own "csvs".
-    const std::string csvs = outFolder + "/csvs";
-    fs::remove_all(csvs, ec);
-    fs::create_directories(csvs + "/temp", ec);
-    if (ec) {
-        std::fprintf(stderr, "equarro: cannot create %s: %s\n", csvs.c_str(), ec.message().c_str());
+    if (!fs::is_directory(outFolder, ec)) {
+        say("cannot create the output folder " + outFolder);
         return 1;
     }
+    const std::string kept = "; the databases in " + outFolder + " were left as they were";
+    removeDeadWorkFolders(outFolder);
+    // The databases are built whole in a folder of the build's own, from
+    // nothing, whatever the output folder holds, and take the place of the
+    // output's only when all of them are finished: a kill or a full disk at
+    // any moment leaves the previous databases as they were.
+    const std::string work = outFolder + "/" + kWorkPrefix + std::to_string(getpid());
+    fs::remove_all(work, ec);
+    ec.clear();
+    fs::create_directories(work + "/csvs/temp", ec);
+    if (ec) {
+        say("cannot create " + work + ": " + ec.message() + kept);
+        return 1;
+    }
+    struct Cleanup {
+        std::string folder;
+        ~Cleanup()
+        {
+            std::error_code e;
+            fs::remove_all(folder, e);
+        }
+    } cleanup{work};
+    // The build consumes the files it takes, so it works on a copy of the
+    // merge files; the source, which may be the data folder's own "csvs" or
+    // the data folder itself, is only read.
     for (fs::directory_iterator it(sourceFolder, ec), end; !ec && it != end; it.increment(ec)) {
-        if (!it->is_regular_file()) continue;
+        if (!isMergeFile(*it)) continue;
         std::error_code cec;
-        fs::copy_file(it->path(), csvs + "/" + it->path().filename().string(), fs::copy_options::overwrite_existing, cec);
+        fs::copy_file(it->path(), work + "/csvs/" + it->path().filename().string(), fs::copy_options::overwrite_existing,
+                      cec);
         if (cec) {
-            std::fprintf(stderr, "equarro: cannot copy %s: %s\n", it->path().string().c_str(), cec.message().c_str());
+            say("cannot copy " + it->path().string() + ": " + cec.message() + kept);
             return 1;
         }
     }
+    int failures = 0;
+    try {
+        failures = buildIn(work);
+    } catch (const std::exception& e) {
+        modGblProcs::ReportError(e.what(), "0", "CreateDBase");
+        ++failures;
+    }
+    // What was built: every database of the work folder, counted.
+    std::vector<BuiltDatabase> built;
+    for (const std::string& file : listFiles(work, ".mdb")) {
+        BuiltDatabase b;
+        b.file = fileNameOf(file);
+        try {
+            auto db = dao::Database::open(file);
+            for (const std::string& table : db->tableNames()) {
+                ++b.tables;
+                auto rs = db->openRecordset("SELECT COUNT(*) FROM " + dao::quoteIdentifier(table), dao::RecordsetType::Snapshot);
+                b.rows += static_cast<long>(rs->field(0).toInt64());
+            }
+        } catch (const std::exception& e) {
+            modGblProcs::ReportError(e.what(), "0", "CreateDBase: " + b.file);
+            ++failures;
+        }
+        built.push_back(b);
+    }
+    if (built.empty() && failures == 0) {
+        modGblProcs::ReportError("The merge files made no database", "0", "CreateDBase");
+        ++failures;
+    }
+    if (failures) {
+        const bool full = modGblProcs::ErrorReportText().find("ErrNum(3035)") != std::string::npos;
+        say("the build failed with " + std::to_string(failures) + (failures == 1 ? " error" : " errors") +
+            (full ? " (the disk is full)" : "") + kept);
+        return 1;
+    }
+    // Each finished file is on disk before it takes its name; a rename
+    // replaces the old file in one step.
+    std::string names;
+    long tables = 0, rows = 0;
+    for (const BuiltDatabase& b : built) {
+        const std::string from = work + "/" + b.file;
+        if (!syncToDisk(from, false)) {
+            say("cannot write " + from + kept);
+            return 1;
+        }
+    }
+    for (const BuiltDatabase& b : built) {
+        const std::string from = work + "/" + b.file, to = outFolder + "/" + b.file;
+        // A journal left beside the old file by a writer that died belongs to
+        // the old file; it must not be replayed into the new one.
+        for (const char* tail : {"-journal", "-wal", "-shm"}) fs::remove(to + tail, ec);
+        fs::rename(from, to, ec);
+        if (ec) {
+            say("cannot put " + b.file + " in place in " + outFolder + ": " + ec.message());
+            return 1;
+        }
+        names += (names.empty() ? "" : ", ") + b.file;
+        tables += b.tables;
+        rows += b.rows;
+    }
+    syncToDisk(outFolder, true);
+    std::printf("equarro: built %zu database%s (%s) in %s: %ld tables, %ld rows, 0 errors\n", built.size(),
+                built.size() == 1 ? "" : "s", vb::toTerminal(names).c_str(), vb::toTerminal(outFolder).c_str(), tables,
+                rows);
+    return 0;
+}
+
+namespace {
+
+int buildIn(const std::string& work)
+{
+    const std::string& outFolder = work;
+    const std::string csvs = work + "/csvs";
     MergeHooks hooks;
     hooks.message = [](const std::string& text) { std::fprintf(stderr, "equarro: %s\n", vb::toTerminal(text).c_str()); };
     int failures = 0;
@@ -788,8 +952,7 @@ int buildDatabases(const std::string& sourceFolder, const std::string& outFolder
         try {
             merge.Form_Load();
         } catch (const std::exception& e) {
-            std::fprintf(stderr, "equarro: the master database cannot be opened or created: %s\n",
-                         vb::toTerminal(e.what()).c_str());
+            modGblProcs::ReportError(std::string("The master database cannot be created: ") + e.what(), "0", "CreateDBase");
             return 1;
         }
         merge.RequireDataFile = true;
@@ -872,20 +1035,7 @@ int buildDatabases(const std::string& sourceFolder, const std::string& outFolder
     // Every database the build wrote is checked as a whole.
     for (const std::string& file : listFiles(outFolder, ".mdb")) {
         try {
-            auto db = dao::Database::open(file);
-            std::string result;
-            char* error = nullptr;
-            sqlite3_exec(
-                db->handle(), "PRAGMA integrity_check",
-                [](void* out, int, char** values, char**) {
-                    *static_cast<std::string*>(out) += values[0] ? values[0] : "";
-                    return 0;
-                },
-                &result, &error);
-            if (error) {
-                result = error;
-                sqlite3_free(error);
-            }
+            const std::string result = dao::Database::open(file)->integrityCheck();
             if (result != "ok") {
                 modGblProcs::ReportError("The database is damaged: " + result, "3343", "CreateDBase: " + fileNameOf(file));
                 ++failures;
@@ -895,7 +1045,9 @@ int buildDatabases(const std::string& sourceFolder, const std::string& outFolder
             ++failures;
         }
     }
-    return failures ? 1 : 0;
+    return failures;
 }
+
+}  // namespace
 
 }  // namespace generator

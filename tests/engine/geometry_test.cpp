@@ -1,0 +1,414 @@
+#include "engine_fixture.h"
+
+#include "common/VBGENIN.h"
+#include "engine/VBFACEMM.h"
+#include "engine/VBFRMPRT.h"
+#include "engine/VBGEOUT1.h"
+#include "engine/VBGEOUTE.h"
+#include "engine/frame_state.h"
+#include "tests/support/vb_error.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <initializer_list>
+#include <utility>
+
+namespace {
+
+using namespace VBGEOUTE;
+using enginetest::EngineTest;
+using testsupport::errorOf;
+
+// The x or the y of each point as a 0..100 list (points from 1).
+LongList coords(std::initializer_list<std::pair<std::int32_t, std::int32_t>> pts, bool wantX)
+{
+    LongList l(0, 100);
+    std::int32_t i = 1;
+    for (const auto& [x, y] : pts) l(i++) = wantX ? x : y;
+    return l;
+}
+
+LongList points(std::initializer_list<std::pair<std::int32_t, std::int32_t>> pts)
+{
+    return coords(pts, true);
+}
+
+LongList ys(std::initializer_list<std::pair<std::int32_t, std::int32_t>> pts)
+{
+    return coords(pts, false);
+}
+
+class Primitives : public EngineTest {};
+
+TEST_F(Primitives, DistancesSignsAndIndexes)
+{
+    EXPECT_EQ(POINT_DISTANCE_(0, 0, 3, 4), 5);
+    EXPECT_EQ(POINT_DISTANCE_(0, 0, 1, 2), 2);
+
+}
+
+TEST_F(Primitives, PointPrimitivesOnTables)
+{
+    // A distance beyond 32 bits is error 6, never a wrapped number.
+    EXPECT_EQ(errorOf([] { POINT_DISTANCE_(-2000000000, 0, 2000000000, 0); }), 6);
+    EXPECT_EQ(POINT_DISTANCE_(-1000000, -1000000, 1000000, 1000000), 2828427);
+    EXPECT_EQ(SIGN_OF_(0), 1);
+    EXPECT_EQ(SIGN_OF_(-0.000001), -1);
+    struct Wrap { std::int32_t in, out; };
+    for (const Wrap& w : {Wrap{0, 10}, Wrap{11, 1}, Wrap{-15, -5}, Wrap{10, 10}}) {
+        std::int32_t i = w.in;
+        WRAP_INDEX(i, 10);
+        EXPECT_EQ(i, w.out) << w.in;
+    }
+    struct Angle { double dy, dx, angle; };
+    const double pi = PI_LITERAL;
+    for (const Angle& a : {Angle{0, 0, HALF_PI}, Angle{-5, 0, 3 * HALF_PI}, Angle{0, -1, pi},
+                           Angle{-1, 1, TWO_PI - pi / 4}, Angle{7, 0.00005, HALF_PI}})
+        EXPECT_NEAR(ANGLE_OF_(a.dy, a.dx), a.angle, 1e-9) << a.dy << "," << a.dx;
+    struct Unit { double x, y, ux, uy; };
+    for (const Unit& u : {Unit{0, 0, 0, 0}, Unit{0, -7, 0, -1}, Unit{3, 4, 0.6, 0.8}, Unit{20000, 1, 1, 0}}) {
+        double x = u.x, y = u.y;
+        UNIT_VECTOR(x, y);
+        EXPECT_NEAR(x, u.ux, 1e-12);
+        EXPECT_NEAR(y, u.uy, 1e-12);
+    }
+    double u = 0, v = 0;
+    SOLVE_2X2(0, 2, 1, 0, 3, 4, u, v);   // 0u + v = 3, 2u = 4: rows exchanged
+    EXPECT_NEAR(u, 2, 1e-9);
+    EXPECT_NEAR(v, 3, 1e-9);
+    SOLVE_2X2(1, 2, 2, 4, 1, 1, u, v);   // singular: large values, no error
+    EXPECT_GT(std::fabs(v), 1e10);
+    EXPECT_EQ(BOTH_SMALL_(30, -30), 1);
+    EXPECT_EQ(BOTH_SMALL_(30.01, 0), 0);
+    struct OnSegment { std::int32_t x, y; std::int16_t on; };
+    for (const OnSegment& c : {OnSegment{5000, 0, 1}, OnSegment{5000, 60, 0}, OnSegment{-120, 0, 0},
+                               OnSegment{-40, 20, 1}})
+        EXPECT_EQ(POINT_ON_SEGMENT_(0, 0, 10000, 0, c.x, c.y), c.on) << c.x << "," << c.y;
+    EXPECT_EQ(POINT_ON_SEGMENT_(-10000, 0, 0, 0, 5000, 0), 1);   // an arc mark counts as its magnitude
+}
+
+TEST_F(Primitives, LineIntersectionsIncludingParallelAndDegenerate)
+{
+    constexpr double any = -12345;   // not checked
+    struct Case {
+        const char* label;
+        std::int32_t x1, y1, x2, y2, x3, y3, x4, y4;
+        std::int32_t ix, iy;
+        double t1, t2;
+    };
+    const Case cases[] = {
+        {"crossing", 0, 0, 10000, 0, 5000, -5000, 5000, 5000, 5000, 0, 0.5, 0.5},
+        {"collinear, shared end", 0, 0, 10000, 0, 10000, 0, 20000, 0, 10000, 0, 1.0, 0.0},
+        {"parallel", 0, 0, 10000, 0, 0, 500, 10000, 500, 999999999, 999999999, any, any},
+        {"zero length", 0, 0, 0, 0, 0, 500, 10000, 500, 999999999, 999999999, 999999, any},
+        {"near vertical", 0, 0, 2, 10000, -5000, 5000, 5000, 5000, 0, 5000, 0.5, 0.5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        std::int32_t ix = 0, iy = 0;
+        double t1 = 0, t2 = 0;
+        LINE_INTERSECTION(c.x1, c.y1, c.x2, c.y2, c.x3, c.y3, c.x4, c.y4, ix, iy, t1, t2);
+        EXPECT_EQ(ix, c.ix);
+        EXPECT_EQ(iy, c.iy);
+        if (c.t1 != any) {
+            EXPECT_NEAR(t1, c.t1, 1e-9);
+        }
+        if (c.t2 != any) {
+            EXPECT_NEAR(t2, c.t2, 1e-9);
+        }
+    }
+    // A crossing far along line 1 is pulled in to 50,000,000 units.
+    std::int32_t ix = 0, iy = 0;
+    double t1 = 0, t2 = 0;
+    LINE_INTERSECTION(0, 0, 10000, 10, 0, 100000000, 10000, 100000000, ix, iy, t1, t2);
+    EXPECT_EQ(ix, 50000000);
+    EXPECT_EQ(iy, 50000);
+}
+
+TEST_F(Primitives, ArcsThroughThreePoints)
+{
+    double cx = 0, cy = 0, r = 0;
+    CIRCLE_THROUGH_POINTS(-10000, 0, 20000, 10000, 30000, 0, cx, cy, r);   // first x marked
+    EXPECT_NEAR(cx, 20000, 1e-6);
+    EXPECT_NEAR(cy, 0, 1e-6);
+    EXPECT_NEAR(r, 10000, 1e-6);
+    EXPECT_EQ(CurrentArc.ArcClockwise, 1);
+    CIRCLE_THROUGH_POINTS(0, 0, 5000, 0, 10000, 0, cx, cy, r);   // collinear: a far centre
+    EXPECT_NEAR(r, 1000000, 1e-6);
+    EXPECT_NEAR(cx, 5000, 1e-6);
+    CIRCLE_THROUGH_POINTS(100, 0, 50, 50, 100, 0, cx, cy, r);   // first and third coincide
+    EXPECT_EQ(cx, 0);
+    EXPECT_EQ(cy, 0);
+    // Points on the arc from (10000, 0) over (0, 10000) to (-10000, 0) mirrored into x > 0.
+    struct On { std::int32_t x, y, expected; };
+    for (const On& c : {On{7071, 7071, 2}, On{19950, 50, 1}, On{10050, 20, 1}, On{10000, -10000, 0}})
+        EXPECT_EQ(POINT_ON_ARC_(c.x, c.y, 20000, 0, 10000, 10000, 0, 0, 0), c.expected) << c.x << "," << c.y;
+    double length = 0, angle = 0;
+    LongList vx = points({{-20000, 0}, {10000, 10000}, {1, 0}}), vy = ys({{-20000, 0}, {10000, 10000}, {1, 0}});
+    ARC_LENGTH_AT(1, 3, vx, vy, length, angle);
+    EXPECT_NEAR(angle, PI_LITERAL, 1e-3);
+    EXPECT_NEAR(length, 10000 * PI_LITERAL, 30);
+    std::int32_t mx = 0, my = 0, ccx = 0, ccy = 0;
+    EXPECT_EQ(errorOf([&] { ARC_FROM_CHORD(0, 0, 10000, 0, 1000, mx, my, ccx, ccy); }), 5);   // radius too short
+    EXPECT_EQ(errorOf([&] { ARC_FROM_CHORD(5, 5, 5, 5, 1000, mx, my, ccx, ccy); }), 11);
+}
+
+class Transforms : public EngineTest {};
+
+TEST_F(Transforms, TranslateKeepsMarksAndTheAxis)
+{
+    LongList vx = points({{3000, 0}, {-5000, 10}, {8000, 20}}), vy = ys({{3000, 0}, {-5000, 10}, {8000, 20}});
+    TRANSLATE_POINTS(-5000, 7, vx, vy, 3);   // cut to -2999
+    EXPECT_EQ(vx(1), 1);
+    EXPECT_EQ(vx(2), -2001);
+    EXPECT_EQ(vy(3), 27);
+    EXPECT_EQ(vx(0), vx(3));   // closed
+    EXPECT_EQ(vx(4), vx(1));
+    LongList big = points({{2147480000, 0}}), bigy = ys({{2147480000, 0}});
+    EXPECT_EQ(errorOf([&] { TRANSLATE_POINTS(100000, 0, big, bigy, 1); }), 6);
+}
+
+TEST_F(Transforms, RotateAndReverse)
+{
+    LongList vx = points({{5, 0}, {10, 0}}), vy = ys({{5, 0}, {10, 0}});
+    ROTATE_POINTS(0, 0, HALF_PI, vx, vy, 2);
+    EXPECT_EQ(vx(1), 1);
+    EXPECT_EQ(vx(2), 1);
+    EXPECT_EQ(vy(1), 5);
+    EXPECT_EQ(vy(2), 10);
+    LongList px = points({{-1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}}), py = ys({{-1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}});
+    REVERSE_POINT_ORDER(px, py, 5, 0, 0);
+    EXPECT_EQ(px(1), 5);
+    EXPECT_EQ(px(3), -3);   // the arc now starts at the old point 3
+    EXPECT_EQ(px(5), 1);
+    LongList ox = points({{1, 1}, {2, 2}, {3, 3}, {4, 4}}), oy = ys({{1, 1}, {2, 2}, {3, 3}, {4, 4}});
+    REVERSE_OUTLINE_WITH_ENDS(ox, oy, 4, 2, 2);
+    EXPECT_EQ(ox(1), 3);
+    EXPECT_EQ(ox(2), 4);
+    EXPECT_EQ(ox(3), 1);
+    EXPECT_EQ(ox(4), 2);
+}
+
+TEST_F(Transforms, PackedPointListsMoveByTenOrMore)
+{
+    std::string rec(4, '\0');
+    rec[3] = 1;
+    std::string x, y;
+    VBGENIN::ENCODE_SIGNED_4(-5000, x);
+    VBGENIN::ENCODE_SIGNED_4(300, y);
+    rec += x.substr(0, 4) + y.substr(0, 4);
+    std::string list = rec + std::string(1, static_cast<char>(255));
+    const std::string before = list;
+    TRANSLATE_POINT_LISTS(list, 9, 9);
+    EXPECT_EQ(list, before);
+    TRANSLATE_POINT_LISTS(list, 10, 0);
+    std::int32_t vxv = 0, vyv = 0;
+    VBGENIN::DECODE_SIGNED_4(vxv, std::string_view(list).substr(4, 4));
+    VBGENIN::DECODE_SIGNED_4(vyv, std::string_view(list).substr(8, 4));
+    EXPECT_EQ(vxv, -5010);
+    EXPECT_EQ(vyv, 300);
+}
+
+// Sticks of the current frame for the vector, extent and direction tests.
+class StickOutlines : public EngineTest {
+protected:
+    void rectangle(std::int32_t k, std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1, int orient)
+    {
+        using namespace frame_state;
+        const std::int32_t px[] = {x0, x0, x1, x1}, py[] = {y0, y1, y1, y0};
+        for (int i = 0; i < 4; ++i) {
+            StickOutlineX(k, i + 1) = px[i];
+            StickOutlineY(k, i + 1) = py[i];
+        }
+        StickOutlineX(k, 100) = 4;
+        StickAttributeTable(k, STK_NL) = 2;
+        StickAttributeTable(k, STK_NR) = 2;
+        StickAttributeTable(k, STK_ORIENT) = orient;
+        StickAttributeTable(k, STK_NPTS) = 4;
+        VBGEOUTE::UPDATE_STICK_EXTENTS(k);
+    }
+};
+
+TEST_F(StickOutlines, SidesEndsAndVectors)
+{
+    using namespace frame_state;
+    rectangle(3, 1000, 1000, 3000, 50000, 1);
+    EXPECT_EQ(VBFRMPRT::nspts_(3), 2);
+    struct End { std::int32_t wp, end; };
+    for (const End& e : {End{1, 2}, End{2, 1}, End{3, 0}, End{4, 2}}) {
+        EXPECT_EQ(VBFRMPRT::END_(3, 0, 0, 0, e.wp), e.end);
+    }
+    EXPECT_EQ(VBFRMPRT::END_(3, 2000, 49000, 0, 0), 1);
+    EXPECT_EQ(VBFRMPRT::END_(3, 2000, 25500, 0, 0), 2);   // a tie goes to the left end
+    StickAttributeTable(4, STK_NL) = 0;
+    StickAttributeTable(4, STK_NR) = 0;
+    StickOutlineX(4, 100) = 4;
+    EXPECT_EQ(VBFRMPRT::nspts_(4), 4);
+    EXPECT_EQ(VBFRMPRT::nr_(4), 2);
+    StickOutlineX(5, 100) = 0;
+    EXPECT_EQ(VBFRMPRT::NPTS_(5), 4);
+    LongList x, y, z;
+    VBFRMPRT::SET_VEC(3, x, y, z);
+    EXPECT_EQ(x(0), x(4));
+    EXPECT_EQ(x(5), x(1));
+    EXPECT_EQ(x(98), 1000);
+    EXPECT_EQ(x(100), 4);
+    x(2) = 1500;
+    VBFRMPRT::RESET_VEC(3, x, y, z, 0);
+    EXPECT_EQ(StickOutlineX(3, 100), 4);
+    EXPECT_EQ(StickOutlineX(3, 2), 1500);
+}
+
+TEST_F(StickOutlines, ExtentsIncludeArcsAndKeepTheSnapshot)
+{
+    using namespace frame_state;
+    // A curved stick: side 1 an arc from (1000, 10000) over (11000, 20000) to
+    // (21000, 10000), the circle's top at y 20000.
+    const std::int32_t px[] = {-1000, 11000, 21000, 21000, -20000, 11000, 2000, 1000};
+    const std::int32_t py[] = {10000, 20000, 10000, 9000, 9000, 18000, 9000, 9000};
+    for (int i = 0; i < 8; ++i) {
+        StickOutlineX(6, i + 1) = px[i];
+        StickOutlineY(6, i + 1) = py[i];
+    }
+    StickOutlineX(6, 100) = 8;
+    StickAttributeTable(6, STK_NL) = 2;
+    StickAttributeTable(6, STK_NR) = 2;
+    StickOutlineX(6, 93) = 777;   // a stored snapshot
+    VBGEOUTE::UPDATE_STICK_EXTENTS(6);
+    EXPECT_EQ(StickOutlineY(6, 99), 20000);
+    EXPECT_EQ(StickOutlineX(6, 98), 1000);
+    EXPECT_EQ(StickOutlineX(6, 93), 777);
+    EXPECT_EQ(StickOutlineX(6, 9), StickOutlineX(6, 1));
+    StickOutlineX(7, 100) = 3;
+    VBGEOUTE::UPDATE_STICK_EXTENTS(7);
+    EXPECT_EQ(StickOutlineX(7, 100), 4);
+}
+
+TEST_F(StickOutlines, DirectionsAndOrientation)
+{
+    using namespace frame_state;
+    LongList x = points({{0, 0}, {10000, 0}, {10000, 5000}, {0, 5000}}),
+             y = ys({{0, 0}, {10000, 0}, {10000, 5000}, {0, 5000}});
+    double dx = 0, dy = 0;
+    OUTLINE_DIRECTION_AT(3, 0, 0, x, y, 4, dx, dy, -1);
+    EXPECT_EQ(dx, 0);
+    EXPECT_EQ(dy, 1);
+    EXPECT_EQ(CurrentPointIndex, 3);
+    OUTLINE_DIRECTION_AT(-3, 0, 0, x, y, 4, dx, dy, -1);
+    EXPECT_EQ(dx, -1);
+    EXPECT_EQ(dy, 0);
+    VBGEOUT1::WRAP_POINT_LIST(x, y, 4);
+    OUTLINE_DIRECTION_AT(1, 0, 0, x, y, 4, dx, dy, -1);   // from point 4 to point 1
+    EXPECT_EQ(dy, -1);
+    OUTLINE_DIRECTION_AT(-3123, 5000, 100, x, y, 4, dx, dy, -1);
+    EXPECT_EQ(dx, 1);
+    // On the middle point of an arc both senses give the tangent.
+    LongList ax = points({{-10000, 0}, {20000, 10000}, {30000, 0}, {20000, -5000}}),
+             ay = ys({{-10000, 0}, {20000, 10000}, {30000, 0}, {20000, -5000}});
+    double ix = 0, iy = 0, ox = 0, oy = 0;
+    OUTLINE_DIRECTION_AT(2, 0, 0, ax, ay, 4, ix, iy, -1);
+    OUTLINE_DIRECTION_AT(-2, 0, 0, ax, ay, 4, ox, oy, -1);
+    EXPECT_NEAR(ix, 1, 1e-9);
+    EXPECT_NEAR(ox, 1, 1e-9);
+    EXPECT_NEAR(iy, 0, 1e-9);
+    // A sloped stick at exactly 45 degrees is horizontal, not vertical.
+    rectangle(2, 1000, 1000, 3000, 3000, 2);
+    StickOutlineX(2, 2) = 3000;
+    StickOutlineY(2, 2) = 3000;
+    StickOutlineX(2, 1) = 1000;
+    StickOutlineY(2, 1) = 1000;
+    EXPECT_EQ(VBFRMPRT::is_horizontal(2), 1);
+    EXPECT_EQ(VBFRMPRT::is_vertical(2), 0);
+    rectangle(3, 1000, 1000, 3000, 50000, 1);
+    EXPECT_EQ(VBFRMPRT::is_vertical(3), 1);
+    EXPECT_EQ(VBFRMPRT::is_horizontal(3), 0);
+    EXPECT_EQ(VBFRMPRT::is_vertical(0), 0);
+    EXPECT_EQ(VBFRMPRT::is_horizontal(-1), 0);
+}
+
+TEST_F(StickOutlines, OutlinesFromOneSide)
+{
+    LongList x = points({{1, 20000}, {10000, 20000}}), y = ys({{1, 20000}, {10000, 20000}}), z(0, 100);
+    std::int32_t n = 0;
+    GENERATE_STICK_OUTLINE(x, y, z, n, 500, 0, 2, 2, 2, 0, 1);
+    EXPECT_EQ(n, 4);
+    const std::int32_t ex[] = {1, 10000, 10000, 1}, ey[] = {20000, 20000, 19500, 19500};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(x(i + 1), ex[i]) << i + 1;
+        EXPECT_EQ(y(i + 1), ey[i]) << i + 1;
+    }
+    // Three collinear points: the corner lies at the offset of the middle point.
+    LongList cx = points({{1, 20000}, {5000, 20000}, {10000, 20000}}), cy = ys({{1, 20000}, {5000, 20000}, {10000, 20000}});
+    GENERATE_STICK_OUTLINE(cx, cy, z, n, 500, 0, 3, 2, 2, 0, 1);
+    EXPECT_EQ(n, 6);
+    EXPECT_EQ(cx(5), 5000);
+    EXPECT_EQ(cy(5), 19500);
+    // An L-shaped side: the inner corner is where the offsets meet.
+    LongList lx = points({{1000, 10000}, {10000, 10000}, {10000, 1000}}),
+             ly = ys({{1000, 10000}, {10000, 10000}, {10000, 1000}});
+    GENERATE_STICK_OUTLINE(lx, ly, z, n, 500, 0, 3, 2, 2, 0, 1);
+    EXPECT_EQ(lx(5), 9500);
+    EXPECT_EQ(ly(5), 9500);
+}
+
+TEST_F(StickOutlines, RaysAgainstSticksAndPointLists)
+{
+    using namespace frame_state;
+    rectangle(1, 10000, 0, 12000, 50000, 1);    // a vertical
+    rectangle(2, 0, 30000, 40000, 32000, 0);    // a horizontal
+    std::int32_t k = 0, hx = 0, hy = 0;
+    double d = 0;
+    VBGEOUT1::INTERSECT_RAY_WITH_STICK(1, 0, 20000, 1, 0, 0, 0, k, hx, hy, d, 0, 0, 0);
+    EXPECT_EQ(hx, 10000);
+    EXPECT_EQ(hy, 20000);
+    EXPECT_DOUBLE_EQ(d, 10000);
+    VBGEOUT1::INTERSECT_RAY_WITH_STICK(1, 0, 20000, -1, 0, 0, 0, k, hx, hy, d, 0, 0, 0);
+    EXPECT_EQ(hx, 999999999);
+    EXPECT_EQ(d, -1);
+    VBGEOUT1::INTERSECT_RAY_WITH_STICK(2, 20000, 0, 0, 1, 0, 0, k, hx, hy, d, 0, 0, 0);
+    EXPECT_EQ(hy, 30000);
+    // A diagonal ray takes the outline path.
+    VBGEOUT1::INTERSECT_RAY_WITH_STICK(1, 0, 0, 1, 1, 0, 0, k, hx, hy, d, 0, 0, 0);
+    EXPECT_EQ(hx, 10000);
+    EXPECT_EQ(hy, 10000);
+    EXPECT_NEAR(d, std::sqrt(2.0) * 10000, 1);
+    EXPECT_EQ(k, 1);
+    // The crossing count of a ray from inside a square is odd.
+    LongList sx = points({{0, 0}, {0, 10000}, {10000, 10000}, {10000, 0}}),
+             sy = ys({{0, 0}, {0, 10000}, {10000, 10000}, {10000, 0}}), sz(0, 100);
+    k = 0;
+    hx = 999999999;
+    VBGEOUT1::INTERSECT_RAY_WITH_POINT_LIST(5000, 5000, 1, 0.3, 0, 0, k, hx, hy, d, 0, 0, 0, sx, sy, sz, 4, 0, 0, 0);
+    EXPECT_EQ(VBGEOUT1::RayCrossingCount % 2, 1);
+    EXPECT_EQ(hx, 10000);
+    k = 0;
+    hx = 999999999;
+    VBGEOUT1::INTERSECT_RAY_WITH_POINT_LIST(-5000, 5000, -1, 0, 0, 0, k, hx, hy, d, 0, 0, 0, sx, sy, sz, 4, 0, 0, 0);
+    EXPECT_EQ(hx, 999999999);
+    EXPECT_EQ(d, -1);
+    // An arc piece: a half circle of radius 10000 about (20000, 0), hit from below.
+    LongList cx = points({{-10000, 0}, {20000, 10000}, {30000, 0}}), cy = ys({{-10000, 0}, {20000, 10000}, {30000, 0}});
+    k = 0;
+    hx = 999999999;
+    VBGEOUT1::INTERSECT_RAY_WITH_POINT_LIST(20000, 2000, 0, 1, 0, 0, k, hx, hy, d, 0, 0, 0, cx, cy, sz, 3, 0, 0, 0);
+    EXPECT_EQ(hx, 20000);
+    EXPECT_EQ(hy, 10000);
+    EXPECT_NEAR(VBGEOUT1::RayHitCircle[2], 10000, 1e-6);
+}
+
+TEST_F(StickOutlines, MovesBelowTenUnitsChangeNothing)
+{
+    using namespace frame_state;
+    FrameWidth = 100000;
+    FrameHeight = 100000;
+    rectangle(1, 10000, 1000, 12000, 50000, 1);
+    VBGEOUTE::MOVE_STICK_BY(1, 9, 9, 1);
+    EXPECT_EQ(StickOutlineX(1, 1), 10000);
+    VBGEOUTE::MOVE_STICK_BY(1, 10, 0, 1);
+    EXPECT_EQ(StickOutlineX(1, 1), 10010);
+    EXPECT_EQ(StickOutlineX(1, 100), 4);
+    EXPECT_EQ(StickOutlineX(1, 98), 10010);
+}
+
+}  // namespace
