@@ -22,7 +22,6 @@
 #include <QVBoxLayout>
 
 namespace {
-frmBrowser* g_browser = nullptr;
 HelpWindow* g_help = nullptr;
 int tw(int twips) { return ui::twipsToPixels(twips); }
 
@@ -32,11 +31,9 @@ void centre(QWidget* w)
 }
 }  // namespace
 
-frmBrowser::frmBrowser()
+frmBrowser::frmBrowser() : Window("frmBrowser")
 {
-    setObjectName("frmBrowser");
     setWindowTitle("FNLX+ Browser");
-    setAttribute(Qt::WA_DeleteOnClose);
     resize(tw(11205), tw(8820));
     SSPanBrwsr = new QFrame(this);
     SSPanBrwsr->setObjectName("SSPanBrwsr");
@@ -52,34 +49,9 @@ frmBrowser::frmBrowser()
     timPageSwitch->setSingleShot(true);
     connect(timPageSwitch, &QTimer::timeout, this, [this] { timPageSwitch_Timer(); });
     centre(this);
-    g_browser = this;
-    ui::registerWindow("frmBrowser", this);
 }
 
-frmBrowser::~frmBrowser()
-{
-    if (g_browser == this) {
-        ui::unregisterWindow("frmBrowser", this);
-        g_browser = nullptr;
-    }
-}
-
-void frmBrowser::closeEvent(QCloseEvent* e)
-{
-    if (g_browser == this) {
-        ui::unregisterWindow("frmBrowser", this);
-        g_browser = nullptr;
-    }
-    e->accept();
-}
-
-frmBrowser* frmBrowser::instance() { return g_browser; }
-
-frmBrowser* frmBrowser::Load()
-{
-    if (!g_browser) new frmBrowser();
-    return g_browser;
-}
+frmBrowser::~frmBrowser() = default;
 
 std::string& frmBrowser::LastExternalDocument()
 {

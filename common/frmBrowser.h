@@ -2,6 +2,8 @@
 // help window that shows the help page of a context number.
 #pragma once
 
+#include "platform/ui/window.h"
+
 #include <QDialog>
 #include <QWidget>
 
@@ -12,12 +14,12 @@ class QFrame;
 class QTextBrowser;
 class QTimer;
 
-class frmBrowser : public QDialog {
+class frmBrowser : public ui::Window<frmBrowser, QDialog> {
     Q_OBJECT
+    friend class ui::Window<frmBrowser, QDialog>;
+
 public:
     ~frmBrowser() override;
-    static frmBrowser* instance();
-    static frmBrowser* Load();
 
     QFrame* SSPanBrwsr = nullptr;
     QTextBrowser* WebBrs = nullptr;
@@ -43,7 +45,6 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
 
 private:
     frmBrowser();

@@ -12,52 +12,16 @@
 
 std::string frmSubmittal::ProjectFilePath;
 
-namespace {
-frmSubmittal* g_instance = nullptr;
-}
-
-frmSubmittal::frmSubmittal()
+frmSubmittal::frmSubmittal() : Window("frmSubmittal")
 {
-    setObjectName("frmSubmittal");
-    setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("Submittals");
     auto* layout = new QVBoxLayout(this);
     lblStatus = new QLabel(this);
     lblStatus->setObjectName("lblStatus");
     layout->addWidget(lblStatus);
-    g_instance = this;
-    ui::registerWindow("frmSubmittal", this);
 }
 
-frmSubmittal::~frmSubmittal()
-{
-    if (g_instance == this) {
-        ui::unregisterWindow("frmSubmittal", this);
-        g_instance = nullptr;
-    }
-}
-
-void frmSubmittal::closeEvent(QCloseEvent* e)
-{
-    if (g_instance == this) {
-        ui::unregisterWindow("frmSubmittal", this);
-        g_instance = nullptr;
-    }
-    e->accept();
-}
-
-frmSubmittal* frmSubmittal::instance() { return g_instance; }
-
-frmSubmittal* frmSubmittal::Show()
-{
-    if (!g_instance) {
-        auto* w = new frmSubmittal();
-        if (!mainWindowLink::addChild(w)) w->show();
-    }
-    if (g_instance->parentWidget()) g_instance->parentWidget()->show();
-    g_instance->show();
-    return g_instance;
-}
+frmSubmittal::~frmSubmittal() = default;
 
 std::vector<std::string>& frmSubmittal::Handed()
 {

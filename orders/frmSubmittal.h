@@ -2,6 +2,8 @@
 // submittal program.
 #pragma once
 
+#include "platform/ui/window.h"
+
 #include <QWidget>
 
 #include <string>
@@ -9,12 +11,12 @@
 
 class QLabel;
 
-class frmSubmittal : public QWidget {
+class frmSubmittal : public ui::Window<frmSubmittal, QWidget> {
     Q_OBJECT
+    friend class ui::Window<frmSubmittal, QWidget>;
+
 public:
     ~frmSubmittal() override;
-    static frmSubmittal* instance();
-    static frmSubmittal* Show();
 
     // Full path of the packed submittal cabinet.
     static std::string ProjectFilePath;
@@ -27,9 +29,6 @@ public:
     static std::vector<std::string>& Handed();
 
     QLabel* lblStatus = nullptr;
-
-protected:
-    void closeEvent(QCloseEvent* e) override;
 
 private:
     frmSubmittal();

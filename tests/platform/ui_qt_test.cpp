@@ -1,7 +1,9 @@
 // The Qt backend on the offscreen platform: its event pump, and message box
 // and input box answers as a user clicking the buttons gives them.
 #include "platform/ui/qt_backend.h"
+#include "platform/seam.h"
 #include "platform/ui/ui.h"
+#include "platform/ui/window.h"
 
 #include <QApplication>
 #include <QInputDialog>
@@ -116,6 +118,47 @@ TEST_F(QtBackendTest, InputBoxTextOrCancel)
 
     whenModal([](QWidget* w) { qobject_cast<QInputDialog*>(w)->reject(); });
     EXPECT_EQ(ui::InputBox("Project name", "", "Job"), "");
+}
+
+}  // namespace
+
+// The single-instance window base: one instance, registered while loaded,
+// shown as a child of the main window when there is one, unloaded on close.
+class frmSample : public ui::Window<frmSample> {
+    friend class ui::Window<frmSample>;
+    frmSample() : Window("frmSample") {}
+};
+
+namespace {
+
+TEST(WindowBase, OneInstanceRegisteredWhileLoaded)
+{
+    application();
+    ASSERT_EQ(frmSample::instance(), nullptr);
+    std::vector<QWidget*> children;
+    const seam::Guard<mainWindowLink::Services> main(mainWindowLink::services(), {});
+    QWidget mainWindow;
+    mainWindowLink::services().window = [&] { return &mainWindow; };
+    mainWindowLink::services().addChild = [&](QWidget* w) { children.push_back(w); };
+
+    frmSample* first = frmSample::Show();
+    EXPECT_EQ(frmSample::Show(), first);          // shown again, not made again
+    EXPECT_EQ(frmSample::Load(), first);
+    EXPECT_EQ(children, std::vector<QWidget*>{first});
+    EXPECT_EQ(first->objectName(), "frmSample");
+    EXPECT_TRUE(ui::isFormLoaded("frmSample"));
+    EXPECT_EQ(ui::findWindow("frmSample"), first);
+
+    first->close();                                // unloads at once, deletion follows
+    EXPECT_EQ(frmSample::instance(), nullptr);
+    EXPECT_FALSE(ui::isFormLoaded("frmSample"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    frmSample* second = frmSample::Load();         // a fresh one after unloading
+    EXPECT_TRUE(ui::isFormLoaded("frmSample"));
+    delete second;                                 // destroyed without closing: unloaded too
+    EXPECT_EQ(frmSample::instance(), nullptr);
+    EXPECT_FALSE(ui::isFormLoaded("frmSample"));
 }
 
 }  // namespace
