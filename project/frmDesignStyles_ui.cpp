@@ -3,7 +3,6 @@
 #include "project/frmDesignStyles.h"
 #include "platform/ui/ui.h"
 
-#include <QCloseEvent>
 #include <QHeaderView>
 #include <QPainter>
 #include <QPixmap>
@@ -29,9 +28,9 @@ QIcon stylePicture(int number)
 
 }  // namespace
 
-frmDesignStyles::frmDesignStyles(QWidget* parent) : QWidget(parent, Qt::Window)
+frmDesignStyles::frmDesignStyles() : Window("frmDesignStyles")
 {
-    setObjectName("frmDesignStyles");
+    setWindowFlag(Qt::Window);
     setWindowTitle("Design Styles");
     setProperty("tag", "frmDesignStyles");
     const int left = ui::twipsToPixels((ui::screenWidthTwips() - 6000) / 2);
@@ -51,10 +50,7 @@ frmDesignStyles::frmDesignStyles(QWidget* parent) : QWidget(parent, Qt::Window)
         row->setIcon(0, stylePicture(++number));
     }
     connect(lvwStyles, &QTreeWidget::itemDoubleClicked, this, [this] { hide(); });
-    ui::registerWindow("frmDesignStyles", this);
 }
-
-frmDesignStyles::~frmDesignStyles() { ui::unregisterWindow("frmDesignStyles", this); }
 
 void frmDesignStyles::resizeEvent(QResizeEvent* e)
 {
@@ -63,10 +59,4 @@ void frmDesignStyles::resizeEvent(QResizeEvent* e)
     lvwStyles->setGeometry(ui::twipsToPixels(10), ui::twipsToPixels(10), width() - ui::twipsToPixels(120),
                            height() - ui::twipsToPixels(400));
     lvwStyles->setColumnWidth(0, std::max(0, lvwStyles->width() - ui::twipsToPixels(300)));
-}
-
-void frmDesignStyles::closeEvent(QCloseEvent* e)
-{
-    ui::unregisterWindow("frmDesignStyles", this);
-    QWidget::closeEvent(e);
 }

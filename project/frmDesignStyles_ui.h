@@ -1,21 +1,25 @@
 // The graphics editor's list of design styles.
 #pragma once
 
+#include "platform/ui/window.h"
+
 #include <QWidget>
 
 class QTreeWidget;
 
 // "Design Styles": the design styles with their pictures; a double-click hides it.
-class frmDesignStyles : public QWidget {
+class frmDesignStyles : public ui::Window<frmDesignStyles, QWidget> {
     Q_OBJECT
+    friend class ui::Window<frmDesignStyles, QWidget>;
+
 public:
-    explicit frmDesignStyles(QWidget* parent = nullptr);
-    ~frmDesignStyles() override;
 
     QTreeWidget* lvwStyles = nullptr;
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
+
+private:
+    frmDesignStyles();
 };
 

@@ -3,7 +3,6 @@
 #include "platform/ui/ui.h"
 #include "platform/vb/vb.h"
 
-#include <QCloseEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QTreeWidget>
@@ -31,9 +30,8 @@ QIcon infillPicture(const std::string& image)
 
 }  // namespace
 
-frmInfill::frmInfill(QWidget* parent) : QDialog(parent)
+frmInfill::frmInfill() : Window("frmInfill")
 {
-    setObjectName("frmInfill");
     setWindowTitle("Infill");
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     logic.Form_Load();
@@ -56,10 +54,7 @@ frmInfill::frmInfill(QWidget* parent) : QDialog(parent)
     }
     if (root) root->setExpanded(true);
     connect(tvwInfill, &QTreeWidget::itemDoubleClicked, this, [this] { tvwInfill_DblClick(); });
-    ui::registerWindow("frmInfill", this);
 }
-
-frmInfill::~frmInfill() { ui::unregisterWindow("frmInfill", this); }
 
 void frmInfill::tvwInfill_DblClick()
 {
@@ -75,10 +70,4 @@ void frmInfill::resizeEvent(QResizeEvent* e)
     if (!tvwInfill) return;
     tvwInfill->setGeometry(ui::twipsToPixels(10), ui::twipsToPixels(10), width() - ui::twipsToPixels(120),
                            height() - ui::twipsToPixels(400));
-}
-
-void frmInfill::closeEvent(QCloseEvent* e)
-{
-    ui::unregisterWindow("frmInfill", this);
-    QDialog::closeEvent(e);
 }

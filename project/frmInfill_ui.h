@@ -1,6 +1,7 @@
 // The graphics editor's infill picker.
 #pragma once
 
+#include "platform/ui/window.h"
 #include "project/frmInfill.h"
 
 #include <QDialog>
@@ -10,11 +11,11 @@ class QTreeWidgetItem;
 
 // "Infill": a tree of the infill kinds; a double-click on a kind chooses it
 // and hides the window.  The choice stays in m_Infill.
-class frmInfill : public QDialog {
+class frmInfill : public ui::Window<frmInfill, QDialog> {
     Q_OBJECT
+    friend class ui::Window<frmInfill, QDialog>;
+
 public:
-    explicit frmInfill(QWidget* parent = nullptr);
-    ~frmInfill() override;
 
     project::frmInfill logic;
     QTreeWidget* tvwInfill = nullptr;
@@ -23,6 +24,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
+
+private:
+    frmInfill();
 };
 

@@ -412,3 +412,54 @@ TEST_F(StickOutlines, MovesBelowTenUnitsChangeNothing)
 }
 
 }  // namespace
+
+namespace {
+
+class OpeningRecords : public enginetest::EngineTest {};
+
+TEST_F(OpeningRecords, GlassBlocksFollowTheOutline)
+{
+    using namespace frame_state;
+    FrameWidth = 1000000;
+    FrameHeight = 1000000;
+    // A tall opening, given as a box, and an arc-topped one blocked to its box.
+    LongList gx = coords({{1000, 1000}, {1000, 50000}, {21000, 50000}, {21000, 1000}}, true);
+    LongList gy = coords({{1000, 1000}, {1000, 50000}, {21000, 50000}, {21000, 1000}}, false);
+    STORE_GLAZING_OPENING(gx, gy, 4, gx, gy, 4, 1);
+    STORE_GLAZING_OPENING(gx, gy, 4, gx, gy, 4, 0);
+    std::int32_t w = 0, h = 0;
+    OPENING_BLOCK_SIZE(1, w, h);
+    EXPECT_EQ(w, 20000);
+    EXPECT_EQ(h, 49000);
+    OPENING_BLOCK_SIZE(2, w, h);
+    EXPECT_EQ(w, 20000);
+    EXPECT_EQ(h, 49000);
+    EXPECT_EQ(OpeningList[0], 4);
+    EXPECT_EQ(static_cast<unsigned char>(OpeningList[1 + 32 + 1 + 32 + 8]), 255);
+    EXPECT_EQ(testsupport::errorOf([&] { OPENING_BLOCK_SIZE(0, w, h); }), 5);
+    OpeningList.resize(OpeningList.size() - 3);   // a damaged last record
+    EXPECT_EQ(testsupport::errorOf([&] { OPENING_BLOCK_SIZE(2, w, h); }), 5);
+}
+
+TEST_F(OpeningRecords, JointRecordsOfShapedSticks)
+{
+    using namespace frame_state;
+    ShapedJointExcludedStick = 9;
+    REGISTER_STICK_JOINT(9, 1, 2, 4, 1, 1, 1, 2, 1, 100, 200);   // excluded: nothing
+    EXPECT_EQ(ShapedJointCount, 0);
+    REGISTER_STICK_JOINT(3, 2, 4, 5, 1, 1, -1, 2, 1, -100, 200);
+    EXPECT_EQ(ShapedJointCount, 1);
+    ASSERT_EQ(ShapedJointRecords.size(), 13u);
+    EXPECT_EQ(ShapedJointRecords[1], 5);
+    EXPECT_EQ(ShapedJointRecords[2], 2);
+    EXPECT_EQ(ShapedJointRecords[3], 0);   // direction -1 + 1
+    EXPECT_EQ(ShapedJointRecords[5], 3);   // a side-2 point below 3 is raised to 3
+    EXPECT_EQ(ShapedJointRecords[12], 1);
+    std::int32_t x = 0;
+    VBGENIN::DECODE_SIGNED_4(x, std::string_view(ShapedJointPoints).substr(0, 4));
+    EXPECT_EQ(x, 100);
+    EXPECT_EQ(testsupport::errorOf([] { REGISTER_STICK_JOINT(3, 2, 400, 5, 1, 1, 1, 1, 1, 0, 0); }), 5);
+    EXPECT_EQ(ShapedJointCount, 1);   // a record outside the format is not written
+}
+
+}  // namespace

@@ -33,7 +33,9 @@ QTreeWidgetItem* itemWithKey(QTreeWidget* tree, const QString& key)
 TEST(InfillPicker, EachKindIsChosenByItsKeyAndTheRootChoosesNothing)
 {
     app();
-    frmInfill w;
+    frmInfill& w = *frmInfill::Load();
+    EXPECT_EQ(frmInfill::Load(), &w);   // one instance
+    EXPECT_TRUE(modDbsUtils::IsFormLoaded("frmInfill"));
     auto* tree = w.findChild<QTreeWidget*>("tvwInfill");
     ASSERT_NE(tree, nullptr);
     EXPECT_EQ(w.windowTitle(), "Infill");
@@ -50,12 +52,15 @@ TEST(InfillPicker, EachKindIsChosenByItsKeyAndTheRootChoosesNothing)
         EXPECT_EQ(w.m_Infill(), kind);
         EXPECT_FALSE(w.isVisible());
     }
+    w.close();   // the close box unloads it
+    EXPECT_FALSE(modDbsUtils::IsFormLoaded("frmInfill"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST(DesignStyleList, TwentySevenStylesInOrderWithTheirOwnPunctuation)
 {
     app();
-    frmDesignStyles w;
+    frmDesignStyles& w = *frmDesignStyles::Load();
     auto* list = w.findChild<QTreeWidget*>("lvwStyles");
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->topLevelItemCount(), 27);
@@ -67,6 +72,8 @@ TEST(DesignStyleList, TwentySevenStylesInOrderWithTheirOwnPunctuation)
     w.show();
     emit list->itemDoubleClicked(list->topLevelItem(3), 0);
     EXPECT_FALSE(w.isVisible());
+    w.close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 class PictureAndCombo : public testsupport::ProjectTest {};
