@@ -436,8 +436,12 @@ TEST_F(WindowsTest, StartUpReadsTheEditionAndHandsOverToTheMainWindow)
         EXPECT_EQ(gbl::ReportBrandName, "eQuarro");
         EXPECT_EQ(gbl::DefaultDataFolder, folder.path + "\\");
         startUp.show();
-        main = startUp.FirstActivation(0);
+        // The start-up wait lets events run: a timer due within it fires.
+        bool timerRan = false;
+        QTimer::singleShot(20, [&] { timerRan = true; });
+        main = startUp.FirstActivation(60);
         ASSERT_NE(main, nullptr);
+        EXPECT_TRUE(timerRan);
         EXPECT_FALSE(ui::isFormLoaded("frmStartUp"));
     }
     EXPECT_EQ(gbl::CbrentaxEdition, 0);   // the main window clears it
