@@ -549,3 +549,78 @@ TEST_F(Circles, RayAgainstOnePiece)
 }
 
 }  // namespace
+
+namespace {
+
+class StickMoves : public enginetest::EngineTest {
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        using namespace frame_state;
+        std::vector<std::string> records;
+        for (int k = 1; k <= 6; ++k) records.push_back(enginetest::stickRecord(135675, 0, 1, 1));
+        enginetest::setRecords(records);
+        FrameMaxX = 200000;
+        FrameMaxY = 100000;
+        StickOutlineX(0, 98) = 0;
+        StickOutlineY(0, 98) = 0;
+        for (int k = 1; k <= 6; ++k) {
+            const std::int32_t x = 20000 * k;
+            const std::int32_t px[] = {x, x, x + 2000, x + 2000}, py[] = {1000, 90000, 90000, 1000};
+            for (int i = 0; i < 4; ++i) {
+                StickOutlineX(k, i + 1) = px[i];
+                StickOutlineY(k, i + 1) = py[i];
+            }
+            StickOutlineX(k, 0) = 4;   // a part
+            StickOutlineX(k, 100) = 4;
+            StickAttributeTable(k, STK_NL) = 2;
+            StickAttributeTable(k, STK_NR) = 2;
+            StickAttributeTable(k, STK_ORIENT) = 1;
+            VBGEOUTE::UPDATE_STICK_EXTENTS(k);
+        }
+    }
+};
+
+TEST_F(StickMoves, PointsMoveOffCoveringSticks)
+{
+    std::int32_t x = 41000, y = 50000;   // midway across stick 2
+    EXPECT_EQ(VBFRMPRT::MOVE_POINT_OFF_STICKS(x, y), 1);
+    EXPECT_EQ(x, 52000);   // one inch right of the mullion (a tie goes right)
+    EXPECT_EQ(y, 50000);
+    x = 30000;
+    EXPECT_EQ(VBFRMPRT::MOVE_POINT_OFF_STICKS(x, y), 0);
+    EXPECT_EQ(x, 30000);
+}
+
+TEST_F(StickMoves, OutlineSidesAndStickSidesSwap)
+{
+    using namespace frame_state;
+    VBGEOUTE::SWAP_OUTLINE_SIDES(1);
+    EXPECT_EQ(StickOutlineX(1, 1), 22000);
+    EXPECT_EQ(StickOutlineY(1, 1), 1000);
+    EXPECT_EQ(StickOutlineX(1, 2), 22000);
+    EXPECT_EQ(StickOutlineY(1, 2), 90000);
+    EXPECT_EQ(StickOutlineX(1, 4), 20000);
+    // Left end butting into stick 5 in slot 1, point 3: after the swap it is
+    // in slot 2 and both points are 0.
+    VBFACEMM::stick_index_(3, STK_LEFT_BUTT_1, 5);
+    VBFACEMM::stick_index_(3, STK_LEFT_BUTT_1_PT, 3);
+    VBGEOUTE::SWAP_STICK_SIDES(3);
+    EXPECT_EQ(StickAttributeTable(3, STK_LEFT_BUTT_1), 0);
+    EXPECT_EQ(StickAttributeTable(3, STK_LEFT_BUTT_2), 5);
+    EXPECT_EQ(StickAttributeTable(3, STK_LEFT_BUTT_1_PT), 0);
+    EXPECT_EQ(StickAttributeTable(3, STK_LEFT_BUTT_2_PT), 0);
+    // A stick butting into a four-point stick is re-aimed across it: 1 <-> 3.
+    VBFACEMM::stick_index_(4, STK_LEFT_BUTT_1, 6);
+    VBFACEMM::stick_index_(4, STK_LEFT_BUTT_1_PT, 1);
+    VBFACEMM::stick_index_(4, STK_PERIM_SIDE, 1);
+    VBGEOUTE::SWAP_STICK_SIDES(6);
+    EXPECT_EQ(StickAttributeTable(4, STK_LEFT_BUTT_1_PT), 3);
+    VBGEOUTE::SWAP_STICK_SIDES(6);
+    EXPECT_EQ(StickAttributeTable(4, STK_LEFT_BUTT_1_PT), 1);
+    VBGEOUTE::SWAP_STICK_SIDES(4);
+    EXPECT_EQ(StickAttributeTable(4, STK_PERIM_SIDE), 2);
+}
+
+}  // namespace
