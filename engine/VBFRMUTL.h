@@ -3,6 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include "platform/vb/array.h"
+
+#include <cstdint>
 #include <string>
 
 namespace VBFRMUTL {
@@ -14,6 +17,12 @@ inline std::string HorizontalFunctionCodes;
 
 // Builds both lists from the named codes.
 void VBFRMUTL_POST_PROLOGUE();
+// The rectangular glass block of a glazing outline of `count` points: the
+// box of the outline (absolute x).  The trim is accepted for the shaped-glass
+// rules that block a shape to a rectangle.
+void BLOCK_THE_GLAZING(const vb::Array<std::int32_t>& x, const vb::Array<std::int32_t>& y, std::int32_t count,
+                       std::int32_t trim, std::int32_t& width, std::int32_t& height);
+
 // Empties both lists.
 void prologue_VBFRMUTL();
 

@@ -101,10 +101,29 @@ void REVERSE_OUTLINE_WITH_ENDS(LongList& vx, LongList& vy, std::int32_t n, std::
 void TRANSLATE_POINT_LISTS(std::string& list, std::int32_t dx, std::int32_t dy);
 void TRANSLATE_SEGMENT_LIST(std::string& list, std::int32_t dx, std::int32_t dy);
 
+// ---- joint and opening records --------------------------------------------------------------
+// Appends a joint of a shaped stick's end with another stick to
+// ShapedJointRecords and ShapedJointPoints (nothing for the excluded stick).
+void REGISTER_STICK_JOINT(std::int32_t firstStick, std::int32_t firstEnd, std::int32_t firstPoint,
+                          std::int32_t metStick, std::int32_t halfFlag, std::int32_t metPoint, std::int32_t direction,
+                          std::int32_t metSide, std::int32_t corner, std::int32_t x, std::int32_t y);
+// Appends one glazed opening to OpeningList: its outline (c points), its
+// daylight outline (d points) and its glass block size.
+void STORE_GLAZING_OPENING(const LongList& gx, const LongList& gy, std::int32_t c, const LongList& dx,
+                           const LongList& dy, std::int32_t d, std::int32_t givenBlock);
+// The glass block width and height of opening k (1-based) of OpeningList;
+// error 5 when there is no such opening.
+void OPENING_BLOCK_SIZE(std::int32_t k, std::int32_t& width, std::int32_t& height);
+
 // ---- stick extents and moves ------------------------------------------------------------------
 void UPDATE_STICK_EXTENTS(std::int32_t stick);
 void MOVE_STICK_BY(std::int32_t stick, std::int32_t dx, std::int32_t dy, std::int32_t mode);
 void REVERSE_STICK(std::int32_t stick);
+// Reverses the stored outline's running order, point 1 kept at the left end.
+void SWAP_OUTLINE_SIDES(std::int32_t stick);
+// Exchanges the stick's side-1 and side-2 butt data and side codes and
+// re-aims the butt points of the sticks that butt into it.
+void SWAP_STICK_SIDES(std::int32_t stick);
 void TRIM_STICK_TO_PERIMETER(LongList& vx, LongList& vy, LongList& vz, std::int32_t& npts, std::int32_t& nl,
                              std::int32_t& nr);
 

@@ -290,6 +290,10 @@ inline std::string SHPD_STKS_;
 inline std::string SHAPED_STICK_DIRECTORY;
 inline std::int32_t ShapedStickCount = 0;
 inline std::int32_t ShapedJointExcludedStick = 0;
+// Joints of shaped sticks: 13-character records and 8-character points.
+inline std::string ShapedJointRecords;
+inline std::string ShapedJointPoints;
+inline std::int32_t ShapedJointCount = 0;
 
 // ---- glazing and openings ---------------------------------------------------------------
 inline std::int32_t GlazedOpeningCount = 0;
@@ -301,6 +305,8 @@ inline std::string OpeningList;
 inline std::string GlazingWeightList;
 inline std::string GlazingChangeList;
 inline std::string GlazingDimensionList;
+// Openings whose glass size is set by hand.
+inline std::string GlassSizeOverrideList;
 inline std::int32_t GlazingPerimeterTotal = 0;
 inline std::int32_t LeastOpeningWidth = 0;
 inline std::int32_t LeastOpeningHeight = 0;
@@ -420,7 +426,8 @@ inline void ResetFrameLists()
                            &RightEndButtList, &FixedButtList, &MitreJointList, &CleanFlagString,
                            &FixedPanelWidthList, &FixedRowHeightList, &CornerList, &StickJointRecords,
                            &UninsertedStickList, &ExpansionMullionList, &SteppedStickList, &SHPD_STKS_,
-                           &SHAPED_STICK_DIRECTORY, &GlazedOpeningList, &GlazedOpeningIndex, &OpeningCircuitList,
+                           &SHAPED_STICK_DIRECTORY, &ShapedJointRecords, &ShapedJointPoints,
+                           &GlassSizeOverrideList, &GlazedOpeningList, &GlazedOpeningIndex, &OpeningCircuitList,
                            &PreviousOpeningCircuitList, &OpeningList, &GlazingWeightList, &GlazingChangeList,
                            &GlazingDimensionList, &PanelIdentificationList, &RowIdentificationList,
                            &FaceModificationList, &FaceMemberDataList, &FaceGapRules, &FrameAdditionsList,
@@ -428,7 +435,7 @@ inline void ResetFrameLists()
                            &CurrentDoorFabData, &PerimeterInsertString, &PerimeterPointString,
                            &PerimeterShapeString, &PerimeterCodeString})
         s->clear();
-    StickJointCount = ShapedStickCount = ShapedJointExcludedStick = 0;
+    StickJointCount = ShapedStickCount = ShapedJointExcludedStick = ShapedJointCount = 0;
     GlazedOpeningCount = GlazingPerimeterTotal = LeastOpeningWidth = LeastOpeningHeight = 0;
     PerimeterPointCount = PerimeterWorkCount = 0;
     for (double& p : StructuralParameters) p = 0;

@@ -42,7 +42,7 @@ struct Folder {
 Folder& folder()
 {
     // Reports are kept in the report text, not printed for every input.
-    static const bool quiet = (modGblProcs::setProblemWindowHook([] {}), true);
+    static const bool quiet = (modGblProcs::services().showProblemWindow = [] {}, true);
     (void)quiet;
     static Folder f;
     return f;

@@ -2,6 +2,7 @@
 
 #include "engine/VBFRMPRT.h"
 #include "engine/VBGEOUT1.h"
+#include "engine/VBGEOUTE.h"
 #include "engine/frame_state.h"
 #include "tests/support/vb_error.h"
 
@@ -227,6 +228,69 @@ TEST_F(GridFrame, CatalogFunctionsComeFromTheMasterDatabase)
     std::int32_t override = 5;
     EXPECT_EQ(VBFRMPRT::FR_WID(4, override), 20000);   // cached
     EXPECT_EQ(VBFRMPRT::FR_WID(0, none), 0);
+}
+
+}  // namespace
+
+namespace {
+
+using enginetest::DemoFrameTest;
+using namespace frame_state;
+using VBGEOUT1::GENERATE_GRID_STICKS;
+
+// The daylight of the opening around (x, y): the nearest stick face met by a
+// ray in each of the four directions.
+void daylightAround(std::int32_t x, std::int32_t y, std::int32_t box[4])
+{
+    const double dirs[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+    for (int d = 0; d < 4; ++d) {
+        double best = -1;
+        for (std::int32_t s = 1; s <= StickCount(); ++s) {
+            std::int32_t k = 0, hx = 0, hy = 0;
+            double dist = 0;
+            VBGEOUT1::INTERSECT_RAY_WITH_STICK(s, x, y, dirs[d][0], dirs[d][1], 0, 0, k, hx, hy, dist, 0, 0, 0);
+            if (dist >= 0 && (best < 0 || dist < best)) {
+                best = dist;
+                box[d] = d < 2 ? hx : hy;
+            }
+        }
+    }
+}
+
+TEST_F(GridFrame, OpeningsOfTheGridAndTheirGlassBlocks)
+{
+    for (int style : {1, 2, 3, 5}) {
+        SCOPED_TRACE("style " + std::to_string(style));
+        GENERATE_GRID_STICKS(1200000, 960000, 2, 2, style);
+        OpeningList.clear();
+        FrameWidth = 1200000;
+        FrameHeight = 960000;
+        // Openings are found from the middle of each panel and row.
+        const std::int32_t centres[4][2] = {{305001, 245001}, {895001, 245001}, {305001, 715001}, {895001, 715001}};
+        for (const auto& c : centres) {
+            std::int32_t box[4] = {0, 0, 0, 0};
+            daylightAround(c[0], c[1], box);
+            VBGEOUTE::LongList gx(0, 100), gy(0, 100);
+            const std::int32_t px[] = {box[0], box[0], box[1], box[1]}, py[] = {box[2], box[3], box[3], box[2]};
+            for (int i = 0; i < 4; ++i) {
+                gx(i + 1) = px[i];
+                gy(i + 1) = py[i];
+            }
+            VBGEOUTE::STORE_GLAZING_OPENING(gx, gy, 4, gx, gy, 4, 0);
+        }
+        // Every opening is 57" wide (daylight 570000) and 45" high (450000).
+        for (std::int32_t k = 1; k <= 4; ++k) {
+            std::int32_t w = 0, h = 0;
+            VBGEOUTE::OPENING_BLOCK_SIZE(k, w, h);
+            EXPECT_EQ(w, 570000) << k;
+            EXPECT_EQ(h, 450000) << k;
+        }
+        EXPECT_EQ(testsupport::errorOf([] {
+                      std::int32_t w = 0, h = 0;
+                      VBGEOUTE::OPENING_BLOCK_SIZE(5, w, h);
+                  }),
+                  5);
+    }
 }
 
 }  // namespace

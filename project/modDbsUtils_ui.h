@@ -1,0 +1,29 @@
+// The widget side of the frame records: the colour combo and the
+// printer-data preview on an image.
+#pragma once
+
+#include "project/modDbsUtils_frames.h"
+
+#include <QImage>
+
+class QComboBox;
+
+namespace modDbsUtils {
+
+// Fills a colour combo with the colour table's headings and colours (item
+// data: the key; a heading cannot be chosen; swatches of the colours).
+void BuildColorCombo(QComboBox* combo);
+
+// A printer-data preview on an image (a picture box's surface).
+class ImagePicture : public PictureSurface {
+public:
+    explicit ImagePicture(QImage& image) : m_image(image) {}
+    int heightTwips() const override;
+    void line(int x1, int y1, int x2, int y2, std::int32_t color) override;
+    void text(double x, double y, const std::string& font, double size, const std::string& text) override;
+
+private:
+    QImage& m_image;
+};
+
+}  // namespace modDbsUtils
