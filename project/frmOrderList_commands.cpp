@@ -38,7 +38,8 @@ void busy(bool on) { mainWindowLink::setHourglass(on); }
 // Deletes a file and waits, letting window events run, until it is gone.
 bool deleteAndWait(const std::string& path)
 {
-    QFile::remove(QString::fromStdString(path));
+    const QString file = QString::fromStdString(path);
+    if (!QFile::remove(file) && QFileInfo::exists(file)) return false;
     return ui::waitUntil([&] { return !QFileInfo::exists(QString::fromStdString(path)); }, kFileWaitMs);
 }
 
@@ -398,9 +399,17 @@ void frmOrderList::cmdDelete_Click()
         try {
             const std::string path = projectFile(t.folder, t.name);
             if (!trashAndWait(path)) {
-                ui::MsgBox("The project file \"" + path + "\" could not be moved to the trash; the project stays.",
-                           ui::vbExclamation);
-                continue;
+                // No trash here (or no right to move the file): the user may
+                // delete it for good; otherwise the project stays as it is.
+                if (ui::MsgBox("The project file \"" + path + "\" could not be moved to the trash.  Delete it "
+                               "permanently?",
+                               ui::vbYesNo | ui::vbExclamation | ui::vbDefaultButton2, "Confirm Delete") != ui::vbYes)
+                    continue;
+                if (!deleteAndWait(path)) {
+                    ui::MsgBox("The project file \"" + path + "\" cannot be deleted; the project stays.",
+                               ui::vbExclamation);
+                    continue;
+                }
             }
             if (OrderListDB) {
                 OrderListDB->execute("DELETE FROM Project WHERE ProjectName = ? AND Path = ?",

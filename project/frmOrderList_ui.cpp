@@ -382,6 +382,10 @@ bool frmOrderList::eventFilter(QObject* watched, QEvent* event)
         m_logic.Form_Activate();
         return false;
     }
+    if (event->type() == QEvent::FocusIn && watched == txtFindOrder) {
+        QMetaObject::invokeMethod(txtFindOrder, &QLineEdit::selectAll, Qt::QueuedConnection);
+        return false;
+    }
     if (event->type() == QEvent::MouseButtonRelease && watched == fg1->viewport()) {
         afterRelease();
         return false;

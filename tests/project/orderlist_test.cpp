@@ -442,9 +442,11 @@ TEST_F(OrderListTest, AReadOnlyFolderLosesNothing)
         load();
         // Listed, although its missing date cannot be written back.
         EXPECT_EQ(rowNames(), (std::vector<std::string>{"Locked"}));
-        scripted->msgBoxAnswers = {ui::vbYes, ui::vbNo};
+        // Neither the trash nor a permanent delete can take the file.
+        scripted->msgBoxAnswers = {ui::vbYes, ui::vbNo, ui::vbYes};
         list->cmdDelete_Click();
         EXPECT_EQ(rowNames(), (std::vector<std::string>{"Locked"}));
+        EXPECT_NE(scripted->shownMessages.back().find("cannot be deleted"), std::string::npos);
         const std::string fa = "\xFA", ff = "\xFF";
         promptAnswers = {"Moved" + fa + ff};
         list->cmdRename_Click();
