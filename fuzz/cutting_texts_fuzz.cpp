@@ -41,10 +41,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const auto& s : p.stocks)
             if (s.length == line.stockLength) kerf = s.kerf;
         FUZZ_CHECK(kerf >= 0);
-        for (int size : line.sizes) {
-            FUZZ_CHECK(size >= 1 && size <= static_cast<int>(p.pieces.size()));
-            used += p.pieces[static_cast<std::size_t>(size - 1)].length;
-            cut[size - 1] += line.times;
+        for (int index : line.sizes) {
+            FUZZ_CHECK(index >= 1 && index <= static_cast<int>(p.pieces.size()));
+            used += p.pieces[static_cast<std::size_t>(index - 1)].length;
+            cut[index - 1] += line.times;
         }
         used += static_cast<std::int64_t>(line.sizes.size() - 1) * kerf;
         FUZZ_CHECK(used <= line.stockLength);
