@@ -16,7 +16,7 @@
 #include "platform/ui/ui.h"
 #include "platform/vb/vb.h"
 #include "project/frmCatSelect.h"
-#include "project/frmOrderList.h"
+#include "project/frmOrderList_ui.h"
 
 #include <QApplication>
 #include <QCloseEvent>

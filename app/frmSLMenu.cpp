@@ -11,7 +11,7 @@
 #include "platform/settings/settings.h"
 #include "platform/ui/ui.h"
 #include "platform/vb/vb.h"
-#include "project/frmOrderList.h"
+#include "project/frmOrderList_ui.h"
 #include "screens/modGblProcs_screens.h"
 
 #include <QDesktopServices>

@@ -9,7 +9,8 @@
 #include "platform/vb/vb.h"
 
 #include <QCloseEvent>
-#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPixmap>
@@ -71,9 +72,13 @@ frmMain* frmStartUp::FirstActivation(int waitMs)
     NotFirstTime = true;
     setCursor(Qt::WaitCursor);
     ui::pumpEvents();
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < waitMs) ui::pumpEvents();
+    if (waitMs > 0) {
+        // The splash shows for the wait while events run; the thread sleeps
+        // in the event loop instead of spinning.
+        QEventLoop wait;
+        QTimer::singleShot(waitMs, &wait, &QEventLoop::quit);
+        wait.exec();
+    }
     auto* main = new frmMain();
     const bool loaded = main->Load();
     if (loaded) main->showMaximized();

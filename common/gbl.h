@@ -48,6 +48,10 @@ inline std::string CurrentProject;
 inline std::string ProjectFolder;
 inline bool QuickQuoteProject = false;
 inline bool OrderListOpen = false;
+// The index row's OrderID of the project opened last (0 for a new one) and
+// the frame set the project item screen starts on.
+inline std::int32_t CurrentOrderId = 0;
+inline std::int16_t CurrentFrameSetId = 1;
 
 // How the last input ended, and the index found by vector min/max.
 inline std::int32_t InputStatus = 0;

@@ -117,6 +117,9 @@ void RESET_VEC(std::int32_t stick, const vb::Array<std::int32_t>& x, const vb::A
                const vb::Array<std::int32_t>& z, std::int32_t npts);
 std::int32_t END_(std::int32_t stick, std::int32_t x, std::int32_t y1, std::int32_t z1, std::int32_t wp);
 void UNCOVER_STICK(std::int32_t stick);
+// Moves the point out of the live sticks that cover it, one inch past the
+// nearer face; at most 11 moves, the number made is returned.
+std::int32_t MOVE_POINT_OFF_STICKS(std::int32_t& x, std::int32_t& y);
 
 // ---- orientation tests --------------------------------------------------------------------
 // A straight member answers from STK_ORIENT; a sloped or curved one from the

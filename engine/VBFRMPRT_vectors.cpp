@@ -1,10 +1,12 @@
 // Stick outline vectors: loading a stick's outline into point vectors,
 // storing it back, and the division of its points into sides and ends.
+#include "common/gbl.h"
 #include "engine/VBFACEMM.h"
 #include "engine/VBFRMPRT.h"
 #include "engine/VBGEOUT1.h"
 #include "engine/VBGEOUTE.h"
 #include "engine/frame_state.h"
+#include "platform/vb/vb.h"
 #include "engine/VBSHPSUP.h"
 
 #include <algorithm>
@@ -140,6 +142,48 @@ void UNCOVER_STICK(std::int32_t stick)
         return;
     if (StickRecordString.size() < w) StickRecordString.resize(w, '\0');
     StickRecordString[w - 1] = static_cast<char>(1);
+}
+
+std::int32_t MOVE_POINT_OFF_STICKS(std::int32_t& x, std::int32_t& y)
+{
+    using namespace frame_state;
+    const std::int64_t u = gbl::ModelUnitsPerInch;
+    const std::int32_t sticks = std::min<std::int32_t>(StickCount(), static_cast<std::int32_t>(StickCapacity()));
+    for (std::int32_t k = 0; k <= 10; ++k) {
+        std::int32_t s = 0;
+        for (std::int32_t c = 1; c <= sticks && s == 0; ++c) {
+            if (StickAttributeTable(c, STK_LEVEL) > 249 || StickOutlineX(c, 0) == 0) continue;
+            if (StickOutlineX(c, 98) <= x && x <= StickOutlineX(c, 99) && StickOutlineY(c, 98) <= y &&
+                y <= StickOutlineY(c, 99))
+                s = c;
+        }
+        if (s == 0) return k;
+        const std::int32_t orient = StickAttributeTable(s, STK_ORIENT);
+        auto clampLong = [](std::int64_t v) { return vb::CLng(static_cast<double>(v)); };
+        if (orient == OrientVertical) {
+            const std::int64_t lo = StickOutlineX(s, 98), hi = StickOutlineX(s, 99);
+            std::int64_t nx = std::llabs(x - lo) < std::llabs(x - hi) ? lo - u : hi + u;
+            if (nx < StickOutlineX(0, 98) + u) nx = hi + u;
+            if (nx > FrameMaxX) nx = lo - u;
+            x = clampLong(nx);
+        } else if (orient == OrientHorizontal) {
+            const std::int64_t lo = StickOutlineY(s, 98), hi = StickOutlineY(s, 99);
+            std::int64_t ny = std::llabs(y - lo) < std::llabs(y - hi) ? lo - u : hi + u;
+            if (ny < StickOutlineY(0, 98) + u) ny = hi + u;
+            if (ny > static_cast<std::int64_t>(FrameMaxY) - 100) ny = lo - u;
+            y = clampLong(ny);
+        } else {
+            const double r = 1 / std::sqrt(2.0);
+            std::int32_t kk = 0, hx = 0, hy = 0;
+            double d = 0;
+            VBGEOUT1::INTERSECT_RAY_WITH_STICK(s, x, y, r, r, 0, 0, kk, hx, hy, d, 0, 0, 0);
+            // A ray that meets nothing leaves the far sentinel, which puts the
+            // point outside every stick.
+            x = vb::CLng(hx + u * r);
+            y = vb::CLng(hy + u * r);
+        }
+    }
+    return 11;
 }
 
 namespace {

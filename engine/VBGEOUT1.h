@@ -96,6 +96,27 @@ void RANGE_OF_VALUES(const vb::Array<std::int32_t>& x, const vb::Array<std::int3
 // slots; the snapshot slots 86..96 are kept.
 void COMPUTE_STICK_EXTENTS(std::int32_t stick);
 
+// ---- point, line and circle primitives ---------------------------------------------------------
+// Rounded distance of two outline points, arc marks dropped from x.
+std::int32_t POINT_DISTANCE_(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
+// Arc cosine of v clamped to -1..1.
+double ARC_COSINE_(double v);
+void ARC_POINTS_FROM_ANGLES(std::int32_t& x1, std::int32_t& x2, std::int32_t& x3, double r, double cx, double cy,
+                            double a1, double a2, double a3, std::int32_t& y1, std::int32_t& y2, std::int32_t& y3);
+// The crossings of the line through (x1, y1) and (x2, y2) with the circle;
+// the centre and the perpendicular point are read back from the first ten
+// characters of their decimal text (Str), as the stored frames were made.
+void LINE_CIRCLE_INTERSECTION(double r, double cx, double cy, std::int32_t x1, std::int32_t y1, std::int32_t x2,
+                              std::int32_t y2, std::int32_t& xa, std::int32_t& ya, std::int32_t& xb,
+                              std::int32_t& yb, double& d, std::int32_t within, std::int32_t raw);
+// The crossings of a ray with one piece (an arc through three points, or
+// straight); the found circle is left in SegmentCircle.
+void SEGMENT_CIRCLE_INTERSECTION(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
+                                 std::int32_t x3, std::int32_t y3, std::int32_t px, std::int32_t py, double vx,
+                                 double vy, std::int32_t& xa, std::int32_t& ya, std::int32_t& xb, std::int32_t& yb,
+                                 double& d, std::int32_t onArc, std::int32_t behindAllowed);
+inline double SegmentCircle[3] = {-1, -1, -1};
+
 // ---- rays against outlines --------------------------------------------------------------------
 // Crossings met by the last ray cast (odd: the start lies inside).
 inline std::int32_t RayCrossingCount = 0;

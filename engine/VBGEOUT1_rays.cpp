@@ -97,32 +97,31 @@ void INTERSECT_RAY_WITH_POINT_LIST(std::int32_t x, std::int32_t y, double vx, do
             if (arc) {
                 step = 2;
                 ++examined;
-                double r = 0;
-                VBGEOUTE::CIRCLE_THROUGH_POINTS(absx(X, i), Y(i), X(i + 1), Y(i + 1), absx(X, i + 2), Y(i + 2), cx, cy, r);
-                cr = r;
-                const double sx = x - cx, sy = y - cy;
-                const double bq = vx * sx + vy * sy, cq = sx * sx + sy * sy - r * r;
-                const double disc = bq * bq - cq;
-                if (disc >= 0) {
-                    const double root = std::sqrt(disc);
-                    const double ts[2] = {-bq - root, -bq + root};
-                    Crossing* out[2] = {&a, &b};
-                    for (int q = 0; q < 2; ++q) {
-                        Crossing c;
-                        c.x = vb::CLng(x + ts[q] * vx);
-                        c.y = vb::CLng(y + ts[q] * vy);
-                        const bool on = VBGEOUTE::POINT_ON_ARC_(c.x, c.y, X(i), Y(i), X(i + 1), Y(i + 1), X(i + 2),
-                                                                Y(i + 2), 0) != 0;
-                        if (!on || (!through && ts[q] < 0)) c.x = -1;
-                        if (c.x >= 0) {
-                            const double ddx = c.x - static_cast<double>(x), ddy = c.y - static_cast<double>(y);
-                            c.d2 = ddx * ddx + ddy * ddy;
+                double arcD = -1;
+                SegmentCircle[0] = SegmentCircle[1] = SegmentCircle[2] = -1;
+                SEGMENT_CIRCLE_INTERSECTION(X(i), Y(i), X(i + 1), Y(i + 1), X(i + 2), Y(i + 2), x, y, vx, vy, a.x,
+                                            a.y, b.x, b.y, arcD, 1, through);
+                cx = SegmentCircle[0];
+                cy = SegmentCircle[1];
+                cr = SegmentCircle[2];
+                if (arcD < 0 || (a.x < 0 && b.x < 0)) {
+                    a.x = b.x = -1;
+                } else {
+                    for (Crossing* c : {&a, &b}) {
+                        if (c->x < 0) continue;
+                        const double ddx = c->x - static_cast<double>(x), ddy = c->y - static_cast<double>(y);
+                        if (!through && ddx * vx + ddy * vy < 0) {
+                            c->x = -1;
+                            continue;
                         }
-                        *out[q] = c;
+                        c->d2 = ddx * ddx + ddy * ddy;
                     }
                     counter.count(b, true, vx, vy);
                     counter.count(a, false, vx, vy);
-                    if (a.x >= 0 && b.x >= 0 && !(a.d2 < b.d2)) a = b;
+                    if (a.x >= 0 && b.x >= 0) {
+                        if (!(a.d2 < b.d2) && a.y >= 0) a = b;
+                        b.x = -1;
+                    }
                     if (a.x < 0 && b.x >= 0) a = b;
                     b.x = -1;
                 }

@@ -119,6 +119,11 @@ void OPENING_BLOCK_SIZE(std::int32_t k, std::int32_t& width, std::int32_t& heigh
 void UPDATE_STICK_EXTENTS(std::int32_t stick);
 void MOVE_STICK_BY(std::int32_t stick, std::int32_t dx, std::int32_t dy, std::int32_t mode);
 void REVERSE_STICK(std::int32_t stick);
+// Reverses the stored outline's running order, point 1 kept at the left end.
+void SWAP_OUTLINE_SIDES(std::int32_t stick);
+// Exchanges the stick's side-1 and side-2 butt data and side codes and
+// re-aims the butt points of the sticks that butt into it.
+void SWAP_STICK_SIDES(std::int32_t stick);
 void TRIM_STICK_TO_PERIMETER(LongList& vx, LongList& vy, LongList& vz, std::int32_t& npts, std::int32_t& nl,
                              std::int32_t& nr);
 

@@ -1,5 +1,6 @@
 // Point-list transforms, the stick extents refresh and the moves of sticks.
 #include "common/VBGENIN.h"
+#include "common/VBSTRING_search.h"
 #include "engine/VBFACEMM.h"
 #include "engine/VBFRMPRT.h"
 #include "engine/VBGEOUT1.h"
@@ -222,6 +223,74 @@ void TRIM_STICK_TO_PERIMETER(LongList&, LongList&, LongList&, std::int32_t&, std
     // The cut along the frame perimeter needs the stick cutter of the frame
     // sizing; until it is there the outline is kept as it is, as for a stick
     // that no perimeter edge meets.
+}
+
+void SWAP_OUTLINE_SIDES(std::int32_t stk)
+{
+    using namespace frame_state;
+    const std::int32_t ns = VBFRMPRT::nspts_(stk), n = VBFRMPRT::NPTS_(stk), nr = VBFRMPRT::nr_(stk),
+                       nl = VBFRMPRT::nl_(stk);
+    const std::int32_t J = 2 * ns + nr - 2;
+    // The running order read backwards from old point J: new point g is old
+    // point J + 1 - g (cyclically); marks move to each arc's new first point.
+    std::vector<std::int32_t> ox(static_cast<std::size_t>(n) + 1), oy(static_cast<std::size_t>(n) + 1);
+    std::vector<bool> mark(static_cast<std::size_t>(n) + 1);
+    for (std::int32_t i = 1; i <= n; ++i) {
+        ox[static_cast<std::size_t>(i)] = toLong(absOf(StickOutlineX(stk, i)));
+        oy[static_cast<std::size_t>(i)] = StickOutlineY(stk, i);
+        mark[static_cast<std::size_t>(i)] = StickOutlineX(stk, i) < 0;
+    }
+    auto wrap = [n](std::int64_t i) { return static_cast<std::size_t>(((i - 1) % n + n) % n + 1); };
+    std::vector<bool> newMark(static_cast<std::size_t>(n) + 1);
+    for (std::int32_t i = 1; i <= n; ++i)
+        if (mark[static_cast<std::size_t>(i)]) {
+            const std::size_t endOld = wrap(i + 2);   // the arc's last point, its first in the new order
+            newMark[wrap(static_cast<std::int64_t>(J) + 1 - static_cast<std::int64_t>(endOld))] = true;
+        }
+    for (std::int32_t g = 1; g <= n; ++g) {
+        const std::size_t old = wrap(static_cast<std::int64_t>(J) + 1 - g);
+        const std::int32_t x = ox[old];
+        StickOutlineX(stk, g) = newMark[static_cast<std::size_t>(g)] ? -std::max(1, x) : x;
+        StickOutlineY(stk, g) = std::max<std::int32_t>(1, oy[old]);
+    }
+    (void)nl;
+}
+
+void SWAP_STICK_SIDES(std::int32_t stk)
+{
+    using namespace frame_state;
+    auto exchange = [stk](std::int32_t a, std::int32_t b) {
+        const std::int32_t t = StickAttributeTable(stk, a);
+        VBFACEMM::stick_index_(stk, a, StickAttributeTable(stk, b));
+        VBFACEMM::stick_index_(stk, b, t);
+    };
+    exchange(STK_LEFT_BUTT_1, STK_LEFT_BUTT_2);
+    exchange(STK_RIGHT_BUTT_1, STK_RIGHT_BUTT_2);
+    exchange(STK_LEFT_BUTT_1_PT, STK_LEFT_BUTT_2_PT);
+    exchange(STK_RIGHT_BUTT_1_PT, STK_RIGHT_BUTT_2_PT);
+    for (std::int32_t col : {STK_PERIM_SIDE, STK_SIDE_CODE}) {
+        const std::int32_t v = StickAttributeTable(stk, col);
+        VBFACEMM::stick_index_(stk, col, v == 1 ? 2 : v == 2 ? 1 : v);
+    }
+    std::string me;
+    VBGENIN::ENCODE_2(stk, me);
+    me = me.substr(2, 2);
+    const std::pair<std::string*, std::pair<std::int32_t, std::int32_t>> lists[2] = {
+        {&LeftEndButtList, {STK_LEFT_BUTT_1_PT, STK_LEFT_BUTT_2_PT}},
+        {&RightEndButtList, {STK_RIGHT_BUTT_1_PT, STK_RIGHT_BUTT_2_PT}}};
+    for (const auto& [list, cols] : lists) {
+        std::int32_t from = 1;
+        // Each hit moves the search on to the next entry, so the walk ends.
+        for (std::int32_t pos; (pos = VBSTRING::FIND_NTH(*list, from, 0, me, 3, 1)) > 0;) {
+            const std::int32_t w = pos / 6 + 1;
+            const std::int32_t n = VBFRMPRT::NPTS_(stk), nl = VBFRMPRT::nl_(stk);
+            for (std::int32_t col : {cols.first, cols.second}) {
+                const std::int32_t v = StickAttributeTable(w, col);
+                if (v > 0) VBFACEMM::stick_index_(w, col, toLong(static_cast<std::int64_t>(n) - v - nl + 2));
+            }
+            from = 6 * w + 1;
+        }
+    }
 }
 
 void REVERSE_STICK(std::int32_t stick)

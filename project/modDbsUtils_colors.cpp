@@ -37,6 +37,7 @@ void defaultColours(dao::Recordset& row, const std::string& context)
         colors = master().openRecordset("FL_COLORS", dao::RecordsetType::Table);
         colors->setIndex("PrimaryKey");
     });
+    if (!colors) return;   // no colour table: reported above, the colours stay empty
     for (const char* side : {"Face", "Back"}) {
         const std::string s(side);
         modGblProcs::RunStep(context, [&] { colors->seek(dao::SeekOp::EQ, dao::Value(1)); });

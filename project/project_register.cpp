@@ -2,7 +2,10 @@
 
 #include "catalog/partdata/FLDATUTILS_services.h"
 #include "project/modDbsUtils_frames.h"
+#include "project/frmOrderGenInfo_ui.h"
+#include "project/frmOrderList_ui.h"
 #include "project/project_state.h"
+#include "platform/ui/ui.h"
 
 namespace project {
 
@@ -10,6 +13,10 @@ void registerServices()
 {
     registerPartDataServices();
     FLDATUTILS::services().ProjectDB = [] { return project_state::ProjectDB; };
+    // The project list, shown maximised in the main window, and the
+    // general-information window, modal, for CurrentProject.
+    ui::addWindow("frmOrderList", [](const std::string&) { ::frmOrderList::Show(); });
+    ui::addWindow("frmOrderGenInfo", [](const std::string&) { ::frmOrderGenInfo::ShowModal(nullptr); });
 }
 
 }  // namespace project

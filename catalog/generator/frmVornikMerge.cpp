@@ -218,6 +218,8 @@ void frmVornikMerge::Form_Load()
         return;
     }
     m_master = dao::Database::create(m_app + "/Fnlx.mdb");
+    HeldTransactions held([&](const std::exception& e) { report(e, "CreateMasterDBTables"); });   // the master's tables at once
+    held.hold(m_master);
     if (m_hooks.progressCancelVisible) m_hooks.progressCancelVisible(false);
     bar(0);
     show(true);
@@ -241,6 +243,7 @@ void frmVornikMerge::Form_Load()
 
 void frmVornikMerge::Form_Unload()
 {
+    m_targetWork.reset();
     try {
         if (m_mergeDB && m_mergeDB != m_master) m_mergeDB->close();
     } catch (...) {

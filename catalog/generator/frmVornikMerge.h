@@ -17,6 +17,10 @@
 
 namespace generator {
 
+namespace merge {
+class HeldTransactions;
+}
+
 // What the builders show and ask.  Every member may be left empty: the
 // defaults show nothing and answer Yes.
 struct MergeHooks {
@@ -122,6 +126,9 @@ private:
     MergeHooks m_hooks;
     std::shared_ptr<dao::Database> m_master;
     std::shared_ptr<dao::Database> m_mergeDB;
+    // The target database's transaction over a run of headers: committed when
+    // the target changes and when a database creation ends.
+    std::shared_ptr<merge::HeldTransactions> m_targetWork;
     std::shared_ptr<dao::Database> catalogDB();
     std::shared_ptr<dao::Database> m_catalog;
     std::set<std::string> m_stuckHeaders;   // headers that could not be moved away

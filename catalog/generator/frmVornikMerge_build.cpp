@@ -639,6 +639,7 @@ bool frmVornikMerge::processHeader(const std::string& path)
     const std::string target = targetPath(h.databaseName);
     try {
         if (!(MergeDBOpen && m_mergeDB && m_mergeDB->name() == target)) {
+            m_targetWork.reset();
             if (MergeDBOpen && m_mergeDB && m_mergeDB != m_master) {
                 try {
                     m_mergeDB->close();
@@ -652,6 +653,14 @@ bool frmVornikMerge::processHeader(const std::string& path)
     } catch (const std::exception& e) {
         report(e, context);
     }
+    // The header's work on the master and its target database in one
+    // transaction each: one write to disk per database instead of one per
+    // table, list and row group.
+    HeldTransactions held([&](const std::exception& e) { report(e, context); });
+    held.hold(m_master);
+    if (!m_targetWork)
+        m_targetWork = std::make_shared<HeldTransactions>([this](const std::exception& e) { report(e, "CreateDBase"); });
+    m_targetWork->hold(m_mergeDB);
     auto run = [&](const std::function<void()>& step) {
         try {
             step();
@@ -744,6 +753,7 @@ void frmVornikMerge::cmdCreateDBase_Click(int index, bool askClearing)
         }
         if (!processHeader(first)) m_stuckHeaders.insert(first);
     }
+    m_targetWork.reset();
     show(false);
 }
 
@@ -956,51 +966,64 @@ int buildIn(const std::string& work)
             return 1;
         }
         merge.RequireDataFile = true;
-        merge.cmdCreateDBase_Click(0, false);
-        for (const std::string& menuFile : listFiles(csvs, ".cnv")) {
-            if (vb::equalsNoCase(fileNameOf(menuFile), "PathWays.cnv")) continue;
-            merge.MenuMerge(menuFile);
-        }
-        failures = merge.failureCount();
-        // Data files of tables that exist without a screen header (the master
-        // database's own tables): loaded by the table's columns.
-        for (const std::string& left : listFiles(csvs, ".csv")) {
-            const std::string file = fileNameOf(left);
-            auto fail = [&](const std::string& description, long number) {
-                modGblProcs::ReportError(description, std::to_string(number), "CreateDBase: " + file);
+        {
+            // The master's part of the build (headers, menus, tables loaded by
+            // their columns) in one transaction.
+            HeldTransactions held([&](const std::exception& e) {
+                modGblProcs::ReportError(e, "CreateDBase");
                 ++failures;
-            };
-            try {
-                const std::vector<std::string> lines = readLines(left);
-                std::string owner = lines.empty() ? std::string() : lines[0];
-                if (owner == "NONE") owner = "FNLX";
-                const std::string table = lines.size() > 1 ? lines[1] : std::string();
-                std::shared_ptr<dao::Database> db;
-                if (!owner.empty() && vb::equalsNoCase(owner + ".mdb", fileNameOf(merge.MasterDB()->name()))) {
-                    db = std::shared_ptr<dao::Database>(merge.MasterDB(), [](dao::Database*) {});
-                } else {
-                    const std::string path = resolveIn(outFolder, owner + ".mdb");
-                    if (files::isSafeName(owner + ".mdb") && fs::exists(path)) db = dao::Database::open(path);
-                }
-                if (!db || table.empty() || !db->hasTable(table)) {
-                    fail("No header loaded the data file " + file + " and its table " + table + " does not exist", 0);
-                    continue;
-                }
-                loadRowsByTableColumns(*db, left, db->checkedTableName(table), fail);
-                std::error_code mec;
-                fs::create_directories(csvs + "/processed", mec);
-                const std::string doneName = replaceFirstSlash(table) + ".csv";
-                if (!files::isSafeName(doneName)) mec = std::make_error_code(std::errc::invalid_argument);
-                else fs::copy_file(left, csvs + "/processed/" + doneName, fs::copy_options::overwrite_existing, mec);
-                if (!mec) fs::remove(left, mec);
-            } catch (const std::exception& e) {
-                if (auto* v = dynamic_cast<const vb::Error*>(&e)) fail(v->description(), v->number());
-                else fail(e.what(), 0);
+            });
+            held.hold(std::shared_ptr<dao::Database>(merge.MasterDB(), [](dao::Database*) {}));
+            merge.cmdCreateDBase_Click(0, false);
+            for (const std::string& menuFile : listFiles(csvs, ".cnv")) {
+                if (vb::equalsNoCase(fileNameOf(menuFile), "PathWays.cnv")) continue;
+                merge.MenuMerge(menuFile);
             }
-        }
-        for (const std::string& left : listFiles(csvs, ".hed")) {
-            modGblProcs::ReportError("The header " + fileNameOf(left) + " was not completed", "0", "CreateDBase");
-            ++failures;
+            failures = merge.failureCount();
+            // Data files of tables that exist without a screen header (the master
+            // database's own tables): loaded by the table's columns.
+            for (const std::string& left : listFiles(csvs, ".csv")) {
+                const std::string file = fileNameOf(left);
+                auto fail = [&](const std::string& description, long number) {
+                    modGblProcs::ReportError(description, std::to_string(number), "CreateDBase: " + file);
+                    ++failures;
+                };
+                try {
+                    const std::vector<std::string> lines = readLines(left);
+                    std::string owner = lines.empty() ? std::string() : lines[0];
+                    if (owner == "NONE") owner = "FNLX";
+                    const std::string table = lines.size() > 1 ? lines[1] : std::string();
+                    std::shared_ptr<dao::Database> db;
+                    if (!owner.empty() && vb::equalsNoCase(owner + ".mdb", fileNameOf(merge.MasterDB()->name()))) {
+                        db = std::shared_ptr<dao::Database>(merge.MasterDB(), [](dao::Database*) {});
+                    } else {
+                        const std::string path = resolveIn(outFolder, owner + ".mdb");
+                        if (files::isSafeName(owner + ".mdb") && fs::exists(path)) db = dao::Database::open(path);
+                    }
+                    if (!db || table.empty() || !db->hasTable(table)) {
+                        fail("No header loaded the data file " + file + " and its table " + table + " does not exist", 0);
+                        continue;
+                    }
+                    {
+                        HeldTransactions held([&](const std::exception& e) { fail(e.what(), 0); });
+                        held.hold(db);
+                        loadRowsByTableColumns(*db, left, db->checkedTableName(table), fail);
+                    }
+                    std::error_code mec;
+                    fs::create_directories(csvs + "/processed", mec);
+                    const std::string doneName = replaceFirstSlash(table) + ".csv";
+                    if (!files::isSafeName(doneName)) mec = std::make_error_code(std::errc::invalid_argument);
+                    else fs::copy_file(left, csvs + "/processed/" + doneName, fs::copy_options::overwrite_existing, mec);
+                    if (!mec) fs::remove(left, mec);
+                } catch (const std::exception& e) {
+                    if (auto* v = dynamic_cast<const vb::Error*>(&e)) fail(v->description(), v->number());
+                    else fail(e.what(), 0);
+                }
+            }
+            for (const std::string& left : listFiles(csvs, ".hed")) {
+                modGblProcs::ReportError("The header " + fileNameOf(left) + " was not completed", "0", "CreateDBase");
+                ++failures;
+            }
         }
         merge.Form_Unload();
     }
@@ -1018,6 +1041,12 @@ int buildIn(const std::string& work)
         struct StoreReset {
             ~StoreReset() { catalogstore::resetStoreState(); }
         } storeReset;
+        HeldTransactions held([&](const std::exception& e) {   // the rebuild in one transaction on each database
+            modGblProcs::ReportError(e, "ArrangeKeyworddata");
+            ++failures;
+        });
+        held.hold(master);
+        held.hold(catalog);
         for (const std::string& table : master->tableNames()) {
             const std::string upper = vb::UCase(table);
             if (upper.rfind("KEY WORDS ", 0) != 0) continue;

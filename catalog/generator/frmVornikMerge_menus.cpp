@@ -156,6 +156,8 @@ void frmVornikMerge::MenuMerge(const std::string& path)
     } catch (const std::exception& e) {
         report(e, context);
     }
+    HeldTransactions held([&](const std::exception& e) { report(e, context); });   // the menu table and its rows at once
+    held.hold(m_master);
     try {
         CreateMenusTable(*m_master);
     } catch (const std::exception& e) {

@@ -4,6 +4,8 @@
 
 #include "platform/dao/dao.h"
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,41 @@ bool isWholeNumber(const std::string& text, double& out);
 std::string insertSql(const std::string& table, const std::vector<std::string>& columns);
 dao::FieldType typeOfWord(const std::string& word, bool& known);
 
+// Transactions held for a stretch of work and committed at its end; a
+// database already in a transaction is left to its holder.
+class HeldTransactions {
+public:
+    // A commit that fails is rolled back and handed to onFailure, which counts it.
+    explicit HeldTransactions(std::function<void(const std::exception&)> onFailure) : m_onFailure(std::move(onFailure)) {}
+    HeldTransactions(const HeldTransactions&) = delete;
+    HeldTransactions& operator=(const HeldTransactions&) = delete;
+    ~HeldTransactions()
+    {
+        for (auto it = m_held.rbegin(); it != m_held.rend(); ++it) {
+            try {
+                if ((*it)->isOpen() && (*it)->inTransaction()) (*it)->commitTrans();
+            } catch (const std::exception& e) {
+                if (m_onFailure) m_onFailure(e);
+                try {
+                    (*it)->rollback();
+                } catch (...) {
+                }
+            }
+        }
+    }
+    void hold(const std::shared_ptr<dao::Database>& db)
+    {
+        if (!db || !db->isOpen() || db->inTransaction()) return;
+        for (const auto& h : m_held)
+            if (h == db) return;
+        db->beginTrans();
+        m_held.push_back(db);
+    }
+
+private:
+    std::function<void(const std::exception&)> m_onFailure;
+    std::vector<std::shared_ptr<dao::Database>> m_held;
+};
 // Tables a clearing of the database keeps.
 extern const char* const KeptTables[22];
 

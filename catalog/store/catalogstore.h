@@ -118,6 +118,11 @@ private:
     DatabasePtr m_db;
 };
 
+// A batch of keyword upkeep (one store call): the pieces of the keyword
+// indexes it changes are written once, when the outermost batch ends.
+void beginKeywordBatch();
+void endKeywordBatch();
+
 // Drops the in-memory keyword string of one item table.
 void dropKeywordString(const std::string& item_table);
 

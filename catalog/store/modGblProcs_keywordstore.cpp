@@ -28,6 +28,11 @@ struct OpenKeywordTables {
 };
 std::map<std::string, OpenKeywordTables> g_open;
 
+// While a batch is open (one store call), pieces changed by keyword upkeep
+// are written once at its end instead of once per item.
+int g_batchDepth = 0;
+std::map<std::string, std::pair<std::size_t, std::size_t>> g_dirty;   // item table: first and last piece
+
 OpenKeywordTables& openKeywordTables(const std::string& item_table)
 {
     std::shared_ptr<dao::Database> master = masterDb();
@@ -122,7 +127,15 @@ void ReconcileKeywordChange(const std::string& item_table, std::int32_t item_o4,
         const std::size_t first = std::min(at, oldSize) / kPiece;
         const std::size_t last = s.size() == oldSize ? (at + encoded.size() + kPiece - 1) / kPiece - 1
                                                      : std::max(s.size(), oldSize) / kPiece;
-        savePieces(*tables.pieces, s, first, std::max(first, last));
+        if (g_batchDepth > 0) {
+            auto [it, fresh] = g_dirty.try_emplace(item_table, first, std::max(first, last));
+            if (!fresh) {
+                it->second.first = std::min(it->second.first, first);
+                it->second.second = std::max(it->second.second, std::max(first, last));
+            }
+        } else {
+            savePieces(*tables.pieces, s, first, std::max(first, last));
+        }
     } catch (const std::exception& e) {
         ReportError(e, " On ReconcileKeywordChange");
     }
@@ -146,11 +159,32 @@ void dropKeywordString(const std::string& item_table)
     }
 }
 
+void beginKeywordBatch() { ++modGblProcs::g_batchDepth; }
+
+void endKeywordBatch()
+{
+    using namespace modGblProcs;
+    if (g_batchDepth == 0 || --g_batchDepth > 0) return;
+    auto dirty = std::move(g_dirty);
+    g_dirty.clear();
+    for (const auto& [table, range] : dirty) {
+        try {
+            const std::int32_t slot = OpenKeyWrdStr(table);
+            savePieces(*openKeywordTables(table).pieces, g_strings.at(static_cast<std::size_t>(slot)), range.first,
+                       range.second);
+        } catch (const std::exception& e) {
+            ReportError(e, "SaveKeyWrdStr");
+        }
+    }
+}
+
 void resetKeywordCache()
 {
     modGblProcs::g_strings.clear();
     modGblProcs::g_dir.clear();
     modGblProcs::g_open.clear();
+    modGblProcs::g_dirty.clear();
+    modGblProcs::g_batchDepth = 0;
     modGblProcs::SuspendKeywordUpkeep = false;
 }
 

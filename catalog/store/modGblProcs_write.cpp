@@ -333,9 +333,11 @@ public:
         begin(db);
         DatabasePtr master = keywords ? masterDbOrNull() : nullptr;
         if (master && master != db) begin(master);
+        beginKeywordBatch();
     }
     ~CallTransaction()
     {
+        endKeywordBatch();   // the changed keyword pieces, inside the call's transaction
         for (auto it = m_open.rbegin(); it != m_open.rend(); ++it) {
             try {
                 (*it)->commitTrans();

@@ -308,11 +308,21 @@ void Database::Impl::ensureMeta()
 {
     refreshSchema();
     if (metaReady) return;
-    exec(std::string("CREATE TABLE IF NOT EXISTS ") + kIndexTable +
-         " (tbl TEXT NOT NULL, name TEXT NOT NULL, sqlname TEXT, pos INTEGER, is_primary INTEGER,"
-         " ignore_nulls INTEGER)");
-    exec(std::string("CREATE TABLE IF NOT EXISTS ") + kQueryTable +
-         " (name TEXT NOT NULL, sql TEXT NOT NULL, is_select INTEGER)");
+    // Both bookkeeping tables in one transaction (one write to disk).
+    const bool own = !inTransaction();
+    if (own) exec("BEGIN");
+    try {
+        exec(std::string("CREATE TABLE IF NOT EXISTS ") + kIndexTable +
+             " (tbl TEXT NOT NULL, name TEXT NOT NULL, sqlname TEXT, pos INTEGER, is_primary INTEGER,"
+             " ignore_nulls INTEGER)");
+        exec(std::string("CREATE TABLE IF NOT EXISTS ") + kQueryTable +
+             " (name TEXT NOT NULL, sql TEXT NOT NULL, is_select INTEGER)");
+        if (own) exec("COMMIT");
+    } catch (...) {
+        if (own && inTransaction()) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        schemaChanged();
+        throw;
+    }
     schemaChanged();
     refreshSchema();
 }
@@ -1076,7 +1086,15 @@ void Database::beginTrans()
         Impl::Call call(d.get());
         d->refreshSchema();
     }
-    d->savepoint("eq_trans");
+    // The outermost level is a plain transaction: a savepoint there would make
+    // SQLite keep track of every page it changes for a rollback to it.
+    if (d->transDepth == 0 && !d->inTransaction()) {
+        d->exec("BEGIN");
+        d->outerBegin = true;
+    } else {
+        d->savepoint("eq_trans");
+        if (d->transDepth == 0) d->outerBegin = false;
+    }
     ++d->transDepth;
 }
 
@@ -1085,7 +1103,8 @@ void Database::commitTrans()
     d->check();
     if (d->transDepth == 0)
         raise(ErrNoTransaction, "You tried to commit or rollback a transaction without first beginning a transaction.");
-    d->release("eq_trans");
+    if (d->transDepth == 1 && d->outerBegin) d->exec("COMMIT");
+    else d->release("eq_trans");
     --d->transDepth;
 }
 
@@ -1094,7 +1113,15 @@ void Database::rollback()
     d->check();
     if (d->transDepth == 0)
         raise(ErrNoTransaction, "You tried to commit or rollback a transaction without first beginning a transaction.");
-    d->rollbackTo("eq_trans");
+    if (d->transDepth == 1 && d->outerBegin) {
+        try {
+            d->exec("ROLLBACK");
+        } catch (...) {
+        }
+        d->schemaChanged();   // definitions may have changed back
+    } else {
+        d->rollbackTo("eq_trans");
+    }
     --d->transDepth;
 }
 

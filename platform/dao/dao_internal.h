@@ -123,6 +123,7 @@ struct Database::Impl {
     };
     std::map<std::string, Cached> cache;   // prepared statements by text
     int transDepth = 0;
+    bool outerBegin = false;   // the outermost beginTrans ran BEGIN (not a savepoint)
     bool dropping = false;   // the authorizer is inside a DROP statement
 
     // Change stamps: a table's stamp moves on every row change of that table

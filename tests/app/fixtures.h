@@ -53,6 +53,20 @@ using testsupport::primaryKey;
 inline dao::FieldDef text(const std::string& name) { return field(name, dao::FieldType::Text, 255); }
 inline dao::FieldDef longField(const std::string& name) { return field(name, dao::FieldType::Long); }
 
+// A small project database in folder: its Project row alone, which is all
+// the project list reads of it.
+inline void projectFile(const std::string& folder, const std::string& name, bool quickQuote = false)
+{
+    std::filesystem::create_directories(folder);
+    auto p = dao::Database::create(folder + "/" + name + ".mdb");
+    dao::TableDef project;
+    project.name = "Project";
+    project.fields = {text("ProjectName"), text("Customer"), field("QuickQuote", dao::FieldType::Boolean)};
+    p->createTable(project);
+    p->execute("INSERT INTO Project (ProjectName, QuickQuote) VALUES (?, ?)", {dao::Value(name), dao::Value(quickQuote)});
+    p->close();
+}
+
 // A catalog table: NAME, O4, then the given text columns.
 inline void catalogTable(dao::Database& db, const std::string& table, int columns)
 {

@@ -1,7 +1,7 @@
 #include "app/frmMain_ui.h"
 #include "common/modGblProcs.h"
 #include "orders/frmSubmittal.h"
-#include "project/frmOrderList.h"
+#include "project/frmOrderList_ui.h"
 #include "app/packSubmittal.h"
 #include "fixtures.h"
 #include "server/modProcesses.h"
@@ -57,11 +57,9 @@ protected:
         fs::create_directories(folder->file("Projects"));
         makeProject(folder->file("Projects/Job 1.mdb"));
         auto ol = dao::Database::create(folder->file("OrderList.mdb"));
-        dao::TableDef project;
-        project.name = "Project";
-        project.fields = {fixtures::text("ProjectName"), fixtures::text("Path"), fixtures::field("Submittals", dao::FieldType::Boolean)};
-        ol->createTable(project);
-        row(*ol, "Project", {"Job 1", folder->file("Projects"), false});
+        project::CreateOrderListTable(*ol);
+        ol->execute("INSERT INTO Project (OrderID, ProjectName, Path) VALUES (0, 'Job 1', ?)",
+                    {dao::Value(folder->file("Projects"))});
         ol->close();
     }
     void TearDown() override
@@ -184,22 +182,21 @@ TEST_F(SubmittalTest, SubmittalsButtonHandsThePackageToTheSubmittalWindow)
 {
     fixtures::application();
     frmSubmittal::Handed().clear();
-    frmOrderList::Calls().clear();
     gbl::FnlxDB.reset();
     gbl::DataDB.reset();
     auto* main = new frmMain();
     ASSERT_TRUE(main->Load());
-    frmOrderList::instance()->addProjectRow("Job 1", folder->file("Projects"));
     main->toolButton("Submittals")->click();
     EXPECT_EQ(modGblProcs::ErrorReportText(), "");
     EXPECT_EQ(frmSubmittal::Handed(), (std::vector<std::string>{folder->file("Job 1.cab")}));
     EXPECT_TRUE(ui::isFormLoaded("frmSubmittal"));
-    EXPECT_EQ(frmOrderList::Calls(), (std::vector<std::string>{"OrderListUpdate(False)"}));
     EXPECT_TRUE(main->Timer1->isActive());
     EXPECT_TRUE(submittalsFlag());
 
     // With no project row there is nothing to pack.
-    frmOrderList::instance()->grdOrderList->setRowCount(0);
+    fs::remove(folder->file("Projects/Job 1.mdb"));
+    frmOrderList::instance()->OrderListUpdate(false);
+    ASSERT_TRUE(frmOrderList::instance()->logic().rows().empty());
     gbl::CurrentProject.clear();
     main->toolButton("Submittals")->click();
     EXPECT_EQ(backend->shownMessages.back(), "Please select a project.");

@@ -14,7 +14,8 @@
 #include "fixtures.h"
 #include "platform/seam.h"
 #include "project/frmCatSelect.h"
-#include "project/frmOrderList.h"
+#include "common/modDbsUtils_promptservices.h"
+#include "project/frmOrderList_ui.h"
 #include "screens/modGblProcs_screens.h"
 
 #include <QAction>
@@ -57,7 +58,9 @@ protected:
         modGblProcs::SetErrorReportText({});
         modDbsUtils::ClearMenuResponses();
         modGblProcs::ClearOpenedScreens();
-        frmOrderList::Calls().clear();
+        // The project list's file dialogs answer as cancelled.
+        frmOrderList::openDialog() = [](QWidget*, const std::string&, const std::string&) { return std::string(); };
+        frmOrderList::saveDialog() = [](QWidget*, const std::string&, const std::string&) { return std::string(); };
     }
     void TearDown() override
     {
@@ -213,7 +216,8 @@ TEST_F(WindowsTest, ToolbarComesBackWhenEveryJobReturns)
 {
     fixtures::DataFolder folder("BRENTAX");
     start(folder);
-    frmOrderList::instance()->addProjectRow("Job1", "");
+    fixtures::projectFile(folder.file("Projects"), "Job1");
+    frmOrderList::instance()->OrderListUpdate(false);
     const char* jobs[] = {"Bid Recap", "PO",        "Proposal",   "BOM/DWGS",
                           "Metal Opt", "Glass Opt", "Cad Export", "Structural"};
     for (const char* caption : jobs) {
@@ -237,7 +241,8 @@ TEST_F(WindowsTest, ToolbarComesBackWhenAJobFails)
 {
     fixtures::DataFolder folder("BRENTAX");
     start(folder);
-    frmOrderList::instance()->addProjectRow("Job1", "");
+    fixtures::projectFile(folder.file("Projects"), "Job1");
+    frmOrderList::instance()->OrderListUpdate(false);
     // A job whose first step fails: the error is reported and the bar is usable.
     const seam::Guard<mainWindowLink::Services> restore(mainWindowLink::services(), {});
     mainWindowLink::services().setToolbarEnabled = [this](bool on) { main->setToolbarEnabled(on); };
@@ -278,16 +283,30 @@ TEST_F(WindowsTest, MenuCommandsRunTheirJobsOrOpenTheirWindows)
     main->menuAction("mnuBackupRestore")->trigger();
     EXPECT_TRUE(ui::isFormLoaded("frmTransferMngr"));
 
-    main->menuAction("mnuRename")->trigger();
+    // Re-sync takes a project file added by hand; Rename asks for the new name.
+    fixtures::projectFile(folder.file("Projects"), "Job1");
+    frmOrderList::Load();
     main->menuAction("Sync_Project_List")->trigger();
-    EXPECT_EQ(frmOrderList::Calls(), (std::vector<std::string>{"Rename", "OrderListUpdate(True)"}));
+    ASSERT_EQ(frmOrderList::instance()->logic().rows().size(), 1u);
+    std::vector<std::string> captions;
+    {
+        const seam::Guard<modDbsUtils::PromptServices> prompt(modDbsUtils::promptServices());
+        modDbsUtils::promptServices().quickScreenPrompt =
+            [&](const std::string& caption, const std::string&, std::int16_t, std::int16_t, std::int16_t) {
+                captions.push_back(caption);
+                return std::string();
+            };
+        main->menuAction("mnuRename")->trigger();
+    }
+    EXPECT_EQ(captions, (std::vector<std::string>{"Change Project Name"}));
 }
 
 TEST_F(WindowsTest, ToolbarJobsGoThroughTheProjectList)
 {
     fixtures::DataFolder folder("BRENTAX");
     start(folder);
-    frmOrderList::instance()->addProjectRow("Job1", "");
+    fixtures::projectFile(folder.file("Projects"), "Job1");
+    frmOrderList::instance()->OrderListUpdate(false);
     gbl::CurrentProject = "Stale";
 
     main->toolButton("Bid Recap")->click();
@@ -300,7 +319,7 @@ TEST_F(WindowsTest, ToolbarJobsGoThroughTheProjectList)
     EXPECT_EQ(modDbsUtils::MenuResponses().back(), std::make_pair(std::string("OPTIMIZE GLASS"), std::string("OPTIMIZEMISCGLASS")));
 
     // A Quick Quote project is refused by the project list.
-    gbl::QuickQuoteProject = true;
+    dao::Database::open(folder.file("Projects/Job1.mdb"))->execute("UPDATE Project SET QuickQuote = -1");
     main->setToolbarEnabled(true);
     main->toolButton("Metal Opt")->click();
     ASSERT_FALSE(backend->shownMessages.empty());
@@ -436,8 +455,12 @@ TEST_F(WindowsTest, StartUpReadsTheEditionAndHandsOverToTheMainWindow)
         EXPECT_EQ(gbl::ReportBrandName, "eQuarro");
         EXPECT_EQ(gbl::DefaultDataFolder, folder.path + "\\");
         startUp.show();
-        main = startUp.FirstActivation(0);
+        // The start-up wait lets events run: a timer due within it fires.
+        bool timerRan = false;
+        QTimer::singleShot(20, [&] { timerRan = true; });
+        main = startUp.FirstActivation(60);
         ASSERT_NE(main, nullptr);
+        EXPECT_TRUE(timerRan);
         EXPECT_FALSE(ui::isFormLoaded("frmStartUp"));
     }
     EXPECT_EQ(gbl::CbrentaxEdition, 0);   // the main window clears it
@@ -505,7 +528,7 @@ TEST_F(WindowsTest, ProjectOperationsLoadTheListHiddenInsideTheMainWindow)
     EXPECT_FALSE(frame->isVisible());
     main->Timer1_Timer();   // the only child, hidden: shown again
     EXPECT_TRUE(frame->isVisible());
-    EXPECT_EQ(frmOrderList::Calls(), (std::vector<std::string>{"Import"}));
+    EXPECT_EQ(frmOrderList::instance()->logic().rows().size(), 0u);   // the import dialog was cancelled
 }
 
 TEST_F(WindowsTest, SeveralSelectedProjectsLeaveOnlyTheProjectsButton)
@@ -513,15 +536,16 @@ TEST_F(WindowsTest, SeveralSelectedProjectsLeaveOnlyTheProjectsButton)
     fixtures::DataFolder folder("BRENTAX");
     start(folder);
     frmOrderList* list = frmOrderList::instance();
-    list->addProjectRow("Job1", "");
-    list->addProjectRow("Job2", "");
-    list->grdOrderList->selectAll();
+    fixtures::projectFile(folder.file("Projects"), "Job1");
+    fixtures::projectFile(folder.file("Projects"), "Job2");
+    list->OrderListUpdate(false);
+    list->fg1->selectAll();
     EXPECT_TRUE(main->toolButton("Projects")->isEnabled());
     for (const char* b : {"Bid Recap", "PO", "Metal Opt", "Submittals"}) EXPECT_FALSE(main->toolButton(b)->isEnabled()) << b;
     for (const char* e : {"General Info", "Copy", "Rename", "Import", "Save As"})
         EXPECT_FALSE(main->toolMenuEntry(e)->isEnabled()) << e;
     for (const char* e : {"New", "Delete", "Exit"}) EXPECT_TRUE(main->toolMenuEntry(e)->isEnabled()) << e;
-    list->selectRow(1);
+    list->logic().selectRow(1);
     EXPECT_TRUE(main->toolButton("Bid Recap")->isEnabled());
     EXPECT_TRUE(main->toolMenuEntry("Copy")->isEnabled());
 }
@@ -540,7 +564,7 @@ TEST_F(WindowsTest, QuickQuoteProjectIsReadFromTheSelectedProject)
         p->execute("INSERT INTO Project (ProjectName, QuickQuote) VALUES ('Job1', ?)", {dao::Value(true)});
         p->close();
     }
-    frmOrderList::instance()->addProjectRow("Job1", "");
+    frmOrderList::instance()->OrderListUpdate(false);
 
     main->menuAction("munMetalOpt")->trigger();
     EXPECT_TRUE(gbl::QuickQuoteProject);

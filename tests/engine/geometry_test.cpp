@@ -387,7 +387,9 @@ TEST_F(StickOutlines, RaysAgainstSticksAndPointLists)
     VBGEOUT1::INTERSECT_RAY_WITH_POINT_LIST(-5000, 5000, -1, 0, 0, 0, k, hx, hy, d, 0, 0, 0, sx, sy, sz, 4, 0, 0, 0);
     EXPECT_EQ(hx, 999999999);
     EXPECT_EQ(d, -1);
-    // An arc piece: a half circle of radius 10000 about (20000, 0), hit from below.
+    // An arc piece: a half circle of radius 10000 about (20000, 0), hit from
+    // below (arcs wider than 1000 frame widths count as straight).
+    FrameWidth = 100000;
     LongList cx = points({{-10000, 0}, {20000, 10000}, {30000, 0}}), cy = ys({{-10000, 0}, {20000, 10000}, {30000, 0}});
     k = 0;
     hx = 999999999;
@@ -460,6 +462,165 @@ TEST_F(OpeningRecords, JointRecordsOfShapedSticks)
     EXPECT_EQ(x, 100);
     EXPECT_EQ(testsupport::errorOf([] { REGISTER_STICK_JOINT(3, 2, 400, 5, 1, 1, 1, 1, 1, 0, 0); }), 5);
     EXPECT_EQ(ShapedJointCount, 1);   // a record outside the format is not written
+}
+
+}  // namespace
+
+namespace {
+
+class Circles : public enginetest::EngineTest {};
+
+TEST_F(Circles, LineAndCircleCrossings)
+{
+    using VBGEOUT1::LINE_CIRCLE_INTERSECTION;
+    struct Case {
+        const char* label;
+        std::int32_t x1, y1, x2, y2;
+        std::int32_t within;
+        std::int32_t xa, ya, xb, yb;
+    };
+    // A circle of radius 10000 about (50000, 50000).
+    const Case cases[] = {
+        {"through the centre", 30000, 50000, 70000, 50000, 0, 60000, 50000, 40000, 50000},
+        {"touching within 200", 30000, 60150, 70000, 60150, 0, 50000, 60150, -1000, -1000},
+        {"passing outside", 30000, 60250, 70000, 60250, 0, -1, 77, -1, -1000},
+        {"beyond the segment", 0, 50000, 35000, 50000, 1, -60000, 50000, -40000, 50000},
+        {"one end within 200", 0, 50000, 39900, 50000, 1, -60000, 50000, 40000, 50000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        std::int32_t xa = 0, ya = 77, xb = 0, yb = 0;
+        double d = 0;
+        LINE_CIRCLE_INTERSECTION(10000, 50000, 50000, c.x1, c.y1, c.x2, c.y2, xa, ya, xb, yb, d, c.within, 0);
+        EXPECT_EQ(xa, c.xa);
+        EXPECT_EQ(ya, c.ya);
+        EXPECT_EQ(xb, c.xb);
+        EXPECT_EQ(yb, c.yb);
+    }
+    // The centre is read back from the first ten characters of its text:
+    // 1234567.891 becomes 1234567.8.
+    std::int32_t xa = 0, ya = 0, xb = 0, yb = 0;
+    double d = 0;
+    LINE_CIRCLE_INTERSECTION(20000, 1234567.891, 500000, 0, 500000, 3000000, 500000, xa, ya, xb, yb, d, 0, 1);
+    EXPECT_EQ(xa, 1254568);   // 1234567.8 + 20000, rounded
+    EXPECT_EQ(xb, 1214568);
+    // A crossing just left of x = 0 is put on x = 1.
+    LINE_CIRCLE_INTERSECTION(10000, -10040, 5000, -20000, 5000, 20000, 5000, xa, ya, xb, yb, d, 0, 0);
+    EXPECT_EQ(xa, 1);
+}
+
+TEST_F(Circles, ArcCosineAndArcPoints)
+{
+    EXPECT_DOUBLE_EQ(VBGEOUT1::ARC_COSINE_(2), 3.1415926535898 - (1.5707963267949 + 1.5707963267949));
+    EXPECT_DOUBLE_EQ(VBGEOUT1::ARC_COSINE_(0), 3.1415926535898 - 1.5707963267949);
+    EXPECT_DOUBLE_EQ(VBGEOUT1::ARC_COSINE_(0.99995), VBGEOUT1::ARC_COSINE_(1));
+    std::int32_t x1, x2, x3, y1, y2, y3;
+    VBGEOUT1::ARC_POINTS_FROM_ANGLES(x1, x2, x3, 10000, 50000, 50000, 0, 99, PI_LITERAL, y1, y2, y3);
+    EXPECT_EQ(x1, 60000);
+    EXPECT_EQ(y2, 60000);
+    EXPECT_EQ(x3, 40000);
+    EXPECT_EQ(VBGEOUT1::POINT_DISTANCE_(-5000, 0, 5000, 0), 0);
+}
+
+TEST_F(Circles, RayAgainstOnePiece)
+{
+    using namespace frame_state;
+    // Three collinear points make a circle 100 times their largest coordinate
+    // wide, straight for a frame narrower than a thousandth of it.
+    FrameWidth = 900;
+    std::int32_t xa = 0, ya = 0, xb = 0, yb = 0;
+    double d = 0;
+    // A straight piece is hit at its last point but not at its first.
+    VBGEOUT1::SEGMENT_CIRCLE_INTERSECTION(0, 0, 5000, 0, 10000, 0, 10000, -5000, 0, 1, xa, ya, xb, yb, d, 1, 0);
+    EXPECT_EQ(d, 5000);
+    VBGEOUT1::SEGMENT_CIRCLE_INTERSECTION(0, 0, 5000, 0, 10000, 0, 0, -5000, 0, 1, xa, ya, xb, yb, d, 1, 0);
+    EXPECT_EQ(d, -1);
+    // Three points within 50 units are a straight piece.
+    VBGEOUT1::SEGMENT_CIRCLE_INTERSECTION(100, 0, 120, 30, 140, 0, 130, -500, 0, 1, xa, ya, xb, yb, d, 1, 0);
+    EXPECT_GE(d, 0);
+    // An arc crossed behind the ray's start is rejected.
+    FrameWidth = 100000;
+    VBGEOUT1::SEGMENT_CIRCLE_INTERSECTION(-10000, 0, 20000, 10000, 30000, 0, 20000, 20000, 0, 1, xa, ya, xb, yb, d, 1, 0);
+    EXPECT_EQ(d, -1);
+    VBGEOUT1::SEGMENT_CIRCLE_INTERSECTION(-10000, 0, 20000, 10000, 30000, 0, 20000, 2000, 0, 1, xa, ya, xb, yb, d, 1, 0);
+    EXPECT_GE(d, 0);
+    EXPECT_EQ(xa, 20000);
+    EXPECT_EQ(ya, 10000);
+}
+
+}  // namespace
+
+namespace {
+
+class StickMoves : public enginetest::EngineTest {
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        using namespace frame_state;
+        std::vector<std::string> records;
+        for (int k = 1; k <= 6; ++k) records.push_back(enginetest::stickRecord(135675, 0, 1, 1));
+        enginetest::setRecords(records);
+        FrameMaxX = 200000;
+        FrameMaxY = 100000;
+        StickOutlineX(0, 98) = 0;
+        StickOutlineY(0, 98) = 0;
+        for (int k = 1; k <= 6; ++k) {
+            const std::int32_t x = 20000 * k;
+            const std::int32_t px[] = {x, x, x + 2000, x + 2000}, py[] = {1000, 90000, 90000, 1000};
+            for (int i = 0; i < 4; ++i) {
+                StickOutlineX(k, i + 1) = px[i];
+                StickOutlineY(k, i + 1) = py[i];
+            }
+            StickOutlineX(k, 0) = 4;   // a part
+            StickOutlineX(k, 100) = 4;
+            StickAttributeTable(k, STK_NL) = 2;
+            StickAttributeTable(k, STK_NR) = 2;
+            StickAttributeTable(k, STK_ORIENT) = 1;
+            VBGEOUTE::UPDATE_STICK_EXTENTS(k);
+        }
+    }
+};
+
+TEST_F(StickMoves, PointsMoveOffCoveringSticks)
+{
+    std::int32_t x = 41000, y = 50000;   // midway across stick 2
+    EXPECT_EQ(VBFRMPRT::MOVE_POINT_OFF_STICKS(x, y), 1);
+    EXPECT_EQ(x, 52000);   // one inch right of the mullion (a tie goes right)
+    EXPECT_EQ(y, 50000);
+    x = 30000;
+    EXPECT_EQ(VBFRMPRT::MOVE_POINT_OFF_STICKS(x, y), 0);
+    EXPECT_EQ(x, 30000);
+}
+
+TEST_F(StickMoves, OutlineSidesAndStickSidesSwap)
+{
+    using namespace frame_state;
+    VBGEOUTE::SWAP_OUTLINE_SIDES(1);
+    EXPECT_EQ(StickOutlineX(1, 1), 22000);
+    EXPECT_EQ(StickOutlineY(1, 1), 1000);
+    EXPECT_EQ(StickOutlineX(1, 2), 22000);
+    EXPECT_EQ(StickOutlineY(1, 2), 90000);
+    EXPECT_EQ(StickOutlineX(1, 4), 20000);
+    // Left end butting into stick 5 in slot 1, point 3: after the swap it is
+    // in slot 2 and both points are 0.
+    VBFACEMM::stick_index_(3, STK_LEFT_BUTT_1, 5);
+    VBFACEMM::stick_index_(3, STK_LEFT_BUTT_1_PT, 3);
+    VBGEOUTE::SWAP_STICK_SIDES(3);
+    EXPECT_EQ(StickAttributeTable(3, STK_LEFT_BUTT_1), 0);
+    EXPECT_EQ(StickAttributeTable(3, STK_LEFT_BUTT_2), 5);
+    EXPECT_EQ(StickAttributeTable(3, STK_LEFT_BUTT_1_PT), 0);
+    EXPECT_EQ(StickAttributeTable(3, STK_LEFT_BUTT_2_PT), 0);
+    // A stick butting into a four-point stick is re-aimed across it: 1 <-> 3.
+    VBFACEMM::stick_index_(4, STK_LEFT_BUTT_1, 6);
+    VBFACEMM::stick_index_(4, STK_LEFT_BUTT_1_PT, 1);
+    VBFACEMM::stick_index_(4, STK_PERIM_SIDE, 1);
+    VBGEOUTE::SWAP_STICK_SIDES(6);
+    EXPECT_EQ(StickAttributeTable(4, STK_LEFT_BUTT_1_PT), 3);
+    VBGEOUTE::SWAP_STICK_SIDES(6);
+    EXPECT_EQ(StickAttributeTable(4, STK_LEFT_BUTT_1_PT), 1);
+    VBGEOUTE::SWAP_STICK_SIDES(4);
+    EXPECT_EQ(StickAttributeTable(4, STK_PERIM_SIDE), 2);
 }
 
 }  // namespace
