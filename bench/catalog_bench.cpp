@@ -15,7 +15,7 @@
 //                           hits, against a plain scan of the keyword string and
 //                           one SELECT of the hits
 #include "catalog/store/catalogstore.h"
-#include "catalog/store/catalogstore_hooks.h"
+#include "catalog/store/catalogstore_services.h"
 #include "catalog/store/modGblProcs_keywords.h"
 #include "catalog/store/modGblProcs_store.h"
 #include "common/gbl.h"
@@ -84,7 +84,7 @@ struct Catalog {
         ui::setBackend(ui);
         master = dao::Database::create(path("Fnlx.mdb"));
         data = dao::Database::create(path("BRENTAX.mdb"));
-        catalogstore::hooks() = catalogstore::Hooks{};
+        catalogstore::services() = catalogstore::Services{};
         gbl::FnlxDB = master;
         gbl::DataDB = data;
         catalogstore::resetStoreState();

@@ -268,10 +268,10 @@ Database::Impl::TableState* Database::Impl::tableState(std::string_view table)
     return &tables[upper(table)];
 }
 
-void Database::Impl::poll()
+void Database::Impl::poll(bool atTransactionStart)
 {
     check();
-    if (polled || inTransaction()) return;
+    if (polled || (inTransaction() && !atTransactionStart)) return;
     polled = true;
     Use st(prepare("SELECT (SELECT data_version FROM pragma_data_version),"
                    " (SELECT schema_version FROM pragma_schema_version)"));
@@ -1080,18 +1080,26 @@ std::string Database::integrityCheck()
 void Database::beginTrans()
 {
     d->check();
-    // Changes made by others before the transaction are noticed now: inside
-    // it nothing is asked again.
-    if (d->transDepth == 0) {
-        Impl::Call call(d.get());
-        d->refreshSchema();
-    }
-    // The outermost level is a plain transaction: a savepoint there would make
-    // SQLite keep track of every page it changes for a rollback to it.
+    // Changes made by others before the transaction are noticed at its start:
+    // inside it nothing is asked again.  The outermost level is a plain transaction: a savepoint there would make
+    // SQLite keep track of every page it changes for a rollback to it.  Its
+    // first read asks for changes made by others (one lock for both).
     if (d->transDepth == 0 && !d->inTransaction()) {
         d->exec("BEGIN");
         d->outerBegin = true;
+        try {
+            Impl::Call call(d.get());
+            d->poll(true);
+            d->refreshSchema();
+        } catch (...) {
+            sqlite3_exec(d->db, "ROLLBACK", nullptr, nullptr, nullptr);
+            throw;
+        }
     } else {
+        if (d->transDepth == 0) {
+            Impl::Call call(d.get());
+            d->refreshSchema();
+        }
         d->savepoint("eq_trans");
         if (d->transDepth == 0) d->outerBegin = false;
     }

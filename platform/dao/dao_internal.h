@@ -174,7 +174,7 @@ struct Database::Impl {
     // connections bump every stamp, a schema change drops the cached
     // definitions.  Skipped inside a transaction and after the first poll of
     // the current public call.
-    void poll();
+    void poll(bool atTransactionStart = false);   // true: right after BEGIN, as its first read
     void pollOtherConnections() { poll(); }
     void refreshSchema();          // reloads the table list when the schema changed
     void schemaChanged() { schemaDirty = true; bumpAll(); }

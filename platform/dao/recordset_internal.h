@@ -126,9 +126,10 @@ struct Recordset::Impl {
     // ---- table-type (recordset_table.cpp) ----
     // A condition of a probe on one key part (or on the row id, key -1).
     struct Cond {
-        int key;
+        int key;   // -1 the row id; -2 every key part and the row id as one row value
         char op;   // '=' IS, '<' '>' '[' (<=) ']' (>=), 'n' IS NULL, 'N' IS NOT NULL
         Value v;
+        std::vector<Value> row;   // the row value's parts (key -2)
     };
     using Probe = std::vector<Cond>;
     std::vector<Probe> probesFrom(bool forward, const std::vector<Value>& keys, const std::int64_t* rowid,

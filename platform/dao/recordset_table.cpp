@@ -60,15 +60,27 @@ std::vector<Recordset::Impl::Probe> Recordset::Impl::probesFrom(bool forward, co
                                                                 const std::int64_t* rowid, bool inclusive) const
 {
     std::vector<Probe> out;
+    // Forward from a whole row of an ascending index with no NULL key: one
+    // range of the index, (k1, ..., kn, rowid) > (v1, ..., vn, r).  (A NULL
+    // part, a descending part or the backward direction needs the probes
+    // below: a row value with a NULL compares as unknown.)
+    if (forward && rowid && !inclusive && !keys.empty() && keys.size() == keyFields.size() &&
+        std::none_of(keyDesc.begin(), keyDesc.end(), [](bool d) { return d; }) &&
+        std::none_of(keys.begin(), keys.end(), [](const Value& v) { return v.isNull(); })) {
+        Cond c{-2, '>', {}, keys};
+        c.row.push_back(Value(static_cast<long long>(*rowid)));
+        out.push_back({std::move(c)});
+        return out;
+    }
     auto equalPrefix = [&](std::size_t n) {
         Probe p;
-        for (std::size_t i = 0; i < n; ++i) p.push_back({static_cast<int>(i), '=', keys[i]});
+        for (std::size_t i = 0; i < n; ++i) p.push_back({static_cast<int>(i), '=', keys[i], {}});
         return p;
     };
     bool incl = inclusive;
     if (rowid) {
         Probe p = equalPrefix(keys.size());
-        p.push_back({-1, forward ? (incl ? ']' : '>') : (incl ? '[' : '<'), Value(static_cast<long long>(*rowid))});
+        p.push_back({-1, forward ? (incl ? ']' : '>') : (incl ? '[' : '<'), Value(static_cast<long long>(*rowid)), {}});
         out.push_back(std::move(p));
         incl = false;
     } else if (keys.empty()) {
@@ -81,14 +93,14 @@ std::vector<Recordset::Impl::Probe> Recordset::Impl::probesFrom(bool forward, co
         const bool up = forward != keyDesc[level];
         std::vector<std::optional<Cond>> alternatives;   // nullopt: no condition on this part
         if (up) {
-            if (v.isNull()) alternatives.push_back(incl ? std::nullopt : std::optional<Cond>(Cond{k, 'N', {}}));
-            else alternatives.push_back(Cond{k, incl ? ']' : '>', v});
+            if (v.isNull()) alternatives.push_back(incl ? std::nullopt : std::optional<Cond>(Cond{k, 'N', {}, {}}));
+            else alternatives.push_back(Cond{k, incl ? ']' : '>', v, {}});
         } else {
             if (v.isNull()) {
-                if (incl) alternatives.push_back(Cond{k, 'n', {}});
+                if (incl) alternatives.push_back(Cond{k, 'n', {}, {}});
             } else {
-                alternatives.push_back(Cond{k, incl ? '[' : '<', v});
-                alternatives.push_back(Cond{k, 'n', {}});
+                alternatives.push_back(Cond{k, incl ? '[' : '<', v, {}});
+                alternatives.push_back(Cond{k, 'n', {}, {}});
             }
         }
         for (auto& a : alternatives) {
@@ -138,6 +150,15 @@ std::vector<Recordset::Impl::Ahead> Recordset::Impl::fetch(bool forward, const s
             const std::string nulls = nullFilter();
             if (!nulls.empty()) where += (where.empty() ? "" : " AND ") + nulls;
             for (const Cond& c : p) {
+                if (c.key == -2) {
+                    std::string cols, marks;
+                    for (int k : keyFields) {
+                        cols += quoteIdentifier(def.fields[static_cast<std::size_t>(k)].name) + ", ";
+                        marks += "?, ";
+                    }
+                    where += (where.empty() ? "(" : " AND (") + cols + "rowid) > (" + marks + "?)";
+                    continue;
+                }
                 const std::string col =
                     c.key < 0 ? std::string("rowid")
                               : quoteIdentifier(def.fields[static_cast<std::size_t>(keyFields[static_cast<std::size_t>(c.key)])].name);
@@ -159,8 +180,13 @@ std::vector<Recordset::Impl::Ahead> Recordset::Impl::fetch(bool forward, const s
         }
         Use st(raw);
         int at = first;
-        for (const Cond& c : p)
-            if (bindsValue(c.op)) bindValue(st, at++, c.v);
+        for (const Cond& c : p) {
+            if (c.key == -2) {
+                for (const Value& v : c.row) bindValue(st, at++, v);
+            } else if (bindsValue(c.op)) {
+                bindValue(st, at++, c.v);
+            }
+        }
         sqlite3_bind_int64(st, at, limit - static_cast<long>(out.size()));
         int rc;
         while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
@@ -327,8 +353,16 @@ void Recordset::Impl::tableSeek(SeekOp op, const std::vector<Value>& keys)
     switch (op) {
     case SeekOp::EQ: {
         Probe p;
-        for (std::size_t i = 0; i < keys.size(); ++i) p.push_back({static_cast<int>(i), '=', keys[i]});
-        got = fetch(true, {p}, 1);
+        for (std::size_t i = 0; i < keys.size(); ++i) p.push_back({static_cast<int>(i), '=', keys[i], {}});
+        // Two rows: a second one of the same keys is the next row in index
+        // order, kept for the moveNext that usually follows.
+        got = fetch(true, {p}, 2);
+        if (got.size() == 2) {
+            ahead.push_back(std::move(got[1]));
+            aheadForward = true;
+            aheadBatch = 1;
+            got.pop_back();
+        }
         break;
     }
     case SeekOp::GE: got = fetchFrom(true, keys, nullptr, true, 1); break;

@@ -1,3 +1,5 @@
+#include "engine_fixture.h"
+
 #include "engine/VBFRMPRT.h"
 #include "engine/frame_state.h"
 
@@ -10,10 +12,12 @@
 
 namespace {
 
-TEST(StickLength, ByOrientation)
+class StickLength : public enginetest::EngineTest {};
+class StickQueries : public enginetest::EngineTest {};
+
+TEST_F(StickLength, ByOrientation)
 {
     using namespace frame_state;
-    SizeStickArrays(3);
     // Vertical stick 1: y from 100 to 50,100.
     StickAttributeTable(1, STK_ORIENT) = OrientVertical;
     StickOutlineY(1, 98) = 100;
@@ -54,10 +58,9 @@ std::string stickRecord(int orientation)
     return r;
 }
 
-TEST(StickQueries, PointsPerSideFromTheOutlineCountAndTheEnds)
+TEST_F(StickQueries, PointsPerSideFromTheOutlineCountAndTheEnds)
 {
     using namespace frame_state;
-    SizeStickArrays(4);
     struct Case { int n, left, right, expected; };
     const Case cases[] = {
         {4, 2, 2, 2},     // a rectangular stick
@@ -74,7 +77,7 @@ TEST(StickQueries, PointsPerSideFromTheOutlineCountAndTheEnds)
     }
 }
 
-TEST(StickQueries, OrientationComesFromTheStickRecord)
+TEST_F(StickQueries, OrientationComesFromTheStickRecord)
 {
     using namespace frame_state;
     StickRecordString = stickRecord(0) + stickRecord(1) + stickRecord(2) + std::string(1, static_cast<char>(253));
@@ -87,10 +90,9 @@ TEST(StickQueries, OrientationComesFromTheStickRecord)
     StickRecordString.clear();
 }
 
-TEST(StickQueries, StickAngleReadsTheFirstSideOfTheCurrentFrame)
+TEST_F(StickQueries, StickAngleReadsTheFirstSideOfTheCurrentFrame)
 {
     using namespace frame_state;
-    SizeStickArrays(4);
     StickRecordString = stickRecord(2) + stickRecord(1) + stickRecord(2) + stickRecord(0) +
                         std::string(1, static_cast<char>(253));
     // Stick 1: rectangular and sloped, point 1 (0, 0) to point 2 (10000, 10000).
