@@ -76,6 +76,24 @@ TEST(DesignStyleList, TwentySevenStylesInOrderWithTheirOwnPunctuation)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+TEST(ComboSelection, ByTextWithoutRegardToCase)
+{
+    app();
+    QComboBox combo;
+    std::int16_t keep = 0;
+    EXPECT_FALSE(modDbsUtils::SelectComboItem(&combo, "x", keep));   // empty: nothing selected
+    combo.addItems({"Alpha", "Beta", "Gamma"});
+    combo.setCurrentIndex(2);
+    EXPECT_TRUE(modDbsUtils::SelectComboItem(&combo, "bETA", keep));
+    EXPECT_EQ(combo.currentIndex(), 1);
+    EXPECT_FALSE(modDbsUtils::SelectComboItem(&combo, "Delta", keep));
+    EXPECT_EQ(combo.currentIndex(), 0);
+    combo.setCurrentIndex(2);
+    keep = -1;
+    EXPECT_FALSE(modDbsUtils::SelectComboItem(&combo, "Delta", keep));
+    EXPECT_EQ(combo.currentIndex(), 2);
+}
+
 class PictureAndCombo : public testsupport::ProjectTest {};
 
 TEST_F(PictureAndCombo, ColourComboHeadingsCannotBeChosen)
