@@ -6,6 +6,8 @@
 #include "project/frmInfill_ui.h"
 #include "project/modDbsUtils_ui.h"
 
+#include "support/qt_app.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QStandardItemModel>
@@ -14,14 +16,7 @@
 
 namespace {
 
-QApplication& app()
-{
-    static int argc = 1;
-    static char name[] = "test_project";
-    static char* argv[] = {name, nullptr};
-    if (!QCoreApplication::instance()) new QApplication(argc, argv);
-    return *static_cast<QApplication*>(QCoreApplication::instance());
-}
+QApplication& app() { return testsupport::application(); }
 
 QTreeWidgetItem* itemWithKey(QTreeWidget* tree, const QString& key)
 {
