@@ -132,7 +132,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string first = recall(table, name, false);
         // A recall that reported a fault (a sub-screen nesting the item in
         // itself) has no round trip to keep.
-        if (!first.empty() && modGblProcs::ErrorReportText().empty() && store(first)) {
+        // Two items of one name (the name index allows them) read back as two
+        // records, and storing them writes both into the first: no round trip.
+        const bool oneItem = first.find("\xFF" + table + "\\") == std::string::npos;
+        if (!first.empty() && oneItem && modGblProcs::ErrorReportText().empty() && store(first)) {
             // The item's own fields, up to its sub-screen: sub-screen rows
             // are replaced by the address of the row found by their name, so
             // rows named after another item (as fuzzed records may hold) are
