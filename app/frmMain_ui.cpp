@@ -1,7 +1,7 @@
 #include "app/frmMain_ui.h"
 
 #include "common/frmBrowser.h"
-#include "app/frmMainLogic.h"
+#include "app/frmMain.h"
 #include "app/frmMenu.h"
 #include "common/frmPrblm.h"
 #include "platform/ui/mainWindowLink.h"

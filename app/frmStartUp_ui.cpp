@@ -1,8 +1,8 @@
 #include "app/frmStartUp_ui.h"
 
 #include "app/frmMain_ui.h"
-#include "app/frmMainLogic.h"
-#include "app/frmStartUpLogic.h"
+#include "app/frmMain.h"
+#include "app/frmStartUp.h"
 #include "common/gbl.h"
 #include "platform/files/files.h"
 #include "platform/ui/ui.h"

@@ -2,7 +2,7 @@
 #include "app/frmMenu.h"
 #include "app/frmSLMenu.h"
 #include "app/frmStartUp_ui.h"
-#include "app/frmStartUpLogic.h"
+#include "app/frmStartUp.h"
 #include "app/menuTables.h"
 #include "app/options.h"
 #include "app/wiring.h"

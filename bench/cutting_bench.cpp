@@ -16,12 +16,17 @@
 #include "platform/optlib/cutting_plan.h"
 #include "platform/optlib/linear_optimizer.h"
 
-#ifdef EQ_BENCH_REFERENCE
-#include "optimise/reference_compare.h"
-#endif
+#include "common/NEW_UTILS.h"
+#include "common/gbl.h"
+#include "optimise/DOVUZI32_engine.h"
+#include "platform/files/files.h"
+#include "platform/ui/ui.h"
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <iterator>
+#include <memory>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -129,6 +134,7 @@ bool readInstance(const std::string& path, Instance& in) {
 
 void writeInstance(const std::string& dir, const Instance& in) {
     std::ofstream f(dir + "/" + in.name + ".txt");
+    f.precision(12);
     f << in.items.size() << "\n" << in.capacity << "\n";
     for (const auto& [len, d] : in.items) f << len << " " << d << "\n";
 }
@@ -145,6 +151,51 @@ optlib::cutting::Problem problemOf(const Instance& in) {
     p.stocks.push_back({std::llround(in.capacity * 1e6), std::llround(in.kerf * 1e6), 10000, 99});
     for (const auto& [len, d] : in.items) p.pieces.push_back({std::llround(len * 1e6), d});
     return p;
+}
+
+// The reference optimiser on the same instance, through "DOVUZI.STK" in a
+// scratch data folder: the sticks of its plan, -1 when it cannot take the
+// instance (lengths not exact in 1/64 inch after scaling, more than it
+// encodes) and -2 when its plan leaves pieces uncut.
+long referenceBars(const Instance& in, const std::string& folder) {
+    double scale = 1;
+    while (in.capacity * scale > 960) scale /= 2;
+    for (const auto& [len, d] : in.items) {
+        const double units = len * scale * 64;
+        if (std::fabs(units - std::round(units)) > 1e-9 || d > 249 * 4) return -1;
+    }
+    if (in.items.size() > 249) return -1;
+    std::ostringstream stk;
+    long pieces = 0;
+    stk << "1\\1\\" << in.capacity * scale + 2 * in.kerf << "\\10000\\0\\" << in.kerf << "\\" << in.items.size() << "\\";
+    for (const auto& [len, d] : in.items) {
+        stk << d << "\\" << len * scale << "\\";
+        pieces += d;
+    }
+    {
+        std::ofstream f(folder + "/DOVUZI.STK", std::ios::binary);
+        f << stk.str();
+    }
+    std::filesystem::remove(folder + "/DOVUZI.CUT");
+    optimise::DOVUZI32Engine engine;
+    engine.progress = [](int) {};
+    engine.prologue_DOVUZI32();
+    engine.OPTIMIZE_LINEAR_DATA();
+    NEW_UTILS::closeAllFiles();
+    std::ifstream cut(folder + "/DOVUZI.CUT", std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(cut)), {});
+    long bars = 0, named = 0;
+    std::istringstream lines(text);
+    std::string line;
+    std::getline(lines, line);
+    while (std::getline(lines, line)) {
+        if (line.rfind("END OF RUN", 0) == 0) break;
+        const long r = std::atol(line.c_str());
+        const long fields = static_cast<long>(std::count(line.begin(), line.end(), '\\'));
+        bars += r;
+        named += r * std::max(0L, fields - 2);
+    }
+    return named == pieces ? bars : -2;
 }
 
 double percentile(std::vector<double> v, double q) {
@@ -175,14 +226,17 @@ int main(int argc, char** argv) {
         for (const auto& in : instances) writeInstance(writeDir, in);
         return 0;
     }
-#ifndef EQ_BENCH_REFERENCE
-    if (reference) std::fprintf(stderr, "the reference optimiser is not built in\n");
-    reference = false;
-#endif
+    const std::string scratch = (std::filesystem::temp_directory_path() / "eq_bench_cutting").string();
+    if (reference) {
+        std::filesystem::create_directories(scratch);
+        files::setDataDir(scratch);
+        gbl::DefaultDataFolder = scratch + "\\";
+        ui::setBackend(std::make_shared<ui::ScriptedBackend>());
+    }
 
     std::printf("%-22s %6s %6s %6s %9s %6s\n", "instance", "items", "bars", "ceilLP", "ms", "ref");
     std::map<std::string, std::vector<double>> times;
-    std::map<std::string, int> count, atBound, withinOne, refWorse;
+    std::map<std::string, int> count, atBound, withinOne, refWorse, refCompared;
     for (const auto& in : instances) {
         long items = 0;
         for (const auto& it : in.items) items += it.second;
@@ -195,9 +249,7 @@ int main(int argc, char** argv) {
         const double lp = optlib::cutting::linearBound(problemOf(in));
         const long bound = static_cast<long>(std::ceil(lp - 1e-6));
         long refBars = -1;
-#ifdef EQ_BENCH_REFERENCE
-        if (reference) refBars = optimise::referenceBars(in.capacity, in.kerf, in.items);
-#endif
+        if (reference) refBars = referenceBars(in, scratch);
         std::printf("%-22s %6ld %6lld %6ld %9.2f %6ld%s\n", in.name.c_str(), items, static_cast<long long>(read.bars), bound, ms,
                     refBars, read.outOfStock ? "  OUT OF STOCK" : "");
         times[in.family].push_back(ms);
@@ -206,11 +258,13 @@ int main(int argc, char** argv) {
         if (read.bars == bound) ++atBound[in.family];
         if (read.bars <= bound + 1) ++withinOne[in.family];
         if (refBars >= 0 && read.bars > refBars) ++refWorse[in.family];
+        if (refBars >= 0) ++refCompared[in.family];
     }
-    std::printf("\n%-8s %6s %9s %9s %9s %9s %9s\n", "family", "count", "=ceilLP", "<=+1", "median", "p99", "worse");
+    std::printf("\n%-8s %6s %9s %9s %9s %9s %9s %9s\n", "family", "count", "=ceilLP", "<=+1", "median", "p99", "vs ref", "worse");
     for (const auto& [family, n] : count) {
-        std::printf("%-8s %6d %8.1f%% %8.1f%% %7.2fms %7.2fms %9d\n", family.c_str(), n, 100.0 * atBound[family] / n,
-                    100.0 * withinOne[family] / n, percentile(times[family], 0.5), percentile(times[family], 0.99), refWorse[family]);
+        std::printf("%-8s %6d %8.1f%% %8.1f%% %7.2fms %7.2fms %9d %9d\n", family.c_str(), n, 100.0 * atBound[family] / n,
+                    100.0 * withinOne[family] / n, percentile(times[family], 0.5), percentile(times[family], 0.99),
+                    refCompared[family], refWorse[family]);
     }
     std::printf("%-8s %6zu %9s %9s %7.2fms %7.2fms\n", "all", times["all"].size(), "", "", percentile(times["all"], 0.5),
                 percentile(times["all"], 0.99));

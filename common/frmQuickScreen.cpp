@@ -81,8 +81,8 @@ frmQuickScreen::frmQuickScreen(const std::string& caption, const std::string& sp
     TextMax.assign(n + 1, nullptr);
     Check1.assign(1, nullptr);
 
-    auto makeLabel = [this](const char* set, std::size_t i, const QString& caption, bool bold) {
-        auto* l = new QLabel(caption, this);
+    auto makeLabel = [this](const char* set, std::size_t i, const QString& text, bool bold) {
+        auto* l = new QLabel(text, this);
         l->setObjectName(QString("%1_%2").arg(set).arg(i));
         l->setFont(sansSerif(bold));
         l->hide();

@@ -51,21 +51,21 @@ frmOrderGenInfo::frmOrderGenInfo(QWidget* parent) : QDialog(parent), m_logic(thi
     shipTo->setObjectName("fShipTo");
     shipTo->setGeometry(px(6360), px(3120), px(5780), px(2650));
 
-    auto label = [](QWidget* parent, const char* text, int right, int y) {
-        auto* l = new QLabel(text, parent);
+    auto label = [](QWidget* box, const char* text, int right, int y) {
+        auto* l = new QLabel(text, box);
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         l->setGeometry(px(right - 1900), px(y), px(1840), px(285));
     };
-    auto text = [&](QWidget* parent, int index, int x, int y, int width, int maxLength) {
-        auto* e = new QLineEdit(parent);
+    auto text = [&](QWidget* box, int index, int x, int y, int width, int maxLength) {
+        auto* e = new QLineEdit(box);
         e->setObjectName(QString("text1_%1").arg(index));
         e->setGeometry(px(x), px(y), px(width), px(285));
         if (maxLength > 0) e->setMaxLength(maxLength);
         text1[static_cast<std::size_t>(index)] = e;
         return e;
     };
-    auto combo = [&](QWidget* parent, const QString& name, int x, int y, int width) {
-        auto* c = new QComboBox(parent);
+    auto combo = [&](QWidget* box, const QString& name, int x, int y, int width) {
+        auto* c = new QComboBox(box);
         c->setObjectName(name);
         c->setEditable(true);
         c->setInsertPolicy(QComboBox::NoInsert);
@@ -73,8 +73,8 @@ frmOrderGenInfo::frmOrderGenInfo(QWidget* parent) : QDialog(parent), m_logic(thi
         c->lineEdit()->setMaxLength(255);
         return c;
     };
-    auto date = [&](QWidget* parent, const char* name, int x, int y) {
-        auto* d = new QDateEdit(parent);
+    auto date = [&](QWidget* box, const char* name, int x, int y) {
+        auto* d = new QDateEdit(box);
         d->setObjectName(name);
         d->setCalendarPopup(true);
         d->setDisplayFormat("M/d/yyyy");

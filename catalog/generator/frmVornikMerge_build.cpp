@@ -1005,8 +1005,8 @@ int buildIn(const std::string& work)
                         continue;
                     }
                     {
-                        HeldTransactions held([&](const std::exception& e) { fail(e.what(), 0); });
-                        held.hold(db);
+                        HeldTransactions heldHere([&](const std::exception& e) { fail(e.what(), 0); });
+                        heldHere.hold(db);
                         loadRowsByTableColumns(*db, left, db->checkedTableName(table), fail);
                     }
                     std::error_code mec;

@@ -177,9 +177,9 @@ void KeywordSearch(std::int32_t asterisk_flag, std::string table, const std::str
                     for (std::size_t i = 0; i < active; ++i) codes[i] = code16(keywords[i].data());
                     const std::size_t slots = s.size() / 80;
                     for (std::size_t k = 0; k < slots; ++k) {
-                        const char* slot = s.data() + 80 * k;
+                        const char* codesOfSlot = s.data() + 80 * k;
                         bool all = true;
-                        for (std::size_t i = 0; i < active && all; ++i) all = slotHasCode(slot, codes[i]);
+                        for (std::size_t i = 0; i < active && all; ++i) all = slotHasCode(codesOfSlot, codes[i]);
                         if (all) hits.push_back(static_cast<std::int32_t>(k));
                     }
                     // A final slot shorter than 80 characters is searched as far as it goes.

@@ -17,6 +17,7 @@ namespace {
 std::unique_ptr<dao::Recordset> g_defaults;    // master "DEFAULTS", PrimaryKey
 std::unique_ptr<dao::Recordset> g_vertLists;   // master "VertLists", PrimaryKey
 std::string g_gridScreens;                     // chr(255) NAME chr(255) ...
+std::vector<std::pair<std::string, std::string>> g_reading;   // tables and keys being read, outermost first
 
 const std::string kScreenName = "SCREEN NAME=";
 
@@ -116,10 +117,19 @@ std::string TableToString(const std::string& key, int delimiter, const std::stri
         out = table_name + "\\";
         if (!database) throw vb::Error(91, "No database for table " + table_name);
         // Each sub-screen level takes the next delimiter, and chr(255) ends
-        // rows: a sub-screen column naming its own table (or a cycle of them)
-        // stops there instead of recursing without end.
+        // rows: sub-screens nested deeper stop there.  A sub-screen that
+        // leads back to a table and key being read (a column naming its own
+        // table) stops at once: read again, it would repeat itself at every
+        // level, each time for every row.
         if (delimiter > 254)
             throw vb::Error(vb::ErrInvalidCall, "The sub-screens of " + table_name + " nest deeper than a record holds");
+        for (const auto& [t, k] : g_reading)
+            if (vb::equalsNoCase(t, table_name) && k == key)
+                throw vb::Error(vb::ErrInvalidCall, "The sub-screen " + table_name + " of " + key + " contains itself");
+        g_reading.emplace_back(table_name, key);
+        struct Leave {
+            ~Leave() { g_reading.pop_back(); }
+        } leave;
 
         const std::string dbKey = DatabaseKeyOf(database);
         OpenTableEntry e = LookupOpenTable(table_name, dbKey);

@@ -93,9 +93,8 @@ std::string sqlLiteral(const Value& v)
         return out + "'";
     }
     if (v.isInteger()) return std::to_string(std::get<std::int64_t>(v.raw()));
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.17g", std::get<double>(v.raw()));
-    return buf;
+    // Never the locale's decimal comma: the literal is read back as SQL.
+    return vb::exactNumber(std::get<double>(v.raw()));
 }
 
 Value parseDefault(const char* text)

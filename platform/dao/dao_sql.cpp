@@ -420,8 +420,8 @@ FieldType fieldTypeOf(std::string_view declType, bool rowidAlias, int* size)
     int n = 0;
     if (auto open = t.find('('); open != std::string::npos) {
         // The size of "TEXT(n)"; a size no field can have counts as none.
-        const double size = vb::Val(std::string_view(t).substr(open + 1));
-        n = size >= 0 && size <= 65535 ? vb::CLng(size) : 0;
+        const double declared = vb::Val(std::string_view(t).substr(open + 1));
+        n = declared >= 0 && declared <= 65535 ? vb::CLng(declared) : 0;
         t = t.substr(0, open);
     }
     while (!t.empty() && t.back() == ' ') t.pop_back();

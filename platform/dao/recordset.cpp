@@ -484,7 +484,7 @@ Value Recordset::Impl::convert(int col, const Value& v) const
     return v;
 }
 
-std::unordered_set<std::int64_t> Recordset::Impl::matches(const std::string& criteria, const std::vector<Value>& params)
+std::unordered_set<std::int64_t> Recordset::Impl::matches(const std::string& criteria, const std::vector<Value>& criteriaParams)
 {
     // Rows with a row id are matched by asking their table; other rows through
     // a temporary copy of the recordset.
@@ -492,7 +492,7 @@ std::unordered_set<std::int64_t> Recordset::Impl::matches(const std::string& cri
         int rc = 0;
         Owned st = db->prepareOwned("SELECT rowid FROM " + quoteIdentifier(table) + " WHERE (" + criteria + ")", &rc);
         if (rc == SQLITE_OK) {
-            bindAll(st, params);
+            bindAll(st, criteriaParams);
             std::unordered_set<std::int64_t> out;
             while ((rc = sqlite3_step(st)) == SQLITE_ROW) out.insert(sqlite3_column_int64(st, 0));
             if (rc != SQLITE_DONE) raiseSqlite(db->db, rc, criteria);
@@ -521,7 +521,7 @@ std::unordered_set<std::int64_t> Recordset::Impl::matches(const std::string& cri
             }
         }
         Owned st = db->prepareOwned("SELECT \"__eq_pos\" FROM " + temp + " WHERE (" + criteria + ")");
-        bindAll(st, params);
+        bindAll(st, criteriaParams);
         int rc;
         while ((rc = sqlite3_step(st)) == SQLITE_ROW) out.insert(sqlite3_column_int64(st, 0));
         if (rc != SQLITE_DONE) raiseSqlite(db->db, rc, criteria);
@@ -533,14 +533,14 @@ std::unordered_set<std::int64_t> Recordset::Impl::matches(const std::string& cri
     return out;
 }
 
-bool Recordset::Impl::find(const std::string& criteria, const std::vector<Value>& params, long start, int step)
+bool Recordset::Impl::find(const std::string& criteria, const std::vector<Value>& criteriaParams, long start, int step)
 {
     sync();
     leaveEdit();
-    const std::string key = serialize(criteria, params) + '\x1e' + std::to_string(version) + '\x1e' +
+    const std::string key = serialize(criteria, criteriaParams) + '\x1e' + std::to_string(version) + '\x1e' +
                             std::to_string(tableStamp());
     if (key != findKey) {
-        findSet = matches(criteria, params);
+        findSet = matches(criteria, criteriaParams);
         findKey = key;
     }
     for (long i = start; i >= 0 && i < size(); i += step) {

@@ -119,7 +119,7 @@ struct Recordset::Impl {
     const std::vector<Value>& currentValues();
     std::vector<Value> readBaseRow(std::int64_t rowid, bool* found);
     Value convert(int col, const Value& v) const;
-    std::unordered_set<std::int64_t> matches(const std::string& criteria, const std::vector<Value>& params);
+    std::unordered_set<std::int64_t> matches(const std::string& criteria, const std::vector<Value>& criteriaParams);
     bool find(const std::string& criteria, const std::vector<Value>& params, long start, int step);
     sqlite3_stmt* statement(const std::string& shape, const std::function<std::string()>& sql);
 

@@ -142,9 +142,9 @@ std::vector<Recordset::Impl::Ahead> Recordset::Impl::fetch(bool forward, const s
             shape += c.op;
         }
         auto text = [&] {
-            std::string sql = "SELECT rowid";
-            for (const auto& f : def.fields) sql += ", " + quoteIdentifier(f.name);
-            sql += " FROM " + quoteIdentifier(table) + " WHERE ";
+            std::string select = "SELECT rowid";
+            for (const auto& f : def.fields) select += ", " + quoteIdentifier(f.name);
+            select += " FROM " + quoteIdentifier(table) + " WHERE ";
             std::string where;
             if (criteria) where = "(" + *criteria + ")";
             const std::string nulls = nullFilter();
@@ -165,7 +165,7 @@ std::vector<Recordset::Impl::Ahead> Recordset::Impl::fetch(bool forward, const s
                 where += (where.empty() ? "" : " AND ") + col + condSql(c.op);
             }
             if (where.empty()) where = "1";
-            return sql + where + orderBy(forward) + " LIMIT ?";
+            return select + where + orderBy(forward) + " LIMIT ?";
         };
         sqlite3_stmt* raw = nullptr;
         int first = 1;
@@ -179,15 +179,15 @@ std::vector<Recordset::Impl::Ahead> Recordset::Impl::fetch(bool forward, const s
             raw = statement(shape, text);
         }
         Use st(raw);
-        int at = first;
+        int slot = first;
         for (const Cond& c : p) {
             if (c.key == -2) {
-                for (const Value& v : c.row) bindValue(st, at++, v);
+                for (const Value& v : c.row) bindValue(st, slot++, v);
             } else if (bindsValue(c.op)) {
-                bindValue(st, at++, c.v);
+                bindValue(st, slot++, c.v);
             }
         }
-        sqlite3_bind_int64(st, at, limit - static_cast<long>(out.size()));
+        sqlite3_bind_int64(st, slot, limit - static_cast<long>(out.size()));
         int rc;
         while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
             Ahead row;
@@ -384,7 +384,7 @@ void Recordset::Impl::tableSeek(SeekOp op, const std::vector<Value>& keys)
     }
 }
 
-bool Recordset::Impl::tableFind(const std::string& criteria, const std::vector<Value>& params, bool forward,
+bool Recordset::Impl::tableFind(const std::string& criteria, const std::vector<Value>& criteriaParams, bool forward,
                                 bool fromEnd)
 {
     std::vector<Probe> probes;
@@ -398,7 +398,7 @@ bool Recordset::Impl::tableFind(const std::string& criteria, const std::vector<V
         noMatch = true;
         return false;
     }
-    auto got = fetch(forward, probes, 1, &criteria, &params);
+    auto got = fetch(forward, probes, 1, &criteria, &criteriaParams);
     if (got.empty()) {
         noMatch = true;
         return false;

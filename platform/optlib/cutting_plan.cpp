@@ -20,8 +20,8 @@ constexpr int kMaxColumnRounds = 400;     // pricing rounds per linear solve
 constexpr long kQuickPricingNodes = 2000;  // knapsack nodes of the cheap pricing
 // Work (knapsack nodes and pivots) allowed to the linear programme and to the
 // dives; a search that reaches its limit keeps the best plan it has.
-constexpr long kRootWork = 4000000;
-constexpr long kDiveWork = 3000000;
+constexpr long kRootWork = 2500000;
+constexpr long kDiveWork = 1500000;
 constexpr int kMaxDiveSteps = 600;        // fixing steps of one dive
 constexpr int kSearchDives = 6;           // further dives when the first misses the bound
 constexpr std::int64_t kMaxGreedyPieces = 200000;
@@ -350,7 +350,10 @@ private:
         std::vector<char> inSpecial;
         int degenerate = 0;
         for (int it = 0; it < cap; ++it) {
-            if (it > 0 && it % 64 == 0 && !refactor()) resetBasis();
+            if (it > 0 && it % 128 == 0) {
+                c_.work += 1 + static_cast<long>(m_) * m_ * m_ / 50;
+                if (!refactor()) resetBasis();
+            }
             const std::vector<double> pi = duals();
             inPool.assign(pool.size(), 0);
             inSpecial.assign(static_cast<std::size_t>(2 * m_), 0);
@@ -389,7 +392,7 @@ private:
             }
             if (leave < 0) return;   // unbounded cannot happen with costs >= 0
             degenerate = ratio < 1e-9 ? degenerate + 1 : 0;
-            c_.work += 1 + m_ / 8;
+            c_.work += 1 + (3L * m_ * m_ + 4L * static_cast<long>(pool.size())) / 100;
             const double piv = u[static_cast<std::size_t>(leave)];
             for (int c = 0; c < m_; ++c) bi(leave, c) /= piv;
             xB_[static_cast<std::size_t>(leave)] /= piv;
@@ -473,7 +476,7 @@ private:
             // often price out too, so fewer rounds are needed.
             if (nodes <= kQuickPricingNodes) added = greedyColumns(s, ks.items, cap, threshold) || added;
             col.a = ks.solve(cap, nodes);
-            c_.work += ks.nodes;
+            c_.work += ks.nodes * (1 + static_cast<long>(ks.items.size()) / 8);
             if (ks.best <= threshold + 1e-9 || col.a.empty()) continue;
             if (!keys_.insert(key(col)).second) continue;
             pool.push_back(std::move(col));
@@ -496,6 +499,12 @@ struct Builder {
     }
     bool done() const {
         return std::all_of(demand.begin(), demand.end(), [](std::int64_t d) { return d == 0; });
+    }
+    // How often the column can be cut whole with the pieces and stock left.
+    std::int64_t wholeCopies(const Column& col) const {
+        std::int64_t t = stock[static_cast<std::size_t>(col.stock)];
+        for (const auto& [s, cp] : col.a) t = std::min(t, demand[static_cast<std::size_t>(s)] / cp);
+        return t;
     }
     // Cuts the column up to t times, each bar clipped to the pieces still
     // needed; returns the bars taken.
@@ -649,8 +658,96 @@ Plan patternGreedy(const Context& c, Builder b) {
         }
         if (bestFill < 0) break;
         std::sort(best.a.begin(), best.a.end());
-        if (b.take(best, std::numeric_limits<std::int64_t>::max()) == 0) break;
+        if (b.take(best, b.wholeCopies(best)) == 0) break;
     }
+    return b.finish();
+}
+
+// Bar by bar: the fullest bar any stock length can hold from the pieces
+// left (an exact subset-sum over lengths in their common unit, longer pieces
+// preferred among equal fills), cut as often as the pieces allow.  Nothing
+// when the lengths have no common unit small enough.
+Plan fullestBars(const Context& c, Builder b, bool longestFirst) {
+    constexpr std::int64_t kMaxCells = 400000;
+    std::vector<std::int64_t> unit(static_cast<std::size_t>(c.k), 0);
+    for (int s = 0; s < c.k; ++s) {
+        if (!c.usable(s)) continue;
+        std::int64_t g = c.capacity(s);
+        for (int i = 0; i < c.n; ++i)
+            if (b.demand[static_cast<std::size_t>(i)] > 0) g = std::gcd(g, c.weight(i, s));
+        if (g > 0 && c.capacity(s) / g <= kMaxCells) unit[static_cast<std::size_t>(s)] = g;
+    }
+    const std::vector<int> order = byLength(c);   // longest first
+    using Word = std::uint64_t;
+    for (int step = 0; step < 100000 && !b.done(); ++step) {
+        Column best;
+        double bestFill = -1;
+        for (int s = 0; s < c.k; ++s) {
+            const std::int64_t g = unit[static_cast<std::size_t>(s)];
+            if (g == 0 || b.stock[static_cast<std::size_t>(s)] <= 0) continue;
+            // The longest piece left goes in first; the rest of the bar is
+            // filled as full as it gets.
+            int head = -1;
+            for (int i : order)
+                if (longestFirst && b.demand[static_cast<std::size_t>(i)] > 0) { head = i; break; }
+            if (head >= 0 && c.weight(head, s) > c.capacity(s)) continue;
+            const std::int64_t room = c.capacity(s) - (head >= 0 ? c.weight(head, s) : 0);
+            const auto cells = static_cast<std::size_t>(room / g) + 1;
+            const std::size_t words = (cells + 63) / 64;
+            struct Part { int size; std::int64_t copies; std::size_t weight; };
+            std::vector<Part> parts;
+            for (int i : order) {
+                const std::int64_t w = c.weight(i, s);
+                std::int64_t bound = std::min(b.demand[static_cast<std::size_t>(i)] - (i == head ? 1 : 0), room / w);
+                for (std::int64_t k = 1; bound > 0; k *= 2) {
+                    const std::int64_t take = std::min(k, bound);
+                    parts.push_back({i, take, static_cast<std::size_t>(take * w / g)});
+                    bound -= take;
+                }
+            }
+            std::vector<Word> reach(words * (parts.size() + 1), 0);
+            reach[0] = 1;
+            for (std::size_t p = 0; p < parts.size(); ++p) {
+                const Word* from = &reach[p * words];
+                Word* to = &reach[(p + 1) * words];
+                std::copy(from, from + words, to);
+                const std::size_t sh = parts[p].weight, ws = sh / 64, bs = sh % 64;
+                for (std::size_t w = words; w-- > ws;) {
+                    Word v = from[w - ws] << bs;
+                    if (bs != 0 && w - ws >= 1) v |= from[w - ws - 1] >> (64 - bs);
+                    to[w] |= v;
+                }
+                if (cells % 64 != 0) to[words - 1] &= (Word(1) << (cells % 64)) - 1;
+            }
+            const Word* last = &reach[parts.size() * words];
+            std::size_t sum = 0;
+            for (std::size_t w = words; w-- > 0;)
+                if (last[w] != 0) { sum = w * 64 + 63 - static_cast<std::size_t>(__builtin_clzll(last[w])); break; }
+            // Back from the shortest parts: a part is left out when the sum is
+            // reachable without it, so the longer pieces stay in.
+            std::map<int, int> copies;
+            if (head >= 0) copies[head] = 1;
+            if (copies.empty()) continue;
+            for (std::size_t p = parts.size(); p-- > 0 && sum > 0;) {
+                const Word* before = &reach[p * words];
+                if ((before[sum / 64] >> (sum % 64)) & 1) continue;
+                copies[parts[p].size] += static_cast<int>(parts[p].copies);
+                sum -= parts[p].weight;
+            }
+            Column col;
+            col.stock = s;
+            std::int64_t used = 0;
+            for (const auto& [size, n] : copies) {
+                col.a.emplace_back(size, n);
+                used += static_cast<std::int64_t>(n) * c.problem.pieces[static_cast<std::size_t>(size)].length;
+            }
+            const double fill = static_cast<double>(used) / static_cast<double>(c.problem.stocks[static_cast<std::size_t>(s)].length);
+            if (fill > bestFill + 1e-12) { bestFill = fill; best = col; }
+        }
+        if (bestFill < 0) break;
+        if (b.take(best, b.wholeCopies(best)) == 0) break;
+    }
+    if (!b.done()) return patternGreedy(c, b);
     return b.finish();
 }
 
@@ -682,7 +779,7 @@ Plan dive(const Context& c, PatternLp& lp, Builder b, int detour, const std::vec
         if (!took || b.done() || c.tired()) break;
         if (!lp.solve(b.demand, b.stock)) break;
     }
-    if (!b.done()) return patternGreedy(c, b);
+    if (!b.done()) return fullestBars(c, b, true);
     return b.finish();
 }
 
@@ -756,6 +853,11 @@ Plan plan(const Problem& problem) {
     if (usableStocks == 1 && pieces <= kMaxGreedyPieces) {
         Plan bfd = bestFitDecreasing(c, onlyStock);
         if (better(bfd, best)) best = bfd;
+    }
+    {
+        Plan full = fullestBars(c, start, true);
+        if (better(full, best)) best = full;
+
     }
     if (usableStocks == 1 && best.feasible && best.bars <= lengthBound(c, onlyStock)) return best;
 

@@ -509,6 +509,13 @@ std::string plainNumber(double v)
     return positional(digits15(v), false);
 }
 
+std::string exactNumber(double v)
+{
+    char buf[64];
+    const auto res = std::to_chars(buf, buf + sizeof buf, v);
+    return std::string(buf, res.ptr);
+}
+
 std::string formatFixed(double v, bool leadingZero, int decimals)
 {
     Digits15 d = digits15(std::fabs(v));

@@ -118,6 +118,10 @@ std::string plainNumber(double v);
 // form (2.675 gives "2.68"); the zero before the point only when leadingZero;
 // a minus sign only when a non-zero digit remains.
 std::string formatFixed(double v, bool leadingZero, int decimals);
+// The shortest text that reads back as the same double ("2.5", "1e+300"),
+// with a decimal point whatever the process locale: for values stored as
+// text (SQL literals), not shown to users.
+std::string exactNumber(double v);
 
 // ---- 1-based string helpers --------------------------------------------------
 // length -1 (the default): the rest of the text.  Error 5 for start < 1 or length < -1.

@@ -1,4 +1,4 @@
-#include "app/frmMainLogic.h"
+#include "app/frmMain.h"
 #include "common/modGblProcs.h"
 #include "catalog/store/modGblProcs_store.h"
 #include "fixtures.h"

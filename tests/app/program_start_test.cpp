@@ -1,7 +1,7 @@
 // The program as a user starts it from a terminal without a display: what
 // stops it is said on standard error with a failure code, never as an
 // uncaught exception, and the help and version need no display at all.
-#include "app/frmStartUpLogic.h"
+#include "app/frmStartUp.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>

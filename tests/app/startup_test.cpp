@@ -1,4 +1,4 @@
-#include "app/frmStartUpLogic.h"
+#include "app/frmStartUp.h"
 #include "common/NEW_UTILS.h"
 #include "fixtures.h"
 #include "support/read_only.h"

@@ -233,6 +233,20 @@ TEST(BuildFolders, SuccessIsOneLineAndAnEmptySourceIsRefused)
     EXPECT_EQ(build(src + "/missing", out).rc, 1);
 }
 
+// Empty files left where databases were (by a killed writer) are replaced,
+// not opened.
+TEST(BuildFolders, EmptyFilesInPlaceOfTheDatabasesAreReplaced)
+{
+    QTemporaryDir s, o;
+    const std::string src = s.path().toStdString(), out = o.path().toStdString();
+    partsSource(src, {"A,1,N,D,Y,CLEAR,"});
+    for (const char* name : {"/Fnlx.mdb", "/SHOP.mdb", "/SHOP.mdb-journal"}) writeFile(out + name, {});
+    const BuildRun r = build(src, out);
+    EXPECT_EQ(r.rc, 0) << r.err;
+    EXPECT_EQ(snapshot(out).at("SHOP.mdb").at("PARTS").size(), 1u);
+    EXPECT_FALSE(fs::exists(out + "/SHOP.mdb-journal"));
+}
+
 // A file-size limit stands for a full disk: the build fails, says so, and the
 // previous databases stay.
 TEST(BuildFolders, AFullDiskLeavesThePreviousDatabases)

@@ -134,17 +134,18 @@ TEST_F(StoreTest, HiddenSubScreenColumnExpandsItsOwnTable)
     EXPECT_EQ(recall("CATALOG PARTS", "DOOR A"), doorA());
 }
 
-// A sub-screen column naming the item's own table nests the item in itself:
-// the reading stops at the last delimiter level with a report, not at the
-// end of the stack.
-TEST_F(StoreTest, ASubScreenNamingItsOwnTableEndsAtTheLastDelimiterLevel)
+// A sub-screen column naming the item's own table would nest the item in
+// itself: the reading stops at the repeat with a report, not at the end of
+// the stack, and the item's own fields are read.
+TEST_F(StoreTest, ASubScreenNamingItsOwnTableStopsAtTheRepeat)
 {
     ASSERT_TRUE(store(doorA()));
     data->execute("UPDATE \"CATALOG PARTS\" SET \"SCREEN NAME=PART OPTIONS\" = 'CATALOG PARTS'");
     const std::string text = recall("CATALOG PARTS", "DOOR A");
     EXPECT_EQ(text.substr(0, 21), "CATALOG PARTS\\DOOR A" + F);
-    EXPECT_NE(text.find("\xFE"), std::string::npos);   // the deepest level, chr(254), was reached
-    EXPECT_NE(errors().find("nest deeper than a record holds"), std::string::npos) << errors();
+    EXPECT_NE(text.find("Door A"), std::string::npos);
+    EXPECT_EQ(text.find("\xFC"), std::string::npos);   // no third level
+    EXPECT_NE(errors().find("contains itself"), std::string::npos) << errors();
 }
 
 TEST_F(StoreTest, ShiftedDelimitersAreStoredAtTheTopLevelAndTheCallersTextIsKept)

@@ -624,3 +624,54 @@ TEST_F(StickMoves, OutlineSidesAndStickSidesSwap)
 }
 
 }  // namespace
+
+namespace {
+
+class BadInput : public enginetest::EngineTest {};
+
+TEST_F(BadInput, DegenerateOutlinesAndNumbersGiveVbErrorsOrSentinels)
+{
+    using namespace frame_state;
+    LongList x(0, 100), y(0, 100), z(0, 100);
+    double dx = 5, dy = 5;
+    OUTLINE_DIRECTION_AT(1, 0, 0, x, y, 0, dx, dy, -1);   // no points: no direction
+    EXPECT_EQ(dx, 0);
+    EXPECT_EQ(dy, 0);
+    x(1) = 100;
+    y(1) = 100;
+    OUTLINE_DIRECTION_AT(-1, 0, 0, x, y, 1, dx, dy, -1);   // one point: to the empty slot after it
+    EXPECT_TRUE(std::isfinite(dx) && std::isfinite(dy));
+    std::int32_t n = 0;
+    EXPECT_EQ(testsupport::errorOf([&] { GENERATE_STICK_OUTLINE(x, y, z, n, 500, 0, 1, 2, 2, 0, 1); }), 5);
+    // Zero-length side: the outline collapses onto the point, nothing undefined.
+    x(2) = 100;
+    y(2) = 100;
+    GENERATE_STICK_OUTLINE(x, y, z, n, 500, 0, 2, 2, 2, 0, 1);
+    EXPECT_EQ(n, 4);
+    // A ray against an empty list.
+    std::int32_t k = 0, hx = 999999999, hy = 0;
+    double d = 0;
+    VBGEOUT1::INTERSECT_RAY_WITH_POINT_LIST(0, 0, 1, 0, 0, 0, k, hx, hy, d, 0, 0, 0, x, y, z, 0, 0, 0, 0);
+    EXPECT_EQ(d, -1);
+    EXPECT_EQ(hx, 999999999);
+    // Stick numbers beyond the tables raise error 9.
+    EXPECT_EQ(testsupport::errorOf([&] { VBFRMPRT::SET_VEC(StickCapacity() + 1, x, y, z); }), 9);
+    EXPECT_EQ(testsupport::errorOf([] { VBGEOUTE::UPDATE_STICK_EXTENTS(-1); }), 9);
+    // Coordinates near the 32-bit limit: a move past it is error 6.
+    StickOutlineX(2, 1) = 2147483000;
+    StickOutlineX(2, 100) = 4;
+    StickAttributeTable(2, STK_NL) = 2;
+    StickAttributeTable(2, STK_NR) = 2;
+    EXPECT_EQ(testsupport::errorOf([] { VBGEOUTE::MOVE_STICK_BY(2, 100000, 0, 0); }), 6);
+    // A zero-length segment against a line: the parallel sentinel.
+    std::int32_t ix = 0, iy = 0;
+    double t1 = 0, t2 = 0;
+    LINE_INTERSECTION(5, 5, 5, 5, 0, 1000, 100, 1100, ix, iy, t1, t2);
+    EXPECT_EQ(ix, 999999999);
+    // A radius-0 arc (three equal points) is no circle at all.
+    double cx = 0, cy = 0, r = 0;
+    CIRCLE_THROUGH_POINTS(100, 100, 100, 100, 100, 100, cx, cy, r);
+    EXPECT_TRUE(std::isfinite(r));
+}
+
+}  // namespace

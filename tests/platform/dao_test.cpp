@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+
 #include <QTemporaryDir>
 
 #include <filesystem>
@@ -1132,6 +1134,31 @@ TEST_F(DaoTest, CompactionKeepsDataAndTheDatabaseUsable)
     EXPECT_EQ(copy->tableDef("Items").indexes.size(), 3u);
     for (const auto& entry : std::filesystem::directory_iterator(dir.path().toStdString()))
         EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
+}
+
+}  // namespace
+
+namespace {
+
+// A column's default written under a comma-decimal locale still reads back as
+// the number it was (the literal in the table's SQL keeps its decimal point).
+TEST_F(DaoTest, RealDefaultsDoNotFollowTheProcessLocale)
+{
+    const std::string before = std::setlocale(LC_NUMERIC, nullptr);
+    ASSERT_NE(std::setlocale(LC_NUMERIC, "de_DE.UTF-8"), nullptr) << "scripts/setup makes this locale";
+    TableDef def;
+    def.name = "Defaults";
+    for (const double v : {2.5, -0.125, 1e-7, 0.1 + 0.2}) {
+        FieldDef f = field("F" + std::to_string(def.fields.size()), FieldType::Double);
+        f.defaultValue = Value(v);
+        def.fields.push_back(f);
+    }
+    db->createTable(def);
+    const TableDef back = db->tableDef("Defaults");
+    std::setlocale(LC_NUMERIC, before.c_str());
+    ASSERT_EQ(back.fields.size(), def.fields.size());
+    for (std::size_t i = 0; i < def.fields.size(); ++i)
+        EXPECT_EQ(back.fields[i].defaultValue.toDouble(), def.fields[i].defaultValue.toDouble()) << i;
 }
 
 }  // namespace

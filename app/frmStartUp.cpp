@@ -1,4 +1,4 @@
-#include "app/frmStartUpLogic.h"
+#include "app/frmStartUp.h"
 
 #include "catalog/partdata/FLDATUTILS.h"
 #include "common/NEW_UTILS.h"

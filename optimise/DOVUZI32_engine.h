@@ -1,0 +1,123 @@
+// The file-driven linear (stick) cutting optimiser behind the window
+// DOVUZI32: it reads "DOVUZI.STK" (stock rows, then cut rows), builds the
+// plan pattern by pattern in up to three passes, improves the chosen pass
+// stick by stick and writes "DOVUZI.CUT" (one line per pattern) and
+// "DOVUZI.YLD" (the yield of each); "PATTERNS.DAT" holds its working data
+// and "SETTING.INI" two search-time limits.  Every file lies in the data
+// folder (opened by bare name through the shared file registry).
+//
+// Lengths inside are whole numbers of 1/64 inch; piece lists are packed
+// texts (2-character numbers chr(v \ 250) chr(v mod 250), one character per
+// quantity) as the shared packed-text searches expect them.  Every loop whose
+// end depends on the data has an upper bound; a search that reaches it keeps
+// the best plan it has.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace optimise {
+
+class DOVUZI32Engine {
+public:
+    // ---- the component's operations ------------------------------------------------
+    void prologue_DOVUZI32();
+    void epilogue_DOVUZI32() {}
+    void INIT_LINEAR_SETTINGS();
+    void OPTIMIZE_LINEAR_DATA();
+    void AVERAGE_PIECE_LENGTH();
+    void READ_STOCK_AND_CUT_LISTS();
+    void WRITE_PROBLEM_HEADER();
+    void ENUMERATE_CANDIDATE_PATTERNS();
+    void EXTEND_PATTERN(std::int32_t a, std::int32_t b, std::int32_t c, const std::string& p, std::int32_t d);
+    void GENERATE_PATTERN_PASSES(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d);
+    void RECALL_PROBLEM_DATA();
+    void WRITE_CUTTING_RESULTS(std::int32_t pass);
+    void IMPROVE_PATTERN_DROPS();
+    void COMPUTE_PATTERN_DROPS();
+    void BUILD_BEST_PATTERN(std::int32_t L, double& Y, double& W, std::string& P, std::int32_t& R, std::int32_t s);
+    void FIT_PIECES_TO_LENGTH(std::int32_t A, std::int32_t& U, std::int32_t& r, std::string& X);
+    void SCORE_PATTERN(const std::string& X, std::int32_t r, double& y, double& w, std::int32_t L);
+    void TAKE_PATTERN_PIECES(const std::string& X, std::int32_t r, std::int32_t permanent);
+    void MAX_PATTERN_REPEAT(const std::string& X, std::int32_t& r);
+    std::int32_t BEST_SINGLE_PIECE(std::int32_t e);
+    std::string CANDIDATE_AT(std::int32_t n) const;
+
+    // The progress bar (the shared progress window unless replaced); the clock of the search timing
+    // (seconds).  Both may be replaced (tests).
+    std::function<void(int)> progress;
+    std::function<double()> clock;
+
+    // ---- settings and constants ------------------------------------------------------
+    double FAST_SEARCH_SECONDS = 0, SLOW_SEARCH_SECONDS = 0, TARGET_YIELD = 0.99, GOOD_PASS_YIELD = 0.97;
+    double EXTRA_STOCK_PENALTY = 0.01, REMNANT_CREDIT = 0.2, STOCK_LENGTH_WEIGHT = 0.5, REPEAT_BONUS = 0.01;
+    std::int32_t MAX_CANDIDATE_PIECES = 6, PASS_LIMIT_COUNTER = 1;
+    std::int32_t STATUS_NO_RESULT = 5, STATUS_NO_STOCK = 0, RUN_STATUS = 0;
+    std::string JOB_NAME;
+
+    // ---- files -----------------------------------------------------------------------
+    std::string STOCK_FILE_NAME = "DOVUZI.STK", CUT_FILE_NAME = "DOVUZI.CUT", YIELD_FILE_NAME = "DOVUZI.YLD";
+    std::int32_t INPUT_FILE = 0, PATTERN_FILE = 0, YIELD_FILE = 0;
+    std::int32_t PATTERN_DATA_START = 0;
+    std::vector<std::int32_t> PASS_BLOCK_POSITION = std::vector<std::int32_t>(5, 0);
+
+    // ---- stock list --------------------------------------------------------------------
+    std::vector<std::int32_t> STOCK_LENGTHS, STOCK_QUANTITIES;
+    std::vector<double> STOCK_PRIORITY;
+    std::string STOCK_IDS, STOCK_TEXTS;
+    std::int32_t STOCK_COUNT = 0, BASE_STOCK_COUNT = 0, SAW_KERF = 0, BATCH_SIZE = 0, LONGEST_STOCK = 0;
+
+    // ---- piece list ---------------------------------------------------------------------
+    std::string PIECE_LENGTHS, PIECE_QUANTITIES, PIECE_SERIALS, PIECE_ROWS;
+    std::int32_t PIECE_ENTRY_COUNT = 0, AVERAGE_LENGTH = 0, TOTAL_PIECE_COUNT = 0, SHORTEST_PIECE = 0;
+    bool HAS_CUTTABLE_PIECE = false, TOO_LONG_WARNED = false, PROBLEM_TOO_BIG = false;
+    std::int32_t PIECE_SERIAL_COUNTER = 0;
+
+    // ---- candidates ----------------------------------------------------------------------
+    std::string CANDIDATE_PATTERNS, CANDIDATE_LENGTHS, CANDIDATE_REPEATS;
+    bool CANDIDATE_OVERFLOW = false;
+
+    // ---- passes ----------------------------------------------------------------------------
+    std::vector<double> PASS_SCORE = std::vector<double>(5, 0.0), PASS_YIELD = std::vector<double>(5, 0.0);
+    std::vector<std::int32_t> PASS_REMNANT_STICKS = std::vector<std::int32_t>(5, 0);
+    std::vector<std::int32_t> PASS_EXTRA_STOCK_STICKS = std::vector<std::int32_t>(5, 0);
+    std::vector<std::int32_t> PASS_PATTERN_COUNT = std::vector<std::int32_t>(5, 0);
+    std::int32_t MIN_REMNANT = 768, CHOSEN_PASS = 0;
+    std::int32_t REMNANT_ALLOWANCE = 0, LATE_MIN_REMNANT = 0;
+    std::int32_t START_REMNANT_ALLOWANCE = 0, START_LATE_MIN_REMNANT = 0, START_MIN_REMNANT = 0;
+
+    // ---- pattern search -----------------------------------------------------------------------
+    std::int32_t PASS = 1, PROGRESS_VALUE = 0, STOCK_STICKS_LEFT = 0, SEARCH_ROUND = 1, START_RULE = 2;
+    std::int32_t PATTERN_STICKS = 0, CURRENT_STOCK_LENGTH = 0;
+    std::string REPEAT_UNDO_LOG;
+
+    // ---- result patterns ------------------------------------------------------------------------
+    std::int32_t PATTERN_COUNT = 0;
+    std::string PATTERN_LIST, PATTERN_STOCKS, PATTERN_SCORES;
+    std::vector<std::int32_t> PATTERN_USED, PATTERN_DROP;
+
+    // ---- packed numbers ----------------------------------------------------------------------------
+    static std::string two(std::int32_t v);                       // 2-character number
+    static std::int32_t two(const std::string& text, std::size_t pos);   // read at 1-based pos
+    std::int32_t pieceLength(std::int32_t e) const;
+    std::int32_t pieceQuantity(std::int32_t e) const;
+    void setPieceQuantity(std::int32_t e, std::int32_t q);
+
+private:
+    std::int32_t firstWithQuantity(std::int32_t from) const;
+    std::int32_t largestQuantity() const;
+    std::int32_t longestStock() const;
+    void firstPiece(std::int32_t e, std::int32_t L, double& best, std::string& P, std::int32_t& R, double& W,
+                    std::int32_t cap, bool& done);
+    void undoTentative(const std::string& quantities);
+    double now() const;
+    void showProgress(int value);
+    int fitDepth_ = 0;
+};
+
+// The number format "#.000" (three decimals, no digit before the point below 1).
+std::string threeDecimals(double value);
+
+}  // namespace optimise
