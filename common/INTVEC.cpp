@@ -10,8 +10,8 @@ namespace INTVEC {
 
 namespace {
 
-// Handed to the optimiser library's dimension routine by the original; kept
-// for the record's owner, nothing reads it.
+// The record the optimiser library's dimension routine is handed; kept for
+// the record's owner, nothing reads it.
 std::array<unsigned char, 128> g_IntVecDimRecord{};
 IntVector g_swap1, g_swap2;
 std::string g_scratch;

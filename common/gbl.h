@@ -1,5 +1,5 @@
-// The program's public state, shared by every subsystem (the original kept
-// these as public variables of its modules).  One instance each.
+// The program's public state, shared by every subsystem: the public
+// variables of its modules.  One instance each.
 #pragma once
 
 #include <cstdint>

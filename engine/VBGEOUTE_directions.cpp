@@ -285,10 +285,9 @@ void GENERATE_STICK_OUTLINE(LongList& vx, LongList& vy, LongList& vz, std::int32
     for (std::int32_t j = 1; j <= n; ++j)
         if (vx(j) < 0 && 2 * n - j - 1 >= 1) vx(2 * n - j - 1) = -static_cast<std::int32_t>(ax(vx, 2 * n - j - 1));
     VBGEOUT1::WRAP_POINT_LIST(vx, vy, npts);
+    VBGEOUT1::CLEAN_UP_STICK_OUTLINE(vx, vy, vz, npts, nsOut, nlOut, nrOut);
     vx(100) = npts;
     if (mode == 2) REVERSE_OUTLINE_WITH_ENDS(vx, vy, npts, nlOut, nrOut);
-    (void)nsOut;
-    (void)vz;
 }
 
 }  // namespace VBGEOUTE

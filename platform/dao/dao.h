@@ -1,5 +1,5 @@
 // The database layer: DAO-style databases, table definitions and recordsets
-// over SQLite files that keep the original file names ("Fnlx.mdb", ...).
+// over SQLite files that keep the system's database file names ("Fnlx.mdb", ...).
 //
 // Text compares and sorts as Jet did: case-insensitively under Windows-1252
 // folding, punctuation before digits before letters.  Text and memo values

@@ -12,7 +12,7 @@ class QString;
 
 namespace vb {
 
-// A runtime error as the original raised it: number, description, source.
+// A runtime error as the language raises it: number, description, source.
 class Error : public std::runtime_error {
 public:
     Error(int number, std::string description = {}, std::string source = {});

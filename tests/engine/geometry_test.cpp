@@ -338,16 +338,20 @@ TEST_F(StickOutlines, OutlinesFromOneSide)
         EXPECT_EQ(x(i + 1), ex[i]) << i + 1;
         EXPECT_EQ(y(i + 1), ey[i]) << i + 1;
     }
-    // Three collinear points: the corner lies at the offset of the middle point.
+    // Three collinear points: the corner lies at the offset of the middle
+    // point, and the clean-up removes both middle points.
     LongList cx = points({{1, 20000}, {5000, 20000}, {10000, 20000}}), cy = ys({{1, 20000}, {5000, 20000}, {10000, 20000}});
     GENERATE_STICK_OUTLINE(cx, cy, z, n, 500, 0, 3, 2, 2, 0, 1);
-    EXPECT_EQ(n, 6);
-    EXPECT_EQ(cx(5), 5000);
-    EXPECT_EQ(cy(5), 19500);
+    EXPECT_EQ(n, 4);
+    EXPECT_EQ(cx(2), 10000);
+    EXPECT_EQ(cx(4), 1);
+    EXPECT_EQ(cy(4), 19500);
+    EXPECT_EQ(cx(100), 4);
     // An L-shaped side: the inner corner is where the offsets meet.
     LongList lx = points({{1000, 10000}, {10000, 10000}, {10000, 1000}}),
              ly = ys({{1000, 10000}, {10000, 10000}, {10000, 1000}});
     GENERATE_STICK_OUTLINE(lx, ly, z, n, 500, 0, 3, 2, 2, 0, 1);
+    EXPECT_EQ(n, 6);
     EXPECT_EQ(lx(5), 9500);
     EXPECT_EQ(ly(5), 9500);
 }
@@ -672,6 +676,46 @@ TEST_F(BadInput, DegenerateOutlinesAndNumbersGiveVbErrorsOrSentinels)
     double cx = 0, cy = 0, r = 0;
     CIRCLE_THROUGH_POINTS(100, 100, 100, 100, 100, 100, cx, cy, r);
     EXPECT_TRUE(std::isfinite(r));
+}
+
+}  // namespace
+
+namespace {
+
+class CleanUp : public enginetest::EngineTest {};
+
+TEST_F(CleanUp, OutlinesLoseRepeatsAndStraightRuns)
+{
+    LongList z(0, 100);
+    // Four points with two-point ends: untouched, not even wrapped.
+    LongList x = coords({{1, 5}, {9, 5}, {9, 1}, {1, 1}}, true), y = coords({{1, 5}, {9, 5}, {9, 1}, {1, 1}}, false);
+    std::int32_t n = 4, s = 2, nl = 2, nr = 2;
+    VBGEOUT1::CLEAN_UP_STICK_OUTLINE(x, y, z, n, s, nl, nr);
+    EXPECT_EQ(n, 4);
+    EXPECT_EQ(x(0), 0);
+    // A side of three points in line loses its middle point and the opposite one.
+    LongList sx = coords({{0, 1000}, {5000, 1000}, {10000, 1000}, {10000, 0}, {5000, 0}, {0, 0}}, true);
+    LongList sy = coords({{0, 1000}, {5000, 1000}, {10000, 1000}, {10000, 0}, {5000, 0}, {0, 0}}, false);
+    n = 6, s = 3, nl = 2, nr = 2;
+    VBGEOUT1::CLEAN_UP_STICK_OUTLINE(sx, sy, z, n, s, nl, nr);
+    EXPECT_EQ(n, 4);
+    EXPECT_EQ(s, 2);
+    EXPECT_EQ(sx(2), 10000);
+    EXPECT_EQ(sx(4), 0);
+    EXPECT_EQ(sx(5), sx(1));   // wrapped
+    // A ring whose last point repeats its first is cut before it.
+    LongList rx = coords({{0, 0}, {0, 10000}, {10000, 10000}, {10000, 0}, {20, 30}}, true);
+    LongList ry = coords({{0, 0}, {0, 10000}, {10000, 10000}, {10000, 0}, {20, 30}}, false);
+    n = 5, s = 5, nl = 0, nr = 0;
+    VBGEOUT1::CLEAN_UP_STICK_OUTLINE(rx, ry, z, n, s, nl, nr);
+    EXPECT_EQ(n, 4);
+    EXPECT_EQ(s, 4);
+    // An arc whose middle lies on its chord loses its mark.
+    LongList ax = coords({{-1, 0}, {5000, 0}, {10000, 0}, {10000, 10000}, {0, 10000}}, true);
+    LongList ay = coords({{-1, 0}, {5000, 0}, {10000, 0}, {10000, 10000}, {0, 10000}}, false);
+    n = 5, s = 5, nl = 0, nr = 0;
+    VBGEOUT1::CLEAN_UP_STICK_OUTLINE(ax, ay, z, n, s, nl, nr);
+    EXPECT_GE(ax(1), 0);
 }
 
 }  // namespace
