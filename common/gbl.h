@@ -95,4 +95,65 @@ inline std::string PricedPartList;                // price-part entries of the c
 inline bool SavingWindowItem = false;             // the item screen is storing a window item
 inline bool DirectOrderValidation = false;        // direct-order validation of the frame's doors is on
 
+
+// Every variable above back to its value at program start; kept beside them
+// so that a new variable is reset too (tests reset between cases with it).
+inline void resetState()
+{
+    EditionCode = "BRENTAX";
+    CbrentaxEdition = 0;
+    EditionOptionP = 0;
+    ReportBrandName = {};
+    RestartRequired = false;
+    FnlxDB = {};
+    DataDB = {};
+    MasterDbPath = {};
+    CatalogDbPath = {};
+    CatalogDbName = {};
+    PrinterLeftOffset = 0.0;
+    PrinterRightMargin = 0.0;
+    PrinterTopOffset = 0.0;
+    PrinterBottomMargin = 0.0;
+    NoPrinter = 0;
+    MetricMode = 0;
+    MetricFactor = 1.0;
+    FractionPrecision = 0.0;
+    DecimalInchMode = 0;
+    ModelUnitsPerInch = 10000;
+    ModelUnitsPerDisplayUnit = 10000.0;
+    DefaultDataFolder = {};
+    CurrentProject = {};
+    ProjectFolder = {};
+    QuickQuoteProject = false;
+    OrderListOpen = false;
+    CurrentOrderId = 0;
+    CurrentFrameSetId = 1;
+    InputStatus = 0;
+    FoundIndex = 0;
+    ActiveFormName = {};
+    MenuLeft = 0;
+    MenuTop = 0;
+    MenuSelectFirst = false;
+    BDValidationOn = false;
+    BDValidationRecordOnly = false;
+    DirectExportPartsValid = false;
+    FrameGlassThickness = 2500;
+    FrameSpliceData = {};
+    RoughOpeningFlag = false;
+    WindLoadAnalysis = {};
+    DeadLoadAnalysis = {};
+    DoorFabReportData = {};
+    FrameFabReportData = {};
+    FabRemarksData = {};
+    BrakeMetalList = {};
+    GlassFabPrinterData = {};
+    FabPrinterData = {};
+    WindowLocations = {};
+    SubmittalItemList = {};
+    SubmittalHeaderRecord = {};
+    PricedPartList = {};
+    SavingWindowItem = false;
+    DirectOrderValidation = false;
+}
+
 }  // namespace gbl

@@ -101,6 +101,16 @@ void REVERSE_OUTLINE_WITH_ENDS(LongList& vx, LongList& vy, std::int32_t n, std::
 void TRANSLATE_POINT_LISTS(std::string& list, std::int32_t dx, std::int32_t dy);
 void TRANSLATE_SEGMENT_LIST(std::string& list, std::int32_t dx, std::int32_t dy);
 
+// ---- outline measures and containment ---------------------------------------------------------
+std::int32_t POINT_WITHIN_OUTLINE_(LongList& x, LongList& y, const LongList& z, std::int32_t n, std::int32_t px,
+                                   std::int32_t py, std::int32_t pz);
+std::int32_t RAY_CROSSINGS_(std::int32_t px, std::int32_t py, LongList& x, LongList& y, std::int32_t n);
+void OUTLINE_EXTENTS(const LongList& x, const LongList& y, std::int32_t n, std::int32_t& xmax, std::int32_t& ymax,
+                     std::int32_t& xmin, std::int32_t& ymin);
+void OUTLINE_CENTROID(std::int32_t& cx, std::int32_t& cy, LongList& x, LongList& y, std::int32_t n);
+void PERIMETER_LENGTH(std::int32_t n, LongList& x, LongList& y, std::int32_t& length);
+void OUTLINE_AREA(LongList& x, LongList& y, std::int32_t n, double& area);
+
 // ---- joint and opening records --------------------------------------------------------------
 // Appends a joint of a shaped stick's end with another stick to
 // ShapedJointRecords and ShapedJointPoints (nothing for the excluded stick).

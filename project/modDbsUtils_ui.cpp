@@ -29,6 +29,18 @@ void BuildColorCombo(QComboBox* combo)
     }
 }
 
+bool SelectComboItem(QComboBox* combo, const std::string& text, std::int16_t& keepSelection)
+{
+    for (int i = 0; i < combo->count(); ++i) {
+        if (vb::equalsNoCase(vb::fromQString(combo->itemText(i)), text)) {
+            combo->setCurrentIndex(i);
+            return true;
+        }
+    }
+    if (!keepSelection && combo->count() > 0) combo->setCurrentIndex(0);
+    return false;
+}
+
 int ImagePicture::heightTwips() const { return ui::pixelsToTwips(m_image.height()); }
 
 void ImagePicture::line(int x1, int y1, int x2, int y2, std::int32_t color)

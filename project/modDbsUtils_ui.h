@@ -14,6 +14,11 @@ namespace modDbsUtils {
 // data: the key; a heading cannot be chosen; swatches of the colours).
 void BuildColorCombo(QComboBox* combo);
 
+// Selects the first entry whose text equals `text` without regard to case
+// and returns true; otherwise selects the first entry unless keepSelection
+// is set (when the combo has entries) and returns false.
+bool SelectComboItem(QComboBox* combo, const std::string& text, std::int16_t& keepSelection);
+
 // A printer-data preview on an image (a picture box's surface).
 class ImagePicture : public PictureSurface {
 public:

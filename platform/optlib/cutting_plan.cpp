@@ -573,6 +573,7 @@ bool better(const Plan& a, const Plan& b) {
 bool everyPieceFits(const Context& c) {
     for (int i = 0; i < c.n; ++i) {
         if (c.problem.pieces[static_cast<std::size_t>(i)].quantity <= 0) continue;
+        if (c.problem.pieces[static_cast<std::size_t>(i)].length <= 0) return false;
         bool ok = false;
         for (int s = 0; s < c.k && !ok; ++s) ok = c.usable(s) && c.problem.pieces[static_cast<std::size_t>(i)].length <= c.problem.stocks[static_cast<std::size_t>(s)].length;
         if (!ok) return false;
@@ -646,6 +647,7 @@ Plan patternGreedy(const Context& c, Builder b) {
             std::int64_t used = 0;
             for (int i : order) {
                 const std::int64_t w = c.weight(i, s);
+                if (b.demand[static_cast<std::size_t>(i)] <= 0 || w <= 0) continue;
                 const std::int64_t cp = std::min(b.demand[static_cast<std::size_t>(i)], room / w);
                 if (cp <= 0) continue;
                 col.a.emplace_back(i, static_cast<int>(cp));
@@ -698,6 +700,7 @@ Plan fullestBars(const Context& c, Builder b, bool longestFirst) {
             std::vector<Part> parts;
             for (int i : order) {
                 const std::int64_t w = c.weight(i, s);
+                if (b.demand[static_cast<std::size_t>(i)] <= 0 || w <= 0) continue;
                 std::int64_t bound = std::min(b.demand[static_cast<std::size_t>(i)] - (i == head ? 1 : 0), room / w);
                 for (std::int64_t k = 1; bound > 0; k *= 2) {
                     const std::int64_t take = std::min(k, bound);

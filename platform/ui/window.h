@@ -24,13 +24,13 @@ template <class Derived, class Base = QWidget>
 class Window : public Base {
 public:
     // The loaded instance, or nullptr.
-    static Derived* instance() { return s_instance; }
+    static Derived* instance() { return static_cast<Derived*>(s_instance); }
 
     // The loaded instance, created first when there is none.
     static Derived* Load()
     {
         if (!s_instance) new Derived();
-        return s_instance;
+        return instance();
     }
 
     // Loads the window (as a child window of the main window when there is
@@ -43,7 +43,7 @@ public:
         }
         if (QWidget* frame = s_instance->parentWidget()) frame->show();
         s_instance->show();
-        return s_instance;
+        return instance();
     }
 
     ~Window() override { unload(); }
@@ -58,7 +58,8 @@ protected:
     {
         this->setObjectName(name);
         this->setAttribute(Qt::WA_DeleteOnClose);
-        s_instance = static_cast<Derived*>(this);
+        // Kept as the base: the derived part is not built yet here.
+        s_instance = this;
         registerWindow(m_name, this);
     }
 
@@ -78,7 +79,7 @@ protected:
     }
 
 private:
-    inline static Derived* s_instance = nullptr;
+    inline static Window* s_instance = nullptr;
     const char* m_name;
 };
 

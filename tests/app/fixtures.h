@@ -9,6 +9,8 @@
 #include "platform/settings/settings.h"
 #include "platform/ui/ui.h"
 #include "support/catalog_tables.h"
+#include "support/program_state.h"
+#include "support/qt_app.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -21,17 +23,7 @@
 
 namespace fixtures {
 
-inline QApplication& application()
-{
-    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) return *app;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "test_app";
-    static char* argv[] = {name, nullptr};
-    // Never destroyed: tearing Qt down among other static objects at exit crashes.
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
+using testsupport::application;
 
 // The bytes of an edition file: code at byte 513, option at byte 1302.
 inline std::string editionBytes(const std::string& code, char option = ' ', std::size_t size = 5000)
@@ -118,25 +110,6 @@ struct DataFolder {
 };
 
 // Resets the program state the shell tests change.
-inline void resetState()
-{
-    NEW_UTILS::closeAllFiles();
-    gbl::EditionCode = "BRENTAX";
-    gbl::CbrentaxEdition = 0;
-    gbl::EditionOptionP = 0;
-    gbl::ReportBrandName.clear();
-    gbl::MetricMode = 0;
-    gbl::MetricFactor = 1.0;
-    gbl::FractionPrecision = 0.0;
-    gbl::DecimalInchMode = 0;
-    gbl::CurrentProject.clear();
-    gbl::ProjectFolder.clear();
-    gbl::QuickQuoteProject = false;
-    gbl::BDValidationOn = false;
-    gbl::BDValidationRecordOnly = false;
-    gbl::CatalogDbPath.clear();
-    gbl::CatalogDbName.clear();
-    gbl::RestartRequired = false;
-}
+inline void resetState() { testsupport::resetProgramState(); }
 
 }  // namespace fixtures

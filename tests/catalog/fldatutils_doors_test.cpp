@@ -5,6 +5,8 @@
 #include "catalog/partdata/FLDATUTILS_services.h"
 #include "platform/vb/vb.h"
 
+#include "support/markers.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -12,7 +14,7 @@
 
 namespace {
 
-std::string C(int code) { return std::string(1, static_cast<char>(code)); }
+using testsupport::C;
 const std::string F = C(250);
 
 // A door record of 'count' chr(250)-ended fields, the given ones filled.

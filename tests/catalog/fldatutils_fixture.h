@@ -15,6 +15,7 @@
 #include "platform/seam.h"
 #include "platform/ui/ui.h"
 #include "support/catalog_tables.h"
+#include "support/markers.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -25,7 +26,7 @@
 
 namespace partdata_test {
 
-inline std::string C(int code) { return std::string(1, static_cast<char>(code)); }
+using testsupport::C;
 inline const std::string F = C(250);
 
 class CatalogFixture : public ::testing::Test {

@@ -1,12 +1,14 @@
 #include "catalog/partdata/FLDATUTILS.h"
 
+#include "support/markers.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 namespace {
 
-std::string C(int code) { return std::string(1, static_cast<char>(code)); }
+using testsupport::C;
 
 struct FormatCase {
     double value;

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/qt_app.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QListWidget>
@@ -20,14 +22,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-QApplication& app()
-{
-    static int argc = 1;
-    static char name[] = "test_catalog";
-    static char* argv[] = {name, nullptr};
-    if (!QCoreApplication::instance()) new QApplication(argc, argv);
-    return *static_cast<QApplication*>(QCoreApplication::instance());
-}
+QApplication& app() { return testsupport::application(); }
 
 void writeFile(const std::string& path, const std::vector<std::string>& lines)
 {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/ui/qt_backend.h"
+#include "support/qt_app.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -10,19 +11,8 @@ class QtAppEnvironment : public ::testing::Environment {
 public:
     void SetUp() override
     {
-        static int argc = 1;
-        static char name[] = "test_common_ui";
-        static char* argv[] = {name, nullptr};
-        if (!QApplication::instance()) m_app = new QApplication(argc, argv);
+        testsupport::application();
         ui::installQtBackend();
     }
-    void TearDown() override
-    {
-        ui::setBackend(nullptr);
-        delete m_app;
-        m_app = nullptr;
-    }
-
-private:
-    QApplication* m_app = nullptr;
+    void TearDown() override { ui::setBackend(nullptr); }
 };

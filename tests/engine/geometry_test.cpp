@@ -5,6 +5,7 @@
 #include "engine/VBFRMPRT.h"
 #include "engine/VBGEOUT1.h"
 #include "engine/VBGEOUTE.h"
+#include "engine/VBSTISUP.h"
 #include "engine/frame_state.h"
 #include "tests/support/vb_error.h"
 
@@ -716,6 +717,58 @@ TEST_F(CleanUp, OutlinesLoseRepeatsAndStraightRuns)
     n = 5, s = 5, nl = 0, nr = 0;
     VBGEOUT1::CLEAN_UP_STICK_OUTLINE(ax, ay, z, n, s, nl, nr);
     EXPECT_GE(ax(1), 0);
+}
+
+}  // namespace
+
+namespace {
+
+class Measures : public enginetest::EngineTest {};
+
+TEST_F(Measures, SquareMeasuresAndContainment)
+{
+    using namespace frame_state;
+    const std::initializer_list<std::pair<std::int32_t, std::int32_t>> square = {
+        {0, 0}, {0, 10000}, {10000, 10000}, {10000, 0}};
+    LongList x = coords(square, true), y = coords(square, false), z(0, 100);
+    double area = 0;
+    OUTLINE_AREA(x, y, 4, area);
+    EXPECT_DOUBLE_EQ(area, 100000000.0);
+    std::int32_t length = 0;
+    PERIMETER_LENGTH(4, x, y, length);
+    EXPECT_EQ(length, 40000);
+    std::int32_t cx = 0, cy = 0;
+    OUTLINE_CENTROID(cx, cy, x, y, 4);
+    EXPECT_EQ(cx, 5000);
+    EXPECT_EQ(cy, 5000);
+    std::int32_t xmax = 0, ymax = 0, xmin = 0, ymin = 0;
+    OUTLINE_EXTENTS(x, y, 4, xmax, ymax, xmin, ymin);
+    EXPECT_EQ(xmax, 10000);
+    EXPECT_EQ(ymin, 0);
+    FrameShapeCode = 0;
+    EXPECT_EQ(POINT_WITHIN_OUTLINE_(x, y, z, 4, 12000, 5000, 0), 0);
+    EXPECT_EQ(POINT_WITHIN_OUTLINE_(x, y, z, 4, 5000, 5000, 0), 1);
+    FrameShapeCode = 1;   // a shaped frame: the ray decides
+    EXPECT_EQ(POINT_WITHIN_OUTLINE_(x, y, z, 4, 5000, 5000, 0), 1);
+    EXPECT_EQ(RAY_CROSSINGS_(-5000, 5000, x, y, 4) % 2, 0);
+    // All points at one place: the centroid divides by zero.
+    LongList px = coords({{5, 5}, {5, 5}}, true), py = coords({{5, 5}, {5, 5}}, false);
+    EXPECT_EQ(testsupport::errorOf([&] { OUTLINE_CENTROID(cx, cy, px, py, 2); }), 11);
+    // A side of 19 across and 5,000 up adds the sum, not the diagonal.
+    LongList tx = coords({{0, 0}, {19, 5000}}, true), ty = coords({{0, 0}, {19, 5000}}, false);
+    PERIMETER_LENGTH(2, tx, ty, length);
+    EXPECT_EQ(length, 2 * 5019);
+    // An arc bulging upwards raises the top extent to the circle's top.
+    const std::initializer_list<std::pair<std::int32_t, std::int32_t>> dome = {
+        {-10000, 0}, {20000, 10000}, {30000, 0}};
+    LongList dx = coords(dome, true), dy = coords(dome, false);
+    VBGEOUT1::WRAP_POINT_LIST(dx, dy, 3);
+    OUTLINE_EXTENTS(dx, dy, 3, xmax, ymax, xmin, ymin);
+    EXPECT_EQ(ymax, 10000);
+    EXPECT_EQ(VBSTISUP::DOOR_FUNCTION_FLAG(0), 1);
+    EXPECT_EQ(VBSTISUP::DOOR_FUNCTION_FLAG(100), 2);
+    EXPECT_EQ(VBSTISUP::DOOR_FUNCTION_FLAG(150), 3);
+    EXPECT_EQ(VBSTISUP::DOOR_FUNCTION_FLAG(200), 4);
 }
 
 }  // namespace

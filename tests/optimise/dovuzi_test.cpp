@@ -5,6 +5,8 @@
 #include "platform/ui/ui.h"
 #include "support/temp_folder.h"
 
+#include "support/qt_app.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -21,13 +23,7 @@ namespace {
 
 using optimise::DOVUZI32Engine;
 
-QApplication& app() {
-    static int argc = 1;
-    static char name[] = "test_optimise";
-    static char* argv[] = {name, nullptr};
-    if (!QCoreApplication::instance()) new QApplication(argc, argv);
-    return *static_cast<QApplication*>(QCoreApplication::instance());
-}
+QApplication& app() { return testsupport::application(); }
 
 class DovuziTest : public testsupport::DataFolderTest {
 protected:

@@ -5,6 +5,8 @@
 #include "platform/ui/ui.h"
 #include "platform/ui/window.h"
 
+#include "support/qt_app.h"
+
 #include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -18,16 +20,7 @@
 
 namespace {
 
-QApplication& application()
-{
-    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) return *app;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "test_platform";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
-}
+using testsupport::application;
 
 // Acts on the modal dialog once it is up (polled, so it works whenever exec starts).
 void whenModal(std::function<void(QWidget*)> act)

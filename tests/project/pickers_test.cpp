@@ -6,6 +6,8 @@
 #include "project/frmInfill_ui.h"
 #include "project/modDbsUtils_ui.h"
 
+#include "support/qt_app.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QStandardItemModel>
@@ -14,14 +16,7 @@
 
 namespace {
 
-QApplication& app()
-{
-    static int argc = 1;
-    static char name[] = "test_project";
-    static char* argv[] = {name, nullptr};
-    if (!QCoreApplication::instance()) new QApplication(argc, argv);
-    return *static_cast<QApplication*>(QCoreApplication::instance());
-}
+QApplication& app() { return testsupport::application(); }
 
 QTreeWidgetItem* itemWithKey(QTreeWidget* tree, const QString& key)
 {
@@ -74,6 +69,24 @@ TEST(DesignStyleList, TwentySevenStylesInOrderWithTheirOwnPunctuation)
     EXPECT_FALSE(w.isVisible());
     w.close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST(ComboSelection, ByTextWithoutRegardToCase)
+{
+    app();
+    QComboBox combo;
+    std::int16_t keep = 0;
+    EXPECT_FALSE(modDbsUtils::SelectComboItem(&combo, "x", keep));   // empty: nothing selected
+    combo.addItems({"Alpha", "Beta", "Gamma"});
+    combo.setCurrentIndex(2);
+    EXPECT_TRUE(modDbsUtils::SelectComboItem(&combo, "bETA", keep));
+    EXPECT_EQ(combo.currentIndex(), 1);
+    EXPECT_FALSE(modDbsUtils::SelectComboItem(&combo, "Delta", keep));
+    EXPECT_EQ(combo.currentIndex(), 0);
+    combo.setCurrentIndex(2);
+    keep = -1;
+    EXPECT_FALSE(modDbsUtils::SelectComboItem(&combo, "Delta", keep));
+    EXPECT_EQ(combo.currentIndex(), 2);
 }
 
 class PictureAndCombo : public testsupport::ProjectTest {};

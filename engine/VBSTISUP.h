@@ -1,0 +1,20 @@
+// Arcs, cuts and stops of sticks: the quick containment test.
+#pragma once
+
+#include "platform/vb/array.h"
+
+#include <cstdint>
+
+namespace VBSTISUP {
+
+// 0 when (x, y) lies outside the bounding box of points first..n (absolute
+// x); 1 inside the box when those points hold no arc start and the frame is
+// rectangular; -1 otherwise (a full test is needed).
+void simple_check_within(std::int32_t x, std::int32_t y, std::int32_t z, const vb::Array<std::int32_t>& xs,
+                         const vb::Array<std::int32_t>& ys, const vb::Array<std::int32_t>& zs, std::int32_t n,
+                         std::int32_t first, std::int32_t& result);
+
+// 1 when 0 or less, 2 for 1..100, 3 for 101..199, 4 for 200 and above.
+std::int32_t DOOR_FUNCTION_FLAG(std::int32_t doorGroupOrId);
+
+}  // namespace VBSTISUP
