@@ -12,7 +12,6 @@
 #include <QTextEdit>
 
 namespace {
-frmPrblm* g_instance = nullptr;
 int tw(int twips) { return ui::twipsToPixels(twips); }
 }  // namespace
 
@@ -30,10 +29,8 @@ void MakeFormTopmost(QWidget* window)
 }
 }  // namespace modGblProcs
 
-frmPrblm::frmPrblm()
+frmPrblm::frmPrblm() : Window("frmPrblm")
 {
-    setObjectName("frmPrblm");
-    setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QString());
     setFixedSize(tw(6030), tw(3195));
     txtProbDesc = new QTextEdit(this);
@@ -50,41 +47,29 @@ frmPrblm::frmPrblm()
     OKButton->setDefault(true);
     OKButton->setGeometry(tw(2400), tw(2640), tw(1215), tw(375));
     connect(OKButton, &QPushButton::clicked, this, [this] { OKButton_Click(); });
-    g_instance = this;
-    ui::registerWindow("frmPrblm", this);
 }
 
 frmPrblm::~frmPrblm()
 {
-    if (g_instance == this) {
-        // Closed without Unload: the text lives only as long as the window.
-        ui::unregisterWindow("frmPrblm", this);
-        g_instance = nullptr;
-        modGblProcs::SetErrorReportText({});
-    }
+    // Closed without Unload: the text lives only as long as the window.
+    if (instance() == this) modGblProcs::SetErrorReportText({});
 }
 
 void frmPrblm::closeEvent(QCloseEvent* e)
 {
-    if (g_instance == this) {
-        ui::unregisterWindow("frmPrblm", this);
-        g_instance = nullptr;
-        modGblProcs::SetErrorReportText({});
-    }
-    e->accept();
+    if (instance() == this) modGblProcs::SetErrorReportText({});
+    Window::closeEvent(e);
 }
-
-frmPrblm* frmPrblm::instance() { return g_instance; }
 
 void frmPrblm::ShowReport()
 {
     bool fresh = false;
-    if (!g_instance) {
+    if (!instance()) {
         // A window loaded now starts with the entries reported since the last one closed.
-        new frmPrblm();
+        Load();
         fresh = true;
     }
-    frmPrblm* w = g_instance;
+    frmPrblm* w = instance();
     w->txtProbDesc->setPlainText(vb::toQString(modGblProcs::ErrorReportText()));
     if (fresh) {
         if (mainWindowLink::addChild(w)) {
@@ -115,11 +100,10 @@ void frmPrblm::Form_Activate()
 
 void frmPrblm::Unload()
 {
-    if (!g_instance) return;
-    frmPrblm* w = g_instance;
+    frmPrblm* w = instance();
+    if (!w) return;
     w->Tracer1.closing(reinterpret_cast<std::uintptr_t>(w));
-    ui::unregisterWindow("frmPrblm", w);
-    g_instance = nullptr;
+    w->unload();
     modGblProcs::SetErrorReportText({});
     QWidget* frame = w->parentWidget() ? w->parentWidget() : w;
     frame->hide();

@@ -3,16 +3,19 @@
 
 #include "common/TracerControl.h"
 
+#include "platform/ui/window.h"
+
 #include <QWidget>
 
 class QPushButton;
 class QTextEdit;
 
-class frmPrblm : public QWidget {
+class frmPrblm : public ui::Window<frmPrblm> {
     Q_OBJECT
+    friend class ui::Window<frmPrblm>;
+
 public:
     ~frmPrblm() override;
-    static frmPrblm* instance();
     // The error reporter's hook: loads the window when needed, shows the
     // accumulated text and brings the window to the front.
     static void ShowReport();
