@@ -3,10 +3,12 @@
 #include "common/gbl.h"
 #include "common/modGblProcs.h"
 #include "editor/GRAPHICSFR1_frame.h"
+#include "editor/GRAPHICSFR1_printerdata.h"
 #include "editor/frmColorSel.h"
 #include "platform/dao/dao.h"
 #include "platform/vb/vb.h"
 #include "project/modDbsUtils_services.h"
+#include "project/projectExplorer_services.h"
 
 #include <QRadioButton>
 
@@ -18,6 +20,8 @@ void registerServices()
     modDbsUtils::Services& records = modDbsUtils::services();
     records.editor = &GRAPHICSFR1::FrameValues;
     records.GET_FRAME_TOTALS = GRAPHICSFR1::GET_FRAME_TOTALS;
+    // The explorer's preview replays a stored frame's printer data.
+    projectExplorer::services().drawPrinterData = GRAPHICSFR1::DrawPrinterPreview;
 
     modGblProcs::services().selectColors = [](modGblProcs::ColorRequest& r) {
         frmColorSel w(static_cast<QWidget*>(nullptr));

@@ -11,6 +11,7 @@
 #include "project/modDbsUtils_frames.h"
 #include "project/modDbsUtils_projects.h"
 #include "project/modDbsUtils_ui.h"
+#include "project/projectExplorer_services.h"
 #include "project/project_state.h"
 
 #include <QComboBox>
@@ -571,7 +572,9 @@ void frmOpenProject::cmdPreviewFrame_Click()
     try {
         modDbsUtils::ImagePicture picture(image);
         float scale = 0;
-        modDbsUtils::DrawPrinterData(PreviewData, picture, scale);
+        const auto& draw = pe::services().drawPrinterData;
+        if (draw) draw(PreviewData, picture, scale);
+        else modDbsUtils::DrawPrinterData(PreviewData, picture, scale);
     } catch (const std::exception& e) {
         modGblProcs::ReportError(e, "frmOpenProject: cmdPreviewFrame_Click");
     }

@@ -1,4 +1,5 @@
 #include "project/projectExplorer.h"
+#include "project/projectExplorer_services.h"
 
 #include "common/VBGENIN.h"
 #include "common/gbl.h"
@@ -90,6 +91,12 @@ void runAll(dao::Database& db, const std::vector<std::pair<std::string, std::vec
 std::string slotKey(const char* word, int n) { return word + files::dataDir() + std::to_string(n); }
 
 }  // namespace
+
+Services& services()
+{
+    static Services s;
+    return s;
+}
 
 // ---- names and program databases ----------------------------------------------
 
