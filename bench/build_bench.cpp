@@ -7,6 +7,8 @@
 //                    SQLite's C interface with the JET collation registered
 #include "platform/dao/dao_internal.h"
 
+#include "bench_support.h"
+
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -28,23 +30,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct TempFolder {
-    fs::path path;
-    TempFolder()
-    {
-        std::string pattern = (fs::temp_directory_path() / "eq_build_bench_XXXXXX").string();
-        path = ::mkdtemp(pattern.data());
-    }
-    ~TempFolder()
-    {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-};
 
-TempFolder& folder()
+benchsupport::TempFolder& folder()
 {
-    static TempFolder f;
+    static benchsupport::TempFolder f("eq_build_bench");
     return f;
 }
 

@@ -26,6 +26,8 @@
 #include "platform/ui/ui.h"
 #include "support/catalog_tables.h"
 
+#include "bench_support.h"
+
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -47,19 +49,6 @@ const std::string R = "\xFF";
 const std::string T = "CATALOG PARTS";
 const std::vector<std::string> kWords = {"DOOR", "FRAME", "GLASS", "HINGE", "LOCK", "SEAL", "SILL", "HEAD"};
 
-struct TempFolder {
-    fs::path path;
-    TempFolder()
-    {
-        std::string pattern = (fs::temp_directory_path() / "eq_catalog_bench_XXXXXX").string();
-        path = ::mkdtemp(pattern.data());
-    }
-    ~TempFolder()
-    {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-};
 
 std::string keywordsOf(long i) { return kWords[i % 8] + "\\" + kWords[(i / 8) % 8] + "\\"; }
 
@@ -71,7 +60,7 @@ std::string itemRecord(long i, long o4)
 
 // A master and a catalog database as the shell opens them, in a fresh folder.
 struct Catalog {
-    TempFolder dir;
+    benchsupport::TempFolder dir{"eq_catalog_bench"};
     DatabasePtr master;
     DatabasePtr data;
     std::string path(const std::string& file) const { return (dir.path / file).string(); }

@@ -11,6 +11,8 @@
 #include "platform/dao/dao.h"
 #include "platform/dao/dao_internal.h"
 
+#include "bench_support.h"
+
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -25,23 +27,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct TempFolder {
-    fs::path path;
-    TempFolder()
-    {
-        std::string pattern = (fs::temp_directory_path() / "eq_dao_bench_XXXXXX").string();
-        path = ::mkdtemp(pattern.data());
-    }
-    ~TempFolder()
-    {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-};
 
-TempFolder& folder()
+benchsupport::TempFolder& folder()
 {
-    static TempFolder f;
+    static benchsupport::TempFolder f("eq_dao_bench");
     return f;
 }
 

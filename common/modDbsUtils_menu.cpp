@@ -20,6 +20,8 @@ void RunMenuResponse(const std::string& menuCode, QWidget* /*ownerWindow*/, cons
     g_calls.emplace_back(menuCode, keyword);
     // The developer's source merge tool hangs off the developer menu.
     if (menuCode == "200-1-0" && vb::UCase(keyword) == "OSMERGE") openWindow("PRINTFILE");
+    // The project explorer.
+    if (vb::UCase(keyword) == "OPENPROJECT") openWindow("frmOpenProject");
 }
 
 void RunCommonMenuAction(const std::string& action)

@@ -27,7 +27,9 @@ struct Catalog {
     std::shared_ptr<dao::Database> master, data;
     long runs = 0;
 
-    // Fresh files: every few hundred inputs, so the tables stay small.
+    // Fresh files every fifty inputs: rows that fuzzed records add beside
+    // other items pile up at one address, and a catalog of thousands of
+    // such rows reads and stores slowly enough to pass for a hang.
     void make()
     {
         master.reset();
@@ -116,7 +118,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     if (size > 8192) return 0;
     Catalog& c = catalog();
-    if (++c.runs % 500 == 0) c.make();
+    if (++c.runs % 50 == 0) c.make();
     c.ui->shownMessages.clear();
     c.ui->shownTitles.clear();
     c.ui->shownButtons.clear();
@@ -130,7 +132,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string first = recall(table, name, false);
         // A recall that reported a fault (a sub-screen nesting the item in
         // itself) has no round trip to keep.
-        if (!first.empty() && modGblProcs::ErrorReportText().empty() && store(first)) {
+        // Two items of one name (the name index allows them) read back as two
+        // records, and storing them writes both into the first: no round trip.
+        const bool oneItem = first.find("\xFF" + table + "\\") == std::string::npos;
+        if (!first.empty() && oneItem && modGblProcs::ErrorReportText().empty() && store(first)) {
             // The item's own fields, up to its sub-screen: sub-screen rows
             // are replaced by the address of the row found by their name, so
             // rows named after another item (as fuzzed records may hold) are
@@ -143,7 +148,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             FUZZ_CHECK(own(second) == own(first));
         }
     }
-    if (c.runs % 100 == 0) {
+    if (c.runs % 50 == 49) {
         FUZZ_CHECK(c.master->integrityCheck() == "ok");
         FUZZ_CHECK(c.data->integrityCheck() == "ok");
     }

@@ -4,6 +4,7 @@
 #include "project/modDbsUtils_frames.h"
 #include "project/frmOrderGenInfo_ui.h"
 #include "project/frmOrderList_ui.h"
+#include "project/frmOpenProject_ui.h"
 #include "project/project_state.h"
 #include "platform/ui/ui.h"
 
@@ -17,6 +18,8 @@ void registerServices()
     // general-information window, modal, for CurrentProject.
     ui::addWindow("frmOrderList", [](const std::string&) { ::frmOrderList::Show(); });
     ui::addWindow("frmOrderGenInfo", [](const std::string&) { ::frmOrderGenInfo::ShowModal(nullptr); });
+    // The project explorer, a child window of the main window.
+    ui::addWindow("frmOpenProject", [](const std::string&) { ::frmOpenProject::Show(); });
 }
 
 }  // namespace project

@@ -1051,9 +1051,7 @@ void Recordset::remove()
     ++d->version;
     if (d->isTable()) {
         d->at = Impl::At::Deleted;
-        d->ahead.clear();
-        d->aheadAll = false;
-        d->aheadBatch = 0;
+        d->clearAhead();
         d->seenStamp = d->tableStamp();
         return;
     }

@@ -151,6 +151,8 @@ struct Recordset::Impl {
     void tableSetBookmark(std::int64_t bm);
     void tableAfterWrite(EditMode was, std::int64_t rowid);
     void resetCursor();
+    void clearAhead();
+    bool inIndex(const std::vector<Value>& values) const;   // false: a row the ignore-nulls index leaves out
     std::string orderBy(bool forward) const;
     std::string nullFilter() const;
 };

@@ -217,12 +217,25 @@ void Recordset::Impl::setRow(Ahead&& row)
     seenStamp = tableStamp();
 }
 
-void Recordset::Impl::resetCursor()
+void Recordset::Impl::clearAhead()
 {
-    at = At::First;
     ahead.clear();
     aheadAll = false;
     aheadBatch = 0;
+}
+
+bool Recordset::Impl::inIndex(const std::vector<Value>& values) const
+{
+    // An index that ignores nulls leaves out rows whose key parts are all Null.
+    if (!ignoreNulls || keyFields.empty()) return true;
+    return std::any_of(keyFields.begin(), keyFields.end(),
+                       [&](int k) { return !values[static_cast<std::size_t>(k)].isNull(); });
+}
+
+void Recordset::Impl::resetCursor()
+{
+    at = At::First;
+    clearAhead();
     noMatch = false;
 }
 
@@ -234,16 +247,12 @@ void Recordset::Impl::tableSync()
     check();
     const std::uint64_t now = tableStamp();
     if (now == seenStamp) return;
-    ahead.clear();
-    aheadAll = false;
-    aheadBatch = 0;
+    clearAhead();
     seenStamp = now;
     if (at != At::Row) return;
     bool found = false;
     auto values = readBaseRow(atRowid, &found);
-    if (found && ignoreNulls && !keyFields.empty())
-        found = std::any_of(keyFields.begin(), keyFields.end(),
-                            [&](int k) { return !values[static_cast<std::size_t>(k)].isNull(); });
+    found = found && inIndex(values);
     if (found) setRow({atRowid, std::move(values)});
     else at = At::Deleted;
 }
@@ -301,9 +310,7 @@ void Recordset::Impl::tableMove(long n)
     std::vector<Ahead> got;
     if (at == At::Row || at == At::Deleted) got = fetchFrom(forward, atKeys, &atRowid, false, k);
     else if ((at == At::Bof && forward) || (at == At::Eof && !forward)) got = fetchFrom(forward, {}, nullptr, true, k);
-    ahead.clear();
-    aheadAll = false;
-    aheadBatch = 0;
+    clearAhead();
     if (static_cast<long>(got.size()) == k) setRow(std::move(got.back()));
     else at = forward ? At::Eof : At::Bof;
 }
@@ -346,9 +353,7 @@ long Recordset::Impl::tablePosition()
 
 void Recordset::Impl::tableSeek(SeekOp op, const std::vector<Value>& keys)
 {
-    ahead.clear();
-    aheadAll = false;
-    aheadBatch = 0;
+    clearAhead();
     std::vector<Ahead> got;
     switch (op) {
     case SeekOp::EQ: {
@@ -398,9 +403,7 @@ bool Recordset::Impl::tableFind(const std::string& criteria, const std::vector<V
         noMatch = true;
         return false;
     }
-    ahead.clear();
-    aheadAll = false;
-    aheadBatch = 0;
+    clearAhead();
     setRow(std::move(got.front()));
     noMatch = false;
     return true;
@@ -410,13 +413,9 @@ void Recordset::Impl::tableSetBookmark(std::int64_t bm)
 {
     bool found = false;
     auto values = readBaseRow(bm, &found);
-    if (found && ignoreNulls && !keyFields.empty())
-        found = std::any_of(keyFields.begin(), keyFields.end(),
-                            [&](int k) { return !values[static_cast<std::size_t>(k)].isNull(); });
+    found = found && inIndex(values);
     if (!found) raise(ErrInvalidBookmark, "Not a valid bookmark.");
-    ahead.clear();
-    aheadAll = false;
-    aheadBatch = 0;
+    clearAhead();
     setRow({bm, std::move(values)});
 }
 
@@ -424,15 +423,11 @@ void Recordset::Impl::tableSetBookmark(std::int64_t bm)
 // added row leaves the cursor where it was.
 void Recordset::Impl::tableAfterWrite(EditMode was, std::int64_t rowid)
 {
-    ahead.clear();
-    aheadAll = false;
-    aheadBatch = 0;
+    clearAhead();
     if (was == EditMode::Edit) {
         bool found = false;
         auto values = readBaseRow(rowid, &found);
-        if (found && ignoreNulls && !keyFields.empty())
-            found = std::any_of(keyFields.begin(), keyFields.end(),
-                                [&](int k) { return !values[static_cast<std::size_t>(k)].isNull(); });
+        found = found && inIndex(values);
         if (found) {
             setRow({rowid, std::move(values)});
             return;

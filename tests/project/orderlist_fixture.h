@@ -6,6 +6,7 @@
 #include "common/gbl.h"
 #include "common/modDbsUtils_menu.h"
 #include "common/modDbsUtils_prompt.h"
+#include "common/modGblProcs.h"
 #include "common/modDbsUtils_promptservices.h"
 #include "platform/seam.h"
 #include "platform/dao/dao.h"
@@ -91,6 +92,7 @@ protected:
                 return a;
             };
         modDbsUtils::ClearMenuResponses();
+        modGblProcs::SetErrorReportText({});
         project::calls().clear();
         master = dao::Database::create(path("Fnlx.mdb"));
         master->execute("CREATE TABLE ProjectPath (DefaultProjectPath TEXT(255))");
@@ -119,6 +121,7 @@ protected:
         gbl::OrderListOpen = false;
         promptGuard.reset();
         modDbsUtils::ClearMenuResponses();
+        modGblProcs::SetErrorReportText({});
         project::calls().clear();
         ui::setBackend(nullptr);
         settings::setStoreFile({});

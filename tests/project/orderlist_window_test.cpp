@@ -39,13 +39,18 @@ protected:
     // Runs f on the general-information window once it is shown.
     static void whenGenInfoShows(std::function<void(frmOrderGenInfo&)> f)
     {
-        auto tries = std::make_shared<int>(0);
-        auto poll = std::make_shared<std::function<void()>>();
-        *poll = [f, tries, poll] {
-            if (frmOrderGenInfo* w = frmOrderGenInfo::instance(); w && w->isVisible()) return f(*w);
-            if (++*tries < 200) QTimer::singleShot(10, *poll);
-        };
-        QTimer::singleShot(0, *poll);
+        auto* timer = new QTimer(QCoreApplication::instance());
+        timer->setInterval(10);
+        QObject::connect(timer, &QTimer::timeout, [timer, f, tries = 0]() mutable {
+            frmOrderGenInfo* w = frmOrderGenInfo::instance();
+            const bool shown = w && w->isVisible();
+            if (shown || ++tries > 200) {
+                timer->stop();
+                timer->deleteLater();
+            }
+            if (shown) f(*w);
+        });
+        timer->start();
     }
 };
 
