@@ -7,7 +7,12 @@
 #include "fuzz/fuzz_support.h"
 #include "platform/optlib/linear_optimizer.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <map>
+#include <utility>
+#include <vector>
 #include <string>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -33,29 +38,43 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const auto& p = problem.problem;
+    // Stock entries may share a length with different kerfs, and a pattern
+    // line names only the length: a line fits the entries whose kerf is at
+    // most the widest cut its pieces leave room for.  Those sets are nested,
+    // so handing out bars to the most demanding lines first, from the
+    // narrowest kerfs, finds an assignment whenever one exists.
     std::map<int, long long> cut;
-    std::map<std::int64_t, long long> barsOfLength;
+    std::map<std::int64_t, std::vector<std::pair<std::int64_t, long long>>> linesOfLength;  // widest kerf, bars
     for (const auto& line : read.lines) {
         FUZZ_CHECK(line.times >= 1 && !line.sizes.empty());
-        std::int64_t kerf = -1, used = 0;
-        for (const auto& s : p.stocks)
-            if (s.length == line.stockLength) kerf = s.kerf;
-        FUZZ_CHECK(kerf >= 0);
+        std::int64_t pieces = 0;
         for (int index : line.sizes) {
             FUZZ_CHECK(index >= 1 && index <= static_cast<int>(p.pieces.size()));
-            used += p.pieces[static_cast<std::size_t>(index - 1)].length;
+            pieces += p.pieces[static_cast<std::size_t>(index - 1)].length;
             cut[index - 1] += line.times;
         }
-        used += static_cast<std::int64_t>(line.sizes.size() - 1) * kerf;
-        FUZZ_CHECK(used <= line.stockLength);
-        barsOfLength[line.stockLength] += line.times;
+        FUZZ_CHECK(pieces <= line.stockLength);
+        const std::int64_t cuts = static_cast<std::int64_t>(line.sizes.size()) - 1;
+        const std::int64_t widest = cuts == 0 ? INT64_MAX : (line.stockLength - pieces) / cuts;
+        linesOfLength[line.stockLength].push_back({widest, line.times});
     }
     for (std::size_t i = 0; i < p.pieces.size(); ++i) FUZZ_CHECK(cut[static_cast<int>(i)] == p.pieces[i].quantity);
-    for (const auto& [length, bars] : barsOfLength) {
-        long long have = 0;
+    for (auto& [length, lines] : linesOfLength) {
+        std::vector<std::pair<std::int64_t, long long>> stock;  // kerf, bars left
         for (const auto& s : p.stocks)
-            if (s.length == length) have += s.quantity;
-        FUZZ_CHECK(bars <= have);
+            if (s.length == length) stock.push_back({s.kerf, s.quantity});
+        FUZZ_CHECK(!stock.empty());
+        std::sort(stock.begin(), stock.end());
+        std::sort(lines.begin(), lines.end());
+        for (auto [widest, bars] : lines) {
+            for (auto& [kerf, left] : stock) {
+                if (kerf > widest || bars == 0) break;
+                const long long take = std::min(bars, left);
+                left -= take;
+                bars -= take;
+            }
+            FUZZ_CHECK(bars == 0);
+        }
     }
     return 0;
 }
