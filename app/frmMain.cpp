@@ -1,12 +1,12 @@
 #include "app/frmMain.h"
 
-#include "common/modGblProcs.h"
 #include "catalog/partdata/FLDATUTILS.h"
 #include "catalog/store/catalogstore_services.h"
 #include "catalog/upkeep/modGblProcs_upkeep.h"
 #include "common/Module1_text.h"
 #include "common/VBGENIN.h"
 #include "common/gbl.h"
+#include "common/modGblProcs.h"
 #include "platform/dao/dao.h"
 #include "platform/files/files.h"
 #include "platform/vb/vb.h"
@@ -36,11 +36,17 @@ std::string reason(const std::exception& e)
     return text;
 }
 
-std::string prefix3(const std::string& edition) { return vb::UCase(edition.substr(0, std::min<std::size_t>(3, edition.size()))); }
+std::string prefix3(const std::string& edition)
+{
+    return vb::UCase(edition.substr(0, std::min<std::size_t>(3, edition.size())));
+}
 
-}  // namespace
+}   // namespace
 
-std::string VersionText() { return EQ_VERSION_TEXT; }
+std::string VersionText()
+{
+    return EQ_VERSION_TEXT;
+}
 
 std::string MainCaption(const std::string& editionCode, const std::string& version)
 {
@@ -53,7 +59,10 @@ std::string MainCaption(const std::string& editionCode, const std::string& versi
     return "eQUARRO" + five + editionCode + "  " + version + "   " + kUsa;
 }
 
-bool UsesOwnIcon(const std::string& editionCode) { return prefix3(editionCode) == "BRE"; }
+bool UsesOwnIcon(const std::string& editionCode)
+{
+    return prefix3(editionCode) == "BRE";
+}
 
 CatalogChoice ChooseCatalog(const std::string& dataFolder, const std::string& editionCode)
 {
@@ -69,7 +78,8 @@ CatalogChoice ChooseCatalog(const std::string& dataFolder, const std::string& ed
     if (databases.size() > 1) {
         for (const auto& name : databases)
             if (vb::UCase(name) == editionCode + ".MDB") c.entries.push_back(name.substr(0, name.size() - 4));
-        if (c.entries.size() == 1) c.listText = c.entries.front();
+        if (c.entries.size() == 1)
+            c.listText = c.entries.front();
         else {
             c.askUser = true;
             c.entries.clear();   // the window shows its list empty
@@ -145,7 +155,7 @@ std::shared_ptr<dao::Database> openDatabase(const std::string& path)
     o.readOnly = false;
     return dao::Database::open(path, o);
 }
-}  // namespace
+}   // namespace
 
 std::string RecallScreenData(const std::string& tableName)
 {
@@ -177,8 +187,7 @@ std::string LoadDatabases(const std::string& dataFolder, const CatalogAsker& ask
     try {
         gbl::FnlxDB = openDatabase(master);
     } catch (const std::exception& e) {
-        return "The master database \"Fnlx.mdb\" could not be opened (" + reason(e) +
-               "). The program will close.";
+        return "The master database \"Fnlx.mdb\" could not be opened (" + reason(e) + "). The program will close.";
     }
 
     const CatalogChoice choice = ChooseCatalog(dataFolder, gbl::EditionCode);
@@ -197,8 +206,8 @@ std::string LoadDatabases(const std::string& dataFolder, const CatalogAsker& ask
     const bool catalogIsMaster = vb::equalsNoCase(path, master) || fs::equivalent(path, master, same);
     if (catalogIsMaster && !gbl::FnlxDB->hasTable("FL_GENERAL PARAMETERS")) {
         CloseDatabases();
-        return "The catalog database \"" + gbl::EditionCode + ".mdb\" was not found in the data folder " +
-               dataFolder + ". The program will close.";
+        return "The catalog database \"" + gbl::EditionCode + ".mdb\" was not found in the data folder " + dataFolder +
+               ". The program will close.";
     }
     if (!files::exists(path)) {
         CloseDatabases();
@@ -208,8 +217,7 @@ std::string LoadDatabases(const std::string& dataFolder, const CatalogAsker& ask
         gbl::DataDB = catalogIsMaster ? gbl::FnlxDB : openDatabase(path);
     } catch (const std::exception& e) {
         CloseDatabases();
-        return "The catalog database \"" + path + "\" could not be opened (" + reason(e) +
-               "). The program will close.";
+        return "The catalog database \"" + path + "\" could not be opened (" + reason(e) + "). The program will close.";
     }
 
     modGblProcs::GenericDataAutoUpdate();
@@ -285,4 +293,4 @@ TimerActions Timer1Tick(const TimerView& view)
     return a;
 }
 
-}  // namespace frmMainLogic
+}   // namespace frmMainLogic

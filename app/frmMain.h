@@ -19,10 +19,10 @@ bool UsesOwnIcon(const std::string& editionCode);
 
 // How the catalog database is chosen in a data folder.
 struct CatalogChoice {
-    bool askUser = false;                // the selection window must be shown
-    std::vector<std::string> entries;    // its list (names without extension)
-    std::string listText;                // the list's text when not asked
-    std::string path;                    // set when the only database is the catalog
+    bool askUser = false;               // the selection window must be shown
+    std::vector<std::string> entries;   // its list (names without extension)
+    std::string listText;               // the list's text when not asked
+    std::string path;                   // set when the only database is the catalog
     std::string name;
 };
 CatalogChoice ChooseCatalog(const std::string& dataFolder, const std::string& editionCode);
@@ -30,7 +30,7 @@ CatalogChoice ChooseCatalog(const std::string& dataFolder, const std::string& ed
 // What the selection window gave back: a typed or chosen name, or a browsed path.
 struct CatalogAnswer {
     std::string listText;
-    std::string browsedPath;             // non-empty when the user browsed to a file
+    std::string browsedPath;   // non-empty when the user browsed to a file
     bool cancelled = false;
 };
 // Path and upper-case name of the catalog from the choice and the answer.
@@ -64,16 +64,16 @@ void UnloadWork();
 struct TimerView {
     bool problemLoaded = false, problemVisible = false;
     bool unloading = false;
-    int loadedWindows = 1;               // all loaded windows, the main window included
+    int loadedWindows = 1;   // all loaded windows, the main window included
     bool orderListLoaded = false, orderListVisible = false;
-    bool orderListNormal = false;        // neither minimised nor maximised
+    bool orderListNormal = false;   // neither minimised nor maximised
     bool toolbarVisible = true;
 };
 struct TimerActions {
     bool unloadProblem = false;
     bool showToolbar = false;
-    bool loadOrderList = false;          // load and show the project list
-    bool showOrderList = false;          // make the loaded list visible
+    bool loadOrderList = false;   // load and show the project list
+    bool showOrderList = false;   // make the loaded list visible
     bool maximizeOrderList = false;
 };
 TimerActions Timer1Tick(const TimerView& view);
@@ -81,4 +81,4 @@ TimerActions Timer1Tick(const TimerView& view);
 // Bounded attempts at reading the general parameters after an error.
 constexpr int kParameterAttempts = 3;
 
-}  // namespace frmMainLogic
+}   // namespace frmMainLogic

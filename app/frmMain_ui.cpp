@@ -1,18 +1,18 @@
 #include "app/frmMain_ui.h"
 
-#include "common/frmBrowser.h"
 #include "app/frmMain.h"
 #include "app/frmMenu.h"
-#include "common/frmPrblm.h"
-#include "platform/ui/mainWindowLink.h"
-#include "common/modGblProcs.h"
 #include "app/packSubmittal.h"
-#include "catalog/transfer/frmTransferMngr.h"
 #include "catalog/store/modGblProcs_keywords.h"
+#include "catalog/transfer/frmTransferMngr.h"
+#include "common/frmBrowser.h"
+#include "common/frmPrblm.h"
 #include "common/gbl.h"
+#include "common/modGblProcs.h"
 #include "orders/frmProposalOptions.h"
 #include "orders/frmSubmittal.h"
 #include "platform/files/files.h"
+#include "platform/ui/mainWindowLink.h"
 #include "platform/ui/ui.h"
 #include "platform/vb/vb.h"
 #include "project/frmCatSelect.h"
@@ -40,7 +40,10 @@
 namespace {
 frmMain* g_main = nullptr;
 
-QString q(const std::string& s) { return vb::toQString(s); }
+QString q(const std::string& s)
+{
+    return vb::toQString(s);
+}
 
 // Unloads the loaded windows of a name; true when none is left.
 bool unloadNamed(const std::string& name)
@@ -68,7 +71,7 @@ public:
 private:
     QPointer<QToolBar> m_bar;
 };
-}  // namespace
+}   // namespace
 
 frmMain::frmMain()
 {
@@ -100,8 +103,8 @@ frmMain::frmMain()
     connect(help, &QAction::triggered, this, [this] {
         QWidget* active = QApplication::activeWindow();
         const auto* sub = qobject_cast<QMdiSubWindow*>(activeChild());
-        const bool onProjectList = (!active || active == this) && sub && frmOrderList::instance() &&
-                                   sub->widget() == frmOrderList::instance();
+        const bool onProjectList =
+            (!active || active == this) && sub && frmOrderList::instance() && sub->widget() == frmOrderList::instance();
         modGblProcs::ShowHelp(onProjectList ? 0 : 1100);
     });
     addAction(help);
@@ -143,7 +146,10 @@ frmMain::~frmMain()
     }
 }
 
-frmMain* frmMain::instance() { return g_main; }
+frmMain* frmMain::instance()
+{
+    return g_main;
+}
 
 QMdiSubWindow* frmMain::AddChild(QWidget* widget)
 {
@@ -351,14 +357,18 @@ void frmMain::timUnload_Timer()
 
 void frmMain::setTimer1Enabled(bool on)
 {
-    if (on) Timer1->start();
-    else Timer1->stop();
+    if (on)
+        Timer1->start();
+    else
+        Timer1->stop();
 }
 
 void frmMain::setHourglass(bool on)
 {
-    if (on) setCursor(Qt::WaitCursor);
-    else unsetCursor();
+    if (on)
+        setCursor(Qt::WaitCursor);
+    else
+        unsetCursor();
 }
 
 void frmMain::checkQuickQuote()
@@ -404,10 +414,19 @@ void frmMain::SeveralProjectsSelected(bool several)
         if (QAction* a = toolMenuEntry(entry)) a->setEnabled(!several);
 }
 
-void frmMain::setToolbarEnabled(bool on) { Toolbar1->setEnabled(on); }
-void frmMain::setToolbarVisible(bool on) { Toolbar1->setVisible(on); }
+void frmMain::setToolbarEnabled(bool on)
+{
+    Toolbar1->setEnabled(on);
+}
+void frmMain::setToolbarVisible(bool on)
+{
+    Toolbar1->setVisible(on);
+}
 
-void frmMain::showTransferManager() { frmTransferMngr::Show(); }
+void frmMain::showTransferManager()
+{
+    frmTransferMngr::Show();
+}
 
 void frmMain::showProposalDefaults()
 {
@@ -418,9 +437,15 @@ void frmMain::showProposalDefaults()
 
 // ---- menu commands ------------------------------------------------------------------------
 
-void frmMain::MenuAction(int n, bool checkQuickQuote) { menuTables::MenuAction(*this, n, checkQuickQuote); }
+void frmMain::MenuAction(int n, bool checkQuickQuote)
+{
+    menuTables::MenuAction(*this, n, checkQuickQuote);
+}
 
-void frmMain::setButtonFaceBackground() { mdiArea->setBackground(palette().button()); }
+void frmMain::setButtonFaceBackground()
+{
+    mdiArea->setBackground(palette().button());
+}
 
 bool frmMain::closeEditorWindows()
 {
@@ -491,14 +516,22 @@ void frmMain::RunMenuEntry(const std::string& controlName)
             break;
         case K::ProjectOp: {
             frmOrderList* list = frmOrderList::Load();
-            if (e.op == "New") list->cmdNew_Click();
-            else if (e.op == "GeneralInfo") list->GeneralInfo();
-            else if (e.op == "Copy") list->cmdCopy_Click();
-            else if (e.op == "Rename") list->cmdRename_Click();
-            else if (e.op == "Delete") list->cmdDelete_Click();
-            else if (e.op == "Import") list->Import();
-            else if (e.op == "SaveAs") list->SaveAs();
-            else if (e.op == "DefaultProjectPath") list->DefaultProjectPath();
+            if (e.op == "New")
+                list->cmdNew_Click();
+            else if (e.op == "GeneralInfo")
+                list->GeneralInfo();
+            else if (e.op == "Copy")
+                list->cmdCopy_Click();
+            else if (e.op == "Rename")
+                list->cmdRename_Click();
+            else if (e.op == "Delete")
+                list->cmdDelete_Click();
+            else if (e.op == "Import")
+                list->Import();
+            else if (e.op == "SaveAs")
+                list->SaveAs();
+            else if (e.op == "DefaultProjectPath")
+                list->DefaultProjectPath();
             break;
         }
         case K::Resync:
@@ -565,15 +598,24 @@ void frmMain::Toolbar1_ButtonClick(const std::string& caption)
             try {
                 ToolbarOffDuringJob job(Toolbar1);
                 list = frmOrderList::Load();
-                if (b == "BID RECAP") list->BidRecap();
-                else if (b == "PO") list->PO();
-                else if (b == "PROPOSAL") list->Proposal();
-                else if (b == "BOM/DWGS") list->BOM();
-                else if (b == "ALT BID") list->AltBid();
-                else if (b == "METAL OPT") list->MetalOpt();
-                else if (b == "GLASS OPT") list->GlassOpt();
-                else if (b == "CAD EXPORT") list->CAD();
-                else if (b == "STRUCTURAL") list->Structural();
+                if (b == "BID RECAP")
+                    list->BidRecap();
+                else if (b == "PO")
+                    list->PO();
+                else if (b == "PROPOSAL")
+                    list->Proposal();
+                else if (b == "BOM/DWGS")
+                    list->BOM();
+                else if (b == "ALT BID")
+                    list->AltBid();
+                else if (b == "METAL OPT")
+                    list->MetalOpt();
+                else if (b == "GLASS OPT")
+                    list->GlassOpt();
+                else if (b == "CAD EXPORT")
+                    list->CAD();
+                else if (b == "STRUCTURAL")
+                    list->Structural();
             } catch (const std::exception& e) {
                 modGblProcs::ReportError(e, "frmMain: Toolbar1_ButtonClick");
             }
@@ -603,16 +645,26 @@ void frmMain::Toolbar1_ButtonMenuClick(const std::string& entry)
         setButtonFaceBackground();
         if (!ui::isFormLoaded("GRAPHICSFR1") && !ui::isFormLoaded("frmOrderDetails")) gbl::CurrentProject.clear();
     }
-    if (e == "NEW") list->cmdNew_Click();
-    else if (e == "GENERAL INFO") list->GeneralInfo();
-    else if (e == "COPY") list->cmdCopy_Click();
-    else if (e == "RENAME") list->cmdRename_Click();
-    else if (e == "DELETE") list->cmdDelete_Click();
-    else if (e == "IMPORT") list->Import();
-    else if (e == "SAVE AS") list->SaveAs();
-    else if (e == "MISC METAL OPT") list->MiscMetal();
-    else if (e == "MERGE METAL DATA") list->MiscMetalMerge();
-    else if (e == "MISC GLASS OPT") list->MiscGlass();
+    if (e == "NEW")
+        list->cmdNew_Click();
+    else if (e == "GENERAL INFO")
+        list->GeneralInfo();
+    else if (e == "COPY")
+        list->cmdCopy_Click();
+    else if (e == "RENAME")
+        list->cmdRename_Click();
+    else if (e == "DELETE")
+        list->cmdDelete_Click();
+    else if (e == "IMPORT")
+        list->Import();
+    else if (e == "SAVE AS")
+        list->SaveAs();
+    else if (e == "MISC METAL OPT")
+        list->MiscMetal();
+    else if (e == "MERGE METAL DATA")
+        list->MiscMetalMerge();
+    else if (e == "MISC GLASS OPT")
+        list->MiscGlass();
     setHourglass(false);
 }
 
@@ -633,8 +685,7 @@ void frmMain::PackSubmittal()
         setHourglass(false);
         return;
     }
-    const packSubmittal::Result r =
-        packSubmittal::PackFiles(gbl::CurrentProject, gbl::ProjectFolder, files::dataDir());
+    const packSubmittal::Result r = packSubmittal::PackFiles(gbl::CurrentProject, gbl::ProjectFolder, files::dataDir());
     if (r.packed) {
         frmSubmittal::ProjectFilePath = r.cabinetPath;
         frmSubmittal* s = frmSubmittal::Show();

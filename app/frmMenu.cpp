@@ -1,11 +1,11 @@
 #include "app/frmMenu.h"
 
 #include "app/frmSLMenu.h"
-#include "platform/ui/mainWindowLink.h"
 #include "app/menuTables.h"
 #include "common/gbl.h"
 #include "platform/files/files.h"
 #include "platform/settings/settings.h"
+#include "platform/ui/mainWindowLink.h"
 #include "platform/ui/ui.h"
 
 #include <QCloseEvent>
@@ -42,7 +42,10 @@ frmMenu::~frmMenu()
         }
 }
 
-frmMenu* frmMenu::first() { return g_menus.empty() ? nullptr : g_menus.front(); }
+frmMenu* frmMenu::first()
+{
+    return g_menus.empty() ? nullptr : g_menus.front();
+}
 
 frmMenu* frmMenu::Show(QWidget* owner, const std::string& menuName)
 {

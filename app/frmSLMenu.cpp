@@ -2,20 +2,20 @@
 
 #include "app/frmMain_ui.h"
 #include "app/frmMenu.h"
-#include "platform/ui/mainWindowLink.h"
-#include "common/modDbsUtils_menu.h"
 #include "catalog/transfer/frmTransferMngr.h"
 #include "common/gbl.h"
+#include "common/modDbsUtils_menu.h"
 #include "orders/frmProposalOptions.h"
 #include "platform/files/files.h"
 #include "platform/settings/settings.h"
+#include "platform/ui/mainWindowLink.h"
 #include "platform/ui/ui.h"
 #include "platform/vb/vb.h"
 #include "project/frmOrderList_ui.h"
 #include "screens/modGblProcs_screens.h"
 
-#include <QDesktopServices>
 #include <QCloseEvent>
+#include <QDesktopServices>
 #include <QEvent>
 #include <QFrame>
 #include <QKeyEvent>
@@ -30,8 +30,11 @@
 
 namespace {
 frmSLMenu* g_instance = nullptr;
-int px(double twips) { return static_cast<int>(std::lround(twips / ui::TwipsPerPixel)); }
-}  // namespace
+int px(double twips)
+{
+    return static_cast<int>(std::lround(twips / ui::TwipsPerPixel));
+}
+}   // namespace
 
 frmSLMenu::frmSLMenu()
 {
@@ -123,9 +126,15 @@ frmSLMenu::~frmSLMenu()
     NotFirstTime = false;
 }
 
-frmSLMenu* frmSLMenu::instance() { return g_instance; }
+frmSLMenu* frmSLMenu::instance()
+{
+    return g_instance;
+}
 
-QWidget* frmSLMenu::frame() { return parentWidget() ? parentWidget() : this; }
+QWidget* frmSLMenu::frame()
+{
+    return parentWidget() ? parentWidget() : this;
+}
 
 frmSLMenu* frmSLMenu::Show()
 {
@@ -218,9 +227,15 @@ void frmSLMenu::hideMenu(bool letEventsRun)
     if (letEventsRun) ui::pumpEvents();
 }
 
-void frmSLMenu::setHourglass(bool on) { mainWindowLink::setHourglass(on); }
+void frmSLMenu::setHourglass(bool on)
+{
+    mainWindowLink::setHourglass(on);
+}
 
-void frmSLMenu::showTransferManager() { frmTransferMngr::Show(); }
+void frmSLMenu::showTransferManager()
+{
+    frmTransferMngr::Show();
+}
 
 void frmSLMenu::showProposalDefaults()
 {
@@ -320,12 +335,16 @@ bool frmSLMenu::eventFilter(QObject* watched, QEvent* e)
         }
     }
     if (e->type() == QEvent::MouseMove || e->type() == QEvent::Enter) {
-        if (watched == lblOGHomepageLink || watched == lblBrentaxLink) setLinkUnderline(static_cast<QLabel*>(watched));
-        else if (watched == SSPanel[0] || qobject_cast<QPushButton*>(watched)) setLinkUnderline(nullptr);
+        if (watched == lblOGHomepageLink || watched == lblBrentaxLink)
+            setLinkUnderline(static_cast<QLabel*>(watched));
+        else if (watched == SSPanel[0] || qobject_cast<QPushButton*>(watched))
+            setLinkUnderline(nullptr);
     }
     if (e->type() == QEvent::MouseButtonRelease) {
-        if (watched == lblBrentaxLink) QDesktopServices::openUrl(QUrl(menuTables::kManufacturerAddress));
-        else if (watched == lblOGHomepageLink) QDesktopServices::openUrl(QUrl(menuTables::kDownloadsAddress));
+        if (watched == lblBrentaxLink)
+            QDesktopServices::openUrl(QUrl(menuTables::kManufacturerAddress));
+        else if (watched == lblOGHomepageLink)
+            QDesktopServices::openUrl(QUrl(menuTables::kDownloadsAddress));
     }
     return QWidget::eventFilter(watched, e);
 }

@@ -23,7 +23,7 @@ public:
     static void Unload();
 
     QLabel* Image1 = nullptr;
-    std::array<QFrame*, 5> SSPanel{};          // SSPanel1..SSPanel5
+    std::array<QFrame*, 5> SSPanel{};   // SSPanel1..SSPanel5
     std::array<QPushButton*, 38> SSCommand1{};
     QLabel* LINKS = nullptr;
     QLabel* lblOGHomepageLink = nullptr;

@@ -5,8 +5,8 @@
 #include "common/VBGENIN.h"
 #include "common/VBREWRDA.h"
 #include "common/gbl.h"
-#include "platform/optlib/optlib.h"
 #include "platform/files/files.h"
+#include "platform/optlib/optlib.h"
 #include "platform/ui/ui.h"
 #include "platform/vb/vb.h"
 
@@ -30,7 +30,7 @@ constexpr std::size_t kCodeStart = 512;     // byte 513
 constexpr std::size_t kCodeLength = 50;     // to byte 562
 constexpr std::size_t kOptionByte = 1301;   // byte 1302
 const char kFieldEnd = static_cast<char>(250);
-}  // namespace
+}   // namespace
 
 EditionFields ParseEditionFields(const std::string& codeBytes, char option)
 {
@@ -47,8 +47,7 @@ EditionFields ParseEditionFields(const std::string& codeBytes, char option)
 EditionFields ParseEditionFile(const std::string& bytes)
 {
     std::string code(kCodeLength, '\0');
-    for (std::size_t i = 0; i < kCodeLength && kCodeStart + i < bytes.size(); ++i)
-        code[i] = bytes[kCodeStart + i];
+    for (std::size_t i = 0; i < kCodeLength && kCodeStart + i < bytes.size(); ++i) code[i] = bytes[kCodeStart + i];
     return ParseEditionFields(code, bytes.size() > kOptionByte ? bytes[kOptionByte] : '\0');
 }
 
@@ -111,9 +110,9 @@ bool CanWriteFolder(const std::string& folder)
 {
     // Asked of the file system itself: permissions, read-only mounts and
     // access lists all answer the same way here.
-    const std::string probe = (std::filesystem::path(folder) /
-                               (".equarro-write-test-" + std::to_string(static_cast<long>(::getpid()))))
-                                  .string();
+    const std::string probe =
+        (std::filesystem::path(folder) / (".equarro-write-test-" + std::to_string(static_cast<long>(::getpid()))))
+            .string();
     std::FILE* f = std::fopen(probe.c_str(), "wx");
     if (!f) return false;
     std::fclose(f);
@@ -162,6 +161,9 @@ SingleInstance::SingleInstance(const std::string& dataFolder) : d(std::make_uniq
 
 SingleInstance::~SingleInstance() = default;
 
-bool SingleInstance::isFirst() const { return d->first; }
+bool SingleInstance::isFirst() const
+{
+    return d->first;
+}
 
-}  // namespace frmStartUpLogic
+}   // namespace frmStartUpLogic

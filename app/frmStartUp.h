@@ -11,7 +11,7 @@ namespace frmStartUpLogic {
 
 // The edition fields of the edition code file.
 struct EditionFields {
-    std::string editionCode;    // "BRENTAX" when the file gives none
+    std::string editionCode;   // "BRENTAX" when the file gives none
     bool editionOptionP = false;
 };
 
@@ -57,7 +57,7 @@ class SingleInstance {
 public:
     explicit SingleInstance(const std::string& dataFolder);
     ~SingleInstance();
-    bool isFirst() const;    // false when another instance holds the lock
+    bool isFirst() const;   // false when another instance holds the lock
     static std::string lockPathFor(const std::string& dataFolder);
 
 private:
@@ -65,4 +65,4 @@ private:
     std::unique_ptr<Impl> d;
 };
 
-}  // namespace frmStartUpLogic
+}   // namespace frmStartUpLogic

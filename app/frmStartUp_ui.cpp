@@ -1,7 +1,7 @@
 #include "app/frmStartUp_ui.h"
 
-#include "app/frmMain_ui.h"
 #include "app/frmMain.h"
+#include "app/frmMain_ui.h"
 #include "app/frmStartUp.h"
 #include "common/gbl.h"
 #include "platform/files/files.h"
@@ -10,11 +10,11 @@
 
 #include <QCloseEvent>
 #include <QEventLoop>
-#include <QTimer>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPixmap>
 #include <QScreen>
+#include <QTimer>
 
 frmStartUp::frmStartUp()
 {
@@ -29,7 +29,10 @@ frmStartUp::frmStartUp()
     ui::registerWindow("frmStartUp", this);
 }
 
-frmStartUp::~frmStartUp() { ui::unregisterWindow("frmStartUp", this); }
+frmStartUp::~frmStartUp()
+{
+    ui::unregisterWindow("frmStartUp", this);
+}
 
 void frmStartUp::closeEvent(QCloseEvent* e)
 {

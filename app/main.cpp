@@ -1,16 +1,16 @@
 #include "app/frmMain_ui.h"
 #include "app/frmMenu.h"
 #include "app/frmSLMenu.h"
-#include "app/frmStartUp_ui.h"
 #include "app/frmStartUp.h"
+#include "app/frmStartUp_ui.h"
 #include "app/menuTables.h"
 #include "app/options.h"
 #include "app/wiring.h"
-#include "platform/ui/qt_backend.h"
 #include "catalog/generator/frmVornikMerge.h"
 #include "common/gbl.h"
 #include "platform/files/files.h"
 #include "platform/settings/settings.h"
+#include "platform/ui/qt_backend.h"
 
 #include <QApplication>
 
@@ -50,8 +50,10 @@ int runWindows(int argc, char** argv)
             frmStartUpLogic::ReportStartFailure(refusal, false);
             return 1;
         }
-        std::fputs("equarro: no display could be opened (set DISPLAY or WAYLAND_DISPLAY, "
-                   "or run under xvfb-run)\n", stderr);
+        std::fputs(
+            "equarro: no display could be opened (set DISPLAY or WAYLAND_DISPLAY, "
+            "or run under xvfb-run)\n",
+            stderr);
         return 2;
     }
 
@@ -119,7 +121,7 @@ int run(int argc, char** argv)
     return runWindows(argc, argv);
 }
 
-}  // namespace
+}   // namespace
 
 int main(int argc, char** argv)
 {

@@ -1,7 +1,7 @@
 #include "app/menuTables.h"
 
-#include "common/modDbsUtils_menu.h"
 #include "common/gbl.h"
+#include "common/modDbsUtils_menu.h"
 #include "platform/ui/ui.h"
 #include "platform/vb/vb.h"
 #include "screens/modGblProcs_screens.h"
@@ -21,7 +21,7 @@ const std::string PO = "Pricing Options";
 const std::string SR = "Saved Reports";
 const std::string OP = "Optimizations";
 const std::string Q = "Brentax &Quick Forms";
-}  // namespace
+}   // namespace
 
 const std::vector<MenuEntry>& MainMenu()
 {
@@ -146,14 +146,17 @@ const NumberedCommand* FindCommand(int number)
     return nullptr;
 }
 
-bool JobChecksQuickQuote(int n) { return n == 3 || n == 4 || n == 28 || n == 32 || n == 36; }
+bool JobChecksQuickQuote(int n)
+{
+    return n == 3 || n == 4 || n == 28 || n == 32 || n == 36;
+}
 
 namespace {
 void openScreen(MainHost& host, const std::string& name, bool master)
 {
     modGblProcs::GoAnotherScreen(host.window(), nullptr, name, "", "NAME", "", "", "", master, "", false, "");
 }
-}  // namespace
+}   // namespace
 
 void MenuAction(MainHost& host, int n, bool checkQuickQuote)
 {
@@ -195,7 +198,9 @@ void MenuAction(MainHost& host, int n, bool checkQuickQuote)
 const std::vector<ToolButton>& ToolBar()
 {
     static const std::vector<ToolButton> buttons = {
-        {"Projects", "Add / Edit Projects", ToolButton::DropDown,
+        {"Projects",
+         "Add / Edit Projects",
+         ToolButton::DropDown,
          {"New", "General Info", "Copy", "Rename", "Delete", "Import", "Save As", "Exit"}},
         {"Bid Recap", "Bid Recap", ToolButton::Check, {}},
         {"PO", "Generate Purchase Order", ToolButton::Check, {}},
@@ -221,7 +226,8 @@ const std::vector<StartButton>& StartMenuButtons()
         {0, M, "Create / Edit Project", 1255, 720, S::ProjectList, H::Hide},
         {1, M, "Alternate Bid", 1255, 4320, S::Keyword, H::Hide, "26-15-0", "ALTBID"},
         {2, M, "CAD Shop Drawings", 10265, 720, S::Keyword, H::Hide, "CAD", "CREATESHOPDRAWINGS"},
-        {3, M, "BOM / Printer Drawings", 1255, 1920, S::Keyword, H::Hide, "200-21-0", "BILLOFMATERIALANDPRINTERDRAWINGS"},
+        {3, M, "BOM / Printer Drawings", 1255, 1920, S::Keyword, H::Hide, "200-21-0",
+         "BILLOFMATERIALANDPRINTERDRAWINGS"},
         {4, M, "Bid Recap", 5760, 720, S::Keyword, H::Hide, "200-22-0", "BIDRECAP"},
         {5, M, "Exit", 5760, 5520, S::Exit, H::None},
         {6, M, "Purchase Order", 5760, 3120, S::Keyword, H::Hide, "200-22-0", "PURCHASEORDERGENERATOR"},
@@ -255,22 +261,32 @@ const std::vector<StartButton>& StartMenuButtons()
         {34, SRp, "Purchase Orders", 5760, 2160, S::Keyword, H::HideWithoutEvents, "REPORT MENU", "PURCHASEORDERS"},
         {35, SRp, "Main Menu", 5760, 3360, S::ToPage, H::None, "", "", false, M},
         {36, O, "Glass Optimization", 8400, 960, S::Keyword, H::HideWithoutEvents, "OPTIMIZE GLASS", "GLASSOPT"},
-        {37, O, "Miscellaneous Glass Opt", 8400, 2160, S::Keyword, H::HideWithoutEvents, "OPTIMIZE GLASS", "OPTIMIZEMISCGLASS"},
+        {37, O, "Miscellaneous Glass Opt", 8400, 2160, S::Keyword, H::HideWithoutEvents, "OPTIMIZE GLASS",
+         "OPTIMIZEMISCGLASS"},
     };
     return buttons;
 }
 
-double StartScaleX(double screenWidthTwips) { return screenWidthTwips / 16000.0; }
-double StartScaleY(double screenHeightTwips) { return (screenHeightTwips - 300.0) / 11560.0; }
+double StartScaleX(double screenWidthTwips)
+{
+    return screenWidthTwips / 16000.0;
+}
+double StartScaleY(double screenHeightTwips)
+{
+    return (screenHeightTwips - 300.0) / 11560.0;
+}
 
 ButtonLayout StartButtonLayout(double screenWidthTwips, double screenHeightTwips)
 {
     const double sx = StartScaleX(screenWidthTwips);
     const double sy = StartScaleY(screenHeightTwips);
     ButtonLayout l{4330.0 * sx, 1030.0 * sy, 15.0};
-    if (sx >= 1) l.fontSize = 15;
-    else if (sx > 0.75) l.fontSize = 14;
-    else l.fontSize = 12;
+    if (sx >= 1)
+        l.fontSize = 15;
+    else if (sx > 0.75)
+        l.fontSize = 14;
+    else
+        l.fontSize = 12;
     if (sy < 0.7) l.fontSize = 15.0 * sy;
     return l;
 }
@@ -283,6 +299,9 @@ EditionLook StartMenuLook(const std::string& editionCode)
     return {54, 60, 146, "EQuarrSplash.jpg"};
 }
 
-std::string MenuStyleKey(const std::string& dataFolder) { return "MenuStyle" + dataFolder; }
+std::string MenuStyleKey(const std::string& dataFolder)
+{
+    return "MenuStyle" + dataFolder;
+}
 
-}  // namespace menuTables
+}   // namespace menuTables

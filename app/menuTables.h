@@ -14,19 +14,19 @@ namespace menuTables {
 
 // ---- main menu ------------------------------------------------------------
 enum class MenuKind {
-    TopMenu,       // opens a drop-down menu
-    SubMenu,       // opens a submenu
+    TopMenu,   // opens a drop-down menu
+    SubMenu,   // opens a submenu
     Separator,
-    Numbered,      // frmMain.MenuAction with the number
-    Job,           // job preparation, then MenuAction with the number
-    ProjectOp,     // an operation of the project list (name in `op`)
+    Numbered,    // frmMain.MenuAction with the number
+    Job,         // job preparation, then MenuAction with the number
+    ProjectOp,   // an operation of the project list (name in `op`)
     Resync,
     ArrangeKeywords,
     Exit,
-    WebPage,       // the system's web browser (address in `op`)
+    WebPage,   // the system's web browser (address in `op`)
     Contact,
     Tutorials,
-    Disabled,      // shown, cannot be chosen
+    Disabled,   // shown, cannot be chosen
 };
 
 struct MenuEntry {
@@ -59,13 +59,13 @@ public:
     virtual ~MainHost() = default;
     virtual void setTimer1Enabled(bool on) = 0;
     virtual void setHourglass(bool on) = 0;
-    virtual void checkQuickQuote() = 0;          // frmOrderList.Check_Quick_Quote
+    virtual void checkQuickQuote() = 0;   // frmOrderList.Check_Quick_Quote
     virtual void unloadActiveChild() = 0;
     virtual void setToolbarEnabled(bool on) = 0;
     virtual void setToolbarVisible(bool on) = 0;
     virtual void showTransferManager() = 0;
-    virtual void showProposalDefaults() = 0;     // modal, in default mode, then unloaded
-    virtual QWidget* window() = 0;                  // the calling window
+    virtual void showProposalDefaults() = 0;   // modal, in default mode, then unloaded
+    virtual QWidget* window() = 0;             // the calling window
 };
 
 // frmMain.MenuAction: numbered command n, check quick quote c.
@@ -110,7 +110,7 @@ double StartScaleY(double screenHeightTwips);
 
 struct EditionLook {
     int red, green, blue;
-    std::string banner;     // file name in the data folder
+    std::string banner;   // file name in the data folder
 };
 EditionLook StartMenuLook(const std::string& editionCode);
 
@@ -122,4 +122,4 @@ extern const char* const kDownloadsAddress;
 extern const char* const kManufacturerAddress;
 extern const char* const kMakerAddress;
 
-}  // namespace menuTables
+}   // namespace menuTables

@@ -23,16 +23,18 @@ Options parseOptions(const std::vector<std::string>& args)
             }
             return false;
         };
-        if (a == "--help" || a == "-h") o.help = true;
-        else if (a == "--version") o.version = true;
-        else if (value("--data-dir", o.dataDir)) {}
-        else if (value("--build-databases", o.buildSource)) {}
-        else if (value("--out", o.buildOut)) {}
-        else if (a.rfind("-", 0) == 0 && a.rfind("-platform", 0) != 0) o.error = "unknown option " + a;
+        if (a == "--help" || a == "-h")
+            o.help = true;
+        else if (a == "--version")
+            o.version = true;
+        else if (value("--data-dir", o.dataDir)) {
+        } else if (value("--build-databases", o.buildSource)) {
+        } else if (value("--out", o.buildOut)) {
+        } else if (a.rfind("-", 0) == 0 && a.rfind("-platform", 0) != 0)
+            o.error = "unknown option " + a;
         if (!o.error.empty()) break;
     }
-    if (o.error.empty() && !o.buildOut.empty() && o.buildSource.empty())
-        o.error = "--out goes with --build-databases";
+    if (o.error.empty() && !o.buildOut.empty() && o.buildSource.empty()) o.error = "--out goes with --build-databases";
     return o;
 }
 
@@ -53,6 +55,9 @@ std::string usageText()
            "Without --data-dir the data folder is $EQUARRO_DATA, else ~/.local/share/eQuarro.\n";
 }
 
-std::string versionText() { return "eQuarro 0.1.0\n"; }
+std::string versionText()
+{
+    return "eQuarro 0.1.0\n";
+}
 
-}  // namespace app
+}   // namespace app

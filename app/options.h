@@ -9,14 +9,14 @@ namespace app {
 struct Options {
     bool help = false;
     bool version = false;
-    std::string dataDir;          // --data-dir DIR
-    std::string buildSource;      // --build-databases SRC
-    std::string buildOut;         // --out DIR
-    std::string error;            // non-empty when the command line is wrong
+    std::string dataDir;       // --data-dir DIR
+    std::string buildSource;   // --build-databases SRC
+    std::string buildOut;      // --out DIR
+    std::string error;         // non-empty when the command line is wrong
 };
 
 Options parseOptions(const std::vector<std::string>& args);
 std::string usageText();
 std::string versionText();
 
-}  // namespace app
+}   // namespace app

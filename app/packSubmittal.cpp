@@ -1,7 +1,7 @@
 #include "app/packSubmittal.h"
 
-#include "common/modGblProcs.h"
 #include "common/gbl.h"
+#include "common/modGblProcs.h"
 #include "platform/dao/dao.h"
 #include "platform/files/files.h"
 #include "platform/vb/vb.h"
@@ -25,8 +25,8 @@ namespace {
 
 // A make-table copy: a new table of the given name with the columns of the
 // query (their definitions taken from the source table), then its rows.
-void copyTable(dao::Database& source, const std::string& sourceTable, const std::string& select,
-               dao::Database& target, const std::string& newName)
+void copyTable(dao::Database& source, const std::string& sourceTable, const std::string& select, dao::Database& target,
+               const std::string& newName)
 {
     const dao::TableDef sourceDef = source.tableDef(source.checkedTableName(sourceTable));
     auto rs = source.openRecordset(select, dao::RecordsetType::Snapshot);
@@ -51,9 +51,12 @@ void copyTable(dao::Database& source, const std::string& sourceTable, const std:
     }
 }
 
-std::string selectAll(const std::string& table) { return "SELECT * FROM " + dao::quoteIdentifier(table); }
+std::string selectAll(const std::string& table)
+{
+    return "SELECT * FROM " + dao::quoteIdentifier(table);
+}
 
-}  // namespace
+}   // namespace
 
 Result PackFiles(std::string& project, std::string& projectFolder, const std::string& dataFolder)
 {
@@ -82,17 +85,15 @@ Result PackFiles(std::string& project, std::string& projectFolder, const std::st
             copyTable(*gbl::FnlxDB, "FL_RACK SCHEDULE 1", selectAll("FL_RACK SCHEDULE 1"), *target,
                       "FL_RACK SCHEDULE 1");
             copyTable(*gbl::DataDB, "FL_GLAZING PRICING",
-                      selectAll("FL_GLAZING PRICING") +
-                          " WHERE PRICE IS NOT NULL AND PRICE <> '0' AND PRICE <> ''",
+                      selectAll("FL_GLAZING PRICING") + " WHERE PRICE IS NOT NULL AND PRICE <> '0' AND PRICE <> ''",
                       *target, "FL_GLAZING PRICING");
             dao::OpenOptions readOnly;
             readOnly.readOnly = true;
             auto prj = dao::Database::open(projectDb, readOnly);
             copyTable(*prj, "SUBMITTAL", selectAll("SUBMITTAL"), *target, "SUBMITTAL");
             copyTable(*prj, "SUBHEADER", selectAll("SUBHEADER"), *target, "SUBHEADER");
-            copyTable(*prj, "Frames",
-                      "SELECT FrameSetID, FrameID, FrameSetName, FrameName, MetalLaborData FROM Frames", *target,
-                      "MetalLaborData");
+            copyTable(*prj, "Frames", "SELECT FrameSetID, FrameID, FrameSetName, FrameName, MetalLaborData FROM Frames",
+                      *target, "MetalLaborData");
             prj->close();
             target->close();
         }
@@ -100,8 +101,8 @@ Result PackFiles(std::string& project, std::string& projectFolder, const std::st
         std::error_code ec;
         fs::remove(r.cabinetPath, ec);   // a failure to delete is ignored
         const std::string cabName = project + ".cab";
-        const bool finished = modProcesses::RunAndWait(PackerProgram(), {"-c", "-n", cabName, workName},
-                                                       kPackerWaitMs, false, true, workFolder);
+        const bool finished = modProcesses::RunAndWait(PackerProgram(), {"-c", "-n", cabName, workName}, kPackerWaitMs,
+                                                       false, true, workFolder);
         const std::string builtCab = (fs::path(workFolder) / cabName).string();
         if (finished && fs::exists(builtCab) && fs::file_size(builtCab) > 0) {
             fs::copy_file(builtCab, r.cabinetPath, fs::copy_options::overwrite_existing);
@@ -126,4 +127,4 @@ Result PackFiles(std::string& project, std::string& projectFolder, const std::st
     return r;
 }
 
-}  // namespace packSubmittal
+}   // namespace packSubmittal

@@ -8,8 +8,8 @@
 namespace packSubmittal {
 
 struct Result {
-    bool packed = false;            // the cabinet was written
-    std::string cabinetPath;        // <data folder>/<project>.cab
+    bool packed = false;       // the cabinet was written
+    std::string cabinetPath;   // <data folder>/<project>.cab
 };
 
 // Steps 4-12 of the packing for the current project: drops a ".mdb" ending
@@ -25,4 +25,4 @@ Result PackFiles(std::string& project, std::string& projectFolder, const std::st
 std::string& PackerProgram();
 constexpr int kPackerWaitMs = 60000;
 
-}  // namespace packSubmittal
+}   // namespace packSubmittal

@@ -37,7 +37,7 @@ void registerPrinter()
     };
 }
 
-}  // namespace
+}   // namespace
 
 void wireServices()
 {
@@ -51,4 +51,4 @@ void wireServices()
     registerPrinter();
 }
 
-}  // namespace app
+}   // namespace app

@@ -9,4 +9,4 @@ namespace app {
 
 void wireServices();
 
-}  // namespace app
+}   // namespace app

@@ -23,4 +23,4 @@ struct TempFolder {
     TempFolder& operator=(const TempFolder&) = delete;
 };
 
-}  // namespace benchsupport
+}   // namespace benchsupport

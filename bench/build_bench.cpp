@@ -30,7 +30,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-
 benchsupport::TempFolder& folder()
 {
     static benchsupport::TempFolder f("eq_build_bench");
@@ -46,7 +45,8 @@ int run(const std::vector<std::string>& args, const std::string& outFile = {})
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    if (!outFile.empty()) posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (!outFile.empty())
+        posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     pid_t pid = 0;
     const int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
@@ -103,7 +103,8 @@ void LoadDump(benchmark::State& state)
     for (auto _ : state) {
         ++n;
         for (std::size_t i = 0; i < texts.size(); ++i) {
-            const std::string path = (folder().path / ("load" + std::to_string(n) + "_" + std::to_string(i) + ".mdb")).string();
+            const std::string path =
+                (folder().path / ("load" + std::to_string(n) + "_" + std::to_string(i) + ".mdb")).string();
             sqlite3* h = nullptr;
             sqlite3_open_v2(path.c_str(), &h, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
             dao::detail::registerFunctions(h);
@@ -118,4 +119,4 @@ void LoadDump(benchmark::State& state)
 }
 BENCHMARK(LoadDump)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-}  // namespace
+}   // namespace

@@ -49,13 +49,15 @@ const std::string R = "\xFF";
 const std::string T = "CATALOG PARTS";
 const std::vector<std::string> kWords = {"DOOR", "FRAME", "GLASS", "HINGE", "LOCK", "SEAL", "SILL", "HEAD"};
 
-
-std::string keywordsOf(long i) { return kWords[i % 8] + "\\" + kWords[(i / 8) % 8] + "\\"; }
+std::string keywordsOf(long i)
+{
+    return kWords[i % 8] + "\\" + kWords[(i / 8) % 8] + "\\";
+}
 
 std::string itemRecord(long i, long o4)
 {
-    return T + "\\ITEM " + std::to_string(100000 + i) + F + std::to_string(o4) + F + "Description " + std::to_string(i) +
-           F + "12.5" + F + std::to_string(i % 50) + F + keywordsOf(i) + F + R;
+    return T + "\\ITEM " + std::to_string(100000 + i) + F + std::to_string(o4) + F + "Description " +
+           std::to_string(i) + F + "12.5" + F + std::to_string(i % 50) + F + keywordsOf(i) + F + R;
 }
 
 // A master and a catalog database as the shell opens them, in a fresh folder.
@@ -96,8 +98,9 @@ struct Catalog {
         ix.indexes = {testsupport::primaryKey({"ID"})};
         master->createTable(ix);
         for (std::size_t i = 0; i < kWords.size(); ++i)
-            master->execute("INSERT INTO " + dao::quoteIdentifier(d) + " (" + dao::quoteIdentifier(d) + ", ID) VALUES (?, ?)",
-                            {dao::Value(kWords[i]), dao::Value(static_cast<long long>(i + 1))});
+            master->execute(
+                "INSERT INTO " + dao::quoteIdentifier(d) + " (" + dao::quoteIdentifier(d) + ", ID) VALUES (?, ?)",
+                {dao::Value(kWords[i]), dao::Value(static_cast<long long>(i + 1))});
     }
     ~Catalog()
     {
@@ -160,8 +163,14 @@ void storeList(benchmark::State& state, bool keywords, long held)
     state.SetItemsProcessed(state.iterations() * items);
 }
 
-void Store(benchmark::State& state) { storeList(state, false, 0); }
-void StoreKeywords(benchmark::State& state) { storeList(state, true, 0); }
+void Store(benchmark::State& state)
+{
+    storeList(state, false, 0);
+}
+void StoreKeywords(benchmark::State& state)
+{
+    storeList(state, true, 0);
+}
 BENCHMARK(Store)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(StoreKeywords)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -213,7 +222,8 @@ struct RecallCatalog : Catalog {
         testsupport::itemTable(*data, "PARTS",
                                {field("DESCRIPTION", dao::FieldType::Text, 255), field("PRICE", dao::FieldType::Double),
                                 field("SCREEN NAME=PART OPTIONS", dao::FieldType::Text, 255)});
-        testsupport::itemTable(*data, "PART OPTIONS", {field("OPTION", dao::FieldType::Text, 255), field("QTY", dao::FieldType::Long)});
+        testsupport::itemTable(*data, "PART OPTIONS",
+                               {field("OPTION", dao::FieldType::Text, 255), field("QTY", dao::FieldType::Long)});
         data->beginTrans();
         for (long i = 1; i <= 10000; ++i) {
             const std::string name = "ITEM " + std::to_string(100000 + i);
@@ -340,7 +350,8 @@ void KeywordSearch_Floor(benchmark::State& state)
         sqlite3_stmt* st = nullptr;
         sqlite3_prepare_v2(h, sql.c_str(), -1, &st, nullptr);
         std::string result;
-        while (sqlite3_step(st) == SQLITE_ROW) result += std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))) + "\\";
+        while (sqlite3_step(st) == SQLITE_ROW)
+            result += std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))) + "\\";
         sqlite3_finalize(st);
         benchmark::DoNotOptimize(result);
     }
@@ -348,4 +359,4 @@ void KeywordSearch_Floor(benchmark::State& state)
 }
 BENCHMARK(KeywordSearch_Floor)->Unit(benchmark::kMicrosecond);
 
-}  // namespace
+}   // namespace

@@ -24,13 +24,13 @@
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
-#include <iterator>
-#include <memory>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
+#include <memory>
 #include <random>
 #include <sstream>
 #include <string>
@@ -40,13 +40,14 @@ namespace {
 
 struct Instance {
     std::string name;
-    std::string family;      // "classic" or "job"
-    double capacity = 0;     // inches
+    std::string family;    // "classic" or "job"
+    double capacity = 0;   // inches
     double kerf = 0;
     std::vector<std::pair<double, long>> items;   // length, demand
 };
 
-Instance fromSizes(std::string name, std::string family, double capacity, double kerf, const std::vector<double>& sizes) {
+Instance fromSizes(std::string name, std::string family, double capacity, double kerf, const std::vector<double>& sizes)
+{
     std::map<double, long, std::greater<>> counts;
     for (double s : sizes) ++counts[s];
     Instance in{std::move(name), std::move(family), capacity, kerf, {}};
@@ -54,10 +55,13 @@ Instance fromSizes(std::string name, std::string family, double capacity, double
     return in;
 }
 
-std::vector<Instance> generated() {
+std::vector<Instance> generated()
+{
     std::vector<Instance> out;
     std::mt19937_64 rng(20261217);
-    auto uniform = [&](long lo, long hi) { return lo + static_cast<long>(rng() % static_cast<unsigned long>(hi - lo + 1)); };
+    auto uniform = [&](long lo, long hi) {
+        return lo + static_cast<long>(rng() % static_cast<unsigned long>(hi - lo + 1));
+    };
     // Falkenauer's uniform class: sizes 20-100, capacity 150.
     for (int n : {120, 250, 500, 1000})
         for (int k = 0; k < 10; ++k) {
@@ -85,7 +89,9 @@ std::vector<Instance> generated() {
                 for (int k = 0; k < 2; ++k) {
                     std::vector<double> s;
                     for (int i = 0; i < n; ++i) s.push_back(static_cast<double>(uniform(lo, 100)));
-                    out.push_back(fromSizes("s1_n" + std::to_string(n) + "c" + std::to_string(c) + "w" + std::to_string(lo) + "_" + std::to_string(k), "classic", c, 0, s));
+                    out.push_back(fromSizes("s1_n" + std::to_string(n) + "c" + std::to_string(c) + "w" +
+                                                std::to_string(lo) + "_" + std::to_string(k),
+                                            "classic", c, 0, s));
                 }
     // Scholl set 2: capacity 1,000, mean size 1000/3 .. 1000/9, spread 20/50/90 %.
     for (int n : {50, 100, 200, 500})
@@ -96,7 +102,8 @@ std::vector<Instance> generated() {
                 const long hi = std::lround(mean * (1 + d / 100.0));
                 std::vector<double> s;
                 for (int i = 0; i < n; ++i) s.push_back(static_cast<double>(uniform(lo, hi)));
-                out.push_back(fromSizes("s2_n" + std::to_string(n) + "b" + std::to_string(b) + "d" + std::to_string(d), "classic", 1000, 0, s));
+                out.push_back(fromSizes("s2_n" + std::to_string(n) + "b" + std::to_string(b) + "d" + std::to_string(d),
+                                        "classic", 1000, 0, s));
             }
     // Scholl set 3: 200 items of 20,000-35,000 on 100,000.
     for (int k = 0; k < 10; ++k) {
@@ -116,7 +123,8 @@ std::vector<Instance> generated() {
     return out;
 }
 
-bool readInstance(const std::string& path, Instance& in) {
+bool readInstance(const std::string& path, Instance& in)
+{
     std::ifstream f(path);
     long types = 0;
     if (!(f >> types >> in.capacity) || types <= 0) return false;
@@ -132,21 +140,25 @@ bool readInstance(const std::string& path, Instance& in) {
     return true;
 }
 
-void writeInstance(const std::string& dir, const Instance& in) {
+void writeInstance(const std::string& dir, const Instance& in)
+{
     std::ofstream f(dir + "/" + in.name + ".txt");
     f.precision(12);
     f << in.items.size() << "\n" << in.capacity << "\n";
     for (const auto& [len, d] : in.items) f << len << " " << d << "\n";
 }
 
-std::string dataTextOf(const Instance& in) {
-    std::string text = "10000\\1\\" + optlib::pictureLength(in.capacity) + "\\10000\\99\\" + optlib::pictureLength(in.kerf) +
-                       "\\" + std::to_string(in.items.size()) + "\\\r\n";
-    for (const auto& [len, d] : in.items) text += std::to_string(d) + "\\" + optlib::lengthText(std::llround(len * 1e6)) + "\\\r\n";
+std::string dataTextOf(const Instance& in)
+{
+    std::string text = "10000\\1\\" + optlib::pictureLength(in.capacity) + "\\10000\\99\\" +
+                       optlib::pictureLength(in.kerf) + "\\" + std::to_string(in.items.size()) + "\\\r\n";
+    for (const auto& [len, d] : in.items)
+        text += std::to_string(d) + "\\" + optlib::lengthText(std::llround(len * 1e6)) + "\\\r\n";
     return text;
 }
 
-optlib::cutting::Problem problemOf(const Instance& in) {
+optlib::cutting::Problem problemOf(const Instance& in)
+{
     optlib::cutting::Problem p;
     p.stocks.push_back({std::llround(in.capacity * 1e6), std::llround(in.kerf * 1e6), 10000, 99});
     for (const auto& [len, d] : in.items) p.pieces.push_back({std::llround(len * 1e6), d});
@@ -157,7 +169,8 @@ optlib::cutting::Problem problemOf(const Instance& in) {
 // scratch data folder: the sticks of its plan, -1 when it cannot take the
 // instance (lengths not exact in 1/64 inch after scaling, more than it
 // encodes) and -2 when its plan leaves pieces uncut.
-long referenceBars(const Instance& in, const std::string& folder) {
+long referenceBars(const Instance& in, const std::string& folder)
+{
     double scale = 1;
     while (in.capacity * scale > 960) scale /= 2;
     for (const auto& [len, d] : in.items) {
@@ -167,7 +180,8 @@ long referenceBars(const Instance& in, const std::string& folder) {
     if (in.items.size() > 249) return -1;
     std::ostringstream stk;
     long pieces = 0;
-    stk << "1\\1\\" << in.capacity * scale + 2 * in.kerf << "\\10000\\0\\" << in.kerf << "\\" << in.items.size() << "\\";
+    stk << "1\\1\\" << in.capacity * scale + 2 * in.kerf << "\\10000\\0\\" << in.kerf << "\\" << in.items.size()
+        << "\\";
     for (const auto& [len, d] : in.items) {
         stk << d << "\\" << len * scale << "\\";
         pieces += d;
@@ -198,27 +212,33 @@ long referenceBars(const Instance& in, const std::string& folder) {
     return named == pieces ? bars : -2;
 }
 
-double percentile(std::vector<double> v, double q) {
+double percentile(std::vector<double> v, double q)
+{
     if (v.empty()) return 0;
     std::sort(v.begin(), v.end());
     const auto i = static_cast<std::size_t>(std::ceil(q * static_cast<double>(v.size()))) - 1;
     return v[std::min(i, v.size() - 1)];
 }
 
-}  // namespace
+}   // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     std::vector<Instance> instances;
     std::string writeDir;
     bool reference = false;
     for (int a = 1; a < argc; ++a) {
         const std::string arg = argv[a];
-        if (arg == "--write" && a + 1 < argc) writeDir = argv[++a];
-        else if (arg == "--reference") reference = true;
+        if (arg == "--write" && a + 1 < argc)
+            writeDir = argv[++a];
+        else if (arg == "--reference")
+            reference = true;
         else {
             Instance in;
-            if (readInstance(arg, in)) instances.push_back(in);
-            else std::fprintf(stderr, "cannot read %s\n", arg.c_str());
+            if (readInstance(arg, in))
+                instances.push_back(in);
+            else
+                std::fprintf(stderr, "cannot read %s\n", arg.c_str());
         }
     }
     if (instances.empty()) instances = generated();
@@ -250,8 +270,8 @@ int main(int argc, char** argv) {
         const long bound = static_cast<long>(std::ceil(lp - 1e-6));
         long refBars = -1;
         if (reference) refBars = referenceBars(in, scratch);
-        std::printf("%-22s %6ld %6lld %6ld %9.2f %6ld%s\n", in.name.c_str(), items, static_cast<long long>(read.bars), bound, ms,
-                    refBars, read.outOfStock ? "  OUT OF STOCK" : "");
+        std::printf("%-22s %6ld %6lld %6ld %9.2f %6ld%s\n", in.name.c_str(), items, static_cast<long long>(read.bars),
+                    bound, ms, refBars, read.outOfStock ? "  OUT OF STOCK" : "");
         times[in.family].push_back(ms);
         times["all"].push_back(ms);
         ++count[in.family];
@@ -260,13 +280,14 @@ int main(int argc, char** argv) {
         if (refBars >= 0 && read.bars > refBars) ++refWorse[in.family];
         if (refBars >= 0) ++refCompared[in.family];
     }
-    std::printf("\n%-8s %6s %9s %9s %9s %9s %9s %9s\n", "family", "count", "=ceilLP", "<=+1", "median", "p99", "vs ref", "worse");
+    std::printf("\n%-8s %6s %9s %9s %9s %9s %9s %9s\n", "family", "count", "=ceilLP", "<=+1", "median", "p99", "vs ref",
+                "worse");
     for (const auto& [family, n] : count) {
-        std::printf("%-8s %6d %8.1f%% %8.1f%% %7.2fms %7.2fms %9d %9d\n", family.c_str(), n, 100.0 * atBound[family] / n,
-                    100.0 * withinOne[family] / n, percentile(times[family], 0.5), percentile(times[family], 0.99),
-                    refCompared[family], refWorse[family]);
+        std::printf("%-8s %6d %8.1f%% %8.1f%% %7.2fms %7.2fms %9d %9d\n", family.c_str(), n,
+                    100.0 * atBound[family] / n, 100.0 * withinOne[family] / n, percentile(times[family], 0.5),
+                    percentile(times[family], 0.99), refCompared[family], refWorse[family]);
     }
-    std::printf("%-8s %6zu %9s %9s %7.2fms %7.2fms\n", "all", times["all"].size(), "", "", percentile(times["all"], 0.5),
-                percentile(times["all"], 0.99));
+    std::printf("%-8s %6zu %9s %9s %7.2fms %7.2fms\n", "all", times["all"].size(), "", "",
+                percentile(times["all"], 0.5), percentile(times["all"], 0.99));
     return 0;
 }

@@ -27,14 +27,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-
 benchsupport::TempFolder& folder()
 {
     static benchsupport::TempFolder f("eq_dao_bench");
     return f;
 }
 
-std::string nameOf(long i) { return "Part " + std::to_string(1000000 + (i * 7919) % 1000003); }
+std::string nameOf(long i)
+{
+    return "Part " + std::to_string(1000000 + (i * 7919) % 1000003);
+}
 
 dao::FieldDef field(const std::string& name, dao::FieldType type, int size = 0)
 {
@@ -124,9 +126,9 @@ void SeekRead_Sqlite(benchmark::State& state)
 {
     sqlite3* h = rawOpen(itemsFile(kSeekRows));
     sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(h,
-                       "SELECT rowid, ID, Name, Qty, Price, Notes FROM Items WHERE Name = ? ORDER BY Name, rowid LIMIT 1",
-                       -1, &st, nullptr);
+    sqlite3_prepare_v2(
+        h, "SELECT rowid, ID, Name, Qty, Price, Notes FROM Items WHERE Name = ? ORDER BY Name, rowid LIMIT 1", -1, &st,
+        nullptr);
     long i = 0;
     for (auto _ : state) {
         const std::string name = nameOf(i++ % kSeekRows);
@@ -221,10 +223,28 @@ void insertThrough(benchmark::State& state, dao::RecordsetType type)
     state.SetComplexityN(rows);
 }
 
-void Insert_DaoTable(benchmark::State& state) { insertThrough(state, dao::RecordsetType::Table); }
-void Insert_DaoDynaset(benchmark::State& state) { insertThrough(state, dao::RecordsetType::Dynaset); }
-BENCHMARK(Insert_DaoTable)->Arg(25000)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3)->Complexity(benchmark::oN);
-BENCHMARK(Insert_DaoDynaset)->Arg(25000)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3)->Complexity(benchmark::oN);
+void Insert_DaoTable(benchmark::State& state)
+{
+    insertThrough(state, dao::RecordsetType::Table);
+}
+void Insert_DaoDynaset(benchmark::State& state)
+{
+    insertThrough(state, dao::RecordsetType::Dynaset);
+}
+BENCHMARK(Insert_DaoTable)
+    ->Arg(25000)
+    ->Arg(50000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->Complexity(benchmark::oN);
+BENCHMARK(Insert_DaoDynaset)
+    ->Arg(25000)
+    ->Arg(50000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->Complexity(benchmark::oN);
 
 void Insert_Sqlite(benchmark::State& state)
 {
@@ -236,7 +256,8 @@ void Insert_Sqlite(benchmark::State& state)
         state.ResumeTiming();
         sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr);
         sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(h, "INSERT INTO Items (ID, Name, Qty, Price, Notes) VALUES (?, ?, ?, ?, ?)", -1, &st, nullptr);
+        sqlite3_prepare_v2(h, "INSERT INTO Items (ID, Name, Qty, Price, Notes) VALUES (?, ?, ?, ?, ?)", -1, &st,
+                           nullptr);
         for (long i = 0; i < rows; ++i) {
             const std::string name = nameOf(i);
             sqlite3_bind_int64(st, 1, i + 1);
@@ -256,6 +277,12 @@ void Insert_Sqlite(benchmark::State& state)
     }
     state.SetComplexityN(rows);
 }
-BENCHMARK(Insert_Sqlite)->Arg(25000)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3)->Complexity(benchmark::oN);
+BENCHMARK(Insert_Sqlite)
+    ->Arg(25000)
+    ->Arg(50000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->Complexity(benchmark::oN);
 
-}  // namespace
+}   // namespace

@@ -33,9 +33,9 @@ void startEngine()
     // The grid parts with their 2" framing widths already known.
     PartListOfFrame.clear();
     FramingWidthCache.clear();
-    const VBGEOUT1::NamedFunction fs[] = {VBGEOUT1::LEFT_JAMB, VBGEOUT1::RIGHT_JAMB, VBGEOUT1::SILL,
-                                          VBGEOUT1::HEAD, VBGEOUT1::INTERIOR_VERTICAL,
-                                          VBGEOUT1::INTERIOR_HORIZONTAL};
+    const VBGEOUT1::NamedFunction fs[] = {
+        VBGEOUT1::LEFT_JAMB, VBGEOUT1::RIGHT_JAMB,        VBGEOUT1::SILL,
+        VBGEOUT1::HEAD,      VBGEOUT1::INTERIOR_VERTICAL, VBGEOUT1::INTERIOR_HORIZONTAL};
     std::int32_t o4 = 1;
     for (VBGEOUT1::NamedFunction f : fs) {
         std::string code, item, width;
@@ -125,4 +125,4 @@ void StickIndexWrite(benchmark::State& state)
 }
 BENCHMARK(StickIndexWrite);
 
-}  // namespace
+}   // namespace

@@ -16,8 +16,8 @@
 #include "project/modDbsUtils_services.h"
 #include "project/project_state.h"
 
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <QTemporaryDir>
 
 #include <random>
 
@@ -86,4 +86,4 @@ void LoadSavedFrame(benchmark::State& state)
 }
 BENCHMARK(LoadSavedFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
 
-}  // namespace
+}   // namespace

@@ -33,8 +33,9 @@ struct Folder {
         const std::string first = root + "/Projects/Job 0.mdb";
         {
             auto db = dao::Database::create(first);
-            db->execute("CREATE TABLE Project (ProjectName TEXT(50), Customer TEXT(255), DateCreated DATETIME, "
-                        "DateModified DATETIME, FrameSetCount LONG, FrameCount LONG, QuickQuote BIT)");
+            db->execute(
+                "CREATE TABLE Project (ProjectName TEXT(50), Customer TEXT(255), DateCreated DATETIME, "
+                "DateModified DATETIME, FrameSetCount LONG, FrameCount LONG, QuickQuote BIT)");
             db->execute("INSERT INTO Project VALUES ('Job 0', 'Customer', 45000.5, 45001.5, 2, 8, 0)");
         }
         for (int i = 1; i < n; ++i) {
@@ -96,7 +97,7 @@ void BM_FullResync(benchmark::State& state)
     state.SetComplexityN(state.range(0));
 }
 
-}  // namespace
+}   // namespace
 
 BENCHMARK(BM_OpenList)->Arg(250)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(BM_FullResync)->Arg(250)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond)->Complexity();

@@ -18,18 +18,20 @@ namespace {
 
 const std::string kDelimiter(1, static_cast<char>(250));
 
-std::string makeList(int fields) {
+std::string makeList(int fields)
+{
     std::string list;
     list.reserve(static_cast<std::size_t>(fields) * 10);
     for (int i = 0; i < fields; ++i) {
-        std::string f = std::to_string(100000000 + i);  // 9 characters
+        std::string f = std::to_string(100000000 + i);   // 9 characters
         list += f;
         list += kDelimiter;
     }
     return list;
 }
 
-void FieldOfOneCall(benchmark::State& state) {
+void FieldOfOneCall(benchmark::State& state)
+{
     const int n = static_cast<int>(state.range(0));
     const std::string list = makeList(n);
     for (auto _ : state) benchmark::DoNotOptimize(VBGENIN::FIELD_OF(list, n, kDelimiter));
@@ -37,7 +39,8 @@ void FieldOfOneCall(benchmark::State& state) {
 }
 BENCHMARK(FieldOfOneCall)->RangeMultiplier(2)->Range(1250, 10000)->Complexity(benchmark::oN);
 
-void FieldOfEveryField(benchmark::State& state) {
+void FieldOfEveryField(benchmark::State& state)
+{
     const int n = static_cast<int>(state.range(0));
     const std::string list = makeList(n);
     for (auto _ : state) {
@@ -47,7 +50,8 @@ void FieldOfEveryField(benchmark::State& state) {
 }
 BENCHMARK(FieldOfEveryField)->RangeMultiplier(2)->Range(1250, 10000)->Complexity()->Unit(benchmark::kMillisecond);
 
-void CursorEveryField(benchmark::State& state) {
+void CursorEveryField(benchmark::State& state)
+{
     const int n = static_cast<int>(state.range(0));
     const std::string list = makeList(n);
     for (auto _ : state) {
@@ -58,7 +62,8 @@ void CursorEveryField(benchmark::State& state) {
 }
 BENCHMARK(CursorEveryField)->RangeMultiplier(2)->Range(1250, 10000)->Complexity()->Unit(benchmark::kMicrosecond);
 
-void SetFieldOneCall(benchmark::State& state) {
+void SetFieldOneCall(benchmark::State& state)
+{
     const int n = static_cast<int>(state.range(0));
     std::string list = makeList(n);
     for (auto _ : state) {
@@ -69,7 +74,8 @@ void SetFieldOneCall(benchmark::State& state) {
 }
 BENCHMARK(SetFieldOneCall)->RangeMultiplier(2)->Range(1250, 10000)->Complexity(benchmark::oN);
 
-void SetFieldEveryField(benchmark::State& state) {
+void SetFieldEveryField(benchmark::State& state)
+{
     const int n = static_cast<int>(state.range(0));
     std::string list = makeList(n);
     for (auto _ : state) {
@@ -80,4 +86,4 @@ void SetFieldEveryField(benchmark::State& state) {
 }
 BENCHMARK(SetFieldEveryField)->RangeMultiplier(2)->Range(1250, 10000)->Complexity()->Unit(benchmark::kMillisecond);
 
-}  // namespace
+}   // namespace

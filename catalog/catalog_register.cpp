@@ -31,7 +31,7 @@ void openSingle(QPointer<QWidget>& slot)
     slot->activateWindow();
 }
 
-}  // namespace
+}   // namespace
 
 void registerServices()
 {
@@ -45,4 +45,4 @@ void registerServices()
     };
 }
 
-}  // namespace catalog
+}   // namespace catalog

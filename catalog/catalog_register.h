@@ -6,4 +6,4 @@ namespace catalog {
 
 void registerServices();
 
-}  // namespace catalog
+}   // namespace catalog

@@ -24,7 +24,7 @@ std::int32_t checked(std::int64_t v)
     return static_cast<std::int32_t>(v);
 }
 
-}  // namespace
+}   // namespace
 
 std::int32_t applyOperator(std::int32_t a, const std::string& op, std::int32_t b)
 {
@@ -141,4 +141,4 @@ void prologue_INTVEC()
     g_scratchLength = 11;
 }
 
-}  // namespace INTVEC
+}   // namespace INTVEC

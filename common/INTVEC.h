@@ -35,4 +35,4 @@ void prologue_INTVEC();
 // 32-bit arithmetic of the operator texts; error 6 on overflow, 5 for another text.
 std::int32_t applyOperator(std::int32_t a, const std::string& op, std::int32_t b);
 
-}  // namespace INTVEC
+}   // namespace INTVEC

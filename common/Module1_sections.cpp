@@ -7,13 +7,14 @@
 namespace Module1 {
 
 void GetNamedSection(const std::string& name, const std::string& record, std::string& section, std::int16_t& level,
-                     std::int16_t& count, std::string& marker) {
+                     std::int16_t& count, std::string& marker)
+{
     section.clear();
     level = 0;
     count = 0;
     const std::size_t a = record.find(name + "\\");
     if (a == std::string::npos) return;
-    section = record.substr(a + name.size());  // from the backslash on
+    section = record.substr(a + name.size());   // from the backslash on
     std::size_t m = std::string::npos;
     for (std::size_t i = 0; i < section.size(); ++i) {
         if (static_cast<unsigned char>(section[i]) >= 250) {
@@ -31,7 +32,7 @@ void GetNamedSection(const std::string& name, const std::string& record, std::st
     if (q != std::string::npos) section.erase(q + 2);
     const std::size_t end = section.find_last_not_of(' ');
     section.erase(end == std::string::npos ? 0 : end + 1);
-    count = vb::CInt(VBGENIN::COUNT_SUBSTRING(section, marker + static_cast<char>(255)));  // error 6 beyond 16 bits
+    count = vb::CInt(VBGENIN::COUNT_SUBSTRING(section, marker + static_cast<char>(255)));   // error 6 beyond 16 bits
 }
 
-}  // namespace Module1
+}   // namespace Module1

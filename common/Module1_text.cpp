@@ -12,14 +12,16 @@ namespace Module1 {
 namespace {
 
 // Trailing blanks removed (blanks only, as the language's RTrim).
-void trimRight(std::string& s) {
+void trimRight(std::string& s)
+{
     const std::size_t end = s.find_last_not_of(' ');
     s.erase(end == std::string::npos ? 0 : end + 1);
 }
 
-}  // namespace
+}   // namespace
 
-std::string GetDelimitedField(std::string& text, std::int32_t& n, const std::string& delimiter) {
+std::string GetDelimitedField(std::string& text, std::int32_t& n, const std::string& delimiter)
+{
     if (delimiter.empty() || text.empty()) return {};
     if (n > std::numeric_limits<std::int16_t>::max() || n < std::numeric_limits<std::int16_t>::min())
         vb::raise(vb::ErrOverflow, "GetDelimitedField: field number beyond 16 bits");
@@ -38,7 +40,7 @@ std::string GetDelimitedField(std::string& text, std::int32_t& n, const std::str
         std::int64_t v = 0, a = 0;
         for (std::int32_t i = 0; i < n; ++i) {
             a = v;
-            const std::size_t from = static_cast<std::size_t>(v);  // 0-based start of the search at v + 1
+            const std::size_t from = static_cast<std::size_t>(v);   // 0-based start of the search at v + 1
             const std::size_t p = from <= text.size() ? text.find(delimiter, from) : std::string::npos;
             v = (p == std::string::npos ? 0 : static_cast<std::int64_t>(p) + 1) + L - 1;
         }
@@ -51,7 +53,8 @@ std::string GetDelimitedField(std::string& text, std::int32_t& n, const std::str
     return field;
 }
 
-void EncodeTwoCharKey(std::int32_t& value, std::string& key) {
+void EncodeTwoCharKey(std::int32_t& value, std::string& key)
+{
     if (value == std::numeric_limits<std::int32_t>::min()) vb::raise(vb::ErrOverflow);
     if (value < 0) value = -value;
     const std::int32_t q = value / 250;
@@ -61,4 +64,4 @@ void EncodeTwoCharKey(std::int32_t& value, std::string& key) {
     key = optlib::C_CHRSEQ(0, 0, static_cast<std::int16_t>(q), static_cast<std::int16_t>(value - 250 * q));
 }
 
-}  // namespace Module1
+}   // namespace Module1

@@ -27,4 +27,4 @@ void GetNamedSection(const std::string& name, const std::string& record, std::st
 // VBDATBAS::FORMAT_LENGTH of the value with 0 decimals.
 std::string FormatDimension(const double& value, const std::int16_t& inchesFlag);
 
-}  // namespace Module1
+}   // namespace Module1

@@ -18,7 +18,7 @@ std::string GetNthField(std::string& text, std::int32_t& n, const std::string& d
     if (n < 1) n = 1;
     if (delimiter.empty()) return {};
     const char d = delimiter[0];
-    std::size_t from = 0;                 // start of the field being read
+    std::size_t from = 0;   // start of the field being read
     for (std::int32_t i = 1;; ++i) {
         std::size_t hit = text.find(d, from);
         if (hit == std::string::npos) return {};
@@ -36,8 +36,8 @@ std::int32_t CountOccurrences(std::string& text, const std::string& find)
     return count;
 }
 
-std::int32_t FindAligned(const std::string& text, const std::string& find, std::int32_t start,
-                         std::int32_t limit, std::int32_t width)
+std::int32_t FindAligned(const std::string& text, const std::string& find, std::int32_t start, std::int32_t limit,
+                         std::int32_t width)
 {
     if (find.empty() || text.empty()) return 0;
     if (width == -1) {
@@ -92,4 +92,4 @@ void DumpCharCodes(const std::string&, std::int32_t, std::int32_t) {}
 
 void PrintInChunks(const std::string&, std::int32_t, std::int32_t) {}
 
-}  // namespace Module1
+}   // namespace Module1

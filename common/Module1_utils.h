@@ -23,8 +23,8 @@ std::int32_t CountOccurrences(std::string& text, const std::string& find);
 // or after start; width 2 or more (-2 or less): the first occurrence forward
 // (backward) from start whose position is a multiple of the width, 0 when the
 // first one met lies beyond a limit above 0.
-std::int32_t FindAligned(const std::string& text, const std::string& find, std::int32_t start,
-                         std::int32_t limit, std::int32_t width);
+std::int32_t FindAligned(const std::string& text, const std::string& find, std::int32_t start, std::int32_t limit,
+                         std::int32_t width);
 
 // Strips the marker characters 250..255, cuts at "\" (then at "[") and drops a
 // trailing "-NC"; the result is also written back into the caller's text.
@@ -34,4 +34,4 @@ std::string CleanItemName(std::string& text);
 void DumpCharCodes(const std::string& text, std::int32_t from, std::int32_t to);
 void PrintInChunks(const std::string& text, std::int32_t start, std::int32_t length);
 
-}  // namespace Module1
+}   // namespace Module1

@@ -61,7 +61,7 @@ std::int16_t upperBound16(const vb::Array<T>& a, long dim)
     if (u < std::numeric_limits<std::int16_t>::min() || u > std::numeric_limits<std::int16_t>::max()) return 0;
     return static_cast<std::int16_t>(u);
 }
-}  // namespace detail
+}   // namespace detail
 
 // Dimension above 0: its upper bound (0 when absent or beyond 16 bits).
 // Dimension 0 or below: the number of leading dimensions whose upper bound is at least 1.
@@ -94,8 +94,14 @@ std::int16_t DIMENSION_SIZE(const vb::Array<T>& a, std::int32_t dimension)
 }
 
 // ---- texts -----------------------------------------------------------------------------
-inline std::string CHARACTERS_OF(std::initializer_list<int> codes) { return VBSTRING::CODES_TO_TEXT(codes); }
-inline std::string REPEAT_TEXT(const std::string& text, std::int32_t count) { return VBSTRING::REPEAT_TEXT(text, count); }
+inline std::string CHARACTERS_OF(std::initializer_list<int> codes)
+{
+    return VBSTRING::CODES_TO_TEXT(codes);
+}
+inline std::string REPEAT_TEXT(const std::string& text, std::int32_t count)
+{
+    return VBSTRING::REPEAT_TEXT(text, count);
+}
 
 // ---- extremes ---------------------------------------------------------------------------
 // The largest element, starting from 0 (0 when nothing is above 0).
@@ -121,7 +127,9 @@ T MIN_OF_ARRAY(const vb::Array<T>& values)
 
 // A walk over dimension 1 with no effect.
 template <class T, class U>
-void WALK_ARRAY(const vb::Array<T>&, const U&) {}
+void WALK_ARRAY(const vb::Array<T>&, const U&)
+{
+}
 
 // ---- wait ----------------------------------------------------------------------------------
 // Waits the given seconds, letting pending window events run meanwhile.
@@ -133,4 +141,4 @@ void DELAY(double seconds);
 double STICK_ANGLE(std::int32_t stick);
 double stickAngleOf(const StickEnds& ends);
 
-}  // namespace NEW_UTILS
+}   // namespace NEW_UTILS

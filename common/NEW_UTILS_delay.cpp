@@ -19,4 +19,4 @@ void DELAY(double seconds)
     }
 }
 
-}  // namespace NEW_UTILS
+}   // namespace NEW_UTILS

@@ -132,7 +132,7 @@ void openAt(const std::string& path, std::int32_t number)
     g_files[number] = std::move(f);
 }
 
-}  // namespace
+}   // namespace
 
 const std::string& OpenFileRegistry()
 {
@@ -266,4 +266,4 @@ void SET_FILE_LENGTH(std::int32_t fileNumber, std::int32_t length)
 
 void LIST_OPEN_FILES() {}
 
-}  // namespace NEW_UTILS
+}   // namespace NEW_UTILS

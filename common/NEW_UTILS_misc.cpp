@@ -28,4 +28,4 @@ double STICK_ANGLE(std::int32_t stick)
     return stickAngleOf(services().stickEnds(stick));
 }
 
-}  // namespace NEW_UTILS
+}   // namespace NEW_UTILS

@@ -21,4 +21,4 @@ struct Services {
 
 Services& services();
 
-}  // namespace NEW_UTILS
+}   // namespace NEW_UTILS

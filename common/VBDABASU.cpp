@@ -6,7 +6,8 @@
 namespace VBDABASU {
 
 std::int32_t FIND_VALUE_END(std::int32_t start, std::string_view marker, std::int32_t defaultEnd,
-                            std::string_view record) {
+                            std::string_view record)
+{
     const auto length = static_cast<std::int32_t>(record.size());
     const int c = marker.empty() ? 0 : static_cast<unsigned char>(marker[0]);
     if (c < 1) return length + 1;
@@ -26,4 +27,4 @@ std::int32_t FIND_VALUE_END(std::int32_t start, std::string_view marker, std::in
     return result == 0 ? length + 1 : result;
 }
 
-}  // namespace VBDABASU
+}   // namespace VBDABASU

@@ -13,4 +13,4 @@ namespace VBDABASU {
 std::int32_t FIND_VALUE_END(std::int32_t start, std::string_view marker, std::int32_t defaultEnd,
                             std::string_view record);
 
-}  // namespace VBDABASU
+}   // namespace VBDABASU

@@ -37,13 +37,21 @@ const std::string& TempKeyString();
 void OPEN_NAMED_FILE(const std::string& name, std::int32_t& fileNumber);
 std::int32_t ZERO_VALUE();
 template <class... Args>
-void EMPTY_TEXT_PROCEDURE(Args&&...) {}
+void EMPTY_TEXT_PROCEDURE(Args&&...)
+{
+}
 template <class... Args>
-void OPEN_TABLE_FILE(Args&&...) {}
+void OPEN_TABLE_FILE(Args&&...)
+{
+}
 template <class... Args>
-void STORE_NAMED_RECORD(Args&&...) {}
+void STORE_NAMED_RECORD(Args&&...)
+{
+}
 template <class... Args>
-void RECALL_NAMED_RECORD(Args&&...) {}
+void RECALL_NAMED_RECORD(Args&&...)
+{
+}
 
 // ---- length text ----------------------------------------------------------------
 // A length in inches as text by the unit state: millimetres (metric mode and
@@ -52,4 +60,4 @@ std::string FORMAT_LENGTH(double value, const std::int32_t& decimals, const std:
 std::string FRACTION_TEXT(double value);
 void SET_UNIT_FACTORS();
 
-}  // namespace VBDATBAS
+}   // namespace VBDATBAS

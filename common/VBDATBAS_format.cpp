@@ -2,13 +2,14 @@
 #include "common/Module1_text.h"
 #include "common/VBDATBAS.h"
 
-#include "platform/vb/vb.h"
 #include "common/VBGENIN.h"
 #include "common/gbl.h"
+#include "platform/vb/vb.h"
 
 namespace VBDATBAS {
 
-std::string FORMAT_LENGTH(double value, const std::int32_t& decimals, const std::int16_t& inchesFlag) {
+std::string FORMAT_LENGTH(double value, const std::int32_t& decimals, const std::int16_t& inchesFlag)
+{
     if (inchesFlag == 0 && gbl::MetricMode == 1) {
         return vb::formatFixed(value * 25.4, false, 2);
     }
@@ -24,12 +25,13 @@ std::string FORMAT_LENGTH(double value, const std::int32_t& decimals, const std:
     return FRACTION_TEXT(value);
 }
 
-}  // namespace VBDATBAS
+}   // namespace VBDATBAS
 
 namespace Module1 {
 
-std::string FormatDimension(const double& value, const std::int16_t& inchesFlag) {
+std::string FormatDimension(const double& value, const std::int16_t& inchesFlag)
+{
     return VBDATBAS::FORMAT_LENGTH(value, 0, inchesFlag);
 }
 
-}  // namespace Module1
+}   // namespace Module1

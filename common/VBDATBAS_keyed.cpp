@@ -10,20 +10,22 @@ namespace VBDATBAS {
 namespace {
 
 // 0-based position of the first character of code 250 or more at or after from.
-std::size_t firstMarker(const std::string& record, std::size_t from) {
+std::size_t firstMarker(const std::string& record, std::size_t from)
+{
     for (std::size_t i = from; i < record.size(); ++i)
         if (static_cast<unsigned char>(record[i]) >= 250) return i;
     return std::string::npos;
 }
 
-}  // namespace
+}   // namespace
 
 void GET_KEYED_VALUE(const std::string& key, std::string& marker, const std::string& record, std::string& value,
-                     std::int32_t& count) {
+                     std::int32_t& count)
+{
     count = 0;
     value.clear();
     const std::string sought = key + "\\";
-    std::size_t from = 0;  // 0-based start of the next search
+    std::size_t from = 0;   // 0-based start of the next search
     std::size_t a = std::string::npos;
     for (;;) {
         marker.clear();
@@ -48,7 +50,7 @@ void GET_KEYED_VALUE(const std::string& key, std::string& marker, const std::str
                                                     static_cast<std::int32_t>(record.size()) + 1, record);
     // The text strictly between the marker (position m + 1) and e.
     const std::size_t first = m + 1;
-    const std::size_t last = static_cast<std::size_t>(e) - 1;  // 0-based end, exclusive
+    const std::size_t last = static_cast<std::size_t>(e) - 1;   // 0-based end, exclusive
     value = last > first ? record.substr(first, last - first) : std::string();
 
     const std::string pair = marker + static_cast<char>(255);
@@ -66,10 +68,11 @@ void GET_KEYED_VALUE(const std::string& key, std::string& marker, const std::str
     count = VBGENIN::COUNT_SUBSTRING(value, pair);
 }
 
-void SET_KEYED_VALUE(const std::string& key, std::string& record, const std::string& newText) {
+void SET_KEYED_VALUE(const std::string& key, std::string& record, const std::string& newText)
+{
     const std::size_t a = record.find(key + "\\");
     if (a == std::string::npos) return;
-    const std::size_t p = a + key.size() + 1;  // 0-based: the character after the backslash
+    const std::size_t p = a + key.size() + 1;   // 0-based: the character after the backslash
     const std::size_t m = firstMarker(record, p);
     if (m == std::string::npos) vb::raise(vb::ErrInvalidCall, "SET_KEYED_VALUE: no marker after " + key);
     const std::string marker = record.substr(m, 1);
@@ -83,4 +86,4 @@ void SET_KEYED_VALUE(const std::string& key, std::string& record, const std::str
     record.swap(out);
 }
 
-}  // namespace VBDATBAS
+}   // namespace VBDATBAS

@@ -9,7 +9,8 @@
 
 namespace VBDATBAS {
 
-std::string FRACTION_TEXT(double value) {
+std::string FRACTION_TEXT(double value)
+{
     if (!std::isfinite(value)) vb::raise(vb::ErrOverflow, "FRACTION_TEXT: not a finite length", "VBDATBAS");
     const bool negative = value < 0;
     // 0.0015 guards against representation error: lengths are cut down to the
@@ -37,9 +38,10 @@ std::string FRACTION_TEXT(double value) {
     return negative ? "-" + text : text;
 }
 
-void SET_UNIT_FACTORS() {
+void SET_UNIT_FACTORS()
+{
     gbl::ModelUnitsPerInch = 10000;
     gbl::ModelUnitsPerDisplayUnit = gbl::MetricMode == 1 ? 10000.0 / 25.4 : 10000.0;
 }
 
-}  // namespace VBDATBAS
+}   // namespace VBDATBAS

@@ -16,22 +16,24 @@ namespace VBDATBAS {
 
 namespace {
 
-constexpr std::int32_t kSlots = 1001;           // slots 0 to 1000
-constexpr std::int32_t kVectorPosition = 6;     // slot k at byte 7 + 4k
-constexpr std::int32_t kFirstRecord = 5006;     // the first record at byte 5007
+constexpr std::int32_t kSlots = 1001;         // slots 0 to 1000
+constexpr std::int32_t kVectorPosition = 6;   // slot k at byte 7 + 4k
+constexpr std::int32_t kFirstRecord = 5006;   // the first record at byte 5007
 
-std::int32_t g_file = 0;                        // 0 when the store is not open
-vb::Array<std::int32_t> g_slots;                // the working copy of the index vector
-std::string g_keys;                             // TempKeyString
-std::int32_t g_end = 0;                         // E, the largest slot value
+std::int32_t g_file = 0;           // 0 when the store is not open
+vb::Array<std::int32_t> g_slots;   // the working copy of the index vector
+std::string g_keys;                // TempKeyString
+std::int32_t g_end = 0;            // E, the largest slot value
 
-void ensureVector() {
+void ensureVector()
+{
     if (!g_slots.dimensioned()) g_slots.ReDim(0, kSlots - 1);
 }
 
 // The key of a name: its first two characters, its last character, chr(length),
 // cut to four characters.
-std::string keyOf(const std::string& name) {
+std::string keyOf(const std::string& name)
+{
     std::string key = name.substr(0, 2);
     if (!name.empty()) key += name.back();
     key += vb::Chr(static_cast<int>(name.size()));
@@ -39,15 +41,18 @@ std::string keyOf(const std::string& name) {
     return key.substr(0, 4);
 }
 
-void writeSlot(std::int32_t slot) {
+void writeSlot(std::int32_t slot)
+{
     VBREWRDA::PUT_LONG(g_file, kVectorPosition + 4 * slot, g_slots(slot));
 }
 
-void writeVector() {
+void writeVector()
+{
     VBREWRDA::PUT_LONG_ARRAY(g_file, kVectorPosition, g_slots, 0, -1, 0, -1, 0, -1, 0, -1);
 }
 
-void readVector() {
+void readVector()
+{
     VBREWRDA::GET_LONG_ARRAY(g_file, kVectorPosition, g_slots, 0, -1, 0, -1, 0, -1, 0, -1);
 }
 
@@ -58,7 +63,8 @@ struct Record {
 
 // The name and data length of the record at offset; a record whose lengths
 // cannot be right marks a damaged store.
-Record readRecordHead(std::int32_t offset) {
+Record readRecordHead(std::int32_t offset)
+{
     std::int16_t nameLength = 0;
     VBREWRDA::GET_INTEGER(g_file, offset, nameLength);
     if (nameLength < 0 || nameLength > 255) vb::raise(vb::ErrInvalidCall, "Damaged scratch data store", "VBDATBAS");
@@ -71,22 +77,26 @@ Record readRecordHead(std::int32_t offset) {
 }
 
 // E and n: the largest slot value and the position (from 1) of its first occurrence.
-std::int32_t scanEnd() {
+std::int32_t scanEnd()
+{
     g_end = optlib::C_MAX_IVEC(g_slots, gbl::FoundIndex, optlib::kWhole8);
     return gbl::FoundIndex;
 }
 
 // Position (from 1) of the first key equal to key among positions 1, 5, 9 ...; 0 for none.
-std::int32_t findKey(const std::string& key) {
+std::int32_t findKey(const std::string& key)
+{
     if (g_keys.empty()) return 0;
     return optlib::C_FIND_EQ(g_keys, key, 1, -1, 4, 1);
 }
 
-void cutKeys(std::int32_t n) {
+void cutKeys(std::int32_t n)
+{
     if (g_keys.size() > static_cast<std::size_t>(4 * n)) g_keys.resize(static_cast<std::size_t>(4 * n));
 }
 
-void openStore(bool checkLength) {
+void openStore(bool checkLength)
+{
     NEW_UTILS::OPEN_FILE_BY_NAME("tempdata.dat", g_file, "");
     ensureVector();
     if (!checkLength || NEW_UTILS::FILE_LENGTH(g_file) > 4006) {
@@ -99,11 +109,15 @@ void openStore(bool checkLength) {
     writeVector();
 }
 
-}  // namespace
+}   // namespace
 
-const std::string& TempKeyString() { return g_keys; }
+const std::string& TempKeyString()
+{
+    return g_keys;
+}
 
-void INIT_TEMPDATA() {
+void INIT_TEMPDATA()
+{
     ensureVector();
     optlib::C_IVEC_AS_CONST(g_slots, 0, optlib::kWhole8);
     // The store may be open under the other spelling of its name (a store or
@@ -117,7 +131,8 @@ void INIT_TEMPDATA() {
     writeVector();
 }
 
-void CLOSE_TEMPDATA() {
+void CLOSE_TEMPDATA()
+{
     g_file = 0;
     std::int32_t number = 0;
     NEW_UTILS::OPEN_FILE_BY_NAME("TEMPDATA.DAT", number, "");
@@ -125,7 +140,8 @@ void CLOSE_TEMPDATA() {
     g_file = 0;
 }
 
-void REBUILD_TEMP_KEYS(std::int32_t n) {
+void REBUILD_TEMP_KEYS(std::int32_t n)
+{
     if (g_keys.size() == static_cast<std::size_t>(4 * (n - 1)) || g_end <= kFirstRecord) return;
     std::string keys;
     for (std::int32_t k = 0; k <= n - 2; ++k) {
@@ -140,7 +156,8 @@ void REBUILD_TEMP_KEYS(std::int32_t n) {
     g_keys = keys;
 }
 
-void STORE_TEMP_DATA(const std::string& name, const std::string& data, std::int32_t mode) {
+void STORE_TEMP_DATA(const std::string& name, const std::string& data, std::int32_t mode)
+{
     // Refused before the file or the index change.
     if (name.size() > 255) vb::raise(vb::ErrInvalidCall, "Scratch data name longer than 255 characters", "VBDATBAS");
     if (data.size() > 32767) vb::raise(vb::ErrOverflow, "Scratch data longer than 32,767 characters", "VBDATBAS");
@@ -174,7 +191,7 @@ void STORE_TEMP_DATA(const std::string& name, const std::string& data, std::int3
                 break;
             }
         }
-        if (found && mode < 0) return;  // keep an existing entry
+        if (found && mode < 0) return;   // keep an existing entry
         if (!found) {
             k = 0;
             D0 = -1;
@@ -191,7 +208,7 @@ void STORE_TEMP_DATA(const std::string& name, const std::string& data, std::int3
             c = n;
             k = 1;
         } else {
-            j = n - 1;  // the new entry takes the end offset's slot
+            j = n - 1;   // the new entry takes the end offset's slot
         }
     }
 
@@ -201,7 +218,8 @@ void STORE_TEMP_DATA(const std::string& name, const std::string& data, std::int3
             writeSlot(j);
         }
         if (D == 0) {
-            if (g_keys.size() >= static_cast<std::size_t>(4 * j + 4)) g_keys.replace(static_cast<std::size_t>(4 * j), 4, 4, '\0');
+            if (g_keys.size() >= static_cast<std::size_t>(4 * j + 4))
+                g_keys.replace(static_cast<std::size_t>(4 * j), 4, 4, '\0');
             g_slots(j) = -1;
             writeSlot(j);
             return;
@@ -219,13 +237,14 @@ void STORE_TEMP_DATA(const std::string& name, const std::string& data, std::int3
         g_keys += key;
     }
 
-    if (D0 < D) g_slots(c - 1) = g_slots(j) + L + D + 4;  // error 9 for a 1001st entry
+    if (D0 < D) g_slots(c - 1) = g_slots(j) + L + D + 4;   // error 9 for a 1001st entry
     const std::int32_t from = c - 2 < 0 ? 0 : c - 2;
     VBREWRDA::PUT_LONG(g_file, kVectorPosition + 4 * from, g_slots(from));
     VBREWRDA::PUT_LONG(g_file, -1, g_slots(from + 1));
 }
 
-void RECALL_TEMP_DATA(const std::string& name, std::string& data, std::int32_t mode) {
+void RECALL_TEMP_DATA(const std::string& name, std::string& data, std::int32_t mode)
+{
     if (g_file == 0) openStore(false);
     const std::int32_t n = scanEnd();
     data.clear();
@@ -251,17 +270,22 @@ void RECALL_TEMP_DATA(const std::string& name, std::string& data, std::int32_t m
     }
 }
 
-void prologue_VBDATBAS() {
+void prologue_VBDATBAS()
+{
     g_slots.ReDim(0, kSlots - 1);
     SET_UNIT_FACTORS();
     g_keys.clear();
     INIT_TEMPDATA();
 }
 
-void OPEN_NAMED_FILE(const std::string& name, std::int32_t& fileNumber) {
+void OPEN_NAMED_FILE(const std::string& name, std::int32_t& fileNumber)
+{
     NEW_UTILS::OPEN_FILE_BY_NAME(name, fileNumber, "");
 }
 
-std::int32_t ZERO_VALUE() { return 0; }
+std::int32_t ZERO_VALUE()
+{
+    return 0;
+}
 
-}  // namespace VBDATBAS
+}   // namespace VBDATBAS

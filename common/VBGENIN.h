@@ -17,11 +17,11 @@
 namespace VBGENIN {
 
 // ---- module settings (set by prologue_VBGENIN) --------------------------------
-extern std::string NUL_TEXT;    // chr(0)
-extern std::string CRLF_TEXT;   // chr(13) & chr(10)
-extern std::int32_t PACK_BASE_1;  // 250
-extern std::int32_t PACK_BASE_2;  // 62,500
-extern std::int32_t PACK_BASE_3;  // 15,625,000
+extern std::string NUL_TEXT;       // chr(0)
+extern std::string CRLF_TEXT;      // chr(13) & chr(10)
+extern std::int32_t PACK_BASE_1;   // 250
+extern std::int32_t PACK_BASE_2;   // 62,500
+extern std::int32_t PACK_BASE_3;   // 15,625,000
 // The legacy indexed data file: nothing in the system opens it, so both stay 0.
 extern std::int32_t INDEXED_FILE_NUMBER;
 extern std::int32_t INDEXED_FILE_BASE;
@@ -72,12 +72,12 @@ public:
     std::string field(std::int32_t n);
 
 private:
-    bool advance();  // finds the next delimiter; false when there is none
+    bool advance();   // finds the next delimiter; false when there is none
     std::string_view m_list;
     std::string_view m_delimiter;
-    std::int32_t m_count = 0;     // delimiters found so far
-    std::int64_t m_last = -1;     // 0-based position of the m_count-th
-    std::int64_t m_prev = -1;     // and of the one before it
+    std::int32_t m_count = 0;   // delimiters found so far
+    std::int64_t m_last = -1;   // 0-based position of the m_count-th
+    std::int64_t m_prev = -1;   // and of the one before it
 };
 
 // ---- packed numbers -------------------------------------------------------------
@@ -151,8 +151,12 @@ double ARCSIN(double& x);
 double ARCCOS(double& x);
 // Kept for their callers; they do nothing.
 template <class... Args>
-void EMPTY_PROCEDURE(Args&&...) {}
+void EMPTY_PROCEDURE(Args&&...)
+{
+}
 template <class... Args>
-void EMPTY_INPUT_PROCEDURE(Args&&...) {}
+void EMPTY_INPUT_PROCEDURE(Args&&...)
+{
+}
 
-}  // namespace VBGENIN
+}   // namespace VBGENIN

@@ -14,14 +14,27 @@ namespace VBGENIN {
 
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-bool isOperator(char c) { return c == '+' || c == '-' || c == '*' || c == '/'; }
-bool aboveNine(char c) { return static_cast<unsigned char>(c) > static_cast<unsigned char>('9'); }
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+bool isOperator(char c)
+{
+    return c == '+' || c == '-' || c == '*' || c == '/';
+}
+bool aboveNine(char c)
+{
+    return static_cast<unsigned char>(c) > static_cast<unsigned char>('9');
+}
 
-void removeAll(std::string& s, char c) { s.erase(std::remove(s.begin(), s.end(), c), s.end()); }
+void removeAll(std::string& s, char c)
+{
+    s.erase(std::remove(s.begin(), s.end(), c), s.end());
+}
 
 // Every run of blanks reduced to one blank.
-void reduceBlanks(std::string& s) {
+void reduceBlanks(std::string& s)
+{
     std::string out;
     out.reserve(s.size());
     for (char c : s) {
@@ -31,7 +44,8 @@ void reduceBlanks(std::string& s) {
     s.swap(out);
 }
 
-void trimBlanks(std::string& s) {
+void trimBlanks(std::string& s)
+{
     const std::size_t b = s.find_first_not_of(' ');
     if (b == std::string::npos) {
         s.clear();
@@ -44,7 +58,8 @@ void trimBlanks(std::string& s) {
 // Closes up the blanks around the first occurrence of a separator word ("X",
 // "BY"): the blank after it, then (unless it starts the text) the blank
 // before it, repeatedly; only the first occurrence is handled.
-void closeUpSeparator(std::string& t, std::string_view word) {
+void closeUpSeparator(std::string& t, std::string_view word)
+{
     for (;;) {
         const std::size_t p = t.find(word);
         if (p == std::string::npos) return;
@@ -63,7 +78,8 @@ void closeUpSeparator(std::string& t, std::string_view word) {
 }
 
 // Replace every occurrence, left to right, without rescanning replacements.
-void replaceAll(std::string& s, std::string_view find, std::string_view with) {
+void replaceAll(std::string& s, std::string_view find, std::string_view with)
+{
     std::string out;
     std::size_t from = 0;
     for (std::size_t p = s.find(find); p != std::string::npos; p = s.find(find, from)) {
@@ -75,9 +91,10 @@ void replaceAll(std::string& s, std::string_view find, std::string_view with) {
     s.swap(out);
 }
 
-}  // namespace
+}   // namespace
 
-double SAFE_VALUE(std::string_view text) {
+double SAFE_VALUE(std::string_view text)
+{
     // chr(0), blanks and commas are dropped, tabs and line feeds passed over;
     // the number is read from an optional sign, digits and at most one
     // decimal point; a character above "9" ends the text, any other
@@ -99,7 +116,7 @@ double SAFE_VALUE(std::string_view text) {
         } else {
             break;
         }
-        sign = true;  // a sign may only come first
+        sign = true;   // a sign may only come first
     }
     if (!digits) return 0.0;
     double value = 0.0;
@@ -111,29 +128,39 @@ double SAFE_VALUE(std::string_view text) {
     return negative ? -value : value;
 }
 
-std::string NUMBER_TEXT(double value) {
+std::string NUMBER_TEXT(double value)
+{
     if (!std::isfinite(value)) vb::raise(vb::ErrOverflow, "NUMBER_TEXT: not a finite number");
     return vb::plainNumber(value);
 }
 
-double EVALUATE_FLAT(std::string_view f) {
+double EVALUATE_FLAT(std::string_view f)
+{
     double acc = 0.0, term = 0.0;
     const std::size_t end = f.find_last_not_of('\0');
     if (end == std::string_view::npos) return 0.0;
     for (std::size_t i = 0; i <= end; ++i) {
         const char c = f[i];
         if (isDigit(c) || c == '.') continue;
-        if (!isOperator(c)) break;  // a comma, a parenthesis, a letter ends the walk
+        if (!isOperator(c)) break;   // a comma, a parenthesis, a letter ends the walk
         // A sign directly after an operator belongs to the number just read.
         if ((c == '+' || c == '-') && i > 0 && isOperator(f[i - 1])) continue;
         const double number = SAFE_VALUE(f.substr(i + 1));
         switch (c) {
-            case '+': acc += term; term = number; break;
-            case '-': acc += term; term = -number; break;
-            case '*': term *= number; break;
-            default:
-                if (number != 0.0) term /= number;  // a zero divisor is ignored
-                break;
+        case '+':
+            acc += term;
+            term = number;
+            break;
+        case '-':
+            acc += term;
+            term = -number;
+            break;
+        case '*':
+            term *= number;
+            break;
+        default:
+            if (number != 0.0) term /= number;   // a zero divisor is ignored
+            break;
         }
     }
     const double result = acc + term;
@@ -146,7 +173,8 @@ double EVALUATE_FLAT(std::string_view f) {
 // open parenthesis and everything after it are replaced by 0), and a part
 // that evaluates to 0 is simply 0; evaluation always goes on to a value, so
 // the flag is not used and the caller's value is always set.
-void EVALUATE_EXPRESSION(std::string_view text, double& value, std::int32_t& /*flag*/) {
+void EVALUATE_EXPRESSION(std::string_view text, double& value, std::int32_t& /*flag*/)
+{
     std::string e(text);
     removeAll(e, '\0');
     trimBlanks(e);
@@ -156,7 +184,7 @@ void EVALUATE_EXPRESSION(std::string_view text, double& value, std::int32_t& /*f
             e = e.substr(0, open) + '0';
             continue;
         }
-        const std::size_t inner = e.rfind('(', close);  // the last "(" before that ")"
+        const std::size_t inner = e.rfind('(', close);   // the last "(" before that ")"
         std::string part = e.substr(inner + 1, close - inner - 1);
         removeAll(part, ' ');
         const double v = part.empty() ? 0.0 : EVALUATE_FLAT("+" + part);
@@ -166,7 +194,8 @@ void EVALUATE_EXPRESSION(std::string_view text, double& value, std::int32_t& /*f
     value = EVALUATE_FLAT("+" + e);
 }
 
-std::int32_t PREPARE_EXPRESSION(std::string& t, std::int32_t& position) {
+std::int32_t PREPARE_EXPRESSION(std::string& t, std::int32_t& position)
+{
     removeAll(t, '"');
     position = 0;
     if (t.empty()) {
@@ -218,7 +247,8 @@ std::int32_t PREPARE_EXPRESSION(std::string& t, std::int32_t& position) {
     return expression ? 0 : 1;
 }
 
-void DIMENSION_VALUE(std::string_view text, double& value) {
+void DIMENSION_VALUE(std::string_view text, double& value)
+{
     std::string t(text);
     removeAll(t, static_cast<char>(255));
     reduceBlanks(t);
@@ -268,4 +298,4 @@ void DIMENSION_VALUE(std::string_view text, double& value) {
     }
 }
 
-}  // namespace VBGENIN
+}   // namespace VBGENIN

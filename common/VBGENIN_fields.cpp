@@ -1,7 +1,6 @@
 // Record-string fields, item and word numbers, counts and the name part.
 #include "common/VBGENIN.h"
 
-
 #include "platform/optlib/optlib.h"
 #include "platform/vb/vb.h"
 
@@ -15,8 +14,8 @@ namespace {
 // Positions (0-based) of the (n-1)-th and n-th delimiter, counting an
 // occurrence at every position; false when the list holds fewer than n.
 // One pass over the list up to the n-th delimiter.
-bool locateField(std::string_view list, std::size_t n, std::string_view delimiter, std::int64_t& prev,
-                 std::int64_t& at) {
+bool locateField(std::string_view list, std::size_t n, std::string_view delimiter, std::int64_t& prev, std::int64_t& at)
+{
     prev = -1;
     at = -1;
     if (delimiter.size() == 1) {
@@ -46,15 +45,17 @@ bool locateField(std::string_view list, std::size_t n, std::string_view delimite
 
 // The text of field n once its delimiters are known.
 std::string fieldText(std::string_view list, std::size_t n, std::size_t delimiterLength, std::int64_t prev,
-                      std::int64_t at) {
+                      std::int64_t at)
+{
     const std::size_t first = n == 1 ? 0 : static_cast<std::size_t>(prev) + delimiterLength;
     const std::size_t end = static_cast<std::size_t>(at) + delimiterLength - 1;
     return std::string(list.substr(first, end - first));
 }
 
-}  // namespace
+}   // namespace
 
-std::string FIELD_OF(std::string_view list, std::int32_t n, std::string_view delimiter) {
+std::string FIELD_OF(std::string_view list, std::int32_t n, std::string_view delimiter)
+{
     if (list.empty() || n == 0 || delimiter.empty()) return {};
     const std::size_t k = n < 0 ? 1 : static_cast<std::size_t>(n);
     std::int64_t prev = -1, at = -1;
@@ -62,11 +63,13 @@ std::string FIELD_OF(std::string_view list, std::int32_t n, std::string_view del
     return fieldText(list, k, delimiter.size(), prev, at);
 }
 
-void FIELD_OF_INTO(std::string_view list, std::int32_t n, std::string_view delimiter, std::string& field) {
+void FIELD_OF_INTO(std::string_view list, std::int32_t n, std::string_view delimiter, std::string& field)
+{
     field = FIELD_OF(list, n, delimiter);
 }
 
-std::string FIELD_OR_ALL(std::string_view list, std::int32_t n, std::string_view delimiter) {
+std::string FIELD_OR_ALL(std::string_view list, std::int32_t n, std::string_view delimiter)
+{
     if (n == 0 || list.empty() || delimiter.empty()) return std::string(list);
     const std::size_t k = n < 0 ? 1 : static_cast<std::size_t>(n);
     std::int64_t prev = -1, at = -1;
@@ -74,7 +77,8 @@ std::string FIELD_OR_ALL(std::string_view list, std::int32_t n, std::string_view
     return fieldText(list, k, delimiter.size(), prev, at);
 }
 
-void SET_FIELD(std::string_view value, std::string& list, std::int32_t n, std::string_view delimiter) {
+void SET_FIELD(std::string_view value, std::string& list, std::int32_t n, std::string_view delimiter)
+{
     if (n == 0 || delimiter.empty() || (list.empty() && value.empty())) return;
     // The value or the delimiter may be a view into the list itself.
     const char* b = list.data();
@@ -94,13 +98,14 @@ void SET_FIELD(std::string_view value, std::string& list, std::int32_t n, std::s
 
 FieldCursor::FieldCursor(std::string_view list, std::string_view delimiter) : m_list(list), m_delimiter(delimiter) {}
 
-bool FieldCursor::advance() {
+bool FieldCursor::advance()
+{
     const std::size_t from = static_cast<std::size_t>(m_last + 1);
     if (from > m_list.size()) return false;
     std::size_t p;
     if (m_delimiter.size() == 1) {
-        const void* hit = std::memchr(m_list.data() + from, static_cast<unsigned char>(m_delimiter[0]),
-                                      m_list.size() - from);
+        const void* hit =
+            std::memchr(m_list.data() + from, static_cast<unsigned char>(m_delimiter[0]), m_list.size() - from);
         if (hit == nullptr) return false;
         p = static_cast<std::size_t>(static_cast<const char*>(hit) - m_list.data());
     } else {
@@ -113,10 +118,11 @@ bool FieldCursor::advance() {
     return true;
 }
 
-std::string FieldCursor::field(std::int32_t n) {
+std::string FieldCursor::field(std::int32_t n)
+{
     if (m_list.empty() || n == 0 || m_delimiter.empty()) return {};
     if (n < 0) n = 1;
-    if (m_count > n) {  // going back: start again
+    if (m_count > n) {   // going back: start again
         m_count = 0;
         m_last = m_prev = -1;
     }
@@ -128,17 +134,19 @@ std::string FieldCursor::field(std::int32_t n) {
 
 // ---- numbers of items and words -------------------------------------------------
 
-std::int32_t ITEM_NUMBER_AT(std::string_view text, std::int32_t position, std::string_view delimiters) {
+std::int32_t ITEM_NUMBER_AT(std::string_view text, std::int32_t position, std::string_view delimiters)
+{
     if (position <= 0) return 1;
     bool inSet[256] = {};
     for (char c : delimiters) inSet[static_cast<unsigned char>(c)] = true;
     const std::size_t prefix = std::min<std::size_t>(static_cast<std::size_t>(position), text.size());
-    std::int64_t others = 0;  // characters of the prefix not in the set
+    std::int64_t others = 0;   // characters of the prefix not in the set
     for (std::size_t i = 0; i < prefix; ++i) others += inSet[static_cast<unsigned char>(text[i])] ? 0 : 1;
     return static_cast<std::int32_t>(1 + static_cast<std::int64_t>(position) - others);
 }
 
-std::int32_t ITEM_NUMBER_OF(std::string_view list, std::string_view key, std::string_view suffix) {
+std::int32_t ITEM_NUMBER_OF(std::string_view list, std::string_view key, std::string_view suffix)
+{
     if (key.empty() || list.empty()) return 0;
     const char delimiter = list.back();
     std::string sequence;
@@ -159,7 +167,8 @@ std::int32_t ITEM_NUMBER_OF(std::string_view list, std::string_view key, std::st
     return 0;
 }
 
-std::int32_t WORD_INDEX(std::string_view word, std::string_view list) {
+std::int32_t WORD_INDEX(std::string_view word, std::string_view list)
+{
     std::string entry(word);
     entry.push_back('\\');
     if (list.substr(0, entry.size()) == entry) return 1;
@@ -170,12 +179,14 @@ std::int32_t WORD_INDEX(std::string_view word, std::string_view list) {
     return static_cast<std::int32_t>(2 + before);
 }
 
-std::int32_t COUNT_CHARACTER(std::string_view text, std::int32_t code) {
+std::int32_t COUNT_CHARACTER(std::string_view text, std::int32_t code)
+{
     if (code < 0 || code > 255 || text.empty()) return 0;
     return static_cast<std::int32_t>(optlib::countByte(text, static_cast<unsigned char>(code)));
 }
 
-std::int32_t COUNT_SUBSTRING(std::string_view text, std::string_view find) {
+std::int32_t COUNT_SUBSTRING(std::string_view text, std::string_view find)
+{
     if (find.empty()) return 0;
     if (find.size() == 1) return COUNT_CHARACTER(text, static_cast<unsigned char>(find[0]));
     std::int32_t count = 0;
@@ -183,7 +194,8 @@ std::int32_t COUNT_SUBSTRING(std::string_view text, std::string_view find) {
     return count;
 }
 
-std::string NAME_PART(std::string_view text) {
+std::string NAME_PART(std::string_view text)
+{
     const char stops[] = {static_cast<char>(247), '\0', '[', '\\'};
     const std::size_t p = text.find_first_of(std::string_view(stops, sizeof stops));
     std::string name(text.substr(0, p));
@@ -191,14 +203,17 @@ std::string NAME_PART(std::string_view text) {
     return name;
 }
 
-std::string UPPER_CASE_KEEP_MARKS(std::string_view text) {
+std::string UPPER_CASE_KEEP_MARKS(std::string_view text)
+{
     std::string s = vb::UCase(text);
     for (char& c : s) {
         const auto u = static_cast<unsigned char>(c);
-        if (u >= 218 && u <= 222) c = static_cast<char>(u + 32);
-        else if (u == 159) c = static_cast<char>(255);
+        if (u >= 218 && u <= 222)
+            c = static_cast<char>(u + 32);
+        else if (u == 159)
+            c = static_cast<char>(255);
     }
     return s;
 }
 
-}  // namespace VBGENIN
+}   // namespace VBGENIN

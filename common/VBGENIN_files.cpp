@@ -16,7 +16,8 @@ namespace {
 constexpr std::int32_t kScratchFile = 21;
 }
 
-void prologue_VBGENIN() {
+void prologue_VBGENIN()
+{
     NUL_TEXT.assign(1, '\0');
     PACK_BASE_3 = 15625000;
     PACK_BASE_2 = 62500;
@@ -31,7 +32,8 @@ void prologue_VBGENIN() {
     }
 }
 
-void TEXT_TO_REAL(double& value, std::string_view text) {
+void TEXT_TO_REAL(double& value, std::string_view text)
+{
     if (text.size() <= 4) {
         value = 0;
         return;
@@ -51,7 +53,8 @@ void TEXT_TO_REAL(double& value, std::string_view text) {
     VBREWRDA::GET_REAL(kScratchFile, 4995, value);
 }
 
-void READ_INDEXED_RECORD(std::int32_t n, std::string& name, std::string& data) {
+void READ_INDEXED_RECORD(std::int32_t n, std::string& name, std::string& data)
+{
     auto missing = [&] {
         name = "NONE FOUND";
         data = "NO DATA\\";
@@ -85,4 +88,4 @@ void READ_INDEXED_RECORD(std::int32_t n, std::string& name, std::string& data) {
     }
 }
 
-}  // namespace VBGENIN
+}   // namespace VBGENIN

@@ -14,7 +14,7 @@ std::string promptNumber(double v)
     const std::string t = modDbsUtils::effectivePromptServices().numberText(v);
     return v < 0 ? t : " " + t;
 }
-}  // namespace
+}   // namespace
 
 void GENERAL_NUMBER_INPUT(std::int32_t&, double& value, const double&, const double& minimum, const double& maximum,
                           const std::string& label, const std::string&, std::int32_t& column, std::int32_t& row,
@@ -26,9 +26,9 @@ void GENERAL_NUMBER_INPUT(std::int32_t&, double& value, const double&, const dou
                              "GENERAL NUMBER INPUT" + U + promptNumber(value) + "\xFF";
     (void)svc.xTwip(column);
     row = svc.yTwip(row);
-    const std::string answer = modDbsUtils::QuickScreenPrompt(
-        "GENERAL NUMBER INPUT", spec, vb::CInt(ui::screenWidthTwips() - 5800.0), 1500, 0);
+    const std::string answer = modDbsUtils::QuickScreenPrompt("GENERAL NUMBER INPUT", spec,
+                                                              vb::CInt(ui::screenWidthTwips() - 5800.0), 1500, 0);
     if (gbl::InputStatus == 4) svc.readLength(answer, value);
 }
 
-}  // namespace VBGENIN
+}   // namespace VBGENIN

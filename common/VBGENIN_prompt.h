@@ -15,4 +15,4 @@ void GENERAL_NUMBER_INPUT(std::int32_t& status, double& value, const double& spa
                           const double& maximum, const std::string& label, const std::string& spareText,
                           std::int32_t& column, std::int32_t& row, const std::int32_t& spare2);
 
-}  // namespace VBGENIN
+}   // namespace VBGENIN

@@ -13,11 +13,13 @@ namespace VBREWRDA {
 namespace {
 
 // Offset (0-based) where a transfer at position p starts.
-std::int64_t startOf(const NEW_UTILS::OpenFile& f, std::int32_t position) {
+std::int64_t startOf(const NEW_UTILS::OpenFile& f, std::int32_t position)
+{
     return position >= 0 ? static_cast<std::int64_t>(position) : f.last;
 }
 
-void writeBytes(std::int32_t file, std::int32_t position, const char* data, std::size_t n) {
+void writeBytes(std::int32_t file, std::int32_t position, const char* data, std::size_t n)
+{
     NEW_UTILS::OpenFile& f = NEW_UTILS::openFile(file);
     if (f.readOnly) vb::raise(75, "Path/File access error", "VBREWRDA");
     const std::int64_t at = startOf(f, position);
@@ -32,26 +34,29 @@ void writeBytes(std::int32_t file, std::int32_t position, const char* data, std:
     f.last = at + static_cast<std::int64_t>(n);
 }
 
-void readBytes(std::int32_t file, std::int32_t position, char* data, std::size_t n) {
+void readBytes(std::int32_t file, std::int32_t position, char* data, std::size_t n)
+{
     NEW_UTILS::OpenFile& f = NEW_UTILS::openFile(file);
     const std::int64_t at = startOf(f, position);
     std::memset(data, 0, n);
     f.stream.clear();
     f.stream.seekg(at);
     if (n > 0 && f.stream) f.stream.read(data, static_cast<std::streamsize>(n));
-    f.stream.clear();  // reading past the end leaves zeros, not an error
+    f.stream.clear();   // reading past the end leaves zeros, not an error
     f.last = at + static_cast<std::int64_t>(n);
 }
 
 template <class T>
-void putValue(std::int32_t file, std::int32_t position, T value) {
+void putValue(std::int32_t file, std::int32_t position, T value)
+{
     char bytes[sizeof(T)];
-    std::memcpy(bytes, &value, sizeof(T));  // the platform is little-endian, as the files are
+    std::memcpy(bytes, &value, sizeof(T));   // the platform is little-endian, as the files are
     writeBytes(file, position, bytes, sizeof(T));
 }
 
 template <class T>
-T getValue(std::int32_t file, std::int32_t position) {
+T getValue(std::int32_t file, std::int32_t position)
+{
     char bytes[sizeof(T)];
     readBytes(file, position, bytes, sizeof(T));
     T value;
@@ -68,7 +73,8 @@ struct Ranges {
 };
 
 template <class T, class Bound>
-Ranges rangesOf(const vb::Array<T>& array, Bound upperBound, const std::int32_t (&pairs)[8]) {
+Ranges rangesOf(const vb::Array<T>& array, Bound upperBound, const std::int32_t (&pairs)[8])
+{
     Ranges r;
     for (int d = 1; d <= 4; ++d) {
         if (upperBound(array, d) <= 0) break;
@@ -83,7 +89,8 @@ Ranges rangesOf(const vb::Array<T>& array, Bound upperBound, const std::int32_t 
 
 // Visits the elements of the ranges in index order, the last index fastest.
 template <class F>
-void forEachIndex(const Ranges& r, F f) {
+void forEachIndex(const Ranges& r, F f)
+{
     if (r.dims == 0) return;
     for (int d = 0; d < r.dims; ++d)
         if (r.last[d] < r.first[d]) return;
@@ -103,29 +110,37 @@ void forEachIndex(const Ranges& r, F f) {
 // The element at the visited indexes; indexes beyond the array's own
 // dimensions raise the subscript error.
 template <class A>
-auto& element(A& a, const long* i, int dims) {
+auto& element(A& a, const long* i, int dims)
+{
     switch (dims) {
-        case 1: return a(i[0]);
-        case 2: return a(i[0], i[1]);
-        case 3: return a(i[0], i[1], i[2]);
-        default: return a(i[0], i[1], i[2], i[3]);
+    case 1:
+        return a(i[0]);
+    case 2:
+        return a(i[0], i[1]);
+    case 3:
+        return a(i[0], i[1], i[2]);
+    default:
+        return a(i[0], i[1], i[2], i[3]);
     }
 }
 
 // Upper bounds as 16-bit values, a missing dimension reading 0: through the
 // library for integer arrays (error 6 beyond 16 bits), plain for doubles (0
 // beyond 16 bits).
-std::int32_t longBound(const vb::Array<std::int32_t>& a, int d) {
+std::int32_t longBound(const vb::Array<std::int32_t>& a, int d)
+{
     return vb::CInt(static_cast<double>(optlib::C_IIM(a, d)));
 }
-std::int32_t realBound(const vb::Array<double>& a, int d) {
+std::int32_t realBound(const vb::Array<double>& a, int d)
+{
     const std::int32_t u = optlib::C_IIM(a, d);
     return (u < -32768 || u > 32767) ? 0 : u;
 }
 
 template <class T, class Bound>
 void putArray(std::int32_t file, std::int32_t position, const vb::Array<T>& array, Bound bound,
-              const std::int32_t (&pairs)[8]) {
+              const std::int32_t (&pairs)[8])
+{
     const Ranges r = rangesOf(array, bound, pairs);
     std::vector<char> bytes;
     forEachIndex(r, [&](const long* i) {
@@ -140,7 +155,8 @@ void putArray(std::int32_t file, std::int32_t position, const vb::Array<T>& arra
 
 template <class T, class Bound>
 void getArray(std::int32_t file, std::int32_t position, vb::Array<T>& array, Bound bound,
-              const std::int32_t (&pairs)[8]) {
+              const std::int32_t (&pairs)[8])
+{
     const Ranges r = rangesOf(array, bound, pairs);
     if (r.dims == 0) return;
     std::size_t count = 0;
@@ -156,74 +172,99 @@ void getArray(std::int32_t file, std::int32_t position, vb::Array<T>& array, Bou
     });
 }
 
-}  // namespace
+}   // namespace
 
-void PUT_REAL(std::int32_t file, std::int32_t position, double value) { putValue(file, position, value); }
-void PUT_LONG(std::int32_t file, std::int32_t position, std::int32_t value) { putValue(file, position, value); }
-void PUT_INTEGER(std::int32_t file, std::int32_t position, double value) {
+void PUT_REAL(std::int32_t file, std::int32_t position, double value)
+{
+    putValue(file, position, value);
+}
+void PUT_LONG(std::int32_t file, std::int32_t position, std::int32_t value)
+{
+    putValue(file, position, value);
+}
+void PUT_INTEGER(std::int32_t file, std::int32_t position, double value)
+{
     putValue<std::int16_t>(file, position, vb::CInt(value));
 }
-void PUT_TEXT(std::int32_t file, std::int32_t position, std::string& text) {
+void PUT_TEXT(std::int32_t file, std::int32_t position, std::string& text)
+{
     writeBytes(file, position, text.data(), text.size());
 }
-void PUT_TEXT_VALUE(std::int32_t file, std::int32_t position, std::string text) { PUT_TEXT(file, position, text); }
+void PUT_TEXT_VALUE(std::int32_t file, std::int32_t position, std::string text)
+{
+    PUT_TEXT(file, position, text);
+}
 
-void GET_REAL(std::int32_t file, std::int32_t position, double& value) { value = getValue<double>(file, position); }
-void GET_LONG(std::int32_t file, std::int32_t position, std::int32_t& value) {
+void GET_REAL(std::int32_t file, std::int32_t position, double& value)
+{
+    value = getValue<double>(file, position);
+}
+void GET_LONG(std::int32_t file, std::int32_t position, std::int32_t& value)
+{
     value = getValue<std::int32_t>(file, position);
 }
-void GET_INTEGER(std::int32_t file, std::int32_t position, std::int16_t& value) {
+void GET_INTEGER(std::int32_t file, std::int32_t position, std::int16_t& value)
+{
     value = getValue<std::int16_t>(file, position);
 }
-void GET_INTEGER(std::int32_t file, std::int32_t position, std::int32_t& value) {
+void GET_INTEGER(std::int32_t file, std::int32_t position, std::int32_t& value)
+{
     value = getValue<std::int16_t>(file, position);
 }
-void GET_INTEGER(std::int32_t file, std::int32_t position, double& value) {
+void GET_INTEGER(std::int32_t file, std::int32_t position, double& value)
+{
     value = getValue<std::int16_t>(file, position);
 }
-void GET_TEXT(std::int32_t file, std::int32_t position, std::string& buffer) {
+void GET_TEXT(std::int32_t file, std::int32_t position, std::string& buffer)
+{
     readBytes(file, position, buffer.data(), buffer.size());
 }
 
 void PUT_LONG_ARRAY(std::int32_t file, std::int32_t position, const vb::Array<std::int32_t>& array, std::int32_t first1,
                     std::int32_t last1, std::int32_t first2, std::int32_t last2, std::int32_t first3,
-                    std::int32_t last3, std::int32_t first4, std::int32_t last4) {
+                    std::int32_t last3, std::int32_t first4, std::int32_t last4)
+{
     const std::int32_t pairs[8] = {first1, last1, first2, last2, first3, last3, first4, last4};
     putArray(file, position, array, longBound, pairs);
 }
 
 void PUT_REAL_ARRAY(std::int32_t file, std::int32_t position, const vb::Array<double>& array, std::int32_t first1,
                     std::int32_t last1, std::int32_t first2, std::int32_t last2, std::int32_t first3,
-                    std::int32_t last3, std::int32_t first4, std::int32_t last4) {
+                    std::int32_t last3, std::int32_t first4, std::int32_t last4)
+{
     const std::int32_t pairs[8] = {first1, last1, first2, last2, first3, last3, first4, last4};
     putArray(file, position, array, realBound, pairs);
 }
 
 void GET_LONG_ARRAY(std::int32_t file, std::int32_t position, vb::Array<std::int32_t>& array, std::int32_t first1,
                     std::int32_t last1, std::int32_t first2, std::int32_t last2, std::int32_t first3,
-                    std::int32_t last3, std::int32_t first4, std::int32_t last4) {
+                    std::int32_t last3, std::int32_t first4, std::int32_t last4)
+{
     const std::int32_t pairs[8] = {first1, last1, first2, last2, first3, last3, first4, last4};
     getArray(file, position, array, longBound, pairs);
 }
 
 void GET_REAL_ARRAY(std::int32_t file, std::int32_t position, vb::Array<double>& array, std::int32_t first1,
                     std::int32_t last1, std::int32_t first2, std::int32_t last2, std::int32_t first3,
-                    std::int32_t last3, std::int32_t first4, std::int32_t last4) {
+                    std::int32_t last3, std::int32_t first4, std::int32_t last4)
+{
     const std::int32_t pairs[8] = {first1, last1, first2, last2, first3, last3, first4, last4};
     getArray(file, position, array, realBound, pairs);
 }
 
-void PUT_COUNTED_TEXT(std::int32_t file, std::int32_t position, const std::string& text) {
+void PUT_COUNTED_TEXT(std::int32_t file, std::int32_t position, const std::string& text)
+{
     const std::size_t length = text.size();
     // The length is read back as a signed 16-bit value: longer texts could not be read.
     if (length > 32767) vb::raise(vb::ErrOverflow, "Text too long for a counted text", "VBREWRDA");
-    std::string bytes = optlib::C_CHRSEQ(2, static_cast<std::int16_t>(length / 256),
-                                         static_cast<std::int16_t>(length % 256));
+    std::string bytes =
+        optlib::C_CHRSEQ(2, static_cast<std::int16_t>(length / 256), static_cast<std::int16_t>(length % 256));
     bytes += text;
     writeBytes(file, position, bytes.data(), bytes.size());
 }
 
-void GET_COUNTED_TEXT(std::int32_t file, std::int32_t position, std::string& text) {
+void GET_COUNTED_TEXT(std::int32_t file, std::int32_t position, std::string& text)
+{
     char head[2];
     readBytes(file, position, head, 2);
     const auto form = static_cast<unsigned char>(head[0]);
@@ -232,7 +273,7 @@ void GET_COUNTED_TEXT(std::int32_t file, std::int32_t position, std::string& tex
         char low = 0;
         readBytes(file, -1, &low, 1);
         const auto high = static_cast<unsigned char>(head[1]);
-        if (high >= 128) vb::raise(vb::ErrOverflow, {}, "VBREWRDA");  // beyond a signed 16-bit length
+        if (high >= 128) vb::raise(vb::ErrOverflow, {}, "VBREWRDA");   // beyond a signed 16-bit length
         length = static_cast<std::size_t>(high) * 256 + static_cast<unsigned char>(low);
     } else if (form == 3) {
         length = static_cast<unsigned char>(head[1]);
@@ -244,8 +285,11 @@ void GET_COUNTED_TEXT(std::int32_t file, std::int32_t position, std::string& tex
     text.swap(buffer);
 }
 
-std::string FILE_NAME_OF(std::int32_t file) { return NEW_UTILS::FILE_NAME_OF(file); }
+std::string FILE_NAME_OF(std::int32_t file)
+{
+    return NEW_UTILS::FILE_NAME_OF(file);
+}
 
 void prologue_VBREWRDA() {}
 
-}  // namespace VBREWRDA
+}   // namespace VBREWRDA

@@ -100,4 +100,4 @@ private:
 std::string FILE_NAME_OF(std::int32_t file);
 void prologue_VBREWRDA();
 
-}  // namespace VBREWRDA
+}   // namespace VBREWRDA

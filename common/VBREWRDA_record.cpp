@@ -27,11 +27,20 @@ void patch(std::string& bytes, std::size_t offset, T value)
     std::memcpy(bytes.data() + offset, &value, sizeof(T));
 }
 
-}  // namespace
+}   // namespace
 
-void RecordWriter::putLong(std::int32_t value) { append(m_bytes, value); }
-void RecordWriter::putInteger(std::int16_t value) { append(m_bytes, value); }
-void RecordWriter::putReal(double value) { append(m_bytes, value); }
+void RecordWriter::putLong(std::int32_t value)
+{
+    append(m_bytes, value);
+}
+void RecordWriter::putInteger(std::int16_t value)
+{
+    append(m_bytes, value);
+}
+void RecordWriter::putReal(double value)
+{
+    append(m_bytes, value);
+}
 
 void RecordWriter::putText(std::string_view text)
 {
@@ -40,8 +49,14 @@ void RecordWriter::putText(std::string_view text)
     m_bytes.append(text);
 }
 
-void RecordWriter::patchLong(std::size_t offset, std::int32_t value) { patch(m_bytes, offset, value); }
-void RecordWriter::patchInteger(std::size_t offset, std::int16_t value) { patch(m_bytes, offset, value); }
+void RecordWriter::patchLong(std::size_t offset, std::int32_t value)
+{
+    patch(m_bytes, offset, value);
+}
+void RecordWriter::patchInteger(std::size_t offset, std::int16_t value)
+{
+    patch(m_bytes, offset, value);
+}
 
 void RecordReader::damaged(const std::string& reason) const
 {
@@ -62,7 +77,7 @@ T take(std::string_view bytes, std::size_t& offset)
     offset += sizeof(T);
     return value;
 }
-}  // namespace
+}   // namespace
 
 std::int32_t RecordReader::getLong()
 {
@@ -98,4 +113,4 @@ void RecordReader::skipText()
     m_offset += static_cast<std::size_t>(n);
 }
 
-}  // namespace VBREWRDA
+}   // namespace VBREWRDA

@@ -13,16 +13,16 @@ namespace {
 // Work texts of the module; filled at start-up, never read for results.
 std::array<std::string, 4> g_workTexts;
 
-}  // namespace
+}   // namespace
 
-std::int32_t FIND_EQ(const std::string& text, const std::string& key, std::int32_t start,
-                     std::int32_t span, std::int32_t step, std::int32_t n)
+std::int32_t FIND_EQ(const std::string& text, const std::string& key, std::int32_t start, std::int32_t span,
+                     std::int32_t step, std::int32_t n)
 {
     return optlib::C_FIND_EQ(text, key, start, span, step, n);
 }
 
-std::int32_t FIND_NTH(const std::string& text, std::int32_t start, std::int32_t span,
-                      const std::string& key, std::int32_t step, std::int32_t n)
+std::int32_t FIND_NTH(const std::string& text, std::int32_t start, std::int32_t span, const std::string& key,
+                      std::int32_t step, std::int32_t n)
 {
     if (key.empty() || text.empty() || n < 1) return 0;
     if (start < 1) start = 1;
@@ -30,58 +30,58 @@ std::int32_t FIND_NTH(const std::string& text, std::int32_t start, std::int32_t 
     return FIND_EQ(text, key, start, span, step, n);
 }
 
-std::int32_t FIND_NE(const std::string& text, std::int32_t start, std::int32_t span,
-                     const std::string& key, std::int32_t step, std::int32_t n)
+std::int32_t FIND_NE(const std::string& text, std::int32_t start, std::int32_t span, const std::string& key,
+                     std::int32_t step, std::int32_t n)
 {
     // Only -1 means "to the end" here; other spans below 1 give nothing.
     if (span == 0 || span < -1) return 0;
     return optlib::findNthDifferent(text, start, span, key, step, n);
 }
 
-std::int32_t FIND_GT(const std::string& text, std::int32_t start, std::int32_t span,
-                     const std::string& key, std::int32_t step, std::int32_t n)
+std::int32_t FIND_GT(const std::string& text, std::int32_t start, std::int32_t span, const std::string& key,
+                     std::int32_t step, std::int32_t n)
 {
     return optlib::C_FIND_GT(text, start, span, key, step, n);
 }
 
-std::int32_t FIND_GE(const std::string& text, std::int32_t start, std::int32_t span,
-                     const std::string& key, std::int32_t step, std::int32_t n)
+std::int32_t FIND_GE(const std::string& text, std::int32_t start, std::int32_t span, const std::string& key,
+                     std::int32_t step, std::int32_t n)
 {
     return optlib::C_FIND_GE(text, start, span, key, step, n);
 }
 
-std::int32_t FIND_LE(const std::string& text, std::int32_t start, std::int32_t span,
-                     const std::string& key, std::int32_t step, std::int32_t n)
+std::int32_t FIND_LE(const std::string& text, std::int32_t start, std::int32_t span, const std::string& key,
+                     std::int32_t step, std::int32_t n)
 {
     return optlib::C_FIND_LE(text, start, span, key, step, n);
 }
 
-std::int32_t FIND_MAX_GT(const std::string& text, std::int32_t start, std::int32_t span,
-                         const std::string& key, std::int32_t step, std::int32_t n)
+std::int32_t FIND_MAX_GT(const std::string& text, std::int32_t start, std::int32_t span, const std::string& key,
+                         std::int32_t step, std::int32_t n)
 {
     return optlib::C_FIND_MAX_GT(text, start, span, key, step, n);
 }
 
-std::int32_t FIND_MIN_GT(const std::string& text, std::int32_t start, std::int32_t span,
-                         const std::string& key, std::int32_t step, std::int32_t n)
+std::int32_t FIND_MIN_GT(const std::string& text, std::int32_t start, std::int32_t span, const std::string& key,
+                         std::int32_t step, std::int32_t n)
 {
     return optlib::C_FIND_MIN_GT(text, start, span, key, step, n);
 }
 
-std::int32_t FIND_MAX_LT(const std::string& text, std::int32_t start, std::int32_t span,
-                         const std::string& key, std::int32_t step, std::int32_t n)
+std::int32_t FIND_MAX_LT(const std::string& text, std::int32_t start, std::int32_t span, const std::string& key,
+                         std::int32_t step, std::int32_t n)
 {
     return optlib::C_FIND_MAX_LT(text, start, span, key, step, n);
 }
 
-std::int32_t FIND_MIN_GE(const std::string& text, std::int32_t start, std::int32_t span,
-                         const std::string& key, std::int32_t step, std::int32_t n)
+std::int32_t FIND_MIN_GE(const std::string& text, std::int32_t start, std::int32_t span, const std::string& key,
+                         std::int32_t step, std::int32_t n)
 {
     return optlib::C_FIND_MIN_GE(text, start, span, key, step, n);
 }
 
-std::int32_t FIND_MAX_LE(const std::string& text, std::int32_t start, std::int32_t span,
-                         const std::string& key, std::int32_t step, std::int32_t n)
+std::int32_t FIND_MAX_LE(const std::string& text, std::int32_t start, std::int32_t span, const std::string& key,
+                         std::int32_t step, std::int32_t n)
 {
     return optlib::C_FIND_MAX_LE(text, start, span, key, step, n);
 }
@@ -133,7 +133,7 @@ bool resolveWindow(const std::string& text, std::int32_t& windowStart, std::int3
     return true;
 }
 
-}  // namespace
+}   // namespace
 
 std::int32_t INSTR_WINDOW(const std::string& text, const std::string& find, std::int32_t& start,
                           std::int32_t& windowStart, std::int32_t& windowLength)
@@ -214,10 +214,10 @@ std::string rangeText(const std::string& text, std::int64_t start, std::int64_t 
     return text.substr(static_cast<std::size_t>(start - 1), static_cast<std::size_t>(length));
 }
 
-}  // namespace
+}   // namespace
 
-void SWAP_RANGES(std::string& text1, std::int32_t start1, std::int32_t end1,
-                 std::string& text2, std::int32_t start2, std::int32_t end2)
+void SWAP_RANGES(std::string& text1, std::int32_t start1, std::int32_t end1, std::string& text2, std::int32_t start2,
+                 std::int32_t end2)
 {
     std::int64_t s1 = start1 < 1 ? 1 : start1;
     std::int64_t e1 = end1 < s1 ? static_cast<std::int64_t>(text1.size()) : end1;
@@ -252,4 +252,4 @@ void prologue_VBSTRING()
     for (std::size_t i = 0; i < g_workTexts.size(); ++i) g_workTexts[i].assign(lengths[i], '\0');
 }
 
-}  // namespace VBSTRING
+}   // namespace VBSTRING

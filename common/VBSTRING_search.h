@@ -15,29 +15,29 @@ namespace VBSTRING {
 // The window (start, span) is read as items as long as key, taken every `step`
 // characters (a negative step scans backwards from the last item that fits).
 // Each returns the position of the item found, 0 when there is none.
-std::int32_t FIND_NTH(const std::string& text, std::int32_t start, std::int32_t span,
-                      const std::string& key, std::int32_t step, std::int32_t n);
+std::int32_t FIND_NTH(const std::string& text, std::int32_t start, std::int32_t span, const std::string& key,
+                      std::int32_t step, std::int32_t n);
 // The work routine of FIND_NTH: same arguments, key second.
-std::int32_t FIND_EQ(const std::string& text, const std::string& key, std::int32_t start,
-                     std::int32_t span, std::int32_t step, std::int32_t n);
-std::int32_t FIND_NE(const std::string& text, std::int32_t start, std::int32_t span,
-                     const std::string& key, std::int32_t step, std::int32_t n);
-std::int32_t FIND_GT(const std::string& text, std::int32_t start, std::int32_t span,
-                     const std::string& key, std::int32_t step, std::int32_t n);
-std::int32_t FIND_GE(const std::string& text, std::int32_t start, std::int32_t span,
-                     const std::string& key, std::int32_t step, std::int32_t n);
-std::int32_t FIND_LE(const std::string& text, std::int32_t start, std::int32_t span,
-                     const std::string& key, std::int32_t step, std::int32_t n);
-std::int32_t FIND_MAX_GT(const std::string& text, std::int32_t start, std::int32_t span,
-                         const std::string& key, std::int32_t step, std::int32_t n);
-std::int32_t FIND_MIN_GT(const std::string& text, std::int32_t start, std::int32_t span,
-                         const std::string& key, std::int32_t step, std::int32_t n);
-std::int32_t FIND_MAX_LT(const std::string& text, std::int32_t start, std::int32_t span,
-                         const std::string& key, std::int32_t step, std::int32_t n);
-std::int32_t FIND_MIN_GE(const std::string& text, std::int32_t start, std::int32_t span,
-                         const std::string& key, std::int32_t step, std::int32_t n);
-std::int32_t FIND_MAX_LE(const std::string& text, std::int32_t start, std::int32_t span,
-                         const std::string& key, std::int32_t step, std::int32_t n);
+std::int32_t FIND_EQ(const std::string& text, const std::string& key, std::int32_t start, std::int32_t span,
+                     std::int32_t step, std::int32_t n);
+std::int32_t FIND_NE(const std::string& text, std::int32_t start, std::int32_t span, const std::string& key,
+                     std::int32_t step, std::int32_t n);
+std::int32_t FIND_GT(const std::string& text, std::int32_t start, std::int32_t span, const std::string& key,
+                     std::int32_t step, std::int32_t n);
+std::int32_t FIND_GE(const std::string& text, std::int32_t start, std::int32_t span, const std::string& key,
+                     std::int32_t step, std::int32_t n);
+std::int32_t FIND_LE(const std::string& text, std::int32_t start, std::int32_t span, const std::string& key,
+                     std::int32_t step, std::int32_t n);
+std::int32_t FIND_MAX_GT(const std::string& text, std::int32_t start, std::int32_t span, const std::string& key,
+                         std::int32_t step, std::int32_t n);
+std::int32_t FIND_MIN_GT(const std::string& text, std::int32_t start, std::int32_t span, const std::string& key,
+                         std::int32_t step, std::int32_t n);
+std::int32_t FIND_MAX_LT(const std::string& text, std::int32_t start, std::int32_t span, const std::string& key,
+                         std::int32_t step, std::int32_t n);
+std::int32_t FIND_MIN_GE(const std::string& text, std::int32_t start, std::int32_t span, const std::string& key,
+                         std::int32_t step, std::int32_t n);
+std::int32_t FIND_MAX_LE(const std::string& text, std::int32_t start, std::int32_t span, const std::string& key,
+                         std::int32_t step, std::int32_t n);
 
 // Longer is greater; equal lengths compare by codes from the left.  1, -1 or 0.
 std::int32_t COMPARE_PACKED(const std::string& a, const std::string& b);
@@ -68,11 +68,11 @@ std::string RIGHT_PART(const std::string& text, std::int32_t n);
 std::int32_t FIRST_CODE(const std::string& text);
 
 // ---- range edits (texts in-out) ---------------------------------------------
-void SWAP_RANGES(std::string& text1, std::int32_t start1, std::int32_t end1,
-                 std::string& text2, std::int32_t start2, std::int32_t end2);
+void SWAP_RANGES(std::string& text1, std::int32_t start1, std::int32_t end1, std::string& text2, std::int32_t start2,
+                 std::int32_t end2);
 void REPLACE_RANGE(std::string& text, std::int32_t start, std::int32_t count, const std::string& insertion);
 
 // Start-up step of the module.
 void prologue_VBSTRING();
 
-}  // namespace VBSTRING
+}   // namespace VBSTRING

@@ -45,7 +45,7 @@ public:
     }
 };
 
-}  // namespace
+}   // namespace
 
 void registerServices()
 {
@@ -65,8 +65,10 @@ void registerServices()
         b->Navigate(path);
         b->PageNum = page;
         b->timPageSwitch->start();
-        if (modal) b->exec();
-        else b->show();
+        if (modal)
+            b->exec();
+        else
+            b->show();
     };
     modBrowseFolder::services().dialog = [](QWidget* owner, const std::string& title, const std::string& start) {
         return vb::fromQString(QFileDialog::getExistingDirectory(owner, vb::toQString(title), vb::toQString(start)));
@@ -76,4 +78,4 @@ void registerServices()
     ui::setProgress(std::make_shared<ProgressWindow>());
 }
 
-}  // namespace common
+}   // namespace common

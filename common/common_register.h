@@ -7,4 +7,4 @@ namespace common {
 
 void registerServices();
 
-}  // namespace common
+}   // namespace common

@@ -23,13 +23,16 @@
 
 namespace {
 HelpWindow* g_help = nullptr;
-int tw(int twips) { return ui::twipsToPixels(twips); }
+int tw(int twips)
+{
+    return ui::twipsToPixels(twips);
+}
 
 void centre(QWidget* w)
 {
     if (QScreen* s = QGuiApplication::primaryScreen()) w->move(s->availableGeometry().center() - w->rect().center());
 }
-}  // namespace
+}   // namespace
 
 frmBrowser::frmBrowser() : Window("frmBrowser")
 {
@@ -73,8 +76,10 @@ void frmBrowser::OpenExternally(const std::string& path)
 
 void frmBrowser::Navigate(const std::string& path)
 {
-    if (ShowsInWindow(path)) WebBrs->setSource(QUrl::fromLocalFile(vb::toQString(path)));
-    else OpenExternally(path);
+    if (ShowsInWindow(path))
+        WebBrs->setSource(QUrl::fromLocalFile(vb::toQString(path)));
+    else
+        OpenExternally(path);
     DocComplete = true;
 }
 
@@ -83,7 +88,10 @@ frmBrowser::Sizes frmBrowser::SizesFor(int outerWidth, int outerHeight)
     return {outerWidth - 22, outerHeight - 43, outerWidth - 6, outerHeight - 27};
 }
 
-int frmBrowser::PageDownsFor(std::int32_t pageNum) { return pageNum > 1 ? pageNum - 1 : 0; }
+int frmBrowser::PageDownsFor(std::int32_t pageNum)
+{
+    return pageNum > 1 ? pageNum - 1 : 0;
+}
 
 void frmBrowser::resizeEvent(QResizeEvent* e)
 {
@@ -146,14 +154,19 @@ void HelpWindow::closeEvent(QCloseEvent* e)
     e->accept();
 }
 
-HelpWindow* HelpWindow::instance() { return g_help; }
+HelpWindow* HelpWindow::instance()
+{
+    return g_help;
+}
 
 void HelpWindow::ShowPage(const std::string& path)
 {
     if (!g_help) new HelpWindow();
     g_help->page = path;
-    if (files::exists(path)) g_help->browser->setSource(QUrl::fromLocalFile(vb::toQString(path)));
-    else g_help->browser->setPlainText("No help page is available for this topic.");
+    if (files::exists(path))
+        g_help->browser->setSource(QUrl::fromLocalFile(vb::toQString(path)));
+    else
+        g_help->browser->setPlainText("No help page is available for this topic.");
     g_help->show();
     g_help->raise();
 }
@@ -207,7 +220,10 @@ FrmContact::FrmContact(QWidget* parent) : QDialog(parent)
     ui::registerWindow("FrmContact", this);
 }
 
-FrmContact::~FrmContact() { ui::unregisterWindow("FrmContact", this); }
+FrmContact::~FrmContact()
+{
+    ui::unregisterWindow("FrmContact", this);
+}
 
 void FrmContact::closeEvent(QCloseEvent* e)
 {

@@ -38,7 +38,9 @@ public:
     static void OpenExternally(const std::string& path);
 
     // Control sizes in pixels for an outer window size in pixels.
-    struct Sizes { int browserW, browserH, panelW, panelH; };
+    struct Sizes {
+        int browserW, browserH, panelW, panelH;
+    };
     static Sizes SizesFor(int outerWidth, int outerHeight);
     // Page Down presses that bring a document to page n.
     static int PageDownsFor(std::int32_t pageNum);

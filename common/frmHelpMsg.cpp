@@ -12,9 +12,12 @@
 #include <algorithm>
 
 namespace {
-int px(int twips) { return ui::twipsToPixels(twips); }
+int px(int twips)
+{
+    return ui::twipsToPixels(twips);
+}
 constexpr int kWidth = 7680;
-}  // namespace
+}   // namespace
 
 frmHelpMsg::frmHelpMsg(QWidget* parent) : QDialog(parent)
 {
@@ -60,8 +63,8 @@ void frmHelpMsg::Form_Load()
 {
     m_loaded = true;
     ui::registerWindow("frmHelpMsg", this);
-    const int t = ui::TwipsPerPixel;                       // vertical twips per pixel
-    const int h = QFontMetrics(font()).height() * t;       // height of "A" in the window's font
+    const int t = ui::TwipsPerPixel;                   // vertical twips per pixel
+    const int h = QFontMetrics(font()).height() * t;   // height of "A" in the window's font
     const int lines = 1 + static_cast<int>(std::count(HelpMsg.begin(), HelpMsg.end(), '\r'));
 
     // Lines are separated by chr(13) alone; the label shows them as lines.

@@ -1,8 +1,8 @@
 #include "common/frmPrblm.h"
 
-#include "platform/ui/mainWindowLink.h"
-#include "common/modGblProcs.h"
 #include "common/gbl.h"
+#include "common/modGblProcs.h"
+#include "platform/ui/mainWindowLink.h"
 #include "platform/ui/ui.h"
 #include "platform/vb/vb.h"
 
@@ -12,8 +12,11 @@
 #include <QTextEdit>
 
 namespace {
-int tw(int twips) { return ui::twipsToPixels(twips); }
-}  // namespace
+int tw(int twips)
+{
+    return ui::twipsToPixels(twips);
+}
+}   // namespace
 
 namespace modGblProcs {
 void MakeFormTopmost(QWidget* window)
@@ -27,7 +30,7 @@ void MakeFormTopmost(QWidget* window)
     frame->raise();
     frame->activateWindow();
 }
-}  // namespace modGblProcs
+}   // namespace modGblProcs
 
 frmPrblm::frmPrblm() : Window("frmPrblm")
 {
@@ -110,4 +113,7 @@ void frmPrblm::Unload()
     frame->deleteLater();
 }
 
-void frmPrblm::OKButton_Click() { Unload(); }
+void frmPrblm::OKButton_Click()
+{
+    Unload();
+}

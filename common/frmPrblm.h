@@ -41,4 +41,4 @@ private:
 namespace modGblProcs {
 // Places the window above the others without moving or resizing it.
 void MakeFormTopmost(QWidget* window);
-}
+}   // namespace modGblProcs

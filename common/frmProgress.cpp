@@ -15,7 +15,10 @@
 #include <cmath>
 
 namespace {
-int px(int twips) { return ui::twipsToPixels(twips); }
+int px(int twips)
+{
+    return ui::twipsToPixels(twips);
+}
 
 // A whole number with the thousands grouped.
 std::string grouped(long long v)
@@ -30,7 +33,7 @@ std::string grouped(long long v)
     }
     return v < 0 ? "-" + out : out;
 }
-}  // namespace
+}   // namespace
 
 QPointer<frmProgress> frmProgress::s_instance;
 

@@ -21,10 +21,16 @@
 
 namespace {
 
-int px(double twips) { return static_cast<int>(std::lround(twips / ui::TwipsPerPixel)); }
-double tw(int pixels) { return static_cast<double>(pixels) * ui::TwipsPerPixel; }
+int px(double twips)
+{
+    return static_cast<int>(std::lround(twips / ui::TwipsPerPixel));
+}
+double tw(int pixels)
+{
+    return static_cast<double>(pixels) * ui::TwipsPerPixel;
+}
 
-constexpr double kTextHeight = 285;      // the template text box
+constexpr double kTextHeight = 285;   // the template text box
 constexpr double kStatusHeight = 380;
 
 QFont sansSerif(bool bold)
@@ -46,10 +52,10 @@ T* at(const std::vector<T*>& set, int i)
     return i >= 0 && static_cast<std::size_t>(i) < set.size() ? set[static_cast<std::size_t>(i)] : nullptr;
 }
 
-}  // namespace
+}   // namespace
 
-frmQuickScreen::frmQuickScreen(const std::string& caption, const std::string& spec, std::int16_t left,
-                               std::int16_t top, std::int16_t showErase, QWidget* parent)
+frmQuickScreen::frmQuickScreen(const std::string& caption, const std::string& spec, std::int16_t left, std::int16_t top,
+                               std::int16_t showErase, QWidget* parent)
     : QDialog(parent)
 {
     setObjectName("frmQuickScreen");
@@ -526,8 +532,8 @@ void frmQuickScreen::Form_Unload()
     ui::unregisterWindow("frmQuickScreen", this);
 }
 
-std::string frmQuickScreen::QuickScreenPrompt(const std::string& caption, const std::string& spec,
-                                              std::int16_t left, std::int16_t top, std::int16_t showErase)
+std::string frmQuickScreen::QuickScreenPrompt(const std::string& caption, const std::string& spec, std::int16_t left,
+                                              std::int16_t top, std::int16_t showErase)
 {
     auto* w = new frmQuickScreen(caption, spec, left, top, showErase, QApplication::activeWindow());
     w->setModal(true);

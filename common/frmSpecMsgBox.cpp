@@ -9,8 +9,11 @@
 #include <QScreen>
 
 namespace {
-int tw(int twips) { return ui::twipsToPixels(twips); }
+int tw(int twips)
+{
+    return ui::twipsToPixels(twips);
 }
+}   // namespace
 
 frmSpecMsgBox::frmSpecMsgBox(QWidget* parent) : QDialog(parent)
 {
@@ -25,9 +28,13 @@ frmSpecMsgBox::frmSpecMsgBox(QWidget* parent) : QDialog(parent)
     lblCaption->setObjectName("lblCaption");
     lblCaption->setWordWrap(true);
     lblCaption->setGeometry(tw(203), tw(120), tw(6255), tw(735));
-    struct B { int index; int left; const char* caption; };
-    const B buttons[] = {{0, 143, "&Yes"}, {2, 1463, "Yes to &All"}, {1, 2783, "&No"}, {4, 4103, "No to A&ll"},
-                         {3, 5423, "&Cancel"}};
+    struct B {
+        int index;
+        int left;
+        const char* caption;
+    };
+    const B buttons[] = {
+        {0, 143, "&Yes"}, {2, 1463, "Yes to &All"}, {1, 2783, "&No"}, {4, 4103, "No to A&ll"}, {3, 5423, "&Cancel"}};
     for (const B& b : buttons) {
         auto* p = new QPushButton(b.caption, this);
         p->setObjectName(QString("SScmd_%1").arg(b.index));
@@ -41,7 +48,10 @@ frmSpecMsgBox::frmSpecMsgBox(QWidget* parent) : QDialog(parent)
     ui::registerWindow("frmSpecMsgBox", this);
 }
 
-frmSpecMsgBox::~frmSpecMsgBox() { ui::unregisterWindow("frmSpecMsgBox", this); }
+frmSpecMsgBox::~frmSpecMsgBox()
+{
+    ui::unregisterWindow("frmSpecMsgBox", this);
+}
 
 void frmSpecMsgBox::SScmd_Click(int index)
 {

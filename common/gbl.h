@@ -6,7 +6,9 @@
 #include <memory>
 #include <string>
 
-namespace dao { class Database; }
+namespace dao {
+class Database;
+}
 
 namespace gbl {
 
@@ -33,10 +35,10 @@ inline double PrinterBottomMargin = 0.0;
 inline std::int16_t NoPrinter = 0;
 
 // Unit state (set by the main window from the general parameters).
-inline std::int32_t MetricMode = 0;          // 1: lengths in millimetres
-inline double MetricFactor = 1.0;            // 25.4 in metric mode
-inline double FractionPrecision = 0.0;       // 0: sixteenths, 1.0: thirty-seconds
-inline std::int32_t DecimalInchMode = 0;     // 1: decimal inches
+inline std::int32_t MetricMode = 0;              // 1: lengths in millimetres
+inline double MetricFactor = 1.0;                // 25.4 in metric mode
+inline double FractionPrecision = 0.0;           // 0: sixteenths, 1.0: thirty-seconds
+inline std::int32_t DecimalInchMode = 0;         // 1: decimal inches
 inline std::int32_t ModelUnitsPerInch = 10000;   // model units per inch
 inline double ModelUnitsPerDisplayUnit = 10000.0;
 
@@ -82,19 +84,18 @@ inline std::string FrameSpliceData;               // splice data of the frame
 inline bool RoughOpeningFlag = false;             // sizes are rough-opening sizes
 inline std::string WindLoadAnalysis;              // structural analysis texts
 inline std::string DeadLoadAnalysis;
-inline std::string DoorFabReportData;             // fabrication report lines of the take-off
+inline std::string DoorFabReportData;   // fabrication report lines of the take-off
 inline std::string FrameFabReportData;
 inline std::string FabRemarksData;
-inline std::string BrakeMetalList;                // brake-metal entries of the take-off
-inline std::string GlassFabPrinterData;           // printer-data records of the fabrication views
+inline std::string BrakeMetalList;        // brake-metal entries of the take-off
+inline std::string GlassFabPrinterData;   // printer-data records of the fabrication views
 inline std::string FabPrinterData;
-inline std::string WindowLocations;               // window locations of the frame
-inline std::string SubmittalItemList;             // submittal items of the last redraw
-inline std::string SubmittalHeaderRecord;         // submittal header of the last redraw
-inline std::string PricedPartList;                // price-part entries of the catalog part data
-inline bool SavingWindowItem = false;             // the item screen is storing a window item
-inline bool DirectOrderValidation = false;        // direct-order validation of the frame's doors is on
-
+inline std::string WindowLocations;          // window locations of the frame
+inline std::string SubmittalItemList;        // submittal items of the last redraw
+inline std::string SubmittalHeaderRecord;    // submittal header of the last redraw
+inline std::string PricedPartList;           // price-part entries of the catalog part data
+inline bool SavingWindowItem = false;        // the item screen is storing a window item
+inline bool DirectOrderValidation = false;   // direct-order validation of the frame's doors is on
 
 // Every variable above back to its value at program start; kept beside them
 // so that a new variable is reset too (tests reset between cases with it).
@@ -156,4 +157,4 @@ inline void resetState()
     DirectOrderValidation = false;
 }
 
-}  // namespace gbl
+}   // namespace gbl

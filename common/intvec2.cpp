@@ -7,7 +7,7 @@ namespace intvec2 {
 namespace {
 std::string g_scratch;
 std::int32_t g_scratchLength = 0;
-}  // namespace
+}   // namespace
 
 INTVEC::IntVector IVEC_OP_CONST(const INTVEC::IntVector& a, const std::string& op, std::int32_t constant,
                                 const INTVEC::R8& range)
@@ -26,4 +26,4 @@ void prologue_intvec2()
     g_scratchLength = 11;
 }
 
-}  // namespace intvec2
+}   // namespace intvec2

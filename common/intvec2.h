@@ -23,4 +23,4 @@ void VEC_DIMS(const vb::Array<T>& a, vb::Array<std::int32_t>& bounds, std::int32
 
 void prologue_intvec2();
 
-}  // namespace intvec2
+}   // namespace intvec2

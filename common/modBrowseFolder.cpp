@@ -4,7 +4,7 @@ namespace modBrowseFolder {
 
 namespace {
 std::string g_startFolder;   // the start folder of the dialog being shown
-}  // namespace
+}   // namespace
 
 Services& services()
 {
@@ -23,4 +23,4 @@ std::string BrowseForFolder(QWidget* owner, const std::string& title, const std:
     }
 }
 
-}  // namespace modBrowseFolder
+}   // namespace modBrowseFolder

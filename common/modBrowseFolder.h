@@ -19,4 +19,4 @@ struct Services {
 };
 Services& services();
 
-}  // namespace modBrowseFolder
+}   // namespace modBrowseFolder

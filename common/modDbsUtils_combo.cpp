@@ -30,4 +30,4 @@ void SetDroppedWidth(QComboBox* combo, int width)
     if (combo && combo->view()) combo->view()->setMinimumWidth(width);
 }
 
-}  // namespace modDbsUtils
+}   // namespace modDbsUtils

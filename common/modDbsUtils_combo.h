@@ -12,4 +12,4 @@ void SetComboDropWidth(QComboBox* combo, int maxWidth = -1);
 // Sets the width of the drop-down list in pixels.
 void SetDroppedWidth(QComboBox* combo, int width);
 
-}  // namespace modDbsUtils
+}   // namespace modDbsUtils

@@ -7,16 +7,18 @@ namespace modDbsUtils {
 
 namespace {
 
-std::string trimBlanks(std::string_view s) {
+std::string trimBlanks(std::string_view s)
+{
     const std::size_t b = s.find_first_not_of(' ');
     if (b == std::string_view::npos) return {};
     const std::size_t e = s.find_last_not_of(' ');
     return std::string(s.substr(b, e - b + 1));
 }
 
-}  // namespace
+}   // namespace
 
-std::string GetTrimmedField(const std::string& text, std::int32_t& n, const std::string& delimiter) {
+std::string GetTrimmedField(const std::string& text, std::int32_t& n, const std::string& delimiter)
+{
     if (n > 20000) vb::raise(vb::ErrSubscript, "GetTrimmedField: field number above 20,000");
     if (n <= 0) n = 1;
     if (delimiter.empty()) return {};
@@ -42,4 +44,4 @@ std::string GetTrimmedField(const std::string& text, std::int32_t& n, const std:
     return trimBlanks(std::string_view(extended).substr(previous + 1, current - previous - 1));
 }
 
-}  // namespace modDbsUtils
+}   // namespace modDbsUtils

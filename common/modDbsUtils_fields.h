@@ -12,4 +12,4 @@ namespace modDbsUtils {
 // 1 in the caller's variable; n is at most 20,000 (error 9 above).
 std::string GetTrimmedField(const std::string& text, std::int32_t& n, const std::string& delimiter);
 
-}  // namespace modDbsUtils
+}   // namespace modDbsUtils

@@ -13,7 +13,7 @@ void openWindow(const std::string& name)
 {
     ui::openWindow(name);
 }
-}  // namespace
+}   // namespace
 
 void RunMenuResponse(const std::string& menuCode, QWidget* /*ownerWindow*/, const std::string& keyword)
 {
@@ -29,11 +29,17 @@ void RunCommonMenuAction(const std::string& action)
     g_calls.emplace_back("CMNACT", action);
     if (action == "CMNACT-VORNIK MERGE") openWindow("frmVornikMerge");
     // End: the main window's shutdown timer closes the menu and the program.
-    else if (action == "CMNACT-END") mainWindowLink::startShutdown();
+    else if (action == "CMNACT-END")
+        mainWindowLink::startShutdown();
 }
 
+const std::vector<std::pair<std::string, std::string>>& MenuResponses()
+{
+    return g_calls;
+}
+void ClearMenuResponses()
+{
+    g_calls.clear();
+}
 
-const std::vector<std::pair<std::string, std::string>>& MenuResponses() { return g_calls; }
-void ClearMenuResponses() { g_calls.clear(); }
-
-}  // namespace modDbsUtils
+}   // namespace modDbsUtils

@@ -21,9 +21,8 @@ void RunMenuResponse(const std::string& menuCode, QWidget* ownerWindow, const st
 // Others are recorded.
 void RunCommonMenuAction(const std::string& action);
 
-
 // (menu code, keyword) of every call, in order.
 const std::vector<std::pair<std::string, std::string>>& MenuResponses();
 void ClearMenuResponses();
 
-}  // namespace modDbsUtils
+}   // namespace modDbsUtils

@@ -55,10 +55,16 @@ bool defaultDriveReady(const std::string& path)
     return fs::is_directory(files::resolve(folderOf(path)), ec);
 }
 
-}  // namespace
+}   // namespace
 
-bool IsValidName(const std::string& name) { return checkName(name, false); }
-bool IsValidNameWithColon(const std::string& name) { return checkName(name, true); }
+bool IsValidName(const std::string& name)
+{
+    return checkName(name, false);
+}
+bool IsValidNameWithColon(const std::string& name)
+{
+    return checkName(name, true);
+}
 
 bool IsLettersOnly(const std::string& text)
 {
@@ -91,12 +97,26 @@ void imageInfoFromHeader(const std::string& header, std::int32_t& width, std::in
         height = WordFromBytes(at(23), at(22));
         const std::uint8_t depth = at(24);
         switch (at(25)) {
-        case 0: bitsPerPixel = depth; break;
-        case 2: bitsPerPixel = static_cast<std::uint8_t>(depth * 3); break;
-        case 3: bitsPerPixel = 8; break;
-        case 4: bitsPerPixel = static_cast<std::uint8_t>(depth * 2); break;
-        case 6: bitsPerPixel = static_cast<std::uint8_t>(depth * 4); break;
-        default: kind = 0; width = height = 0; bitsPerPixel = 0; break;
+        case 0:
+            bitsPerPixel = depth;
+            break;
+        case 2:
+            bitsPerPixel = static_cast<std::uint8_t>(depth * 3);
+            break;
+        case 3:
+            bitsPerPixel = 8;
+            break;
+        case 4:
+            bitsPerPixel = static_cast<std::uint8_t>(depth * 2);
+            break;
+        case 6:
+            bitsPerPixel = static_cast<std::uint8_t>(depth * 4);
+            break;
+        default:
+            kind = 0;
+            width = height = 0;
+            bitsPerPixel = 0;
+            break;
         }
     }
     if (at(0) == 71 && at(1) == 73 && at(2) == 70) {
@@ -273,4 +293,4 @@ void WaitSeconds(double seconds)
     }
 }
 
-}  // namespace modDbsUtils
+}   // namespace modDbsUtils

@@ -51,4 +51,4 @@ void WaitSeconds(double seconds);
 // The time of day in seconds used by WaitSeconds (tests replace it).
 void setTimeOfDaySource(std::function<float()> source);
 
-}  // namespace modDbsUtils
+}   // namespace modDbsUtils

@@ -18,7 +18,6 @@ const char kField = '\xFA';
 const char kItem = '\xFF';
 const std::string kMark = "\xFE";
 
-
 // The fields of an item: each ended by chr(250); a tail without one is not a field.
 std::vector<std::string> fieldsOf(const std::string& item)
 {
@@ -51,7 +50,7 @@ std::string defaultFormatLength(double inches, std::int16_t inchesFlag)
     return Module1::FormatDimension(inches, inchesFlag);
 }
 
-}  // namespace
+}   // namespace
 
 bool isKnownPromptKind(const std::string& kind)
 {
@@ -279,4 +278,4 @@ std::string QuickScreenPrompt(std::string caption, const std::string& spec, std:
     return promptServices().quickScreenPrompt(caption, spec, left, top, showErase);
 }
 
-}  // namespace modDbsUtils
+}   // namespace modDbsUtils

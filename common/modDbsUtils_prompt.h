@@ -37,22 +37,22 @@ struct PromptItemLayout {
     bool hasLabel = false, labelRightAligned = false;
     TwipRect label;
     bool hasText = false, hasList = false;
-    TwipRect input;            // Text(i) or lst(i); a height of 0 keeps the template height
+    TwipRect input;   // Text(i) or lst(i); a height of 0 keeps the template height
     bool hasMinMax = false;
     TwipRect minMax;
     std::string minMaxCaption;
-    bool memoFlag = false;     // the memo flag as it stood when the item was laid out
+    bool memoFlag = false;   // the memo flag as it stood when the item was laid out
 };
 
 struct PromptLayout {
-    std::int16_t extraWidth = 0;     // x
-    std::int16_t bottom = 0;         // d
+    std::int16_t extraWidth = 0;   // x
+    std::int16_t bottom = 0;       // d
     bool memo = false;
     std::vector<PromptItemLayout> items;   // items[i - 1] is item i
-    bool positionBoxes = false;      // made for the first "NUMBER" item in stick-location mode
+    bool positionBoxes = false;            // made for the first "NUMBER" item in stick-location mode
     std::int32_t positionBoxItem = 0;
     double positionBoxTop = 0;
-    bool eraseBox = false;           // a "NOTE" item with the show-erase flag
+    bool eraseBox = false;   // a "NOTE" item with the show-erase flag
     double eraseBoxTop = 0;
     double width = 0, height = 0;
     TwipRect ok, cancel;
@@ -78,7 +78,7 @@ struct PromptEntry {
     std::vector<bool> selected;
 };
 struct PromptOkResult {
-    std::string answer;         // the item part (m_sReturnString)
+    std::string answer;            // the item part (m_sReturnString)
     std::int32_t failedItem = 0;   // 1-based; 0 when every check passed
 };
 // The OK pass over items 1..entries.size().
@@ -97,4 +97,4 @@ PromptServices effectivePromptServices();
 std::string QuickScreenPrompt(std::string caption, const std::string& spec, std::int16_t left, std::int16_t top,
                               std::int16_t showErase);
 
-}  // namespace modDbsUtils
+}   // namespace modDbsUtils

@@ -28,11 +28,11 @@ struct PromptServices {
     std::function<std::int32_t(std::int32_t y)> yTwip;
     // The prompt window: shows the prompt modally and returns its answer.
     // Unset: the prompt answers as if closed (empty).
-    std::function<std::string(const std::string& caption, const std::string& spec, std::int16_t left,
-                              std::int16_t top, std::int16_t showErase)>
+    std::function<std::string(const std::string& caption, const std::string& spec, std::int16_t left, std::int16_t top,
+                              std::int16_t showErase)>
         quickScreenPrompt;
 };
 
 PromptServices& promptServices();
 
-}  // namespace modDbsUtils
+}   // namespace modDbsUtils

@@ -6,8 +6,9 @@
 namespace modDbsUtils {
 
 bool YesNoPrompt(std::string& prompt, std::string& caption, std::int16_t& /*left*/, std::int16_t& /*top*/,
-                 std::int16_t& /*width*/, std::int16_t& /*height*/) {
+                 std::int16_t& /*width*/, std::int16_t& /*height*/)
+{
     return ui::MsgBox(prompt, ui::vbYesNo + ui::vbQuestion, caption) == ui::vbYes;
 }
 
-}  // namespace modDbsUtils
+}   // namespace modDbsUtils

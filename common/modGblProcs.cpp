@@ -10,7 +10,7 @@ namespace modGblProcs {
 namespace {
 std::string g_text;
 bool g_echo = false;
-}  // namespace
+}   // namespace
 
 void ReportError(const std::string& description, const std::string& number, const std::string& context)
 {
@@ -50,14 +50,23 @@ void ReportError(const std::exception& e, const std::string& context)
     ReportError(e.what(), "0", context);
 }
 
-const std::string& ErrorReportText() { return g_text; }
-void SetErrorReportText(const std::string& text) { g_text = text; }
+const std::string& ErrorReportText()
+{
+    return g_text;
+}
+void SetErrorReportText(const std::string& text)
+{
+    g_text = text;
+}
 Services& services()
 {
     static Services s;
     return s;
 }
-void setEchoToStderr(bool on) { g_echo = on; }
+void setEchoToStderr(bool on)
+{
+    g_echo = on;
+}
 
 namespace {
 bool isNumericText(const std::string& s, double& out)
@@ -65,7 +74,7 @@ bool isNumericText(const std::string& s, double& out)
     // A text converts to a number when it is a number as a whole (blanks around allowed).
     return vb::parseNumber(s, out);
 }
-}  // namespace
+}   // namespace
 
 std::string NullToString(const dao::Value& v)
 {
@@ -122,4 +131,4 @@ bool RunStep(const std::string& context, const std::function<void()>& step)
     return false;
 }
 
-}  // namespace modGblProcs
+}   // namespace modGblProcs

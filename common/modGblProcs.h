@@ -28,8 +28,8 @@ void setEchoToStderr(bool on);
 
 std::string NullToString(const dao::Value& v);
 std::int32_t NullToLong(const dao::Value& v);      // vb::Error 13 when not a number
-double NullToDouble(const dao::Value& v);           // vb::Error 13 when not a number
-std::int16_t NullToBoolean(const dao::Value& v);    // -1 / 0; vb::Error 13 when neither
+double NullToDouble(const dao::Value& v);          // vb::Error 13 when not a number
+std::int16_t NullToBoolean(const dao::Value& v);   // -1 / 0; vb::Error 13 when neither
 
 // ---- shell services -------------------------------------------------------
 // Context help: opens the help page of the context number (0 opens 1001) in the
@@ -72,4 +72,4 @@ std::int32_t CountOccurrences(const std::string& text, const std::string& search
 // Returns false when the step failed.
 bool RunStep(const std::string& context, const std::function<void()>& step);
 
-}  // namespace modGblProcs
+}   // namespace modGblProcs

@@ -44,4 +44,4 @@ struct Services {
 
 Services& services();
 
-}  // namespace modGblProcs
+}   // namespace modGblProcs

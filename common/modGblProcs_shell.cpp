@@ -29,16 +29,16 @@ void CloseHelp()
     if (services().closeHelpWindows) services().closeHelpWindows();
 }
 
-
 void GetPrinterInfo()
 {
     gbl::NoPrinter = 0;
     PrinterMetrics m;
     if (!services().readPrinter || !services().readPrinter(m) || m.dpiX <= 0 || m.dpiY <= 0) {
-        ui::MsgBox("There are currently no printers installed on this machine or your default printer is not "
-                   "online.  You must install a printer or ensure that your default printer is online in order "
-                   "to print.",
-                   ui::vbOKOnly);
+        ui::MsgBox(
+            "There are currently no printers installed on this machine or your default printer is not "
+            "online.  You must install a printer or ensure that your default printer is online in order "
+            "to print.",
+            ui::vbOKOnly);
         gbl::NoPrinter = -1;
         return;
     }
@@ -71,7 +71,6 @@ std::string GetColumnList(const std::string& tableName, const std::string& /*ord
     return list;
 }
 
-
 namespace {
 void lookUpDocument(const std::string& table, const std::string& item, bool modal, bool chart)
 {
@@ -81,7 +80,9 @@ void lookUpDocument(const std::string& table, const std::string& item, bool moda
         rs->setIndex("Item");
         rs->seek(dao::SeekOp::EQ, dao::Value(item));
         if (rs->noMatch()) {
-            ui::MsgBox(std::string(chart ? "No Windload/Deadload document found for:  " : "No pricebook document found for:  ") + item,
+            ui::MsgBox(std::string(chart ? "No Windload/Deadload document found for:  "
+                                         : "No pricebook document found for:  ") +
+                           item,
                        ui::vbInformation, "Item Not Found");
             return;
         }
@@ -102,11 +103,16 @@ void lookUpDocument(const std::string& table, const std::string& item, bool moda
         ReportError(e, chart ? "ChartLookUp" : "PriceBookLookUp");
     }
 }
-}  // namespace
+}   // namespace
 
-void PriceBookLookUp(const std::string& item, bool modal) { lookUpDocument("PriceBookLookUp", item, modal, false); }
-void ChartLookUp(const std::string& item, bool modal) { lookUpDocument("ChartLookUp", item, modal, true); }
-
+void PriceBookLookUp(const std::string& item, bool modal)
+{
+    lookUpDocument("PriceBookLookUp", item, modal, false);
+}
+void ChartLookUp(const std::string& item, bool modal)
+{
+    lookUpDocument("ChartLookUp", item, modal, true);
+}
 
 void SelectFrameColors(std::int32_t& faceColor, std::int32_t& backColor)
 {
@@ -166,4 +172,4 @@ std::int32_t CountOccurrences(const std::string& text, const std::string& search
     return n;
 }
 
-}  // namespace modGblProcs
+}   // namespace modGblProcs

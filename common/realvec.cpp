@@ -27,7 +27,7 @@ double scan(const RealVector& a, const R8& range, bool largest)
     gbl::FoundIndex = position + 1;
     return v;
 }
-}  // namespace
+}   // namespace
 
 Shape probe(const RealVector& a)
 {
@@ -75,10 +75,22 @@ RealVector RVEC_ABS(const RealVector& a, const R8& range)
     return out;
 }
 
-double MIN_RVEC(const RealVector& a, const R8& range) { return scan(a, range, false); }
-double MAX_RVEC(const RealVector& a, const R8& range) { return scan(a, range, true); }
-std::int32_t MIN_RVEC_LONG(const RealVector& a, const R8& range) { return vb::CLng(scan(a, range, false)); }
-std::int32_t MAX_RVEC_LONG(const RealVector& a, const R8& range) { return vb::CLng(scan(a, range, true)); }
+double MIN_RVEC(const RealVector& a, const R8& range)
+{
+    return scan(a, range, false);
+}
+double MAX_RVEC(const RealVector& a, const R8& range)
+{
+    return scan(a, range, true);
+}
+std::int32_t MIN_RVEC_LONG(const RealVector& a, const R8& range)
+{
+    return vb::CLng(scan(a, range, false));
+}
+std::int32_t MAX_RVEC_LONG(const RealVector& a, const R8& range)
+{
+    return vb::CLng(scan(a, range, true));
+}
 
 double MIN_POSITIVE_RVEC(const RealVector& a)
 {
@@ -110,4 +122,4 @@ void prologue_realvec()
     g_scratchLength = 11;
 }
 
-}  // namespace realvec
+}   // namespace realvec

@@ -38,4 +38,4 @@ struct Shape {
 };
 Shape probe(const RealVector& a);
 
-}  // namespace realvec
+}   // namespace realvec

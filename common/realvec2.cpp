@@ -26,20 +26,32 @@ Word wordOf(const std::string& t)
     return Word::None;
 }
 
-bool arithmetic(Word w) { return w >= Word::Add; }
+bool arithmetic(Word w)
+{
+    return w >= Word::Add;
+}
 
 double apply(Word w, double x, double c)
 {
     switch (w) {
-    case Word::Eq: return x == c ? 1 : 0;
-    case Word::Ne: return x != c ? 1 : 0;
-    case Word::Lt: return x < c ? 1 : 0;
-    case Word::Gt: return x > c ? 1 : 0;
-    case Word::Le: return x <= c ? 1 : 0;
-    case Word::Ge: return x >= c ? 1 : 0;
-    case Word::Add: return vb::CLng(c + x);
-    case Word::Sub: return vb::CLng(x - c);
-    case Word::Mul: return vb::CLng(c * x);
+    case Word::Eq:
+        return x == c ? 1 : 0;
+    case Word::Ne:
+        return x != c ? 1 : 0;
+    case Word::Lt:
+        return x < c ? 1 : 0;
+    case Word::Gt:
+        return x > c ? 1 : 0;
+    case Word::Le:
+        return x <= c ? 1 : 0;
+    case Word::Ge:
+        return x >= c ? 1 : 0;
+    case Word::Add:
+        return vb::CLng(c + x);
+    case Word::Sub:
+        return vb::CLng(x - c);
+    case Word::Mul:
+        return vb::CLng(c * x);
     case Word::Div:
         if (c == 0) vb::raise(vb::ErrDivisionByZero);
         return vb::CLng(x / c);
@@ -49,11 +61,12 @@ double apply(Word w, double x, double c)
         const std::int64_t q = vb::CLng(x) / d;
         return static_cast<double>(vb::CLng(static_cast<double>(q)));
     }
-    case Word::None: break;
+    case Word::None:
+        break;
     }
     return 0;
 }
-}  // namespace
+}   // namespace
 
 realvec::RealVector RVEC_OP_CONST(const realvec::RealVector& a, const std::string& op, double constant,
                                   const realvec::R8& range)
@@ -66,7 +79,8 @@ realvec::RealVector RVEC_OP_CONST(const realvec::RealVector& a, const std::strin
     // Other words, and arithmetic beyond two dimensions, compute nothing.
     if (w == Word::None || (arithmetic(w) && s.dims > 2)) return out;
     vecrange::forEach(r, [&](const std::array<long, 4>& at) {
-        vecrange::element(out, r.dims, vecrange::relative(r, at)) = apply(w, vecrange::element(a, r.dims, at), constant);
+        vecrange::element(out, r.dims, vecrange::relative(r, at)) =
+            apply(w, vecrange::element(a, r.dims, at), constant);
     });
     return out;
 }
@@ -77,4 +91,4 @@ void prologue_realvec2()
     g_scratchLength = 11;
 }
 
-}  // namespace realvec2
+}   // namespace realvec2

@@ -12,4 +12,4 @@ realvec::RealVector RVEC_OP_CONST(const realvec::RealVector& a, const std::strin
 
 void prologue_realvec2();
 
-}  // namespace realvec2
+}   // namespace realvec2

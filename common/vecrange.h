@@ -74,11 +74,16 @@ template <class T>
 T& element(vb::Array<T>& a, int dims, const std::array<long, 4>& i)
 {
     switch (dims) {
-    case 1: return a(i[0]);
-    case 2: return a(i[0], i[1]);
-    case 3: return a(i[0], i[1], i[2]);
-    case 4: return a(i[0], i[1], i[2], i[3]);
-    default: vb::raise(vb::ErrSubscript);
+    case 1:
+        return a(i[0]);
+    case 2:
+        return a(i[0], i[1]);
+    case 3:
+        return a(i[0], i[1], i[2]);
+    case 4:
+        return a(i[0], i[1], i[2], i[3]);
+    default:
+        vb::raise(vb::ErrSubscript);
     }
 }
 template <class T>
@@ -112,7 +117,8 @@ vb::Array<T> resultFor(const Range& r)
 inline std::array<long, 4> relative(const Range& r, const std::array<long, 4>& at)
 {
     std::array<long, 4> j{};
-    for (int i = 0; i < r.dims; ++i) j[static_cast<std::size_t>(i)] = at[static_cast<std::size_t>(i)] - r.first[static_cast<std::size_t>(i)];
+    for (int i = 0; i < r.dims; ++i)
+        j[static_cast<std::size_t>(i)] = at[static_cast<std::size_t>(i)] - r.first[static_cast<std::size_t>(i)];
     return j;
 }
 
@@ -149,4 +155,4 @@ T extreme(const vb::Array<T>& a, const Range& r, bool largest, std::int32_t& pos
     return best;
 }
 
-}  // namespace vecrange
+}   // namespace vecrange

@@ -45,7 +45,7 @@ std::string catalogFunctions()
     return list;
 }
 
-}  // namespace
+}   // namespace
 
 void PROLOGUE_CALL()
 {
@@ -90,4 +90,4 @@ void StartEngine()
     PROLOGUE_CALL();
 }
 
-}  // namespace GRAPHICSFR1
+}   // namespace GRAPHICSFR1

@@ -30,4 +30,4 @@ void PROLOGUE_CALL();
 // Clears bFIRST_ACTIVATE and runs the sequence: a fresh engine.
 void StartEngine();
 
-}  // namespace GRAPHICSFR1
+}   // namespace GRAPHICSFR1

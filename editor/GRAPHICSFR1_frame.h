@@ -48,4 +48,4 @@ inline bool m_FrameChanged = false;
 // empties the take-off's report texts and gives empty lists.
 void GET_FRAME_TOTALS(modDbsUtils::FrameTotals& totals, std::int16_t& dontShowScreen);
 
-}  // namespace GRAPHICSFR1
+}   // namespace GRAPHICSFR1

@@ -34,7 +34,7 @@ std::vector<std::string> fieldsOf(std::string_view record)
     return fields;
 }
 
-}  // namespace
+}   // namespace
 
 std::vector<PrinterRecord> ReadPrinterData(std::string_view printerData)
 {
@@ -119,4 +119,4 @@ bool DrawPrinterPreview(const std::string& printerData, modDbsUtils::PictureSurf
     return true;
 }
 
-}  // namespace GRAPHICSFR1
+}   // namespace GRAPHICSFR1

@@ -21,8 +21,8 @@ struct PrinterRecord {
     // Line: (x1, y1) to (x2, y2).  Text: its top left corner at (x1, y1).
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     std::string text;
-    double fontSize = 0;        // text: points
-    std::int32_t level = 0;     // line and text: the drawing level
+    double fontSize = 0;               // text: points
+    std::int32_t level = 0;            // line and text: the drawing level
     std::vector<std::string> fields;   // every field as written (the kind first)
 };
 
@@ -50,4 +50,4 @@ std::string TextRecord(double x, double y, const std::string& text, float fontSi
 // (written back).  False for an empty string.
 bool DrawPrinterPreview(const std::string& printerData, modDbsUtils::PictureSurface& picture, float& scale);
 
-}  // namespace GRAPHICSFR1
+}   // namespace GRAPHICSFR1

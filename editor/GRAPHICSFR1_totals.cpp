@@ -14,4 +14,4 @@ void GET_FRAME_TOTALS(modDbsUtils::FrameTotals& totals, std::int16_t&)
     totals = {};
 }
 
-}  // namespace GRAPHICSFR1
+}   // namespace GRAPHICSFR1

@@ -48,4 +48,4 @@ void registerServices()
     };
 }
 
-}  // namespace editor
+}   // namespace editor

@@ -7,4 +7,4 @@ namespace editor {
 
 void registerServices();
 
-}  // namespace editor
+}   // namespace editor

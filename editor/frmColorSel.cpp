@@ -45,7 +45,10 @@ frmColorSel::frmColorSel(QWidget* parent) : QDialog(parent)
     ui::registerWindow("frmColorSel", this);
 }
 
-frmColorSel::~frmColorSel() { ui::unregisterWindow("frmColorSel", this); }
+frmColorSel::~frmColorSel()
+{
+    ui::unregisterWindow("frmColorSel", this);
+}
 
 void frmColorSel::AddColor(std::int32_t id, const QString& description)
 {
@@ -59,8 +62,10 @@ void frmColorSel::Prepare()
     BackColorSelected = DefaultBackColor;
     OptColorSel[0]->setVisible(DefaultFaceColor != -1);
     OptColorSel[1]->setVisible(DefaultBackColor != -1);
-    if (DefaultFaceColor != -1) OptColorSel[0]->setChecked(true);
-    else if (DefaultBackColor != -1) OptColorSel[1]->setChecked(true);
+    if (DefaultFaceColor != -1)
+        OptColorSel[0]->setChecked(true);
+    else if (DefaultBackColor != -1)
+        OptColorSel[1]->setChecked(true);
 }
 
 void frmColorSel::listChanged()
@@ -68,11 +73,16 @@ void frmColorSel::listChanged()
     QListWidgetItem* item = lstColors->currentItem();
     if (!item) return;
     const std::int32_t id = item->data(Qt::UserRole).toInt();
-    if (OptColorSel[0]->isChecked()) FaceColorSelected = id;
-    else if (OptColorSel[1]->isChecked()) BackColorSelected = id;
+    if (OptColorSel[0]->isChecked())
+        FaceColorSelected = id;
+    else if (OptColorSel[1]->isChecked())
+        BackColorSelected = id;
 }
 
-void frmColorSel::cmdOK_Click() { hide(); }
+void frmColorSel::cmdOK_Click()
+{
+    hide();
+}
 
 void frmColorSel::cmdCancel_Click()
 {

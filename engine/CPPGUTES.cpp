@@ -58,4 +58,4 @@ std::int32_t in_the_way(std::int32_t stick, std::int32_t x, std::int32_t y, doub
     return 1;
 }
 
-}  // namespace CPPGUTES
+}   // namespace CPPGUTES

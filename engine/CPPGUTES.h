@@ -14,4 +14,4 @@ std::int32_t in_the_way(std::int32_t stick, std::int32_t x, std::int32_t y, doub
                         std::int32_t& closestX, std::int32_t& closestY, double& distance, std::int32_t& workingPoint,
                         std::int32_t flag, std::int32_t extraLength);
 
-}  // namespace CPPGUTES
+}   // namespace CPPGUTES

@@ -114,10 +114,10 @@ void deleteStick(std::int32_t s, std::int32_t masterDoorStick)
         const std::size_t at = StickRecordString.find(key);
         if (at == std::string::npos) break;
         const std::int32_t k = static_cast<std::int32_t>((at + 1) / static_cast<std::size_t>(StickRecordWidth)) + 1;
-        const std::int32_t value = (RecordChar(k, RecDoorId) > 0 && VBFRMPRT::stick_orientation_(k) == 0 &&
-                                    RecordChar(k, RecLevel) > 1)
-                                       ? masterDoorStick
-                                       : 0;
+        const std::int32_t value =
+            (RecordChar(k, RecDoorId) > 0 && VBFRMPRT::stick_orientation_(k) == 0 && RecordChar(k, RecLevel) > 1)
+                ? masterDoorStick
+                : 0;
         if (StickAttributeTable(k, STK_CONTROL) == value) {
             // The table already holds the value: write the record directly.
             setRecordPacked(k, value);
@@ -134,7 +134,7 @@ void deleteStick(std::int32_t s, std::int32_t masterDoorStick)
     CleanFlagString[static_cast<std::size_t>(s - 1)] = '\0';
 }
 
-}  // namespace
+}   // namespace
 
 void prologue_VBFACEMM()
 {
@@ -151,10 +151,9 @@ void FACEMM_POST_PROLOGUE()
 {
     using namespace frame_state;
     SpecialColumnList.clear();
-    for (std::int32_t c : {STK_REL_Y, STK_REL_X, STK_FIXED_X, STK_ATTR_14, STK_SPLICE_GAP, STK_ATTR_32,
-                           STK_LEFT_END_X, STK_RIGHT_END_X, STK_LEFT_SPLICE, STK_RIGHT_SPLICE, STK_LEFT_BUTTS,
-                           STK_RIGHT_BUTTS, STK_LEFT_FIXED_LEN, STK_RIGHT_FIXED_LEN, STK_LEFT_EXTEND,
-                           STK_RIGHT_EXTEND})
+    for (std::int32_t c : {STK_REL_Y, STK_REL_X, STK_FIXED_X, STK_ATTR_14, STK_SPLICE_GAP, STK_ATTR_32, STK_LEFT_END_X,
+                           STK_RIGHT_END_X, STK_LEFT_SPLICE, STK_RIGHT_SPLICE, STK_LEFT_BUTTS, STK_RIGHT_BUTTS,
+                           STK_LEFT_FIXED_LEN, STK_RIGHT_FIXED_LEN, STK_LEFT_EXTEND, STK_RIGHT_EXTEND})
         SpecialColumnList += static_cast<char>(c);
     VBSHPSTK::set_up_clean();
 }
@@ -223,8 +222,7 @@ void stick_index_(std::int32_t stk, std::int32_t col, std::int32_t v, std::int32
         } else if (A(stk, STK_FIXED_X) == 0 && A(stk, STK_FIXED_Y) == 0) {
             SetRecordChar(stk, RecFixed, 0);
         }
-    } else if (col == STK_LEFT_BUTT_1 || col == STK_RIGHT_BUTT_1 || col == STK_LEFT_BUTT_2 ||
-               col == STK_RIGHT_BUTT_2) {
+    } else if (col == STK_LEFT_BUTT_1 || col == STK_RIGHT_BUTT_1 || col == STK_LEFT_BUTT_2 || col == STK_RIGHT_BUTT_2) {
         const bool left = col == STK_LEFT_BUTT_1 || col == STK_LEFT_BUTT_2;
         const bool first = col == STK_LEFT_BUTT_1 || col == STK_RIGHT_BUTT_1;
         std::string& list = left ? LeftEndButtList : RightEndButtList;
@@ -236,8 +234,8 @@ void stick_index_(std::int32_t stk, std::int32_t col, std::int32_t v, std::int32
                col == STK_RIGHT_BUTT_2_PT) {
         const bool left = col == STK_LEFT_BUTT_1_PT || col == STK_LEFT_BUTT_2_PT;
         const bool first = col == STK_LEFT_BUTT_1_PT || col == STK_RIGHT_BUTT_1_PT;
-        const std::int32_t buttCol = left ? (first ? STK_LEFT_BUTT_1 : STK_LEFT_BUTT_2)
-                                          : (first ? STK_RIGHT_BUTT_1 : STK_RIGHT_BUTT_2);
+        const std::int32_t buttCol =
+            left ? (first ? STK_LEFT_BUTT_1 : STK_LEFT_BUTT_2) : (first ? STK_RIGHT_BUTT_1 : STK_RIGHT_BUTT_2);
         const std::int32_t b = A(stk, buttCol);
         if (b > 0) (left ? LeftEndButtList : RightEndButtList)[e + (first ? 2 : 5)] = sideOf(v, b);
     } else if (butts) {
@@ -311,7 +309,7 @@ void GET_NEW_O4(std::int32_t& address)
     }
 }
 
-}  // namespace VBFACEMM
+}   // namespace VBFACEMM
 
 namespace VBSHPSTK {
 
@@ -319,14 +317,14 @@ void set_up_clean()
 {
     using namespace frame_state;
     VBFACEMM::CleanColumnList.clear();
-    for (std::int32_t c : {STK_ATTR_14, STK_SPLICE_GAP, STK_LEFT_EXTEND, STK_RIGHT_EXTEND, STK_CONTROL,
-                           STK_RIGHT_FIXED_LEN, STK_LEFT_FIXED_LEN, STK_LEFT_END_X, STK_LEFT_END_Y,
-                           STK_RIGHT_END_X, STK_RIGHT_END_Y, STK_LEFT_SPLICE, STK_RIGHT_SPLICE, STK_FIXED_LENGTH,
-                           STK_RIGHT_BUTTS, STK_LEFT_BUTTS})
+    for (std::int32_t c :
+         {STK_ATTR_14, STK_SPLICE_GAP, STK_LEFT_EXTEND, STK_RIGHT_EXTEND, STK_CONTROL, STK_RIGHT_FIXED_LEN,
+          STK_LEFT_FIXED_LEN, STK_LEFT_END_X, STK_LEFT_END_Y, STK_RIGHT_END_X, STK_RIGHT_END_Y, STK_LEFT_SPLICE,
+          STK_RIGHT_SPLICE, STK_FIXED_LENGTH, STK_RIGHT_BUTTS, STK_LEFT_BUTTS})
         VBFACEMM::CleanColumnList += static_cast<char>(c);
 }
 
-}  // namespace VBSHPSTK
+}   // namespace VBSHPSTK
 
 namespace VBSHPSTI {
 
@@ -340,4 +338,4 @@ void break_butts_between(std::int32_t a, std::int32_t b, std::int32_t, std::int3
     }
 }
 
-}  // namespace VBSHPSTI
+}   // namespace VBSHPSTI

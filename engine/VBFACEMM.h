@@ -35,15 +35,15 @@ std::int32_t special_stick(std::int32_t stick);
 void set_clean(std::int32_t stick);
 void GET_NEW_O4(std::int32_t& address);
 
-}  // namespace VBFACEMM
+}   // namespace VBFACEMM
 
 namespace VBSHPSTK {
 // Sets the face-member component's CleanColumnList.
 void set_up_clean();
-}  // namespace VBSHPSTK
+}   // namespace VBSHPSTK
 
 namespace VBSHPSTI {
 // Breaks the butts between two sticks: every butt column of either stick that
 // names the other is cleared (the ends are not narrowed down here).
 void break_butts_between(std::int32_t a, std::int32_t b, std::int32_t endA, std::int32_t endB);
-}  // namespace VBSHPSTI
+}   // namespace VBSHPSTI

@@ -39,7 +39,7 @@ void setTable(int list, CodeComponent component, std::string text)
     t.words = std::move(text);
 }
 
-}  // namespace
+}   // namespace
 
 const KeywordTable& keywordTable(int list, CodeComponent component)
 {
@@ -92,8 +92,8 @@ void prologue_VBFRMPRT()
     StickAttributeCount = 43;
     SizeStickArrays(100);
     for (auto* v : {&StickWorkX, &StickWorkY, &StickWorkZ}) v->ReDim(0, 100);
-    for (auto* a : {&PerimeterX, &PerimeterY, &PerimeterZ, &InteriorPerimeterX, &InteriorPerimeterY,
-                    &InteriorPerimeterZ})
+    for (auto* a :
+         {&PerimeterX, &PerimeterY, &PerimeterZ, &InteriorPerimeterX, &InteriorPerimeterY, &InteriorPerimeterZ})
         a->ReDim(0, 100);
     TableFieldCounts.ReDim(0, 10);
 
@@ -166,22 +166,22 @@ void prologue_VBFRMPRT()
         "{SIDELITE JAMB} LEFT HINGE\\{SIDELITE JAMB} RIGHT HINGE\\DOOR HEADER\\TRANSOM HEADER\\SIDELITE HEADER\\"
         "DOOR {JAMB COMPANION}\\";
 
-    ButtAttributeColumns = chars({STK_LEFT_BUTT_1, STK_LEFT_BUTT_2, STK_LEFT_BUTTS, STK_RIGHT_BUTT_1,
-                                  STK_RIGHT_BUTT_2, STK_RIGHT_BUTTS});
+    ButtAttributeColumns =
+        chars({STK_LEFT_BUTT_1, STK_LEFT_BUTT_2, STK_LEFT_BUTTS, STK_RIGHT_BUTT_1, STK_RIGHT_BUTT_2, STK_RIGHT_BUTTS});
 
     VBGEOUT1::CLEAR_FRAME_WORK_DATA(0);
 
-    LeftEndAttributeColumns = chars({STK_LEFT_SPLICE, STK_LEFT_END_Y, STK_LEFT_EXTEND, STK_LEFT_BUTT_1,
-                                     STK_LEFT_BUTT_2, STK_LEFT_BUTT_1_PT, STK_LEFT_BUTT_2_PT, STK_LEFT_BUTTS, STK_NL,
-                                     STK_LEFT_FIXED_LEN, STK_LEFT_END_X});
+    LeftEndAttributeColumns =
+        chars({STK_LEFT_SPLICE, STK_LEFT_END_Y, STK_LEFT_EXTEND, STK_LEFT_BUTT_1, STK_LEFT_BUTT_2, STK_LEFT_BUTT_1_PT,
+               STK_LEFT_BUTT_2_PT, STK_LEFT_BUTTS, STK_NL, STK_LEFT_FIXED_LEN, STK_LEFT_END_X});
     RightEndAttributeColumns = chars({STK_RIGHT_SPLICE, STK_RIGHT_END_Y, STK_RIGHT_EXTEND, STK_RIGHT_BUTT_1,
                                       STK_RIGHT_BUTT_2, STK_RIGHT_BUTT_1_PT, STK_RIGHT_BUTT_2_PT, STK_RIGHT_BUTTS,
                                       STK_NR, STK_RIGHT_FIXED_LEN, STK_RIGHT_END_X});
-    WholeStickAttributeColumns =
-        chars({STK_LEFT_SPLICE, STK_RIGHT_SPLICE, STK_ATTR_24, STK_RIGHT_END_X, STK_LEFT_END_Y, STK_RIGHT_END_Y,
-               STK_LEVEL, STK_SIDE_CODE, STK_FIXED_X, STK_FIXED_Y, STK_ATTR_23, STK_LEFT_EXTEND, STK_RIGHT_EXTEND,
-               STK_REL_X, STK_REL_Y, STK_REL_Z, STK_ORIENT, STK_SPLICE_GAP, STK_PERIM_SIDE, STK_ATTR_32,
-               STK_LEFT_FIXED_LEN, STK_RIGHT_FIXED_LEN, STK_CONTROL});
+    WholeStickAttributeColumns = chars(
+        {STK_LEFT_SPLICE,  STK_RIGHT_SPLICE, STK_ATTR_24,        STK_RIGHT_END_X,     STK_LEFT_END_Y, STK_RIGHT_END_Y,
+         STK_LEVEL,        STK_SIDE_CODE,    STK_FIXED_X,        STK_FIXED_Y,         STK_ATTR_23,    STK_LEFT_EXTEND,
+         STK_RIGHT_EXTEND, STK_REL_X,        STK_REL_Y,          STK_REL_Z,           STK_ORIENT,     STK_SPLICE_GAP,
+         STK_PERIM_SIDE,   STK_ATTR_32,      STK_LEFT_FIXED_LEN, STK_RIGHT_FIXED_LEN, STK_CONTROL});
     FarReach = 1000000.0;
 
     VBFRMUTL::VBFRMUTL_POST_PROLOGUE();
@@ -264,10 +264,14 @@ std::int32_t SET_POSITION(const std::string& side, std::int32_t flag)
 {
     if (flag == 0) return 0;
     int base;
-    if (side == "L" || side == "T") base = 1;
-    else if (side == "R" || side == "B") base = 3;
-    else if (side == "F") base = 5;
-    else return 0;
+    if (side == "L" || side == "T")
+        base = 1;
+    else if (side == "R" || side == "B")
+        base = 3;
+    else if (side == "F")
+        base = 5;
+    else
+        return 0;
     return flag == -1 ? base + 1 : base;
 }
 
@@ -344,7 +348,7 @@ std::int32_t LENGTH_OF_STICK_(std::int32_t stick)
     return vb::CLng(std::sqrt(dx * dx + dy * dy));
 }
 
-}  // namespace VBFRMPRT
+}   // namespace VBFRMPRT
 
 namespace engine {
 
@@ -368,4 +372,4 @@ void registerStickServices()
     };
 }
 
-}  // namespace engine
+}   // namespace engine

@@ -108,8 +108,7 @@ std::int32_t NPTS_(std::int32_t stick);
 std::int32_t nspts_(std::int32_t stick);
 std::int32_t nr_(std::int32_t stick);
 std::int32_t nl_(std::int32_t stick);
-void SET_VEC(std::int32_t stick, vb::Array<std::int32_t>& x, vb::Array<std::int32_t>& y,
-             vb::Array<std::int32_t>& z);
+void SET_VEC(std::int32_t stick, vb::Array<std::int32_t>& x, vb::Array<std::int32_t>& y, vb::Array<std::int32_t>& z);
 void SET_SUB_STICK_VEC(std::int32_t stick, const vb::Array<std::int32_t>& grx, const vb::Array<std::int32_t>& gry,
                        const vb::Array<std::int32_t>& grz, vb::Array<std::int32_t>& x, vb::Array<std::int32_t>& y,
                        vb::Array<std::int32_t>& z);
@@ -132,7 +131,7 @@ std::int16_t is_horizontal(std::int32_t stick);
 // along its first side (point 1 to point 2).
 std::int32_t LENGTH_OF_STICK_(std::int32_t stick);
 
-}  // namespace VBFRMPRT
+}   // namespace VBFRMPRT
 
 namespace engine {
 
@@ -144,4 +143,4 @@ void registerPartDataServices();
 // them; called once at start-up.
 void registerStickServices();
 
-}  // namespace engine
+}   // namespace engine

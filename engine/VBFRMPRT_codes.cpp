@@ -111,7 +111,7 @@ std::string code3(std::int32_t code)
     return t.substr(0, 3);
 }
 
-}  // namespace
+}   // namespace
 
 std::int32_t PART_FUNCTION_(const std::string& name, std::int32_t listType)
 {
@@ -144,21 +144,25 @@ std::int32_t PART_FUNCTION_(const std::string& name, std::int32_t listType)
     bool done = false;
     component[Base] = takeFirst(s, keywordTable(list, Base), found);
     if (found) {
-        if (!hasWordLeft(s)) done = true;
-        else component[BaseLocation] = takeFirst(s, keywordTable(list, BaseLocation), found);
+        if (!hasWordLeft(s))
+            done = true;
+        else
+            component[BaseLocation] = takeFirst(s, keywordTable(list, BaseLocation), found);
     }
     if (!done) {
         component[Attachment] = takeFirst(s, keywordTable(list, Attachment), found);
         if (found) {
-            if (!hasWordLeft(s)) done = true;
-            else component[AttachmentLocation] = takeFirst(s, keywordTable(list, AttachmentLocation), found);
+            if (!hasWordLeft(s))
+                done = true;
+            else
+                component[AttachmentLocation] = takeFirst(s, keywordTable(list, AttachmentLocation), found);
         }
     }
     if (!done) component[Perimeter] = takeFirst(s, keywordTable(list, Perimeter), found);
 
-    const std::int64_t code = static_cast<std::int64_t>(component[Perimeter]) +
-                              15LL * component[AttachmentLocation] + 225LL * component[BaseLocation] +
-                              3375LL * component[Attachment] + 135000LL * component[Base];
+    const std::int64_t code = static_cast<std::int64_t>(component[Perimeter]) + 15LL * component[AttachmentLocation] +
+                              225LL * component[BaseLocation] + 3375LL * component[Attachment] +
+                              135000LL * component[Base];
     const std::int32_t result = static_cast<std::int32_t>(code);
 
     // Register the name under its code once.
@@ -181,8 +185,7 @@ std::int32_t PART_FUNCTION_(const std::string& name, std::int32_t listType)
 }
 
 void EXPLODE_FUNCTION_NO(std::int32_t code, std::int32_t& PERIMETER_NUMBER, std::int32_t& ATTACHMENT_LOCATION_NUMBER,
-                         std::int32_t& ATTACHMENT_NUMBER, std::int32_t& BASE_LOCATION_NUMBER,
-                         std::int32_t& BASE_NUMBER)
+                         std::int32_t& ATTACHMENT_NUMBER, std::int32_t& BASE_LOCATION_NUMBER, std::int32_t& BASE_NUMBER)
 {
     BASE_NUMBER = code / 135000;
     std::int32_t r = code - 135000 * BASE_NUMBER;
@@ -206,8 +209,8 @@ std::string STICK_FUNCTION_(std::int32_t code, std::int32_t doorGroup)
 {
     std::int32_t c[5];
     EXPLODE_FUNCTION_NO(code, c[Perimeter], c[AttachmentLocation], c[Attachment], c[BaseLocation], c[Base]);
-    const int list = (doorGroup != 0 && code != VBGEOUT1::FunctionCode(VBGEOUT1::DOOR_JAMB_COMPANION)) ? DoorList
-                                                                                                       : FrameList;
+    const int list =
+        (doorGroup != 0 && code != VBGEOUT1::FunctionCode(VBGEOUT1::DOOR_JAMB_COMPANION)) ? DoorList : FrameList;
     std::string joined;
     const CodeComponent order[] = {Perimeter, AttachmentLocation, Attachment, BaseLocation, Base};
     for (int i = 0; i < 5; ++i) {
@@ -283,15 +286,16 @@ std::int32_t stick_contains(std::int32_t stick, std::int32_t function, std::int3
         {CORNER_POST, MALE_CORNER_POST, FEMALE_CORNER_POST},
     };
     for (const auto& m : mullions)
-        if (s == FunctionCode(m[0]))
-            return (function == FunctionCode(m[1]) || function == FunctionCode(m[2])) ? 1 : 0;
+        if (s == FunctionCode(m[0])) return (function == FunctionCode(m[1]) || function == FunctionCode(m[2])) ? 1 : 0;
     const std::int32_t t = type_of_infill_part_(doorId, stick);
     std::string key = code3(function < 0 ? -function : function);
     key += static_cast<char>(t);
     key += static_cast<char>(255);
     if (orientation == -1) {
-        if (VerticalFunctionCodes.find(key) != std::string::npos) orientation = 1;
-        else if (HorizontalFunctionCodes.find(key) != std::string::npos) orientation = 0;
+        if (VerticalFunctionCodes.find(key) != std::string::npos)
+            orientation = 1;
+        else if (HorizontalFunctionCodes.find(key) != std::string::npos)
+            orientation = 0;
     }
     if (orientation == 0 || orientation == 1) {
         const std::int32_t o = StickAttributeTable(stick, STK_ORIENT);
@@ -383,7 +387,7 @@ std::int32_t phraseTest(const std::string& phrase, std::int32_t code, std::initi
     return value[first] < 0 ? 0 : value[first];
 }
 
-}  // namespace
+}   // namespace
 
 void identify_sticks(const std::string& perimeterWord, const std::string& attachmentLocationWord,
                      const std::string& attachmentWord, const std::string& baseLocationWord,
@@ -403,8 +407,8 @@ void identify_sticks(const std::string& perimeterWord, const std::string& attach
     for (std::int32_t k = 1; k <= n; ++k) {
         if (RecordChar(k, RecInUse) == 0 || RecordChar(k, RecLevel) >= 250) continue;
         std::int32_t c[5];
-        EXPLODE_FUNCTION_NO(FUNCTION_OF_STICK_(k), c[Perimeter], c[AttachmentLocation], c[Attachment],
-                            c[BaseLocation], c[Base]);
+        EXPLODE_FUNCTION_NO(FUNCTION_OF_STICK_(k), c[Perimeter], c[AttachmentLocation], c[Attachment], c[BaseLocation],
+                            c[Base]);
         bool match = true;
         for (int comp = 0; comp < 5 && match; ++comp) {
             if (comp == AttachmentLocation && !testAttachmentLocation) continue;
@@ -454,7 +458,7 @@ std::int32_t partFunctionOf(std::int32_t part, std::int32_t& doorGroup)
     return 0;
 }
 
-}  // namespace
+}   // namespace
 
 std::int32_t LEFT_STICK_FUNCTION(std::int32_t stick, std::int32_t& doorGroup)
 {
@@ -468,4 +472,4 @@ std::int32_t RIGHT_STICK_FUNCTION(std::int32_t stick, std::int32_t& doorGroup)
     return partFunctionOf(o4 > 10000 ? o4 % 10000 : o4, doorGroup);
 }
 
-}  // namespace VBFRMPRT
+}   // namespace VBFRMPRT

@@ -34,7 +34,7 @@ double catalogWidth(std::int32_t o4)
     return FLDATUTILS::RECALL_FRAMING_WIDTH(o4, none);
 }
 
-}  // namespace
+}   // namespace
 
 std::int32_t FR_WID(std::int32_t c, std::int32_t& override)
 {
@@ -53,8 +53,8 @@ std::int32_t FR_WID(std::int32_t c, std::int32_t& override)
     if (c == 0) return 0;
     if ((OmitLeftJamb && c == PART_NO_(FunctionCode(LEFT_JAMB), 0)) ||
         (OmitRightJamb && c == PART_NO_(FunctionCode(RIGHT_JAMB), 0)) ||
-        (OmitHead && (c == PART_NO_(FunctionCode(HEAD), 0) ||
-                      (FramePanels == 1 && c == PART_NO_(FunctionCode(HEADER), 0)))) ||
+        (OmitHead &&
+         (c == PART_NO_(FunctionCode(HEAD), 0) || (FramePanels == 1 && c == PART_NO_(FunctionCode(HEADER), 0)))) ||
         (OmitSill && (c == PART_NO_(FunctionCode(SILL), 0) || c == PART_NO_(FunctionCode(THRESHOLD), 1))))
         return 0;
     const double unit = gbl::ModelUnitsPerInch;
@@ -71,4 +71,4 @@ std::int32_t FR_WID(std::int32_t c, std::int32_t& override)
     return width;
 }
 
-}  // namespace VBFRMPRT
+}   // namespace VBFRMPRT

@@ -5,9 +5,9 @@
 #include "engine/VBFRMPRT.h"
 #include "engine/VBGEOUT1.h"
 #include "engine/VBGEOUTE.h"
+#include "engine/VBSHPSUP.h"
 #include "engine/frame_state.h"
 #include "platform/vb/vb.h"
-#include "engine/VBSHPSUP.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,8 +24,8 @@ std::int32_t nspts_(std::int32_t stick)
 {
     using namespace frame_state;
     const std::int64_t n = StickOutlineX(stick, 100);
-    const std::int64_t ends = static_cast<std::int64_t>(StickAttributeTable(stick, STK_NL)) +
-                              StickAttributeTable(stick, STK_NR) - 4;
+    const std::int64_t ends =
+        static_cast<std::int64_t>(StickAttributeTable(stick, STK_NL)) + StickAttributeTable(stick, STK_NR) - 4;
     const std::int64_t side = (n - ends) / 2;   // truncated toward zero
     return static_cast<std::int32_t>(std::max<std::int64_t>(2, side));
 }
@@ -49,10 +49,9 @@ void clearVector(vb::Array<std::int32_t>& v)
     else
         v.ReDim(0, 100);
 }
-}  // namespace
+}   // namespace
 
-void SET_VEC(std::int32_t stick, vb::Array<std::int32_t>& x, vb::Array<std::int32_t>& y,
-             vb::Array<std::int32_t>& z)
+void SET_VEC(std::int32_t stick, vb::Array<std::int32_t>& x, vb::Array<std::int32_t>& y, vb::Array<std::int32_t>& z)
 {
     using namespace frame_state;
     const std::int32_t m = StickOutlineX(stick, 100) + 4;
@@ -73,8 +72,8 @@ void SET_VEC(std::int32_t stick, vb::Array<std::int32_t>& x, vb::Array<std::int3
 }
 
 void SET_SUB_STICK_VEC(std::int32_t stick, const vb::Array<std::int32_t>& grx, const vb::Array<std::int32_t>& gry,
-                       const vb::Array<std::int32_t>& /*grz*/, vb::Array<std::int32_t>& x,
-                       vb::Array<std::int32_t>& y, vb::Array<std::int32_t>& z)
+                       const vb::Array<std::int32_t>& /*grz*/, vb::Array<std::int32_t>& x, vb::Array<std::int32_t>& y,
+                       vb::Array<std::int32_t>& z)
 {
     const std::int32_t m = grx(stick, 100) + 4;
     clearVector(x);
@@ -120,7 +119,8 @@ std::int32_t END_(std::int32_t stick, std::int32_t x, std::int32_t y1, std::int3
     const std::int32_t n = NPTS_(stick);
     auto ax = [stick](std::int32_t i) { return std::llabs(static_cast<std::int64_t>(StickOutlineX(stick, i))); };
     const std::int32_t lx = static_cast<std::int32_t>((ax(n) + ax(1)) / 2);
-    const std::int32_t ly = static_cast<std::int32_t>((static_cast<std::int64_t>(StickOutlineY(stick, n)) + StickOutlineY(stick, 1)) / 2);
+    const std::int32_t ly =
+        static_cast<std::int32_t>((static_cast<std::int64_t>(StickOutlineY(stick, n)) + StickOutlineY(stick, 1)) / 2);
     const std::int32_t rx = static_cast<std::int32_t>((ax(ns + nr - 1) + ax(ns)) / 2);
     const std::int32_t ry = static_cast<std::int32_t>(
         (static_cast<std::int64_t>(StickOutlineY(stick, ns + nr - 1)) + StickOutlineY(stick, ns)) / 2);
@@ -135,8 +135,8 @@ void UNCOVER_STICK(std::int32_t stick)
     if (stick < 1) return;
     const std::size_t w = static_cast<std::size_t>(stick) * static_cast<std::size_t>(StickRecordWidth);
     const std::size_t window = std::min(w, StickRecordString.size());
-    const std::size_t marker = window == 0 ? std::string::npos
-                                           : StickRecordString.rfind(static_cast<char>(252), window - 1);
+    const std::size_t marker =
+        window == 0 ? std::string::npos : StickRecordString.rfind(static_cast<char>(252), window - 1);
     if (marker != std::string::npos && marker + 1 < StickRecordString.size() &&
         static_cast<unsigned char>(StickRecordString[marker + 1]) >= 250)
         return;
@@ -204,7 +204,7 @@ void summedSideDirection(std::int32_t stick, double& sx, double& sy)
     }
 }
 
-}  // namespace
+}   // namespace
 
 std::int32_t is_vertical(std::int32_t stick)
 {
@@ -228,4 +228,4 @@ std::int16_t is_horizontal(std::int32_t stick)
     return std::fabs(sx) >= std::fabs(sy) ? 1 : 0;
 }
 
-}  // namespace VBFRMPRT
+}   // namespace VBFRMPRT

@@ -31,4 +31,4 @@ void prologue_VBFRMUTL();
 // frame's newest version.
 void PUT_FRAME(std::int32_t versionCounter, std::int32_t reconfiguredFlag, const std::string& frameName);
 
-}  // namespace VBFRMUTL
+}   // namespace VBFRMUTL

@@ -13,4 +13,4 @@ void PUT_FRAME(std::int32_t, std::int32_t reconfiguredFlag, const std::string& f
     vb_grsup::TEMP_STORE_FRAME(frame_state::CurrentFrameName, reconfiguredFlag);
 }
 
-}  // namespace VBFRMUTL
+}   // namespace VBFRMUTL

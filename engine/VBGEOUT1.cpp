@@ -15,7 +15,7 @@ vb::Array<std::int32_t> g_work[18];
 std::int32_t g_positioningFlag = 0;
 std::string PanelRowWork;
 std::int32_t PerimeterSegmentCount = 0;
-}  // namespace
+}   // namespace
 
 void prologue_VBGEOUT1()
 {
@@ -29,9 +29,9 @@ void prologue_VBGEOUT1()
 void CLEAR_PART_TABLES()
 {
     using namespace frame_state;
-    for (std::string* s : {&StopPartTable, &AdapterPartTable, &FaceMemberPartTable, &PressurePlatesPartTable,
-                           &VinylPartTable, &FillerPartTable, &StiffenerPartTable, &ChannelPartTable,
-                           &GlazedOpeningList})
+    for (std::string* s :
+         {&StopPartTable, &AdapterPartTable, &FaceMemberPartTable, &PressurePlatesPartTable, &VinylPartTable,
+          &FillerPartTable, &StiffenerPartTable, &ChannelPartTable, &GlazedOpeningList})
         s->clear();
 }
 
@@ -72,9 +72,9 @@ void CLEAR_FRAME_WORK_DATA(std::int32_t flag)
         DoorGroupNameList.clear();
         MetalGroupName.clear();
         CurrentDoorData.clear();
-        for (std::string* s : {&MetalPartTable, &StopPartTable, &AdapterPartTable, &FaceMemberPartTable,
-                               &PressurePlatesPartTable, &ChannelPartTable, &StiffenerPartTable, &VinylPartTable,
-                               &DoorPartTable, &FillerPartTable})
+        for (std::string* s :
+             {&MetalPartTable, &StopPartTable, &AdapterPartTable, &FaceMemberPartTable, &PressurePlatesPartTable,
+              &ChannelPartTable, &StiffenerPartTable, &VinylPartTable, &DoorPartTable, &FillerPartTable})
             s->clear();
         MaximumFramingWidth = 0;
         DoorIdTable.clear();
@@ -112,4 +112,4 @@ void CLEAR_PERIMETER_STRINGS()
     PerimeterPointString.clear();
 }
 
-}  // namespace VBGEOUT1
+}   // namespace VBGEOUT1

@@ -17,32 +17,129 @@ namespace VBGEOUT1 {
 // one code, looked up at start-up with its list.
 enum NamedFunction : int {
     // frame members (list 1)
-    LEFT_JAMB, RIGHT_JAMB, FEMALE_VERTICAL, MALE_VERTICAL, FEMALE_EXPAN_MULL, MALE_EXPAN_MULL,
-    DOOR_JAMB_COMPANION, HEAD_CHANNEL, HEAD, CORNER_POST, SILL_CHANNEL, SILL, FEMALE_HORIZONTAL,
-    MALE_HORIZONTAL, LEFT_JAMB_CHANNEL, RIGHT_JAMB_CHANNEL, MALE_VERTICAL_COUPLING_MULL,
-    FEMALE_VERTICAL_COUPLING_MULL, PHANTOM_JAMB, VENT_ADAPTER, TUBE_MULL, THERM_BREAK, ANGLE_STICK, CHANNEL,
-    BAR, STOOL_TRIM, RAFTER, PURLIN, VERTICAL_MUNTIN, HORIZONTAL_MUNTIN, MISC, RIGHT_POST, LEFT_POST,
-    INTERIOR_VERTICAL, INTERIOR_HORIZONTAL, VERTICAL_EXPANSION_MULL, MISC_GAP,
+    LEFT_JAMB,
+    RIGHT_JAMB,
+    FEMALE_VERTICAL,
+    MALE_VERTICAL,
+    FEMALE_EXPAN_MULL,
+    MALE_EXPAN_MULL,
+    DOOR_JAMB_COMPANION,
+    HEAD_CHANNEL,
+    HEAD,
+    CORNER_POST,
+    SILL_CHANNEL,
+    SILL,
+    FEMALE_HORIZONTAL,
+    MALE_HORIZONTAL,
+    LEFT_JAMB_CHANNEL,
+    RIGHT_JAMB_CHANNEL,
+    MALE_VERTICAL_COUPLING_MULL,
+    FEMALE_VERTICAL_COUPLING_MULL,
+    PHANTOM_JAMB,
+    VENT_ADAPTER,
+    TUBE_MULL,
+    THERM_BREAK,
+    ANGLE_STICK,
+    CHANNEL,
+    BAR,
+    STOOL_TRIM,
+    RAFTER,
+    PURLIN,
+    VERTICAL_MUNTIN,
+    HORIZONTAL_MUNTIN,
+    MISC,
+    RIGHT_POST,
+    LEFT_POST,
+    INTERIOR_VERTICAL,
+    INTERIOR_HORIZONTAL,
+    VERTICAL_EXPANSION_MULL,
+    MISC_GAP,
     // chosen by name (list 0)
-    FEMALE_CORNER_POST, MALE_CORNER_POST,
+    FEMALE_CORNER_POST,
+    MALE_CORNER_POST,
     // door members (list 2)
-    DOOR_PHANTOM_JAMB, HIGH_SIDELITE_BASE, TERMINATING_JAMB_LEFT_LOCK, TERMINATING_JAMB_RIGHT_LOCK,
-    TERMINATING_JAMB_LEFT_HINGE, TERMINATING_JAMB_RIGHT_HINGE, SIDELITE_JAMB_LEFT_LOCK, SIDELITE_JAMB_RIGHT_LOCK,
-    SIDELITE_JAMB_LEFT_HINGE, SIDELITE_JAMB_RIGHT_HINGE, TRANSOM_HEADER, HEADER, SIDELITE_HEADER, THRESHOLD,
-    INTERIOR_JAMB_LEFT_LOCK, INTERIOR_JAMB_LEFT_HINGE, INTERIOR_JAMB_RIGHT_LOCK, INTERIOR_JAMB_RIGHT_HINGE,
-    LEFT_LOCK_STILE, LEFT_HINGE_STILE, LEFT_BOTTOM_RAIL, LEFT_TOP_RAIL, RIGHT_LOCK_STILE, RIGHT_HINGE_STILE,
-    RIGHT_BOTTOM_RAIL, RIGHT_TOP_RAIL, HEAD_COMPANION, DOOR_MISC, CENTER_DOOR_GAP, LEFT_DOOR_GAP, RIGHT_DOOR_GAP,
-    LEFT_BOTTOM_RAIL_DOOR_GAP, LEFT_TOP_RAIL_DOOR_GAP, RIGHT_TOP_RAIL_DOOR_GAP, RIGHT_BOTTOM_RAIL_DOOR_GAP,
+    DOOR_PHANTOM_JAMB,
+    HIGH_SIDELITE_BASE,
+    TERMINATING_JAMB_LEFT_LOCK,
+    TERMINATING_JAMB_RIGHT_LOCK,
+    TERMINATING_JAMB_LEFT_HINGE,
+    TERMINATING_JAMB_RIGHT_HINGE,
+    SIDELITE_JAMB_LEFT_LOCK,
+    SIDELITE_JAMB_RIGHT_LOCK,
+    SIDELITE_JAMB_LEFT_HINGE,
+    SIDELITE_JAMB_RIGHT_HINGE,
+    TRANSOM_HEADER,
+    HEADER,
+    SIDELITE_HEADER,
+    THRESHOLD,
+    INTERIOR_JAMB_LEFT_LOCK,
+    INTERIOR_JAMB_LEFT_HINGE,
+    INTERIOR_JAMB_RIGHT_LOCK,
+    INTERIOR_JAMB_RIGHT_HINGE,
+    LEFT_LOCK_STILE,
+    LEFT_HINGE_STILE,
+    LEFT_BOTTOM_RAIL,
+    LEFT_TOP_RAIL,
+    RIGHT_LOCK_STILE,
+    RIGHT_HINGE_STILE,
+    RIGHT_BOTTOM_RAIL,
+    RIGHT_TOP_RAIL,
+    HEAD_COMPANION,
+    DOOR_MISC,
+    CENTER_DOOR_GAP,
+    LEFT_DOOR_GAP,
+    RIGHT_DOOR_GAP,
+    LEFT_BOTTOM_RAIL_DOOR_GAP,
+    LEFT_TOP_RAIL_DOOR_GAP,
+    RIGHT_TOP_RAIL_DOOR_GAP,
+    RIGHT_BOTTOM_RAIL_DOOR_GAP,
     // window, sash and screen members (list 3)
-    WINDOW_ADAPTER, SASH_TOP_RAIL, SASH_BOTTOM_RAIL, SASH_PULL_RAIL, SASH_KEEPER_RAIL, SASH_LOCK_RAIL, SASH_RAIL,
-    SASH_POCKET_STILE, SASH_INTERLOCK_STILE, SASH_KEEPER_STILE, SASH_LOCK_STILE, SASH_HANDLE_STILE,
-    SASH_LEFT_STILE, SASH_RIGHT_STILE, SASH_STILE, SASH_BULB_SEAL, SASH_RETAINER, SASH_SWEEP,
-    SASH_STABILIZER_BAR, SCREEN_VERTICAL_FRAMING, SCREEN_HORIZONTAL_FRAMING, WIN_HEAD, WIN_SILL,
-    WIN_LEFT_JAMB, WIN_RIGHT_JAMB, WIN_MALE_VERTICAL, WIN_FEMALE_VERTICAL, WIN_MALE_HORIZONTAL,
-    WIN_FEMALE_HORIZONTAL, WIN_HEAD_EXPANDER, WIN_SILL_ANGLE, WIN_SLIDER_TRACK, WIN_SLIDER_HEAD,
-    WIN_LEFT_COUPLING_MULL, WIN_RIGHT_COUPLING_MULL, WIN_BOTTOM_COUPLING_MULL, WIN_TOP_COUPLING_MULL,
-    WIN_SCREEN_CHANNEL, WIN_SASH_RETAINER, WIN_BALANCE_COVER, WIN_NAIL_FIN, WIN_HEAD_ADAPTER, WIN_BRICK_MOLD,
-    WIN_VERT_STIFF, WIN_BULB_SEAL, WINDOW_MISC,
+    WINDOW_ADAPTER,
+    SASH_TOP_RAIL,
+    SASH_BOTTOM_RAIL,
+    SASH_PULL_RAIL,
+    SASH_KEEPER_RAIL,
+    SASH_LOCK_RAIL,
+    SASH_RAIL,
+    SASH_POCKET_STILE,
+    SASH_INTERLOCK_STILE,
+    SASH_KEEPER_STILE,
+    SASH_LOCK_STILE,
+    SASH_HANDLE_STILE,
+    SASH_LEFT_STILE,
+    SASH_RIGHT_STILE,
+    SASH_STILE,
+    SASH_BULB_SEAL,
+    SASH_RETAINER,
+    SASH_SWEEP,
+    SASH_STABILIZER_BAR,
+    SCREEN_VERTICAL_FRAMING,
+    SCREEN_HORIZONTAL_FRAMING,
+    WIN_HEAD,
+    WIN_SILL,
+    WIN_LEFT_JAMB,
+    WIN_RIGHT_JAMB,
+    WIN_MALE_VERTICAL,
+    WIN_FEMALE_VERTICAL,
+    WIN_MALE_HORIZONTAL,
+    WIN_FEMALE_HORIZONTAL,
+    WIN_HEAD_EXPANDER,
+    WIN_SILL_ANGLE,
+    WIN_SLIDER_TRACK,
+    WIN_SLIDER_HEAD,
+    WIN_LEFT_COUPLING_MULL,
+    WIN_RIGHT_COUPLING_MULL,
+    WIN_BOTTOM_COUPLING_MULL,
+    WIN_TOP_COUPLING_MULL,
+    WIN_SCREEN_CHANNEL,
+    WIN_SASH_RETAINER,
+    WIN_BALANCE_COVER,
+    WIN_NAIL_FIN,
+    WIN_HEAD_ADAPTER,
+    WIN_BRICK_MOLD,
+    WIN_VERT_STIFF,
+    WIN_BULB_SEAL,
+    WINDOW_MISC,
     NamedFunctionCount
 };
 
@@ -90,8 +187,8 @@ void WRAP_POINT_LIST(vb::Array<std::int32_t>& x, vb::Array<std::int32_t>& y, std
 // The smallest and largest |x|, y and z over elements first..last.
 void RANGE_OF_VALUES(const vb::Array<std::int32_t>& x, const vb::Array<std::int32_t>& y,
                      const vb::Array<std::int32_t>& z, std::int32_t first, std::int32_t last, std::int32_t& xmin,
-                     std::int32_t& xmax, std::int32_t& ymin, std::int32_t& ymax, std::int32_t& zmin,
-                     std::int32_t& zmax, std::int32_t flag);
+                     std::int32_t& xmax, std::int32_t& ymin, std::int32_t& ymax, std::int32_t& zmin, std::int32_t& zmax,
+                     std::int32_t flag);
 // Removes repeated points, points on straight runs of side 1 (with their
 // opposite points) and of the ends, a last point repeating the first, and the
 // marks of arcs that have become straight; updates the four counts and leaves
@@ -113,14 +210,14 @@ void ARC_POINTS_FROM_ANGLES(std::int32_t& x1, std::int32_t& x2, std::int32_t& x3
 // the centre and the perpendicular point are read back from the first ten
 // characters of their decimal text (Str), as the stored frames were made.
 void LINE_CIRCLE_INTERSECTION(double r, double cx, double cy, std::int32_t x1, std::int32_t y1, std::int32_t x2,
-                              std::int32_t y2, std::int32_t& xa, std::int32_t& ya, std::int32_t& xb,
-                              std::int32_t& yb, double& d, std::int32_t within, std::int32_t raw);
+                              std::int32_t y2, std::int32_t& xa, std::int32_t& ya, std::int32_t& xb, std::int32_t& yb,
+                              double& d, std::int32_t within, std::int32_t raw);
 // The crossings of a ray with one piece (an arc through three points, or
 // straight); the found circle is left in SegmentCircle.
-void SEGMENT_CIRCLE_INTERSECTION(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
-                                 std::int32_t x3, std::int32_t y3, std::int32_t px, std::int32_t py, double vx,
-                                 double vy, std::int32_t& xa, std::int32_t& ya, std::int32_t& xb, std::int32_t& yb,
-                                 double& d, std::int32_t onArc, std::int32_t behindAllowed);
+void SEGMENT_CIRCLE_INTERSECTION(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, std::int32_t x3,
+                                 std::int32_t y3, std::int32_t px, std::int32_t py, double vx, double vy,
+                                 std::int32_t& xa, std::int32_t& ya, std::int32_t& xb, std::int32_t& yb, double& d,
+                                 std::int32_t onArc, std::int32_t behindAllowed);
 inline double SegmentCircle[3] = {-1, -1, -1};
 
 // ---- rays against outlines --------------------------------------------------------------------
@@ -133,17 +230,16 @@ inline double RayHitCircle[3] = {-1, -1, -1};
 // of a closed point list; the nearest hit in (hx, hy), its piece in k and
 // its distance in d (-1 and hx 999999999 when nothing is hit).
 void INTERSECT_RAY_WITH_POINT_LIST(std::int32_t x, std::int32_t y, double vx, double vy, std::int32_t first,
-                                   std::int32_t last, std::int32_t& k, std::int32_t& hx, std::int32_t& hy,
-                                   double& d, std::int32_t wide, std::int32_t through, std::int32_t hint,
+                                   std::int32_t last, std::int32_t& k, std::int32_t& hx, std::int32_t& hy, double& d,
+                                   std::int32_t wide, std::int32_t through, std::int32_t hint,
                                    vb::Array<std::int32_t>& X, vb::Array<std::int32_t>& Y,
-                                   const vb::Array<std::int32_t>& Z, std::int32_t n, std::int32_t nl,
-                                   std::int32_t nr, std::int32_t stick);
+                                   const vb::Array<std::int32_t>& Z, std::int32_t n, std::int32_t nl, std::int32_t nr,
+                                   std::int32_t stick);
 // Casts a ray against one stick of the current frame (straight sticks of a
 // rectangular frame by their faces, others by their outline).
 void INTERSECT_RAY_WITH_STICK(std::int32_t stick, std::int32_t x, std::int32_t y, double vx, double vy,
                               std::int32_t first, std::int32_t last, std::int32_t& k, std::int32_t& hx,
-                              std::int32_t& hy, double& d, std::int32_t wide, std::int32_t through,
-                              std::int32_t hint);
+                              std::int32_t& hy, double& d, std::int32_t wide, std::int32_t through, std::int32_t hint);
 
 // ---- new rectangular frames ---------------------------------------------------------------------
 // Creates every stick of a new rectangular frame of P panels by R rows in
@@ -151,11 +247,10 @@ void INTERSECT_RAY_WITH_STICK(std::int32_t stick, std::int32_t x, std::int32_t y
 // perimeter extents (PerimeterX/Y slot 98), FrameRightX, FrameTopY, the head
 // channel allowance and the framing widths of the parts PartListOfFrame
 // names for the six grid functions.
-void GENERATE_GRID_STICKS(std::int32_t width, std::int32_t height, std::int32_t P, std::int32_t R,
-                          std::int32_t style);
+void GENERATE_GRID_STICKS(std::int32_t width, std::int32_t height, std::int32_t P, std::int32_t R, std::int32_t style);
 void EXTEND_JAMBS_FULL_HEIGHT();
 // The level of a new stick of the function (its name) under the frame's
 // design style; sets the frame's maximum stick level.
 std::int32_t LEVEL_OF_NEW_STICK(const std::string& function, std::int32_t doorId);
 
-}  // namespace VBGEOUT1
+}   // namespace VBGEOUT1

@@ -28,7 +28,7 @@ double bandedSign(double v)
     return v < 0 ? -1 : 1;
 }
 
-}  // namespace
+}   // namespace
 
 std::int32_t POINT_DISTANCE_(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2)
 {
@@ -56,8 +56,8 @@ void ARC_POINTS_FROM_ANGLES(std::int32_t& x1, std::int32_t& x2, std::int32_t& x3
 }
 
 void LINE_CIRCLE_INTERSECTION(double r, double cx, double cy, std::int32_t x1, std::int32_t y1, std::int32_t x2,
-                              std::int32_t y2, std::int32_t& xa, std::int32_t& ya, std::int32_t& xb,
-                              std::int32_t& yb, double& d, std::int32_t within, std::int32_t raw)
+                              std::int32_t y2, std::int32_t& xa, std::int32_t& ya, std::int32_t& xb, std::int32_t& yb,
+                              double& d, std::int32_t within, std::int32_t raw)
 {
     xb = yb = -1000;
     double ux = static_cast<double>(x2) - x1, uy = static_cast<double>(y2) - y1;
@@ -68,8 +68,7 @@ void LINE_CIRCLE_INTERSECTION(double r, double cx, double cy, std::int32_t x1, s
     cy = firstTenCharacters(cy);
     std::int32_t fx = 0, fy = 0;
     double t1 = 0, t2 = 0;
-    VBGEOUTE::LINE_INTERSECTION(x1, y1, x2, y2, vb::CLng(px), vb::CLng(py), vb::CLng(cx), vb::CLng(cy), fx, fy, t1,
-                                t2);
+    VBGEOUTE::LINE_INTERSECTION(x1, y1, x2, y2, vb::CLng(px), vb::CLng(py), vb::CLng(cx), vb::CLng(cy), fx, fy, t1, t2);
     const double dx = vb::CLng(fx - cx), dy = vb::CLng(fy - cy);
     d = std::sqrt(dx * dx + dy * dy);
     if (std::fabs(d - r) < 200) {
@@ -103,10 +102,10 @@ void LINE_CIRCLE_INTERSECTION(double r, double cx, double cy, std::int32_t x1, s
     }
 }
 
-void SEGMENT_CIRCLE_INTERSECTION(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
-                                 std::int32_t x3, std::int32_t y3, std::int32_t px, std::int32_t py, double vx,
-                                 double vy, std::int32_t& xa, std::int32_t& ya, std::int32_t& xb, std::int32_t& yb,
-                                 double& d, std::int32_t onArc, std::int32_t behindAllowed)
+void SEGMENT_CIRCLE_INTERSECTION(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, std::int32_t x3,
+                                 std::int32_t y3, std::int32_t px, std::int32_t py, double vx, double vy,
+                                 std::int32_t& xa, std::int32_t& ya, std::int32_t& xb, std::int32_t& yb, double& d,
+                                 std::int32_t onArc, std::int32_t behindAllowed)
 {
     d = -1;
     const double ax1 = std::fabs(static_cast<double>(x1)), ax2 = std::fabs(static_cast<double>(x2)),
@@ -116,7 +115,8 @@ void SEGMENT_CIRCLE_INTERSECTION(std::int32_t x1, std::int32_t y1, std::int32_t 
     double cx = 0, cy = 0, r = 0;
     if (!straight) {
         VBGEOUTE::CIRCLE_THROUGH_POINTS(ax1, y1, x2, y2, ax3, y3, cx, cy, r);
-        if (r > 1000.0 * frame_state::FrameWidth) straight = true;
+        if (r > 1000.0 * frame_state::FrameWidth)
+            straight = true;
         else {
             SegmentCircle[0] = cx;
             SegmentCircle[1] = cy;
@@ -132,9 +132,9 @@ void SEGMENT_CIRCLE_INTERSECTION(std::int32_t x1, std::int32_t y1, std::int32_t 
         }
         std::int32_t fx = 0, fy = 0;
         double t1 = 0, t2 = 0;
-        VBGEOUTE::LINE_INTERSECTION(px, py, vb::CLng(px + reach * vx), vb::CLng(py + reach * vy),
-                                    vb::CLng(cx + r * vy), vb::CLng(cy - r * vx), vb::CLng(cx - r * vy),
-                                    vb::CLng(cy + r * vx), fx, fy, t1, t2);
+        VBGEOUTE::LINE_INTERSECTION(px, py, vb::CLng(px + reach * vx), vb::CLng(py + reach * vy), vb::CLng(cx + r * vy),
+                                    vb::CLng(cy - r * vx), vb::CLng(cx - r * vy), vb::CLng(cy + r * vx), fx, fy, t1,
+                                    t2);
         xa = fx;
         ya = fy;
         const double q = (cx - fx) * (cx - fx) + (cy - fy) * (cy - fy);
@@ -182,13 +182,17 @@ void SEGMENT_CIRCLE_INTERSECTION(std::int32_t x1, std::int32_t y1, std::int32_t 
                 const double s3 = bandedSign(VBGEOUTE::CROSS_PRODUCT_(wx, wy, e3x, e3y));
                 const bool on = (s1 == 0 || s12 == 0 || s1 == s12) && (s3 == 0 || s23 == 0 || s3 == s23);
                 if (!on) {
-                    if (c == 0) kx = -std::abs(kx);
-                    else kx = -std::max(1, std::abs(kx));
+                    if (c == 0)
+                        kx = -std::abs(kx);
+                    else
+                        kx = -std::max(1, std::abs(kx));
                     continue;
                 }
             } else {
-                if (c == 0) kx = -1;
-                else kx = -std::max(1, std::abs(kx));
+                if (c == 0)
+                    kx = -1;
+                else
+                    kx = -std::max(1, std::abs(kx));
                 continue;
             }
             accepted = true;
@@ -221,4 +225,4 @@ void SEGMENT_CIRCLE_INTERSECTION(std::int32_t x1, std::int32_t y1, std::int32_t 
     }
 }
 
-}  // namespace VBGEOUT1
+}   // namespace VBGEOUT1

@@ -62,11 +62,10 @@ struct Outline {
     }
 };
 
-}  // namespace
+}   // namespace
 
-void CLEAN_UP_STICK_OUTLINE(vb::Array<std::int32_t>& x, vb::Array<std::int32_t>& y,
-                            vb::Array<std::int32_t>& /*z*/, std::int32_t& n, std::int32_t& s, std::int32_t& nl,
-                            std::int32_t& nr)
+void CLEAN_UP_STICK_OUTLINE(vb::Array<std::int32_t>& x, vb::Array<std::int32_t>& y, vb::Array<std::int32_t>& /*z*/,
+                            std::int32_t& n, std::int32_t& s, std::int32_t& nl, std::int32_t& nr)
 {
     if (nl == 2 && nr == 2 && (n == 4 || (n == 6 && x(1) < 0))) return;
     Outline o{x, y, n, s, nl, nr, s == n};
@@ -214,4 +213,4 @@ void CLEAN_UP_STICK_OUTLINE(vb::Array<std::int32_t>& x, vb::Array<std::int32_t>&
     if (n != remembered) o.wrap();
 }
 
-}  // namespace VBGEOUT1
+}   // namespace VBGEOUT1

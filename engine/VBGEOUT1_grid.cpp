@@ -15,9 +15,9 @@ namespace VBGEOUT1 {
 std::int32_t LEVEL_OF_NEW_STICK(const std::string& function, std::int32_t doorId)
 {
     using frame_state::DesignStyle;
-    if (doorId > 0 && (function.find("TERMINATING JAMB") != std::string::npos ||
-                       function.find("SIDELITE JAMB") != std::string::npos ||
-                       function.find("INTERIOR JAMB") != std::string::npos))
+    if (doorId > 0 &&
+        (function.find("TERMINATING JAMB") != std::string::npos ||
+         function.find("SIDELITE JAMB") != std::string::npos || function.find("INTERIOR JAMB") != std::string::npos))
         return 0;
     auto among = [&function](std::initializer_list<const char*> names) {
         for (const char* n : names)
@@ -26,12 +26,23 @@ std::int32_t LEVEL_OF_NEW_STICK(const std::string& function, std::int32_t doorId
     };
     std::int32_t level = 0;
     switch (DesignStyle) {
-    case 1: frame_state::MaxStickLevel = 0; return 0;
-    case 2: level = among({"HEAD", "SILL"}) ? 0 : 1; break;
-    case 3: level = among({"HEAD", "LEFT_JAMB", "RIGHT_JAMB", "SILL"}) ? 0 : 1; break;
-    case 4: level = among({"HEAD", "SILL", "INTERIOR_HORIZONTAL"}) ? 0 : 1; break;
-    case 5: level = among({"HEAD"}) ? 0 : 1; break;
-    default: return 0;
+    case 1:
+        frame_state::MaxStickLevel = 0;
+        return 0;
+    case 2:
+        level = among({"HEAD", "SILL"}) ? 0 : 1;
+        break;
+    case 3:
+        level = among({"HEAD", "LEFT_JAMB", "RIGHT_JAMB", "SILL"}) ? 0 : 1;
+        break;
+    case 4:
+        level = among({"HEAD", "SILL", "INTERIOR_HORIZONTAL"}) ? 0 : 1;
+        break;
+    case 5:
+        level = among({"HEAD"}) ? 0 : 1;
+        break;
+    default:
+        return 0;
     }
     frame_state::MaxStickLevel = 1;
     return level;
@@ -121,7 +132,8 @@ void record(std::int32_t k, VBGEOUT1::NamedFunction f, std::int32_t row, std::in
 {
     std::string code;
     VBGENIN::ENCODE_3(VBGEOUT1::FunctionCode(f), code);
-    for (int i = 0; i < 3; ++i) SetRecordChar(k, RecFunction + i, static_cast<unsigned char>(code[static_cast<std::size_t>(i)]));
+    for (int i = 0; i < 3; ++i)
+        SetRecordChar(k, RecFunction + i, static_cast<unsigned char>(code[static_cast<std::size_t>(i)]));
     SetRecordChar(k, RecDoorGroup, 0);
     SetRecordChar(k, RecRow, row);
     SetRecordChar(k, RecPanel, panel);
@@ -154,14 +166,13 @@ void level(std::int32_t k, VBGEOUT1::NamedFunction f)
     put(k, STK_LEVEL, VBGEOUT1::LEVEL_OF_NEW_STICK(VBGEOUT1::FunctionName(f), 0));
 }
 
-}  // namespace
+}   // namespace
 
-void GENERATE_GRID_STICKS(std::int32_t width, std::int32_t height, std::int32_t P, std::int32_t R,
-                          std::int32_t style)
+void GENERATE_GRID_STICKS(std::int32_t width, std::int32_t height, std::int32_t P, std::int32_t R, std::int32_t style)
 {
     if (P < 1 || R < 1 || (style != 1 && style != 2 && style != 3 && style != 5)) vb::raise(vb::ErrInvalidCall);
-    const std::int32_t keptWidth = FrameWidth, keptHeight = FrameHeight, keptPanels = FramePanels,
-                       keptRows = FrameRows, keptStyle = DesignStyle;
+    const std::int32_t keptWidth = FrameWidth, keptHeight = FrameHeight, keptPanels = FramePanels, keptRows = FrameRows,
+                       keptStyle = DesignStyle;
     FrameWidth = width;
     FrameHeight = height;
     FramePanels = P;
@@ -343,16 +354,15 @@ void GENERATE_GRID_STICKS(std::int32_t width, std::int32_t height, std::int32_t 
         for (std::int32_t k = 1; k <= N; ++k) {
             if (StickAttributeTable(k, STK_LEVEL) == 250) continue;
             const bool vertical = StickAttributeTable(k, STK_ORIENT) == 1;
-            const std::int64_t length = vertical
-                                            ? static_cast<std::int64_t>(StickOutlineY(k, 2)) - StickOutlineY(k, 1)
-                                            : static_cast<std::int64_t>(StickOutlineX(k, 2)) - StickOutlineX(k, 1);
+            const std::int64_t length = vertical ? static_cast<std::int64_t>(StickOutlineY(k, 2)) - StickOutlineY(k, 1)
+                                                 : static_cast<std::int64_t>(StickOutlineX(k, 2)) - StickOutlineX(k, 1);
             put(k, STK_LENGTH, vb::CLng(static_cast<double>(length)));
             StickOutlineX(k, 5) = StickOutlineX(k, 1);
             StickOutlineY(k, 5) = StickOutlineY(k, 1);
-            StickOutlineX(k, 97) = static_cast<std::int32_t>(
-                (static_cast<std::int64_t>(StickOutlineX(k, 98)) + StickOutlineX(k, 99)) / 2);
-            StickOutlineY(k, 97) = static_cast<std::int32_t>(
-                (static_cast<std::int64_t>(StickOutlineY(k, 98)) + StickOutlineY(k, 99)) / 2);
+            StickOutlineX(k, 97) =
+                static_cast<std::int32_t>((static_cast<std::int64_t>(StickOutlineX(k, 98)) + StickOutlineX(k, 99)) / 2);
+            StickOutlineY(k, 97) =
+                static_cast<std::int32_t>((static_cast<std::int64_t>(StickOutlineY(k, 98)) + StickOutlineY(k, 99)) / 2);
         }
     } catch (...) {
         FrameWidth = keptWidth;
@@ -410,4 +420,4 @@ void EXTEND_JAMBS_FULL_HEIGHT()
     }
 }
 
-}  // namespace VBGEOUT1
+}   // namespace VBGEOUT1

@@ -19,7 +19,7 @@ std::int32_t absLong(std::int32_t v)
     if (v == INT32_MIN) vb::raise(vb::ErrOverflow);
     return v < 0 ? -v : v;
 }
-}  // namespace
+}   // namespace
 
 void WRAP_POINT_LIST(vb::Array<std::int32_t>& x, vb::Array<std::int32_t>& y, std::int32_t n)
 {
@@ -33,8 +33,8 @@ void WRAP_POINT_LIST(vb::Array<std::int32_t>& x, vb::Array<std::int32_t>& y, std
 
 void RANGE_OF_VALUES(const vb::Array<std::int32_t>& x, const vb::Array<std::int32_t>& y,
                      const vb::Array<std::int32_t>& z, std::int32_t first, std::int32_t last, std::int32_t& xmin,
-                     std::int32_t& xmax, std::int32_t& ymin, std::int32_t& ymax, std::int32_t& zmin,
-                     std::int32_t& zmax, std::int32_t /*flag*/)
+                     std::int32_t& xmax, std::int32_t& ymin, std::int32_t& ymax, std::int32_t& zmin, std::int32_t& zmax,
+                     std::int32_t /*flag*/)
 {
     xmin = ymin = zmin = INT32_MAX;
     xmax = ymax = zmax = INT32_MIN;
@@ -111,9 +111,11 @@ void COMPUTE_STICK_EXTENTS(std::int32_t p)
     if (FrameShapeCode != 0 && p > 0 && VBFRMPRT::nspts_(p) == 2) {
         const std::int64_t ddx = std::llabs(static_cast<std::int64_t>(absLong(X(p, 1))) - absLong(X(p, 2)));
         const std::int64_t ddy = std::llabs(static_cast<std::int64_t>(Y(p, 1)) - Y(p, 2));
-        if (ddx >= 40 && ddy < 30) VBFACEMM::stick_index_(p, STK_ORIENT, 0);
-        else if (ddx <= 39) VBFACEMM::stick_index_(p, STK_ORIENT, 1);
+        if (ddx >= 40 && ddy < 30)
+            VBFACEMM::stick_index_(p, STK_ORIENT, 0);
+        else if (ddx <= 39)
+            VBFACEMM::stick_index_(p, STK_ORIENT, 1);
     }
 }
 
-}  // namespace VBGEOUT1
+}   // namespace VBGEOUT1

@@ -1,10 +1,10 @@
 // Rays cast against point lists and sticks.
+#include "common/gbl.h"
 #include "engine/CPPGUTES.h"
 #include "engine/VBFRMPRT.h"
 #include "engine/VBGEOUT1.h"
 #include "engine/VBGEOUTE.h"
 #include "engine/frame_state.h"
-#include "common/gbl.h"
 #include "platform/vb/vb.h"
 
 #include <cmath>
@@ -48,7 +48,7 @@ double absx(const vb::Array<std::int32_t>& X, std::int32_t i)
     return std::fabs(static_cast<double>(X(i)));
 }
 
-}  // namespace
+}   // namespace
 
 void INTERSECT_RAY_WITH_POINT_LIST(std::int32_t x, std::int32_t y, double vx, double vy, std::int32_t /*first*/,
                                    std::int32_t /*last*/, std::int32_t& k, std::int32_t& hx, std::int32_t& hy,
@@ -99,8 +99,8 @@ void INTERSECT_RAY_WITH_POINT_LIST(std::int32_t x, std::int32_t y, double vx, do
                 ++examined;
                 double arcD = -1;
                 SegmentCircle[0] = SegmentCircle[1] = SegmentCircle[2] = -1;
-                SEGMENT_CIRCLE_INTERSECTION(X(i), Y(i), X(i + 1), Y(i + 1), X(i + 2), Y(i + 2), x, y, vx, vy, a.x,
-                                            a.y, b.x, b.y, arcD, 1, through);
+                SEGMENT_CIRCLE_INTERSECTION(X(i), Y(i), X(i + 1), Y(i + 1), X(i + 2), Y(i + 2), x, y, vx, vy, a.x, a.y,
+                                            b.x, b.y, arcD, 1, through);
                 cx = SegmentCircle[0];
                 cy = SegmentCircle[1];
                 cr = SegmentCircle[2];
@@ -137,8 +137,8 @@ void INTERSECT_RAY_WITH_POINT_LIST(std::int32_t x, std::int32_t y, double vx, do
                         std::int32_t ix = 0, iy = 0;
                         double t1 = 0, t2 = 0;
                         VBGEOUTE::LINE_INTERSECTION(static_cast<std::int32_t>(absx(X, i)), Y(i),
-                                                    static_cast<std::int32_t>(absx(X, j)), Y(j), x, y, fx, fy, ix,
-                                                    iy, t1, t2);
+                                                    static_cast<std::int32_t>(absx(X, j)), Y(j), x, y, fx, fy, ix, iy,
+                                                    t1, t2);
                         const bool skipEarly = (t2 < -0.00001 && !through) || (t1 > 1 && (t1 - 1) * lp > 100) ||
                                                (t1 < 0 && t1 * lp < -100);
                         if (!skipEarly) ++examined;
@@ -202,8 +202,7 @@ void INTERSECT_RAY_WITH_POINT_LIST(std::int32_t x, std::int32_t y, double vx, do
 
 void INTERSECT_RAY_WITH_STICK(std::int32_t stick, std::int32_t x, std::int32_t y, double vx, double vy,
                               std::int32_t first, std::int32_t last, std::int32_t& k, std::int32_t& hx,
-                              std::int32_t& hy, double& d, std::int32_t wide, std::int32_t through,
-                              std::int32_t hint)
+                              std::int32_t& hy, double& d, std::int32_t wide, std::int32_t through, std::int32_t hint)
 {
     using namespace frame_state;
     hx = kNoHit;
@@ -233,8 +232,8 @@ void INTERSECT_RAY_WITH_STICK(std::int32_t stick, std::int32_t x, std::int32_t y
         nl = VBFRMPRT::nl_(s);
         nr = VBFRMPRT::nr_(s);
     }
-    INTERSECT_RAY_WITH_POINT_LIST(x, y, vx, vy, first, last, k, hx, hy, d, wide, through, hint, wx, wy, wz, n, nl,
-                                  nr, s);
+    INTERSECT_RAY_WITH_POINT_LIST(x, y, vx, vy, first, last, k, hx, hy, d, wide, through, hint, wx, wy, wz, n, nl, nr,
+                                  s);
 }
 
-}  // namespace VBGEOUT1
+}   // namespace VBGEOUT1

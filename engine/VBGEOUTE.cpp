@@ -14,7 +14,7 @@ LongList g_work[20];
 LongList g_small30[2];
 LongList g_small6[3];
 vb::Array<std::int32_t> g_table;
-}  // namespace
+}   // namespace
 
 void PROLOGUE_VBGEOUTE()
 {
@@ -61,9 +61,12 @@ void WRAP_INDEX(std::int32_t& index, std::int32_t n)
 double ANGLE_OF_(double dy, double dx)
 {
     double t = std::fabs(dx) > 0.0001 ? std::atan(std::fabs(dy / dx)) : HALF_PI;
-    if (dy < 0 && dx < 0) t += PI_LITERAL;
-    else if (dy >= 0 && dx < 0) t = PI_LITERAL - t;
-    else if (dy < 0 && dx >= 0) t = TWO_PI - t;
+    if (dy < 0 && dx < 0)
+        t += PI_LITERAL;
+    else if (dy >= 0 && dx < 0)
+        t = PI_LITERAL - t;
+    else if (dy < 0 && dx >= 0)
+        t = TWO_PI - t;
     if (t < 0) t += TWO_PI;
     if (t > TWO_PI) t -= TWO_PI;
     return t;
@@ -166,13 +169,19 @@ void LINE_INTERSECTION(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::i
     iy = 999999999;
     SHARED_ENDPOINT(x1, y1, x2, y2, x3, y3, x4, y4, ix, iy);
     const double ex1 = std::fabs(static_cast<double>(x1) - x2), ey1 = std::fabs(static_cast<double>(y1) - y2);
-    if (std::max(ex1, ey1) == 0) t1 = 999999;
-    else if (ex1 < ey1) t1 = (static_cast<double>(iy) - y1) / (static_cast<double>(y2) - y1);
-    else t1 = (static_cast<double>(ix) - x1) / (static_cast<double>(x2) - x1);
+    if (std::max(ex1, ey1) == 0)
+        t1 = 999999;
+    else if (ex1 < ey1)
+        t1 = (static_cast<double>(iy) - y1) / (static_cast<double>(y2) - y1);
+    else
+        t1 = (static_cast<double>(ix) - x1) / (static_cast<double>(x2) - x1);
     const double ex2 = std::fabs(static_cast<double>(x3) - x4), ey2 = std::fabs(static_cast<double>(y3) - y4);
-    if (std::max(ex2, ey2) == 0) t2 = 999999;
-    else if (ex2 < ey2) t2 = (static_cast<double>(iy) - y3) / (static_cast<double>(y4) - y3);
-    else t2 = (static_cast<double>(ix) - x3) / (static_cast<double>(x4) - x3);
+    if (std::max(ex2, ey2) == 0)
+        t2 = 999999;
+    else if (ex2 < ey2)
+        t2 = (static_cast<double>(iy) - y3) / (static_cast<double>(y4) - y3);
+    else
+        t2 = (static_cast<double>(ix) - x3) / (static_cast<double>(x4) - x3);
 }
 
 // ---- arcs -------------------------------------------------------------------------------------
@@ -205,8 +214,8 @@ void CIRCLE_THROUGH_POINTS(double x1, double y1, double x2, double y2, double x3
     CurrentArc.ArcClockwise = ((x2 - cx) * (y1 - cy) - (y2 - cy) * (x1 - cx) > 0) ? 1 : 0;
 }
 
-void SET_UP_ARC_AT(std::int32_t index, const LongList& vx, const LongList& vy, std::int32_t n,
-                   std::int32_t offset1, std::int32_t offset2, std::int32_t /*mode*/)
+void SET_UP_ARC_AT(std::int32_t index, const LongList& vx, const LongList& vy, std::int32_t n, std::int32_t offset1,
+                   std::int32_t offset2, std::int32_t /*mode*/)
 {
     if (index < 0) index += n;
     if (index > n + 2) index -= n;
@@ -214,8 +223,10 @@ void SET_UP_ARC_AT(std::int32_t index, const LongList& vx, const LongList& vy, s
         std::int32_t a = index - 1, b = index - 2;
         if (a < 0) a += n;
         if (b < 0) b += n;
-        if (vx(a) < 0) index = a;
-        else if (vx(b) < 0) index = b;
+        if (vx(a) < 0)
+            index = a;
+        else if (vx(b) < 0)
+            index = b;
     }
     std::int32_t i1 = index + 1, i2 = index + 2;
     if (i1 > n + 2) i1 -= n;
@@ -258,16 +269,20 @@ void SMALLEST_ARC_ANGLE(double x, double y, double& angle, double mode)
 void ANGLE_ABOUT_CENTRE(double& angle, std::int32_t x, double cx, std::int32_t y, double cy)
 {
     const double t = std::atan(std::fabs((y - cy) / (x - cx + 1.23e-8)));
-    if (y > cy && x > cx) angle = t;
-    else if (y < cy && x >= cx) angle = TWO_PI - t;
-    else if (y >= cy && x <= cx) angle = PI_LITERAL - t;
-    else if (y < cy && x < cx) angle = t + PI_LITERAL;
-    else angle = t;
+    if (y > cy && x > cx)
+        angle = t;
+    else if (y < cy && x >= cx)
+        angle = TWO_PI - t;
+    else if (y >= cy && x <= cx)
+        angle = PI_LITERAL - t;
+    else if (y < cy && x < cx)
+        angle = t + PI_LITERAL;
+    else
+        angle = t;
 }
 
-void ARC_ANGLES(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, std::int32_t x3,
-                std::int32_t y3, double& cx, double& cy, double& r, double& a1, double& a2, double& a3,
-                std::int32_t& clockwise)
+void ARC_ANGLES(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, std::int32_t x3, std::int32_t y3,
+                double& cx, double& cy, double& r, double& a1, double& a2, double& a3, std::int32_t& clockwise)
 {
     CIRCLE_THROUGH_POINTS(x1, y1, x2, y2, x3, y3, cx, cy, r);
     const bool cw = CurrentArc.ArcClockwise != 0;
@@ -302,8 +317,8 @@ void ARC_LENGTH_AT(std::int32_t index, std::int32_t /*n*/, const LongList& vx, c
     length = std::fabs(angle * a.ArcRadius);
 }
 
-void ARC_FROM_CHORD(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, double radius,
-                    std::int32_t& mx, std::int32_t& my, std::int32_t& cx, std::int32_t& cy)
+void ARC_FROM_CHORD(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, double radius, std::int32_t& mx,
+                    std::int32_t& my, std::int32_t& cx, std::int32_t& cy)
 {
     const double dx = static_cast<double>(x1) - x2, dy = static_cast<double>(y1) - y2;
     const double l = vb::Sqr(dx * dx + dy * dy);
@@ -336,9 +351,8 @@ std::int32_t POINT_ON_ARC_(std::int32_t x, std::int32_t y, std::int32_t x1, std:
     const double k = CROSS_PRODUCT_(mx, my, sx, sy);
     const double side = CROSS_PRODUCT_(qx, qy, mx, my) * k;
     if (side < 0) return (k * CROSS_PRODUCT_(qx, qy, sx, sy) > 0) ? 1 : 0;
-    if (side > 0)
-        return (CROSS_PRODUCT_(qx, qy, ex, ey) * k < 0 && k * CROSS_PRODUCT_(ex, ey, mx, my) > 0) ? 2 : 0;
+    if (side > 0) return (CROSS_PRODUCT_(qx, qy, ex, ey) * k < 0 && k * CROSS_PRODUCT_(ex, ey, mx, my) > 0) ? 2 : 0;
     return (qx * mx + qy * my > 0) ? 1 : 0;
 }
 
-}  // namespace VBGEOUTE
+}   // namespace VBGEOUTE

@@ -60,18 +60,17 @@ void SHARED_ENDPOINT(double x1, double y1, double x2, double y2, double x3, doub
 // ---- arcs and circles ------------------------------------------------------------------------
 void CIRCLE_THROUGH_POINTS(double x1, double y1, double x2, double y2, double x3, double y3, double& cx, double& cy,
                            double& r);
-void SET_UP_ARC_AT(std::int32_t index, const LongList& vx, const LongList& vy, std::int32_t n,
-                   std::int32_t offset1, std::int32_t offset2, std::int32_t mode);
+void SET_UP_ARC_AT(std::int32_t index, const LongList& vx, const LongList& vy, std::int32_t n, std::int32_t offset1,
+                   std::int32_t offset2, std::int32_t mode);
 void ARC_ANGLE(double x, double y, double& angle, double mode);
 void SMALLEST_ARC_ANGLE(double x, double y, double& angle, double mode);
 void ANGLE_ABOUT_CENTRE(double& angle, std::int32_t x, double cx, std::int32_t y, double cy);
-void ARC_ANGLES(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, std::int32_t x3,
-                std::int32_t y3, double& cx, double& cy, double& r, double& a1, double& a2, double& a3,
-                std::int32_t& clockwise);
+void ARC_ANGLES(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, std::int32_t x3, std::int32_t y3,
+                double& cx, double& cy, double& r, double& a1, double& a2, double& a3, std::int32_t& clockwise);
 void ARC_LENGTH_AT(std::int32_t index, std::int32_t n, const LongList& vx, const LongList& vy, double& length,
                    double& angle);
-void ARC_FROM_CHORD(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, double radius,
-                    std::int32_t& mx, std::int32_t& my, std::int32_t& cx, std::int32_t& cy);
+void ARC_FROM_CHORD(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, double radius, std::int32_t& mx,
+                    std::int32_t& my, std::int32_t& cx, std::int32_t& cy);
 std::int32_t POINT_ON_ARC_(std::int32_t x, std::int32_t y, std::int32_t x1, std::int32_t y1, std::int32_t x2,
                            std::int32_t y2, std::int32_t x3, std::int32_t y3, std::int32_t known);
 double CROSS_PRODUCT_(double ax, double ay, double bx, double by);
@@ -82,16 +81,15 @@ double CROSS_PRODUCT_(double ax, double ay, double bx, double by);
 // point mode; the arrays are closed in place.
 void OUTLINE_DIRECTION_AT(std::int32_t index, std::int32_t x, std::int32_t y, LongList& vx, LongList& vy,
                           std::int32_t npts, double& dx, double& dy, std::int32_t stick);
-void STICK_DIRECTION_AT(std::int32_t stick, std::int32_t index, std::int32_t x, std::int32_t y, double& dx,
-                        double& dy);
+void STICK_DIRECTION_AT(std::int32_t stick, std::int32_t index, std::int32_t x, std::int32_t y, double& dx, double& dy);
 // The index i of the segment from point i to point i + 1 nearest (x, y).
-std::int32_t CLOSEST_SEGMENT_(std::int32_t x, std::int32_t y, const LongList& vx, const LongList& vy,
-                              std::int32_t n, std::int32_t flag);
+std::int32_t CLOSEST_SEGMENT_(std::int32_t x, std::int32_t y, const LongList& vx, const LongList& vy, std::int32_t n,
+                              std::int32_t flag);
 // Replaces the side of n points in vx, vy by the closed outline of a stick of
 // the framing width: the other side to the right, square ends; npts = 2n.
 void GENERATE_STICK_OUTLINE(LongList& vx, LongList& vy, LongList& vz, std::int32_t& npts, std::int32_t width,
-                            std::int32_t depth, std::int32_t n, std::int32_t nl, std::int32_t nr,
-                            std::int32_t tenth, std::int32_t mode);
+                            std::int32_t depth, std::int32_t n, std::int32_t nl, std::int32_t nr, std::int32_t tenth,
+                            std::int32_t mode);
 
 // ---- point-list transforms -----------------------------------------------------------------
 void TRANSLATE_POINTS(std::int32_t dx, std::int32_t dy, LongList& vx, LongList& vy, std::int32_t n);
@@ -137,4 +135,4 @@ void SWAP_STICK_SIDES(std::int32_t stick);
 void TRIM_STICK_TO_PERIMETER(LongList& vx, LongList& vy, LongList& vz, std::int32_t& npts, std::int32_t& nl,
                              std::int32_t& nr);
 
-}  // namespace VBGEOUTE
+}   // namespace VBGEOUTE

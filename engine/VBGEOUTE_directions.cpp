@@ -49,8 +49,10 @@ void arcDirectionAt(std::int32_t a, double px, double py, std::int32_t k, const 
                     std::int32_t n, double& dx, double& dy)
 {
     WRAP_INDEX(a, n);
-    if (k == a + 2 && k != 1) tangentAt(a, px, py, k - 1, k, vx, vy, dx, dy);
-    else tangentAt(a, px, py, k, k + 1, vx, vy, dx, dy);
+    if (k == a + 2 && k != 1)
+        tangentAt(a, px, py, k - 1, k, vx, vy, dx, dy);
+    else
+        tangentAt(a, px, py, k, k + 1, vx, vy, dx, dy);
 }
 
 // Squared distance from P to the segment a-b (absolute x).
@@ -64,10 +66,10 @@ double segmentDistance2(double px, double py, double ax1, double ay1, double bx,
     return qx * qx + qy * qy;
 }
 
-}  // namespace
+}   // namespace
 
-std::int32_t CLOSEST_SEGMENT_(std::int32_t x, std::int32_t y, const LongList& vx, const LongList& vy,
-                              std::int32_t n, std::int32_t /*flag*/)
+std::int32_t CLOSEST_SEGMENT_(std::int32_t x, std::int32_t y, const LongList& vx, const LongList& vy, std::int32_t n,
+                              std::int32_t /*flag*/)
 {
     std::int32_t best = 0;
     double bestD = -1;
@@ -122,9 +124,12 @@ void OUTLINE_DIRECTION_AT(std::int32_t index, std::int32_t x, std::int32_t y, Lo
                 return;
             }
             if (c == 1) {
-                if (vx(n - 1) < 0) arcDirectionAt(n - 1, px, py, 1, vx, vy, n, dx, dy);
-                else if (vx(n) < 0) arcDirectionAt(n, px, py, 1, vx, vy, n, dx, dy);
-                else segmentDirection(1, n, vx, vy, dx, dy);
+                if (vx(n - 1) < 0)
+                    arcDirectionAt(n - 1, px, py, 1, vx, vy, n, dx, dy);
+                else if (vx(n) < 0)
+                    arcDirectionAt(n, px, py, 1, vx, vy, n, dx, dy);
+                else
+                    segmentDirection(1, n, vx, vy, dx, dy);
                 return;
             }
         }
@@ -151,8 +156,10 @@ void OUTLINE_DIRECTION_AT(std::int32_t index, std::int32_t x, std::int32_t y, Lo
         const double y0 = StickOutlineY(stk, i), y1 = StickOutlineY(stk, i + 1);
         if (o >= 3) {
             std::int32_t a = 0;
-            if (StickOutlineX(stk, i) < 0) a = i;
-            else if (i > 1 && StickOutlineX(stk, i - 1) < 0) a = i - 1;
+            if (StickOutlineX(stk, i) < 0)
+                a = i;
+            else if (i > 1 && StickOutlineX(stk, i - 1) < 0)
+                a = i - 1;
             if (a > 0) {
                 arcDirectionAt(a, x, y, i, vx, vy, n, dx, dy);
             } else {
@@ -206,8 +213,10 @@ void STICK_DIRECTION_AT(std::int32_t stk, std::int32_t index, std::int32_t x, st
             return;
         }
     }
-    if (index == 1) index = -1;
-    else if (index == ns + nr - 1) index = -index;
+    if (index == 1)
+        index = -1;
+    else if (index == ns + nr - 1)
+        index = -index;
     OUTLINE_DIRECTION_AT(index, x, y, vx, vy, count, dx, dy, stk);
 }
 
@@ -290,4 +299,4 @@ void GENERATE_STICK_OUTLINE(LongList& vx, LongList& vy, LongList& vz, std::int32
     if (mode == 2) REVERSE_OUTLINE_WITH_ENDS(vx, vy, npts, nlOut, nrOut);
 }
 
-}  // namespace VBGEOUTE
+}   // namespace VBGEOUTE

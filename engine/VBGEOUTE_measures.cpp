@@ -16,7 +16,7 @@ double ax(const LongList& v, std::int32_t i)
 {
     return std::fabs(static_cast<double>(v(i)));
 }
-}  // namespace
+}   // namespace
 
 std::int32_t POINT_WITHIN_OUTLINE_(LongList& x, LongList& y, const LongList& z, std::int32_t n, std::int32_t px,
                                    std::int32_t py, std::int32_t pz)
@@ -140,4 +140,4 @@ void OUTLINE_AREA(LongList& x, LongList& y, std::int32_t n, double& area)
     area = std::fabs(sum);
 }
 
-}  // namespace VBGEOUTE
+}   // namespace VBGEOUTE

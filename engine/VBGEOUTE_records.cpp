@@ -33,7 +33,7 @@ char code(std::int32_t v)
     return static_cast<char>(v);
 }
 
-}  // namespace
+}   // namespace
 
 void REGISTER_STICK_JOINT(std::int32_t firstStick, std::int32_t firstEnd, std::int32_t firstPoint,
                           std::int32_t metStick, std::int32_t halfFlag, std::int32_t metPoint, std::int32_t direction,
@@ -124,4 +124,4 @@ void OPENING_BLOCK_SIZE(std::int32_t k, std::int32_t& width, std::int32_t& heigh
     }
 }
 
-}  // namespace VBGEOUTE
+}   // namespace VBGEOUTE

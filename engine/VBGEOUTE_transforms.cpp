@@ -31,7 +31,7 @@ std::int64_t absOf(std::int32_t v)
     return v < 0 ? -static_cast<std::int64_t>(v) : v;
 }
 
-}  // namespace
+}   // namespace
 
 void TRANSLATE_POINTS(std::int32_t dx, std::int32_t dy, LongList& vx, LongList& vy, std::int32_t n)
 {
@@ -71,7 +71,8 @@ void ROTATE_POINTS(std::int32_t cx, std::int32_t cy, double angle, LongList& vx,
         if (my < 0)
             for (std::int32_t i = 1; i <= n; ++i) vy(i) = toLong(static_cast<std::int64_t>(vy(i)) - my);
     }
-    for (std::int32_t i = 0; i <= n; ++i) vx(i) = toLong(static_cast<std::int64_t>(vx(i)) * marks[static_cast<std::size_t>(i)]);
+    for (std::int32_t i = 0; i <= n; ++i)
+        vx(i) = toLong(static_cast<std::int64_t>(vx(i)) * marks[static_cast<std::size_t>(i)]);
     VBGEOUT1::WRAP_POINT_LIST(vx, vy, n);
 }
 
@@ -142,7 +143,7 @@ void movePackedPoint(std::string& rec, std::size_t px, std::size_t py, std::int3
     rec.replace(py, 4, t.substr(0, 4));
 }
 
-}  // namespace
+}   // namespace
 
 void TRANSLATE_POINT_LISTS(std::string& list, std::int32_t dx, std::int32_t dy)
 {
@@ -303,4 +304,4 @@ void REVERSE_STICK(std::int32_t stick)
     VBFRMPRT::RESET_VEC(stick, vx, vy, vz, 0);
 }
 
-}  // namespace VBGEOUTE
+}   // namespace VBGEOUTE

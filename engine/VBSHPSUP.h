@@ -10,4 +10,4 @@ namespace VBSHPSUP {
 // in 95/96.
 void update_stick(std::int32_t stick);
 
-}  // namespace VBSHPSUP
+}   // namespace VBSHPSUP

@@ -25,9 +25,12 @@ void simple_check_within(std::int32_t x, std::int32_t y, std::int32_t /*z*/, con
         y1 = std::max<double>(y1, ys(i));
         if (xs(i) < 0) arcs = true;
     }
-    if (x < x0 || x > x1 || y < y0 || y > y1) result = 0;
-    else if (!arcs && frame_state::FrameShapeCode == 0) result = 1;
-    else result = -1;
+    if (x < x0 || x > x1 || y < y0 || y > y1)
+        result = 0;
+    else if (!arcs && frame_state::FrameShapeCode == 0)
+        result = 1;
+    else
+        result = -1;
 }
 
 std::int32_t DOOR_FUNCTION_FLAG(std::int32_t v)
@@ -38,4 +41,4 @@ std::int32_t DOOR_FUNCTION_FLAG(std::int32_t v)
     return 4;
 }
 
-}  // namespace VBSTISUP
+}   // namespace VBSTISUP

@@ -17,4 +17,4 @@ void simple_check_within(std::int32_t x, std::int32_t y, std::int32_t z, const v
 // 1 when 0 or less, 2 for 1..100, 3 for 101..199, 4 for 200 and above.
 std::int32_t DOOR_FUNCTION_FLAG(std::int32_t doorGroupOrId);
 
-}  // namespace VBSTISUP
+}   // namespace VBSTISUP

@@ -28,4 +28,4 @@ void restore_frame_data(const std::string& frameName, std::string& frameData, co
     frameData = record;
 }
 
-}  // namespace VB_GATE
+}   // namespace VB_GATE

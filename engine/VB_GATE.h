@@ -17,4 +17,4 @@ void recall_frame_data(const std::string& frameName, std::string& frameData);
 // state.  A damaged record raises vb::Error 5 and changes nothing.
 void restore_frame_data(const std::string& frameName, std::string& frameData, const std::string& frameSetName);
 
-}  // namespace VB_GATE
+}   // namespace VB_GATE

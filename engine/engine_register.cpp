@@ -51,7 +51,7 @@ void registerFrameRecords()
     };
 }
 
-}  // namespace
+}   // namespace
 
 void registerServices()
 {
@@ -61,4 +61,4 @@ void registerServices()
     registerFrameRecords();
 }
 
-}  // namespace engine
+}   // namespace engine

@@ -6,4 +6,4 @@ namespace engine {
 
 void registerServices();
 
-}  // namespace engine
+}   // namespace engine

@@ -180,9 +180,9 @@ inline std::string FramePropertyString;
 // The frame scalars decoded from FramePropertyString.
 inline std::int32_t FramePanels = 0;
 inline std::int32_t FrameRows = 0;
-inline std::int32_t FrameShapeCode = 0;          // 0 rectangular
+inline std::int32_t FrameShapeCode = 0;   // 0 rectangular
 inline std::int32_t FrameLevel = 0;
-inline std::int32_t MaxStickLevel = -99;         // -99: not yet known
+inline std::int32_t MaxStickLevel = -99;   // -99: not yet known
 inline std::int32_t OmitLeftJamb = 0;
 inline std::int32_t OmitRightJamb = 0;
 inline std::int32_t OmitSill = 0;
@@ -191,11 +191,11 @@ inline std::int32_t FrameWidth = 0;
 inline std::int32_t FrameHeight = 0;
 inline std::int32_t FrameXOffset = 0;
 inline std::int32_t FrameYOffset = 0;
-inline std::int32_t FrameMaxX = 0;               // x offset + width
-inline std::int32_t FrameMaxY = 0;               // y offset + height
+inline std::int32_t FrameMaxX = 0;   // x offset + width
+inline std::int32_t FrameMaxY = 0;   // y offset + height
 inline std::int32_t MaximumFramingWidth = 0;
 inline std::int32_t CurrentStickLevel = 0;
-inline std::int32_t DesignStyle = 0;             // 1..5, the penetration rule
+inline std::int32_t DesignStyle = 0;   // 1..5, the penetration rule
 inline std::int32_t FrameFinishId = 0;
 inline std::string FrameTypeText;
 inline std::string FrameVinylData;
@@ -320,8 +320,8 @@ inline std::string RowIdentificationList;
 inline std::string FaceModificationList;
 inline std::string FaceMemberDataList;
 inline std::string FaceGapRules;
-inline std::string FrameAdditionsList;    // "ADDITIONS"
-inline std::string FrameDeletionsList;    // "DELETIONS"
+inline std::string FrameAdditionsList;   // "ADDITIONS"
+inline std::string FrameDeletionsList;   // "DELETIONS"
 inline std::string INSERT_LIST;
 inline std::string StructuralDataList;
 inline std::string FrameLinkText;
@@ -417,23 +417,70 @@ inline void ResetFrameLists()
     OverallFrameWidth = OverallFrameHeight = 0;
     FrameRightX = FrameTopY = 0;
     RightJambChannelAllowance = LeftJambChannelAllowance = SillChannelAllowance = HeadChannelAllowance = 0;
-    for (std::string* s : {&PartListOfFrame, &FrameAssemblyList, &FrameGlazingList, &DoorGroupByDoor,
-                           &FramingWidthCache, &MetalGroupName, &DoorGroupNameList, &DoorGapList,
-                           &DoorGroupParameterCache, &DoorRailDataList, &DoorLocationList, &DoorIdTable,
-                           &FrameReplacements, &MetalPartTable, &StopPartTable, &AdapterPartTable,
-                           &FaceMemberPartTable, &PressurePlatesPartTable, &ChannelPartTable, &VinylPartTable,
-                           &FillerPartTable, &StiffenerPartTable, &DoorPartTable, &LeftEndButtList,
-                           &RightEndButtList, &FixedButtList, &MitreJointList, &CleanFlagString,
-                           &FixedPanelWidthList, &FixedRowHeightList, &CornerList, &StickJointRecords,
-                           &UninsertedStickList, &ExpansionMullionList, &SteppedStickList, &SHPD_STKS_,
-                           &SHAPED_STICK_DIRECTORY, &ShapedJointRecords, &ShapedJointPoints,
-                           &GlassSizeOverrideList, &GlazedOpeningList, &GlazedOpeningIndex, &OpeningCircuitList,
-                           &PreviousOpeningCircuitList, &OpeningList, &GlazingWeightList, &GlazingChangeList,
-                           &GlazingDimensionList, &PanelIdentificationList, &RowIdentificationList,
-                           &FaceModificationList, &FaceMemberDataList, &FaceGapRules, &FrameAdditionsList,
-                           &FrameDeletionsList, &INSERT_LIST, &StructuralDataList, &FrameLinkText, &CurrentDoorData,
-                           &CurrentDoorFabData, &PerimeterInsertString, &PerimeterPointString,
-                           &PerimeterShapeString, &PerimeterCodeString})
+    for (std::string* s : {&PartListOfFrame,
+                           &FrameAssemblyList,
+                           &FrameGlazingList,
+                           &DoorGroupByDoor,
+                           &FramingWidthCache,
+                           &MetalGroupName,
+                           &DoorGroupNameList,
+                           &DoorGapList,
+                           &DoorGroupParameterCache,
+                           &DoorRailDataList,
+                           &DoorLocationList,
+                           &DoorIdTable,
+                           &FrameReplacements,
+                           &MetalPartTable,
+                           &StopPartTable,
+                           &AdapterPartTable,
+                           &FaceMemberPartTable,
+                           &PressurePlatesPartTable,
+                           &ChannelPartTable,
+                           &VinylPartTable,
+                           &FillerPartTable,
+                           &StiffenerPartTable,
+                           &DoorPartTable,
+                           &LeftEndButtList,
+                           &RightEndButtList,
+                           &FixedButtList,
+                           &MitreJointList,
+                           &CleanFlagString,
+                           &FixedPanelWidthList,
+                           &FixedRowHeightList,
+                           &CornerList,
+                           &StickJointRecords,
+                           &UninsertedStickList,
+                           &ExpansionMullionList,
+                           &SteppedStickList,
+                           &SHPD_STKS_,
+                           &SHAPED_STICK_DIRECTORY,
+                           &ShapedJointRecords,
+                           &ShapedJointPoints,
+                           &GlassSizeOverrideList,
+                           &GlazedOpeningList,
+                           &GlazedOpeningIndex,
+                           &OpeningCircuitList,
+                           &PreviousOpeningCircuitList,
+                           &OpeningList,
+                           &GlazingWeightList,
+                           &GlazingChangeList,
+                           &GlazingDimensionList,
+                           &PanelIdentificationList,
+                           &RowIdentificationList,
+                           &FaceModificationList,
+                           &FaceMemberDataList,
+                           &FaceGapRules,
+                           &FrameAdditionsList,
+                           &FrameDeletionsList,
+                           &INSERT_LIST,
+                           &StructuralDataList,
+                           &FrameLinkText,
+                           &CurrentDoorData,
+                           &CurrentDoorFabData,
+                           &PerimeterInsertString,
+                           &PerimeterPointString,
+                           &PerimeterShapeString,
+                           &PerimeterCodeString})
         s->clear();
     StickJointCount = ShapedStickCount = ShapedJointExcludedStick = ShapedJointCount = 0;
     GlazedOpeningCount = GlazingPerimeterTotal = LeastOpeningWidth = LeastOpeningHeight = 0;
@@ -449,4 +496,4 @@ inline void ResetFrameLists()
         a->ReDim(0, 100);
 }
 
-}  // namespace frame_state
+}   // namespace frame_state

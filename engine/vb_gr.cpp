@@ -20,8 +20,10 @@ void putChar(std::string& s, std::size_t position, std::int32_t value)
 void putPacked(std::string& s, std::size_t position, std::int32_t value, bool isSigned)
 {
     std::string t;
-    if (isSigned) VBGENIN::ENCODE_SIGNED_4(value, t);
-    else VBGENIN::ENCODE_4(value, t);
+    if (isSigned)
+        VBGENIN::ENCODE_SIGNED_4(value, t);
+    else
+        VBGENIN::ENCODE_4(value, t);
     s.replace(position - 1, 4, t.substr(0, 4));
 }
 
@@ -34,12 +36,14 @@ std::int32_t getPacked(const std::string& s, std::size_t position, bool isSigned
 {
     if (s.size() < position + 3) return 0;
     std::int32_t v = 0;
-    if (isSigned) VBGENIN::DECODE_SIGNED_4(v, std::string_view(s).substr(position - 1, 4));
-    else VBGENIN::DECODE_4(v, std::string_view(s).substr(position - 1, 4));
+    if (isSigned)
+        VBGENIN::DECODE_SIGNED_4(v, std::string_view(s).substr(position - 1, 4));
+    else
+        VBGENIN::DECODE_4(v, std::string_view(s).substr(position - 1, 4));
     return v;
 }
 
-}  // namespace
+}   // namespace
 
 void prologue_VB_GR()
 {
@@ -91,4 +95,4 @@ void decode_frame_prop()
     FrameMaxY = getPacked(s, 37, true);
 }
 
-}  // namespace vb_gr
+}   // namespace vb_gr

@@ -14,4 +14,4 @@ void encode_frame_prop();
 // Reads the frame globals back from FramePropertyString.
 void decode_frame_prop();
 
-}  // namespace vb_gr
+}   // namespace vb_gr

@@ -43,4 +43,4 @@ bool TEMP_RECALL_FRAME(const std::string& frameName);
 // Forgets every stored version (a new editing session).
 void ClearVersions();
 
-}  // namespace vb_grsup
+}   // namespace vb_grsup

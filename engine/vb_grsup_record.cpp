@@ -18,9 +18,9 @@ namespace {
 
 using namespace frame_state;
 
-constexpr long kSlots = 100;        // outline slots 0..100
-constexpr long kFirstBlockMax = 92; // the first block ends at slot 92 at most
-constexpr long kSecondBlock = 86;   // the second block holds slots 86..100
+constexpr long kSlots = 100;          // outline slots 0..100
+constexpr long kFirstBlockMax = 92;   // the first block ends at slot 92 at most
+constexpr long kSecondBlock = 86;     // the second block holds slots 86..100
 
 // An element of a stick table, 0 outside its bounds (a table not yet sized
 // holds nothing).
@@ -116,21 +116,41 @@ void visitItems(V& v)
     v.longs(FixedPanelWidths, panels);
     v.text(FixedRowHeightList);
     v.longs(PanelRowCounts, panels);
-    for (std::string* s : {&FramingWidthCache, &MetalGroupName, &DoorGroupNameList, &DoorGapList,
-                           &DoorGroupParameterCache})
+    for (std::string* s :
+         {&FramingWidthCache, &MetalGroupName, &DoorGroupNameList, &DoorGapList, &DoorGroupParameterCache})
         v.text(*s);
     v.integer(ShapedStickCount);
-    for (std::string* s : {&SHPD_STKS_, &FaceMemberDataList, &FixedButtList, &FrameGlazingList, &GlazingWeightList,
-                           &StructuralDataList})
+    for (std::string* s :
+         {&SHPD_STKS_, &FaceMemberDataList, &FixedButtList, &FrameGlazingList, &GlazingWeightList, &StructuralDataList})
         v.text(*s);
     v.integer(GlazedOpeningCount);
     v.whole(GlazingPerimeterTotal);
-    for (std::string* s : {&GlazedOpeningList, &GlazedOpeningIndex, &OpeningList, &FaceGapRules,
-                           &PanelIdentificationList, &RowIdentificationList, &MetalPartTable, &StopPartTable,
-                           &AdapterPartTable, &FaceMemberPartTable, &PressurePlatesPartTable, &ChannelPartTable,
-                           &VinylPartTable, &FillerPartTable, &StiffenerPartTable, &DoorPartTable, &DoorRailDataList,
-                           &PartListOfFrame, &DoorLocationList, &DoorIdTable, &FrameAssemblyList, &FrameReplacements,
-                           &FrameAdditionsList, &FrameDeletionsList, &FaceModificationList, &ReservedText1})
+    for (std::string* s : {&GlazedOpeningList,
+                           &GlazedOpeningIndex,
+                           &OpeningList,
+                           &FaceGapRules,
+                           &PanelIdentificationList,
+                           &RowIdentificationList,
+                           &MetalPartTable,
+                           &StopPartTable,
+                           &AdapterPartTable,
+                           &FaceMemberPartTable,
+                           &PressurePlatesPartTable,
+                           &ChannelPartTable,
+                           &VinylPartTable,
+                           &FillerPartTable,
+                           &StiffenerPartTable,
+                           &DoorPartTable,
+                           &DoorRailDataList,
+                           &PartListOfFrame,
+                           &DoorLocationList,
+                           &DoorIdTable,
+                           &FrameAssemblyList,
+                           &FrameReplacements,
+                           &FrameAdditionsList,
+                           &FrameDeletionsList,
+                           &FaceModificationList,
+                           &ReservedText1})
         v.text(*s);
     std::int32_t points = PerimeterPointCount;
     v.count(points);
@@ -139,8 +159,8 @@ void visitItems(V& v)
         if (v.apply) PerimeterPointCount = points;
     }
     v.whole(PerimeterWorkCount);
-    for (auto* a : {&PerimeterX, &PerimeterY, &PerimeterZ, &InteriorPerimeterX, &InteriorPerimeterY,
-                    &InteriorPerimeterZ}) {
+    for (auto* a :
+         {&PerimeterX, &PerimeterY, &PerimeterZ, &InteriorPerimeterX, &InteriorPerimeterY, &InteriorPerimeterZ}) {
         if constexpr (std::is_same_v<V, Reader>)
             v.longs(*a, points + 2, kSlots);
         else
@@ -223,17 +243,17 @@ void readRecord(std::string_view record, bool apply)
     if (apply && StickCount() > static_cast<long>(n) + 100) GrowStickArrays(StickCount() + 100);
 }
 
-}  // namespace
+}   // namespace
 
 std::string FrameRecordBytes()
 {
     VBREWRDA::RecordWriter out;
     const std::int32_t n = StickCount();
     const std::int32_t a = StickAttributeCount;
-    out.putLong(0);                   // the size, patched at the end
+    out.putLong(0);   // the size, patched at the end
     out.putInteger(vb::CInt(n));
     out.putInteger(vb::CInt(a));
-    out.putInteger(0);                // the first block's last slot, patched
+    out.putInteger(0);   // the first block's last slot, patched
     out.bytes().reserve(static_cast<std::size_t>(n + 1) * (110 * 12 + 4 * (a + 1)) + 4096);
 
     // First outline block: slots 0..4 always, then up to the second empty slot.
@@ -297,4 +317,4 @@ std::string_view WithoutPackedLength(std::string_view stored)
     return stored.substr(0, stored.size() - 4);
 }
 
-}  // namespace vb_grsup
+}   // namespace vb_grsup

@@ -29,7 +29,7 @@ std::string keyOf(const std::string& frameName)
     return vb::UCase(frameName.empty() ? frame_state::CurrentFrameName : frameName);
 }
 
-}  // namespace
+}   // namespace
 
 std::int32_t StoreVersionRecord(const std::string& frameName, std::string record)
 {
@@ -59,6 +59,9 @@ bool TEMP_RECALL_FRAME(const std::string& frameName)
     return true;
 }
 
-void ClearVersions() { store().clear(); }
+void ClearVersions()
+{
+    store().clear();
+}
 
-}  // namespace vb_grsup
+}   // namespace vb_grsup

@@ -11,9 +11,9 @@
 #include <climits>
 #include <cstdint>
 #include <map>
+#include <string>
 #include <utility>
 #include <vector>
-#include <string>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // so handing out bars to the most demanding lines first, from the
     // narrowest kerfs, finds an assignment whenever one exists.
     std::map<int, long long> cut;
-    std::map<std::int64_t, std::vector<std::pair<std::int64_t, long long>>> linesOfLength;  // widest kerf, bars
+    std::map<std::int64_t, std::vector<std::pair<std::int64_t, long long>>> linesOfLength;   // widest kerf, bars
     for (const auto& line : read.lines) {
         FUZZ_CHECK(line.times >= 1 && !line.sizes.empty());
         std::int64_t pieces = 0;
@@ -60,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     for (std::size_t i = 0; i < p.pieces.size(); ++i) FUZZ_CHECK(cut[static_cast<int>(i)] == p.pieces[i].quantity);
     for (auto& [length, lines] : linesOfLength) {
-        std::vector<std::pair<std::int64_t, long long>> stock;  // kerf, bars left
+        std::vector<std::pair<std::int64_t, long long>> stock;   // kerf, bars left
         for (const auto& s : p.stocks)
             if (s.length == length) stock.push_back({s.kerf, s.quantity});
         FUZZ_CHECK(!stock.empty());

@@ -44,7 +44,7 @@ void writeLength(double length)
     overflows([&] { VBDATBAS::FORMAT_LENGTH(length, 3, 1); });
 }
 
-}  // namespace
+}   // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

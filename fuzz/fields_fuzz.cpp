@@ -37,14 +37,22 @@ void packed(std::string_view text)
     // (none: not checked): the unsigned forms keep the absolute value, the
     // three-character form the value below 250^3; a first digit of 100 and
     // above is the sign of the signed form.
-    const struct { Decoder decode; Encoder encode; std::optional<std::int64_t> (*expected)(std::int64_t); } forms[] = {
-        {VBGENIN::DECODE_4, VBGENIN::ENCODE_4, [](std::int64_t v) -> std::optional<std::int64_t> {
+    const struct {
+        Decoder decode;
+        Encoder encode;
+        std::optional<std::int64_t> (*expected)(std::int64_t);
+    } forms[] = {
+        {VBGENIN::DECODE_4, VBGENIN::ENCODE_4,
+         [](std::int64_t v) -> std::optional<std::int64_t> {
              if (std::llabs(v) < 136 * 15625000LL) return std::llabs(v);
              return std::nullopt;
          }},
-        {VBGENIN::DECODE_3, VBGENIN::ENCODE_3, [](std::int64_t v) -> std::optional<std::int64_t> { return std::llabs(v) % 15625000LL; }},
-        {VBGENIN::DECODE_2, VBGENIN::ENCODE_2, [](std::int64_t v) -> std::optional<std::int64_t> { return std::llabs(v); }},
-        {VBGENIN::DECODE_SIGNED_4, VBGENIN::ENCODE_SIGNED_4, [](std::int64_t v) -> std::optional<std::int64_t> {
+        {VBGENIN::DECODE_3, VBGENIN::ENCODE_3,
+         [](std::int64_t v) -> std::optional<std::int64_t> { return std::llabs(v) % 15625000LL; }},
+        {VBGENIN::DECODE_2, VBGENIN::ENCODE_2,
+         [](std::int64_t v) -> std::optional<std::int64_t> { return std::llabs(v); }},
+        {VBGENIN::DECODE_SIGNED_4, VBGENIN::ENCODE_SIGNED_4,
+         [](std::int64_t v) -> std::optional<std::int64_t> {
              if (std::llabs(v) < 100 * 15625000LL) return v;
              return std::nullopt;
          }},
@@ -77,7 +85,7 @@ void packed(std::string_view text)
     documented([&] { VBGENIN::PACK_LONG_ARRAY(array, out, 1, 8, 1); });
 }
 
-}  // namespace
+}   // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -50,10 +50,9 @@ inline std::string scratchFolder(const char* name)
     return pattern;
 }
 
-}  // namespace fuzzsupport
+}   // namespace fuzzsupport
 
-#define FUZZ_CHECK(condition) \
-    ((condition) ? (void)0 : fuzzsupport::fail(#condition, __FILE__, __LINE__))
+#define FUZZ_CHECK(condition) ((condition) ? (void)0 : fuzzsupport::fail(#condition, __FILE__, __LINE__))
 
 namespace fuzzsupport {
 
@@ -70,4 +69,4 @@ inline bool overflows(const std::function<void()>& f)
     return false;
 }
 
-}  // namespace fuzzsupport
+}   // namespace fuzzsupport

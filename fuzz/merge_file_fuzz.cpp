@@ -42,7 +42,8 @@ struct Folder {
 Folder& folder()
 {
     // Reports are kept in the report text, not printed for every input.
-    static const bool quiet = (modGblProcs::services().showProblemWindow = [] {}, true);
+    static const bool quiet = (
+        modGblProcs::services().showProblemWindow = [] {}, true);
     (void)quiet;
     static Folder f;
     return f;
@@ -73,7 +74,7 @@ void readHeader(const std::string& path, const std::string& dataPath)
     for (const std::string& line : generator::readLines(dataPath)) (void)generator::splitDataLine(line);
 }
 
-}  // namespace
+}   // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

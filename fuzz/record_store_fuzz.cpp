@@ -112,7 +112,7 @@ bool store(std::string record)
     return modGblProcs::StoreRecordString(record, false, "", false, name, false, false, o4);
 }
 
-}  // namespace
+}   // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -9,7 +9,8 @@
 
 namespace {
 
-std::string readBack(const std::string& name) {
+std::string readBack(const std::string& name)
+{
     std::int32_t file = 0;
     VBDATBAS::OPEN_NAMED_FILE(name, file);
     std::string text(static_cast<std::size_t>(std::max(0, NEW_UTILS::FILE_LENGTH(file))), '\0');
@@ -18,17 +19,22 @@ std::string readBack(const std::string& name) {
     return text;
 }
 
-}  // namespace
+}   // namespace
 
-DOVUZI32::DOVUZI32(QWidget* parent) : QWidget(parent) {
+DOVUZI32::DOVUZI32(QWidget* parent) : QWidget(parent)
+{
     setObjectName("DOVUZI32");
     setAttribute(Qt::WA_DeleteOnClose, false);
     ui::registerWindow("DOVUZI32", this);
 }
 
-DOVUZI32::~DOVUZI32() { ui::unregisterWindow("DOVUZI32", this); }
+DOVUZI32::~DOVUZI32()
+{
+    ui::unregisterWindow("DOVUZI32", this);
+}
 
-void DOVUZI32::Form_Load() {
+void DOVUZI32::Form_Load()
+{
     VBGENIN::prologue_VBGENIN();
     engine.prologue_DOVUZI32();
     engine.OPTIMIZE_LINEAR_DATA();

@@ -19,16 +19,17 @@ namespace optimise {
 
 namespace {
 
-constexpr std::int32_t kMaxTwo = 62749;          // largest 2-character number
-constexpr std::int32_t kMaxRounds = 20000;       // patterns of one pass
-constexpr std::int32_t kMaxImproveSteps = 5000;  // changes of one improvement step
-constexpr std::int32_t kMaxFitDepth = 2000;      // pieces added to one pattern
-constexpr std::int32_t kMaxStockRows = 240;      // a stock entry is one character of a plan
-constexpr std::int32_t kMaxCutRows = 3276;       // 10 header characters per row
+constexpr std::int32_t kMaxTwo = 62749;           // largest 2-character number
+constexpr std::int32_t kMaxRounds = 20000;        // patterns of one pass
+constexpr std::int32_t kMaxImproveSteps = 5000;   // changes of one improvement step
+constexpr std::int32_t kMaxFitDepth = 2000;       // pieces added to one pattern
+constexpr std::int32_t kMaxStockRows = 240;       // a stock entry is one character of a plan
+constexpr std::int32_t kMaxCutRows = 3276;        // 10 header characters per row
 
 const char kEnd = static_cast<char>(255);
 
-std::int32_t nearest(double x) {
+std::int32_t nearest(double x)
+{
     if (!std::isfinite(x)) return 0;
     const double r = std::nearbyint(x);
     if (r > 2.0e9) return 2000000000;
@@ -36,14 +37,16 @@ std::int32_t nearest(double x) {
     return static_cast<std::int32_t>(r);
 }
 
-std::string readWhole(std::int32_t file) {
+std::string readWhole(std::int32_t file)
+{
     std::string text(static_cast<std::size_t>(std::max(0, NEW_UTILS::FILE_LENGTH(file))), '\0');
     if (!text.empty()) VBREWRDA::GET_TEXT(file, 0, text);
     return text;
 }
 
 // Fields each ended by "\": the texts before each "\".
-std::vector<std::string> fields(const std::string& text) {
+std::vector<std::string> fields(const std::string& text)
+{
     std::vector<std::string> out;
     std::size_t from = 0;
     for (std::size_t p = text.find('\\'); p != std::string::npos; p = text.find('\\', from)) {
@@ -55,7 +58,8 @@ std::vector<std::string> fields(const std::string& text) {
 
 // The leading decimal number of a settings field: blanks skipped, reading
 // stops at the first character that cannot continue the number.
-double leadingDecimal(const std::string& field) {
+double leadingDecimal(const std::string& field)
+{
     std::size_t i = 0;
     while (i < field.size() && field[i] == ' ') ++i;
     std::string number;
@@ -63,17 +67,31 @@ double leadingDecimal(const std::string& field) {
     bool point = false;
     for (; i < field.size(); ++i) {
         const char c = field[i];
-        if (c >= '0' && c <= '9') number += c;
-        else if (c == '.' && !point) { point = true; number += c; }
-        else break;
+        if (c >= '0' && c <= '9')
+            number += c;
+        else if (c == '.' && !point) {
+            point = true;
+            number += c;
+        } else
+            break;
     }
     double v = 0;
-    try { v = std::stod(number); } catch (...) { v = 0; }
+    try {
+        v = std::stod(number);
+    } catch (...) {
+        v = 0;
+    }
     return std::isfinite(v) ? v : 0;
 }
 
-std::string chr(std::int32_t code) { return std::string(1, static_cast<char>(static_cast<unsigned char>(code))); }
-std::int32_t code(char c) { return static_cast<unsigned char>(c); }
+std::string chr(std::int32_t code)
+{
+    return std::string(1, static_cast<char>(static_cast<unsigned char>(code)));
+}
+std::int32_t code(char c)
+{
+    return static_cast<unsigned char>(c);
+}
 
 struct ResultPattern {
     std::string pieces;
@@ -81,74 +99,90 @@ struct ResultPattern {
     std::int32_t repeat = 0;
 };
 
-}  // namespace
+}   // namespace
 
-std::string threeDecimals(double value) {
+std::string threeDecimals(double value)
+{
     const auto thousandths = static_cast<long long>(std::llround(std::fabs(value) * 1000.0));
     std::string whole = thousandths / 1000 == 0 ? std::string() : std::to_string(thousandths / 1000);
-    return (value < 0 && thousandths != 0 ? "-" : "") + whole + "." + std::to_string(1000 + thousandths % 1000).substr(1);
+    return (value < 0 && thousandths != 0 ? "-" : "") + whole + "." +
+           std::to_string(1000 + thousandths % 1000).substr(1);
 }
 
 // ---- packed numbers and entries ---------------------------------------------------------
 
-std::string DOVUZI32Engine::two(std::int32_t v) {
+std::string DOVUZI32Engine::two(std::int32_t v)
+{
     v = std::clamp(v, 0, kMaxTwo);
     return chr(v / 250) + chr(v % 250);
 }
 
-std::int32_t DOVUZI32Engine::two(const std::string& text, std::size_t pos) {
+std::int32_t DOVUZI32Engine::two(const std::string& text, std::size_t pos)
+{
     if (pos < 1 || pos + 1 > text.size()) return 0;
     return code(text[pos - 1]) * 250 + code(text[pos]);
 }
 
-std::int32_t DOVUZI32Engine::pieceLength(std::int32_t e) const {
+std::int32_t DOVUZI32Engine::pieceLength(std::int32_t e) const
+{
     return two(PIECE_LENGTHS, 2 * static_cast<std::size_t>(std::max(e, 1)) - 1);
 }
 
-std::int32_t DOVUZI32Engine::pieceQuantity(std::int32_t e) const {
+std::int32_t DOVUZI32Engine::pieceQuantity(std::int32_t e) const
+{
     if (e < 1 || e > static_cast<std::int32_t>(PIECE_QUANTITIES.size())) return 0;
     return code(PIECE_QUANTITIES[static_cast<std::size_t>(e - 1)]);
 }
 
-void DOVUZI32Engine::setPieceQuantity(std::int32_t e, std::int32_t q) {
+void DOVUZI32Engine::setPieceQuantity(std::int32_t e, std::int32_t q)
+{
     if (e < 1 || e > static_cast<std::int32_t>(PIECE_QUANTITIES.size())) return;
     PIECE_QUANTITIES[static_cast<std::size_t>(e - 1)] = static_cast<char>(std::clamp(q, 0, 255));
 }
 
-std::int32_t DOVUZI32Engine::firstWithQuantity(std::int32_t from) const {
+std::int32_t DOVUZI32Engine::firstWithQuantity(std::int32_t from) const
+{
     return VBSTRING::FIND_GT(PIECE_QUANTITIES, std::max(1, from), -1, chr(0), 1, 1);
 }
 
-std::int32_t DOVUZI32Engine::largestQuantity() const {
+std::int32_t DOVUZI32Engine::largestQuantity() const
+{
     return VBSTRING::FIND_MAX_GT(PIECE_QUANTITIES, 1, -1, chr(0), 1, 1);
 }
 
-std::int32_t DOVUZI32Engine::longestStock() const {
+std::int32_t DOVUZI32Engine::longestStock() const
+{
     std::int32_t longest = 0;
     for (auto v : STOCK_LENGTHS) longest = std::max(longest, v);
     return longest;
 }
 
-void DOVUZI32Engine::showProgress(int value) {
-    if (progress) progress(value);
-    else ui::progress().value(value);
+void DOVUZI32Engine::showProgress(int value)
+{
+    if (progress)
+        progress(value);
+    else
+        ui::progress().value(value);
 }
 
-double DOVUZI32Engine::now() const {
+double DOVUZI32Engine::now() const
+{
     if (clock) return clock();
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 // ---- settings ------------------------------------------------------------------------------
 
-void DOVUZI32Engine::prologue_DOVUZI32() {
+void DOVUZI32Engine::prologue_DOVUZI32()
+{
     PIECE_LENGTHS = PIECE_QUANTITIES = PIECE_SERIALS = PIECE_ROWS = chr(0);
     CANDIDATE_PATTERNS = CANDIDATE_LENGTHS = CANDIDATE_REPEATS = chr(0);
     PATTERN_LIST = PATTERN_STOCKS = PATTERN_SCORES = STOCK_IDS = STOCK_TEXTS = REPEAT_UNDO_LOG = chr(0);
     JOB_NAME = chr(0);
 }
 
-void DOVUZI32Engine::INIT_LINEAR_SETTINGS() {
+void DOVUZI32Engine::INIT_LINEAR_SETTINGS()
+{
     PASS_BLOCK_POSITION.assign(11, 0);
     STOCK_TEXTS.assign(80, '\0');
     MAX_CANDIDATE_PIECES = 6;
@@ -172,7 +206,8 @@ void DOVUZI32Engine::INIT_LINEAR_SETTINGS() {
     VBGENIN::prologue_VBGENIN();
 }
 
-void DOVUZI32Engine::AVERAGE_PIECE_LENGTH() {
+void DOVUZI32Engine::AVERAGE_PIECE_LENGTH()
+{
     long long count = 0, sum = 0;
     for (std::int32_t e = 1; e <= static_cast<std::int32_t>(PIECE_QUANTITIES.size()); ++e) {
         const auto q = pieceQuantity(e);
@@ -189,7 +224,8 @@ void DOVUZI32Engine::AVERAGE_PIECE_LENGTH() {
 
 // ---- driver and input -------------------------------------------------------------------------
 
-void DOVUZI32Engine::OPTIMIZE_LINEAR_DATA() {
+void DOVUZI32Engine::OPTIMIZE_LINEAR_DATA()
+{
     INIT_LINEAR_SETTINGS();
     STOCK_FILE_NAME = "DOVUZI.STK";
     CUT_FILE_NAME = "DOVUZI.CUT";
@@ -214,10 +250,12 @@ void DOVUZI32Engine::OPTIMIZE_LINEAR_DATA() {
     // The pass to write out.
     double best = *std::max_element(PASS_SCORE.begin(), PASS_SCORE.begin() + 5);
     if (nearest(best) <= 0)
-        for (int p = 1; p <= 4; ++p) PASS_SCORE[static_cast<std::size_t>(p)] = std::fabs(PASS_SCORE[static_cast<std::size_t>(p)]);
+        for (int p = 1; p <= 4; ++p)
+            PASS_SCORE[static_cast<std::size_t>(p)] = std::fabs(PASS_SCORE[static_cast<std::size_t>(p)]);
     CHOSEN_PASS = 0;
     for (int p = 1; p <= 4; ++p)
-        if (PASS_SCORE[static_cast<std::size_t>(p)] > PASS_SCORE[static_cast<std::size_t>(CHOSEN_PASS)]) CHOSEN_PASS = p;
+        if (PASS_SCORE[static_cast<std::size_t>(p)] > PASS_SCORE[static_cast<std::size_t>(CHOSEN_PASS)])
+            CHOSEN_PASS = p;
     int positive = 0;
     for (int p = 1; p <= 4; ++p) positive += PASS_YIELD[static_cast<std::size_t>(p)] > 0;
     if (positive >= 2) {
@@ -226,12 +264,14 @@ void DOVUZI32Engine::OPTIMIZE_LINEAR_DATA() {
         for (int k = 1; k <= 3; ++k) {
             N[k] = PASS_PATTERN_COUNT[static_cast<std::size_t>(k)];
             M[k] = N[k] == 0 ? -5000.0
-                             : static_cast<double>(PASS_EXTRA_STOCK_STICKS[static_cast<std::size_t>(k)] - PASS_REMNANT_STICKS[static_cast<std::size_t>(k)]);
+                             : static_cast<double>(PASS_EXTRA_STOCK_STICKS[static_cast<std::size_t>(k)] -
+                                                   PASS_REMNANT_STICKS[static_cast<std::size_t>(k)]);
         }
         CHOSEN_PASS = 1;
         for (int k = 2; k <= 3; ++k)
             if (M[k] > M[CHOSEN_PASS]) CHOSEN_PASS = k;
-        if (CHOSEN_PASS > 1 && std::fabs(M[CHOSEN_PASS] - M[1]) < 3 && N[CHOSEN_PASS] > 0 && N[1] / N[CHOSEN_PASS] < 0.75)
+        if (CHOSEN_PASS > 1 && std::fabs(M[CHOSEN_PASS] - M[1]) < 3 && N[CHOSEN_PASS] > 0 &&
+            N[1] / N[CHOSEN_PASS] < 0.75)
             CHOSEN_PASS = 1;
     }
     WRITE_CUTTING_RESULTS(CHOSEN_PASS);
@@ -239,7 +279,8 @@ void DOVUZI32Engine::OPTIMIZE_LINEAR_DATA() {
     YIELD_FILE = 0;
 }
 
-void DOVUZI32Engine::READ_STOCK_AND_CUT_LISTS() {
+void DOVUZI32Engine::READ_STOCK_AND_CUT_LISTS()
+{
     VBDATBAS::OPEN_NAMED_FILE(STOCK_FILE_NAME, INPUT_FILE);
     PROBLEM_TOO_BIG = TOO_LONG_WARNED = HAS_CUTTABLE_PIECE = false;
     const std::string text = readWhole(INPUT_FILE);
@@ -283,7 +324,10 @@ void DOVUZI32Engine::READ_STOCK_AND_CUT_LISTS() {
     }
     // Entries without usable length leave the list.
     for (std::int32_t r = 1; r <= STOCK_COUNT;) {
-        if (STOCK_LENGTHS[static_cast<std::size_t>(r)] != 0) { ++r; continue; }
+        if (STOCK_LENGTHS[static_cast<std::size_t>(r)] != 0) {
+            ++r;
+            continue;
+        }
         for (std::int32_t k = r; k < STOCK_COUNT; ++k) {
             STOCK_LENGTHS[static_cast<std::size_t>(k)] = STOCK_LENGTHS[static_cast<std::size_t>(k + 1)];
             STOCK_QUANTITIES[static_cast<std::size_t>(k)] = STOCK_QUANTITIES[static_cast<std::size_t>(k + 1)];
@@ -345,12 +389,14 @@ void DOVUZI32Engine::READ_STOCK_AND_CUT_LISTS() {
     PIECE_ENTRY_COUNT = static_cast<std::int32_t>(PIECE_QUANTITIES.size());
 }
 
-void DOVUZI32Engine::WRITE_PROBLEM_HEADER() {
+void DOVUZI32Engine::WRITE_PROBLEM_HEADER()
+{
     VBDATBAS::OPEN_NAMED_FILE("PATTERNS.DAT", PATTERN_FILE);
     NEW_UTILS::SET_FILE_LENGTH(PATTERN_FILE, 0);
     bool first = true;
     auto text = [&](const std::string& t) {
-        VBREWRDA::PUT_INTEGER(PATTERN_FILE, first ? 0 : -1, static_cast<double>(std::min<std::size_t>(t.size(), 32767)));
+        VBREWRDA::PUT_INTEGER(PATTERN_FILE, first ? 0 : -1,
+                              static_cast<double>(std::min<std::size_t>(t.size(), 32767)));
         first = false;
         if (!t.empty()) VBREWRDA::PUT_TEXT_VALUE(PATTERN_FILE, -1, t.substr(0, 32767));
     };
@@ -370,7 +416,8 @@ void DOVUZI32Engine::WRITE_PROBLEM_HEADER() {
     PATTERN_DATA_START = NEW_UTILS::FILE_POSITION(PATTERN_FILE);
 }
 
-void DOVUZI32Engine::RECALL_PROBLEM_DATA() {
+void DOVUZI32Engine::RECALL_PROBLEM_DATA()
+{
     const std::int32_t noted = NEW_UTILS::FILE_POSITION(PATTERN_FILE);
     bool first = true;
     auto text = [&](std::string& t) {
@@ -408,7 +455,8 @@ void DOVUZI32Engine::RECALL_PROBLEM_DATA() {
 
 // ---- candidate enumeration --------------------------------------------------------------------
 
-void DOVUZI32Engine::ENUMERATE_CANDIDATE_PATTERNS() {
+void DOVUZI32Engine::ENUMERATE_CANDIDATE_PATTERNS()
+{
     for (int restart = 0; restart < 8; ++restart) {
         CANDIDATE_PATTERNS.clear();
         CANDIDATE_REPEATS.clear();
@@ -424,13 +472,16 @@ void DOVUZI32Engine::ENUMERATE_CANDIDATE_PATTERNS() {
         const double d = nearest(std::max(1.0, n - k));
         const double E = std::pow(n / k, k) * std::pow(n / d, d) * std::sqrt(n / (6.2831853071796 * k * d));
         const std::int32_t Q = (!std::isfinite(E) || E >= 10000) ? AVERAGE_LENGTH : 0;
-        for (std::int32_t e = 1; e <= PIECE_ENTRY_COUNT && !CANDIDATE_OVERFLOW; ++e) EXTEND_PATTERN(0, top - Q, 9999, "", e);
+        for (std::int32_t e = 1; e <= PIECE_ENTRY_COUNT && !CANDIDATE_OVERFLOW; ++e)
+            EXTEND_PATTERN(0, top - Q, 9999, "", e);
         if (!CANDIDATE_OVERFLOW || MAX_CANDIDATE_PIECES <= 1) return;
         MAX_CANDIDATE_PIECES -= 1;
     }
 }
 
-void DOVUZI32Engine::EXTEND_PATTERN(std::int32_t a, std::int32_t b, std::int32_t c, const std::string& p, std::int32_t d) {
+void DOVUZI32Engine::EXTEND_PATTERN(std::int32_t a, std::int32_t b, std::int32_t c, const std::string& p,
+                                    std::int32_t d)
+{
     if (CANDIDATE_LENGTHS.size() > 20000 || CANDIDATE_PATTERNS.size() > 30000) {
         CANDIDATE_OVERFLOW = true;
         return;
@@ -457,7 +508,8 @@ void DOVUZI32Engine::EXTEND_PATTERN(std::int32_t a, std::int32_t b, std::int32_t
     }
 }
 
-std::string DOVUZI32Engine::CANDIDATE_AT(std::int32_t n) const {
+std::string DOVUZI32Engine::CANDIDATE_AT(std::int32_t n) const
+{
     std::size_t from = 0;
     for (std::int32_t k = 1; k < n; ++k) {
         const std::size_t p = CANDIDATE_PATTERNS.find(kEnd, from);
@@ -470,7 +522,8 @@ std::string DOVUZI32Engine::CANDIDATE_AT(std::int32_t n) const {
 
 // ---- pattern passes ---------------------------------------------------------------------------
 
-void DOVUZI32Engine::GENERATE_PATTERN_PASSES(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d) {
+void DOVUZI32Engine::GENERATE_PATTERN_PASSES(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d)
+{
     START_REMNANT_ALLOWANCE = REMNANT_ALLOWANCE;
     START_LATE_MIN_REMNANT = LATE_MIN_REMNANT;
     START_MIN_REMNANT = MIN_REMNANT;
@@ -503,7 +556,9 @@ void DOVUZI32Engine::GENERATE_PATTERN_PASSES(std::int32_t a, std::int32_t b, std
         return m;
     };
     auto stockAt = [&](std::int32_t s) -> std::int32_t {
-        return s >= 0 && s < static_cast<std::int32_t>(STOCK_LENGTHS.size()) ? STOCK_LENGTHS[static_cast<std::size_t>(s)] : 0;
+        return s >= 0 && s < static_cast<std::int32_t>(STOCK_LENGTHS.size())
+                   ? STOCK_LENGTHS[static_cast<std::size_t>(s)]
+                   : 0;
     };
     for (int p = firstPass; p <= 3; ++p) {
         PASS = p;
@@ -523,8 +578,9 @@ void DOVUZI32Engine::GENERATE_PATTERN_PASSES(std::int32_t a, std::int32_t b, std
         VBREWRDA::PUT_REAL(PATTERN_FILE, -1, 0.0);
         VBREWRDA::PUT_INTEGER(PATTERN_FILE, -1, 0);
         VBREWRDA::PUT_COUNTED_TEXT(PATTERN_FILE, -1, "");
-        const bool skip2 = p == 2 && (BATCH_SIZE == 1 || STOCK_COUNT == BASE_STOCK_COUNT || maxQuantity(1, STOCK_COUNT) < 2 ||
-                                      maxQuantity(BASE_STOCK_COUNT + 1, STOCK_COUNT) < 2);
+        const bool skip2 =
+            p == 2 && (BATCH_SIZE == 1 || STOCK_COUNT == BASE_STOCK_COUNT || maxQuantity(1, STOCK_COUNT) < 2 ||
+                       maxQuantity(BASE_STOCK_COUNT + 1, STOCK_COUNT) < 2);
         const bool skip1 = p == 1 && maxQuantity(1, BASE_STOCK_COUNT) == 1;
         if (skip1 || skip2) {
             PASS_BLOCK_POSITION[static_cast<std::size_t>(p + 1)] = w;
@@ -543,7 +599,8 @@ void DOVUZI32Engine::GENERATE_PATTERN_PASSES(std::int32_t a, std::int32_t b, std
                 const std::int32_t have = STOCK_QUANTITIES[static_cast<std::size_t>(s)];
                 std::int32_t r = std::min(BATCH_SIZE, have);
                 double demand = 0;
-                for (std::int32_t e = 1; e <= PIECE_ENTRY_COUNT; ++e) demand += static_cast<double>(pieceLength(e)) * pieceQuantity(e);
+                for (std::int32_t e = 1; e <= PIECE_ENTRY_COUNT; ++e)
+                    demand += static_cast<double>(pieceLength(e)) * pieceQuantity(e);
                 if (demand < static_cast<double>(r) * L) {
                     const double m = BATCH_SIZE > 1 ? 2 : 1;
                     r = nearest(std::max(m, demand / L + r / 4.0));
@@ -551,7 +608,8 @@ void DOVUZI32Engine::GENERATE_PATTERN_PASSES(std::int32_t a, std::int32_t b, std
                 // Never more sticks than the entry has.
                 r = std::min(r, have);
                 if (r <= 0) continue;
-                if (i == start && p == 2 && maxQuantity(1, STOCK_COUNT) > 1 && BASE_STOCK_COUNT == STOCK_COUNT) continue;
+                if (i == start && p == 2 && maxQuantity(1, STOCK_COUNT) > 1 && BASE_STOCK_COUNT == STOCK_COUNT)
+                    continue;
                 const double t0 = std::nearbyint(now());
                 double Y = 0, W = 1;
                 std::string P;
@@ -560,7 +618,8 @@ void DOVUZI32Engine::GENERATE_PATTERN_PASSES(std::int32_t a, std::int32_t b, std
                 const double elapsed = std::nearbyint(now()) - t0;
                 if (elapsed > SLOW_SEARCH_SECONDS) TARGET_YIELD = std::max(0.94, TARGET_YIELD * 0.97);
                 if (elapsed < FAST_SEARCH_SECONDS) TARGET_YIELD = std::min(0.99, TARGET_YIELD * 1.03);
-                double B = static_cast<double>(L) / LONGEST * STOCK_LENGTH_WEIGHT - (s > BASE_STOCK_COUNT ? EXTRA_STOCK_PENALTY : 0.0);
+                double B = static_cast<double>(L) / LONGEST * STOCK_LENGTH_WEIGHT -
+                           (s > BASE_STOCK_COUNT ? EXTRA_STOCK_PENALTY : 0.0);
                 const double pr = STOCK_PRIORITY[static_cast<std::size_t>(s)];
                 if (pr > 0) B = s <= BASE_STOCK_COUNT ? B * (0.4 + 0.6 * (101 - pr) / 100) : 0.0;
                 const double K = Y + B;
@@ -604,7 +663,8 @@ void DOVUZI32Engine::GENERATE_PATTERN_PASSES(std::int32_t a, std::int32_t b, std
             lengthSum += static_cast<double>(r) * Ls;
             yieldSum += (K - bestBonus) * r * Ls;
             TAKE_PATTERN_PIECES(P, r, 1);
-            if (s >= 0 && s < static_cast<std::int32_t>(STOCK_QUANTITIES.size())) STOCK_QUANTITIES[static_cast<std::size_t>(s)] -= r;
+            if (s >= 0 && s < static_cast<std::int32_t>(STOCK_QUANTITIES.size()))
+                STOCK_QUANTITIES[static_cast<std::size_t>(s)] -= r;
             PATTERN_COUNT += 1;
             STOCK_STICKS_LEFT = 0;
             for (auto v : STOCK_QUANTITIES) STOCK_STICKS_LEFT += v;
@@ -635,11 +695,13 @@ void DOVUZI32Engine::GENERATE_PATTERN_PASSES(std::int32_t a, std::int32_t b, std
 
 // ---- pattern search ------------------------------------------------------------------------------
 
-void DOVUZI32Engine::undoTentative(const std::string& quantities) {
+void DOVUZI32Engine::undoTentative(const std::string& quantities)
+{
     for (std::size_t k = 0; k + 2 < REPEAT_UNDO_LOG.size(); k += 3) {
         const std::int32_t n = two(REPEAT_UNDO_LOG, k + 1);
         if (n < 1) continue;
-        if (CANDIDATE_REPEATS.size() < static_cast<std::size_t>(n)) CANDIDATE_REPEATS.resize(static_cast<std::size_t>(n), '\0');
+        if (CANDIDATE_REPEATS.size() < static_cast<std::size_t>(n))
+            CANDIDATE_REPEATS.resize(static_cast<std::size_t>(n), '\0');
         CANDIDATE_REPEATS[static_cast<std::size_t>(n - 1)] = REPEAT_UNDO_LOG[k + 2];
     }
     for (char& ch : CANDIDATE_LENGTHS)
@@ -647,8 +709,9 @@ void DOVUZI32Engine::undoTentative(const std::string& quantities) {
     PIECE_QUANTITIES = quantities;
 }
 
-void DOVUZI32Engine::firstPiece(std::int32_t e, std::int32_t L, double& best, std::string& P, std::int32_t& R, double& W,
-                                std::int32_t cap, bool& done) {
+void DOVUZI32Engine::firstPiece(std::int32_t e, std::int32_t L, double& best, std::string& P, std::int32_t& R,
+                                double& W, std::int32_t cap, bool& done)
+{
     const std::string copy = PIECE_QUANTITIES;
     std::int32_t q1 = pieceQuantity(e);
     for (int k = 1; k <= 2; ++k) {
@@ -684,9 +747,15 @@ void DOVUZI32Engine::firstPiece(std::int32_t e, std::int32_t L, double& best, st
             R = r;
             W = w;
             PATTERN_STICKS = r;
-            if (v > TARGET_YIELD) { done = true; return; }
+            if (v > TARGET_YIELD) {
+                done = true;
+                return;
+            }
         }
-        if (STOCK_STICKS_LEFT > 1 && y > TARGET_YIELD) { done = true; return; }
+        if (STOCK_STICKS_LEFT > 1 && y > TARGET_YIELD) {
+            done = true;
+            return;
+        }
         if (PASS <= 2) {
             if (r == q1) break;
             q1 = r;
@@ -695,7 +764,8 @@ void DOVUZI32Engine::firstPiece(std::int32_t e, std::int32_t L, double& best, st
 }
 
 void DOVUZI32Engine::BUILD_BEST_PATTERN(std::int32_t L, double& Y, double& W, std::string& P, std::int32_t& R,
-                                        std::int32_t s) {
+                                        std::int32_t s)
+{
     CURRENT_STOCK_LENGTH = L;
     double best = 0;
     P.clear();
@@ -766,7 +836,8 @@ void DOVUZI32Engine::BUILD_BEST_PATTERN(std::int32_t L, double& Y, double& W, st
     Y = W != 0 ? best / W : 0;
 }
 
-void DOVUZI32Engine::FIT_PIECES_TO_LENGTH(std::int32_t A, std::int32_t& U, std::int32_t& r, std::string& X) {
+void DOVUZI32Engine::FIT_PIECES_TO_LENGTH(std::int32_t A, std::int32_t& U, std::int32_t& r, std::string& X)
+{
     const std::int32_t w = A - U - SAW_KERF;
     if (w < SHORTEST_PIECE || ++fitDepth_ > kMaxFitDepth) return;
     const std::int32_t N = PIECE_ENTRY_COUNT;
@@ -786,11 +857,15 @@ void DOVUZI32Engine::FIT_PIECES_TO_LENGTH(std::int32_t A, std::int32_t& U, std::
             if (i == 0) break;
             while (i < N && pieceQuantity(i) == 0) ++i;
             if (pieceQuantity(i) == 0) break;
-            bool accept = m < 2 || pieceQuantity(i) >= m ||
-                          (A - U < 128 && pieceQuantity(i) >= std::max(2, nearest(0.6 * m)));
+            bool accept =
+                m < 2 || pieceQuantity(i) >= m || (A - U < 128 && pieceQuantity(i) >= std::max(2, nearest(0.6 * m)));
             if (!accept) {
                 for (std::int32_t j = i; j <= N; ++j)
-                    if (pieceQuantity(j) >= m && pieceLength(j) <= w) { i = j; accept = true; break; }
+                    if (pieceQuantity(j) >= m && pieceLength(j) <= w) {
+                        i = j;
+                        accept = true;
+                        break;
+                    }
             }
             if (!accept) {
                 m -= 1;
@@ -816,14 +891,16 @@ void DOVUZI32Engine::FIT_PIECES_TO_LENGTH(std::int32_t A, std::int32_t& U, std::
         const std::int32_t at = VBSTRING::FIND_MAX_LE(CANDIDATE_LENGTHS, 1, -1, key, 3, 1);
         if (at == 0) return;
         const std::int32_t c = (at - 1) / 3 + 1;
-        if (c > static_cast<std::int32_t>(CANDIDATE_REPEATS.size()) || code(CANDIDATE_REPEATS[static_cast<std::size_t>(c - 1)]) == 0) {
+        if (c > static_cast<std::int32_t>(CANDIDATE_REPEATS.size()) ||
+            code(CANDIDATE_REPEATS[static_cast<std::size_t>(c - 1)]) == 0) {
             CANDIDATE_LENGTHS[static_cast<std::size_t>(at - 1)] = kEnd;
             continue;
         }
         const std::string Z = CANDIDATE_AT(c);
         MAX_PATTERN_REPEAT(X + Z, r);
         if (r > 0 && !Z.empty()) {
-            U += code(CANDIDATE_LENGTHS[static_cast<std::size_t>(at)]) * 250 + code(CANDIDATE_LENGTHS[static_cast<std::size_t>(at + 1)]);
+            U += code(CANDIDATE_LENGTHS[static_cast<std::size_t>(at)]) * 250 +
+                 code(CANDIDATE_LENGTHS[static_cast<std::size_t>(at + 1)]);
             X += Z;
             TAKE_PATTERN_PIECES(Z, r, 0);
             FIT_PIECES_TO_LENGTH(A, U, r, X);
@@ -834,7 +911,8 @@ void DOVUZI32Engine::FIT_PIECES_TO_LENGTH(std::int32_t A, std::int32_t& U, std::
     }
 }
 
-void DOVUZI32Engine::SCORE_PATTERN(const std::string& X, std::int32_t r, double& y, double& w, std::int32_t L) {
+void DOVUZI32Engine::SCORE_PATTERN(const std::string& X, std::int32_t r, double& y, double& w, std::int32_t L)
+{
     double S = 0;
     for (char ch : X) S += pieceLength(code(ch));
     const auto n = static_cast<double>(X.size());
@@ -852,7 +930,8 @@ void DOVUZI32Engine::SCORE_PATTERN(const std::string& X, std::int32_t r, double&
     w = w - std::min(w * 0.5, n * h);
 }
 
-void DOVUZI32Engine::TAKE_PATTERN_PIECES(const std::string& X, std::int32_t r, std::int32_t permanent) {
+void DOVUZI32Engine::TAKE_PATTERN_PIECES(const std::string& X, std::int32_t r, std::int32_t permanent)
+{
     std::string seen;
     for (char ch : X) {
         if (seen.find(ch) != std::string::npos) continue;
@@ -866,8 +945,9 @@ void DOVUZI32Engine::TAKE_PATTERN_PIECES(const std::string& X, std::int32_t r, s
         while (from < CANDIDATE_PATTERNS.size()) {
             const std::size_t end = CANDIDATE_PATTERNS.find(kEnd, from);
             if (end == std::string::npos) break;
-            const auto kc = static_cast<std::int32_t>(std::count(CANDIDATE_PATTERNS.begin() + static_cast<long>(from),
-                                                                 CANDIDATE_PATTERNS.begin() + static_cast<long>(end), ch));
+            const auto kc =
+                static_cast<std::int32_t>(std::count(CANDIDATE_PATTERNS.begin() + static_cast<long>(from),
+                                                     CANDIDATE_PATTERNS.begin() + static_cast<long>(end), ch));
             if (kc > 0 && static_cast<std::size_t>(cand) <= CANDIDATE_REPEATS.size()) {
                 char& rep = CANDIDATE_REPEATS[static_cast<std::size_t>(cand - 1)];
                 const std::int32_t updated = std::min(code(rep), q / kc);
@@ -894,28 +974,34 @@ void DOVUZI32Engine::TAKE_PATTERN_PIECES(const std::string& X, std::int32_t r, s
     AVERAGE_PIECE_LENGTH();
 }
 
-void DOVUZI32Engine::MAX_PATTERN_REPEAT(const std::string& X, std::int32_t& r) {
+void DOVUZI32Engine::MAX_PATTERN_REPEAT(const std::string& X, std::int32_t& r)
+{
     for (char ch : X) {
         const auto k = static_cast<std::int32_t>(std::count(X.begin(), X.end(), ch));
         r = std::min(r, pieceQuantity(code(ch)) / k);
     }
 }
 
-std::int32_t DOVUZI32Engine::BEST_SINGLE_PIECE(std::int32_t e) {
+std::int32_t DOVUZI32Engine::BEST_SINGLE_PIECE(std::int32_t e)
+{
     std::int32_t best = 0;
     long long bestValue = -1;
     for (std::int32_t i = std::max(1, e); i <= PIECE_ENTRY_COUNT; ++i) {
         const std::int32_t q = pieceQuantity(i), len = pieceLength(i);
         if (q <= 0 || len > CURRENT_STOCK_LENGTH) continue;
         const long long v = static_cast<long long>(len) * q;
-        if (v > bestValue) { bestValue = v; best = i; }
+        if (v > bestValue) {
+            bestValue = v;
+            best = i;
+        }
     }
     return best;
 }
 
 // ---- output ------------------------------------------------------------------------------------------
 
-void DOVUZI32Engine::COMPUTE_PATTERN_DROPS() {
+void DOVUZI32Engine::COMPUTE_PATTERN_DROPS()
+{
     PATTERN_COUNT = static_cast<std::int32_t>(PATTERN_STOCKS.size() / 2);
     PATTERN_USED.assign(static_cast<std::size_t>(PATTERN_COUNT) + 1, 0);
     PATTERN_DROP.assign(static_cast<std::size_t>(PATTERN_COUNT) + 1, 0);
@@ -927,13 +1013,15 @@ void DOVUZI32Engine::COMPUTE_PATTERN_DROPS() {
         std::int32_t U = 0;
         for (char ch : P) U += pieceLength(code(ch)) + SAW_KERF;
         const std::int32_t s = code(PATTERN_STOCKS[2 * static_cast<std::size_t>(i) - 2]);
-        const std::int32_t L = s < static_cast<std::int32_t>(STOCK_LENGTHS.size()) ? STOCK_LENGTHS[static_cast<std::size_t>(s)] : 0;
+        const std::int32_t L =
+            s < static_cast<std::int32_t>(STOCK_LENGTHS.size()) ? STOCK_LENGTHS[static_cast<std::size_t>(s)] : 0;
         PATTERN_USED[static_cast<std::size_t>(i)] = U - SAW_KERF;
         PATTERN_DROP[static_cast<std::size_t>(i)] = std::max(0, L - U);
     }
 }
 
-void DOVUZI32Engine::IMPROVE_PATTERN_DROPS() {
+void DOVUZI32Engine::IMPROVE_PATTERN_DROPS()
+{
     // The plan as a list while it is reshaped; written back after each change.
     std::vector<ResultPattern> plan;
     auto load = [&]() {
@@ -955,7 +1043,8 @@ void DOVUZI32Engine::IMPROVE_PATTERN_DROPS() {
         }
     };
     auto tidy = [&]() {
-        plan.erase(std::remove_if(plan.begin(), plan.end(), [](const ResultPattern& p) { return p.repeat == 0; }), plan.end());
+        plan.erase(std::remove_if(plan.begin(), plan.end(), [](const ResultPattern& p) { return p.repeat == 0; }),
+                   plan.end());
         store();
         COMPUTE_PATTERN_DROPS();
     };
@@ -966,7 +1055,8 @@ void DOVUZI32Engine::IMPROVE_PATTERN_DROPS() {
     auto smallestDrop = [](const std::vector<std::int32_t>& drops, std::int32_t L) {
         int best = -1;
         for (std::size_t t = 0; t < drops.size(); ++t)
-            if (drops[t] >= L && (best < 0 || drops[t] < drops[static_cast<std::size_t>(best)])) best = static_cast<int>(t);
+            if (drops[t] >= L && (best < 0 || drops[t] < drops[static_cast<std::size_t>(best)]))
+                best = static_cast<int>(t);
         return best;
     };
     std::int32_t shortest = 0;
@@ -987,7 +1077,8 @@ void DOVUZI32Engine::IMPROVE_PATTERN_DROPS() {
         std::int32_t B = BIG;
         int donor = -1, receiver = -1;
         for (std::int32_t i = 1; i <= PATTERN_COUNT; ++i) {
-            const std::int32_t F = stockLength(plan[static_cast<std::size_t>(i - 1)].stock) - PATTERN_USED[static_cast<std::size_t>(i)];
+            const std::int32_t F =
+                stockLength(plan[static_cast<std::size_t>(i - 1)].stock) - PATTERN_USED[static_cast<std::size_t>(i)];
             if (F < shortest) continue;
             const std::int32_t room = F - SAW_KERF;
             for (std::int32_t j = 1; j <= PATTERN_COUNT; ++j) {
@@ -1025,7 +1116,10 @@ void DOVUZI32Engine::IMPROVE_PATTERN_DROPS() {
             for (char ch : plan[i].pieces) {
                 const std::int32_t L = pieceLength(code(ch));
                 const int t = smallestDrop(drops, L);
-                if (t < 0 || t >= 250) { ok = false; break; }
+                if (t < 0 || t >= 250) {
+                    ok = false;
+                    break;
+                }
                 drops[static_cast<std::size_t>(t)] = std::max(0, drops[static_cast<std::size_t>(t)] - L - SAW_KERF);
                 moves.emplace_back(t, ch);
             }
@@ -1038,7 +1132,8 @@ void DOVUZI32Engine::IMPROVE_PATTERN_DROPS() {
                 std::string gathered;
                 for (const auto& [target, piece] : moves)
                     if (target == t) gathered += piece;
-                moves.erase(std::remove_if(moves.begin(), moves.end(), [t](const auto& m) { return m.first == t; }), moves.end());
+                moves.erase(std::remove_if(moves.begin(), moves.end(), [t](const auto& m) { return m.first == t; }),
+                            moves.end());
                 auto& target = plan[static_cast<std::size_t>(t)];
                 if (target.repeat != 0 && static_cast<std::size_t>(t) != i) {
                     target.repeat -= 1;
@@ -1072,7 +1167,8 @@ void DOVUZI32Engine::IMPROVE_PATTERN_DROPS() {
                     const char piece = rest[k];
                     rest.erase(k, 1);
                     const ResultPattern without{rest, plan[i].stock, 1};
-                    const ResultPattern with{plan[static_cast<std::size_t>(t)].pieces + piece, plan[static_cast<std::size_t>(t)].stock, 1};
+                    const ResultPattern with{plan[static_cast<std::size_t>(t)].pieces + piece,
+                                             plan[static_cast<std::size_t>(t)].stock, 1};
                     plan[i].repeat -= 1;
                     plan[static_cast<std::size_t>(t)].repeat -= 1;
                     // A stick left without pieces is no stick.
@@ -1087,11 +1183,13 @@ void DOVUZI32Engine::IMPROVE_PATTERN_DROPS() {
     tidy();
 }
 
-void DOVUZI32Engine::WRITE_CUTTING_RESULTS(std::int32_t pass) {
+void DOVUZI32Engine::WRITE_CUTTING_RESULTS(std::int32_t pass)
+{
     VBDATBAS::OPEN_NAMED_FILE(YIELD_FILE_NAME, YIELD_FILE);
     NEW_UTILS::SET_FILE_LENGTH(YIELD_FILE, 0);
     const std::int32_t position = pass >= 0 && pass < static_cast<std::int32_t>(PASS_BLOCK_POSITION.size())
-                                      ? PASS_BLOCK_POSITION[static_cast<std::size_t>(pass)] : 0;
+                                      ? PASS_BLOCK_POSITION[static_cast<std::size_t>(pass)]
+                                      : 0;
     if (position == 0 || PATTERN_FILE == 0) return;
     std::int16_t count = 0;
     std::int32_t endOffset = 0;
@@ -1114,8 +1212,10 @@ void DOVUZI32Engine::WRITE_CUTTING_RESULTS(std::int32_t pass) {
         PATTERN_STOCKS += chr(std::clamp<int>(s, 0, 255)) + chr(std::clamp<int>(r, 0, 255));
         PATTERN_LIST += P + kEnd;
     }
-    if (PATTERN_COUNT < 500) IMPROVE_PATTERN_DROPS();
-    else COMPUTE_PATTERN_DROPS();
+    if (PATTERN_COUNT < 500)
+        IMPROVE_PATTERN_DROPS();
+    else
+        COMPUTE_PATTERN_DROPS();
 
     std::int32_t cut = 0;
     VBDATBAS::OPEN_NAMED_FILE(CUT_FILE_NAME, cut);
@@ -1129,11 +1229,14 @@ void DOVUZI32Engine::WRITE_CUTTING_RESULTS(std::int32_t pass) {
         const std::size_t end = PATTERN_LIST.find(kEnd, from);
         const std::string P = PATTERN_LIST.substr(from, end == std::string::npos ? std::string::npos : end - from);
         from = end == std::string::npos ? PATTERN_LIST.size() : end + 1;
-        const std::int32_t L = s < static_cast<std::int32_t>(STOCK_LENGTHS.size()) ? STOCK_LENGTHS[static_cast<std::size_t>(s)] : 0;
+        const std::int32_t L =
+            s < static_cast<std::int32_t>(STOCK_LENGTHS.size()) ? STOCK_LENGTHS[static_cast<std::size_t>(s)] : 0;
         const std::string stockText = VBGENIN::NUMBER_TEXT((2.0 * SAW_KERF) / 64 + L / 64.0);
         out += VBGENIN::NUMBER_TEXT(r) + "\\" + stockText + "\\";
         const double stockInches = VBGENIN::SAFE_VALUE(stockText);
-        yields += threeDecimals(stockInches != 0 ? (PATTERN_USED[static_cast<std::size_t>(i)] / 64.0) / stockInches : 0) + "\r\n";
+        yields +=
+            threeDecimals(stockInches != 0 ? (PATTERN_USED[static_cast<std::size_t>(i)] / 64.0) / stockInches : 0) +
+            "\r\n";
         std::vector<std::int32_t> lengths;
         for (char ch : P) lengths.push_back(pieceLength(code(ch)));
         std::stable_sort(lengths.begin(), lengths.end());
@@ -1160,4 +1263,4 @@ void DOVUZI32Engine::WRITE_CUTTING_RESULTS(std::int32_t pass) {
     PATTERN_FILE = 0;
 }
 
-}  // namespace optimise
+}   // namespace optimise

@@ -99,7 +99,7 @@ public:
     std::vector<std::int32_t> PATTERN_USED, PATTERN_DROP;
 
     // ---- packed numbers ----------------------------------------------------------------------------
-    static std::string two(std::int32_t v);                       // 2-character number
+    static std::string two(std::int32_t v);                              // 2-character number
     static std::int32_t two(const std::string& text, std::size_t pos);   // read at 1-based pos
     std::int32_t pieceLength(std::int32_t e) const;
     std::int32_t pieceQuantity(std::int32_t e) const;
@@ -120,4 +120,4 @@ private:
 // The number format "#.000" (three decimals, no digit before the point below 1).
 std::string threeDecimals(double value);
 
-}  // namespace optimise
+}   // namespace optimise

@@ -35,4 +35,4 @@ private:
     T m_saved;
 };
 
-}  // namespace seam
+}   // namespace seam

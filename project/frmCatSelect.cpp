@@ -19,11 +19,11 @@
 
 std::function<std::string(QWidget*, const std::string&)>& frmCatSelect::openDialog()
 {
-    static std::function<std::string(QWidget*, const std::string&)> dialog =
-        [](QWidget* parent, const std::string& folder) {
-            return vb::fromQString(QFileDialog::getOpenFileName(parent, QString(), vb::toQString(folder),
-                                                                "Catalog Files (*.mdb)"));
-        };
+    static std::function<std::string(QWidget*, const std::string&)> dialog = [](QWidget* parent,
+                                                                                const std::string& folder) {
+        return vb::fromQString(
+            QFileDialog::getOpenFileName(parent, QString(), vb::toQString(folder), "Catalog Files (*.mdb)"));
+    };
     return dialog;
 }
 
@@ -69,11 +69,20 @@ frmCatSelect::frmCatSelect(QWidget* parent) : QDialog(parent)
     ui::registerWindow("frmCatSelect", this);
 }
 
-frmCatSelect::~frmCatSelect() { ui::unregisterWindow("frmCatSelect", this); }
+frmCatSelect::~frmCatSelect()
+{
+    ui::unregisterWindow("frmCatSelect", this);
+}
 
-std::string frmCatSelect::ListText() const { return vb::fromQString(cboSelCat->currentText()); }
+std::string frmCatSelect::ListText() const
+{
+    return vb::fromQString(cboSelCat->currentText());
+}
 
-void frmCatSelect::SScmdOK_Click() { hide(); }
+void frmCatSelect::SScmdOK_Click()
+{
+    hide();
+}
 
 void frmCatSelect::SScmdBrowse_Click()
 {

@@ -19,8 +19,8 @@ public:
     ~frmCatSelect() override;
 
     QLabel* lblPrompt = nullptr;
-    QComboBox* cboSelCat = nullptr;    // the list and the typed or chosen text
-    QListWidget* filSelCat = nullptr;  // hidden file list: folder and pattern
+    QComboBox* cboSelCat = nullptr;     // the list and the typed or chosen text
+    QListWidget* filSelCat = nullptr;   // hidden file list: folder and pattern
     QPushButton* SScmdOK = nullptr;
     QPushButton* SScmdBrowse = nullptr;
     std::string filSelCatPath;

@@ -36,4 +36,4 @@ const std::vector<frmDesignStyles::Style>& frmDesignStyles::Styles()
     return styles;
 }
 
-}  // namespace project
+}   // namespace project

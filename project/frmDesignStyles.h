@@ -15,4 +15,4 @@ public:
     static const std::vector<Style>& Styles();
 };
 
-}  // namespace project
+}   // namespace project

@@ -1,7 +1,7 @@
 #include "project/frmDesignStyles_ui.h"
 
-#include "project/frmDesignStyles.h"
 #include "platform/ui/ui.h"
+#include "project/frmDesignStyles.h"
 
 #include <QHeaderView>
 #include <QPainter>
@@ -26,7 +26,7 @@ QIcon stylePicture(int number)
     return QIcon(pm);
 }
 
-}  // namespace
+}   // namespace
 
 frmDesignStyles::frmDesignStyles() : Window("frmDesignStyles")
 {

@@ -13,7 +13,6 @@ class frmDesignStyles : public ui::Window<frmDesignStyles, QWidget> {
     friend class ui::Window<frmDesignStyles, QWidget>;
 
 public:
-
     QTreeWidget* lvwStyles = nullptr;
 
 protected:
@@ -22,4 +21,3 @@ protected:
 private:
     frmDesignStyles();
 };
-

@@ -5,8 +5,8 @@ namespace project {
 const std::vector<frmInfill::Node>& frmInfill::Nodes()
 {
     static const std::vector<Node> nodes = {
-        {"Infill", "", "INFILL"},       {"Tempered", "Infill", "TEMPERED"}, {"Annealed", "Infill", "ANEALED"},
-        {"Spandrel", "Infill", "SPANDREL"}, {"Panel", "Infill", "PANEL"},   {"Other", "Infill", "OTHER"},
+        {"Infill", "", "INFILL"},           {"Tempered", "Infill", "TEMPERED"}, {"Annealed", "Infill", "ANEALED"},
+        {"Spandrel", "Infill", "SPANDREL"}, {"Panel", "Infill", "PANEL"},       {"Other", "Infill", "OTHER"},
     };
     return nodes;
 }
@@ -21,4 +21,4 @@ bool frmInfill::tvwInfill_DblClick(const std::string& selectedKey)
     return true;
 }
 
-}  // namespace project
+}   // namespace project

@@ -26,4 +26,4 @@ public:
     std::string m_Infill = "Cancel";
 };
 
-}  // namespace project
+}   // namespace project

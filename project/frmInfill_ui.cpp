@@ -14,7 +14,7 @@ QIcon infillPicture(const std::string& image)
 {
     static const std::pair<const char*, QColor> colours[] = {
         {"INFILL", QColor(200, 200, 200)}, {"TEMPERED", QColor(150, 200, 230)}, {"ANEALED", QColor(190, 225, 240)},
-        {"SPANDREL", QColor(90, 90, 110)},  {"PANEL", QColor(170, 150, 120)},    {"OTHER", QColor(220, 220, 160)},
+        {"SPANDREL", QColor(90, 90, 110)}, {"PANEL", QColor(170, 150, 120)},    {"OTHER", QColor(220, 220, 160)},
     };
     QColor c(Qt::white);
     for (const auto& [name, colour] : colours)
@@ -28,7 +28,7 @@ QIcon infillPicture(const std::string& image)
     return QIcon(pm);
 }
 
-}  // namespace
+}   // namespace
 
 frmInfill::frmInfill() : Window("frmInfill")
 {
@@ -45,8 +45,7 @@ frmInfill::frmInfill() : Window("frmInfill")
     tvwInfill->setIconSize(QSize(64, 64));
     QTreeWidgetItem* root = nullptr;
     for (const auto& node : project::frmInfill::Nodes()) {
-        QTreeWidgetItem* item =
-            root && *node.parent ? new QTreeWidgetItem(root) : new QTreeWidgetItem(tvwInfill);
+        QTreeWidgetItem* item = root && *node.parent ? new QTreeWidgetItem(root) : new QTreeWidgetItem(tvwInfill);
         item->setText(0, node.key);
         item->setData(0, Qt::UserRole, QString(node.key));
         item->setIcon(0, infillPicture(node.image));

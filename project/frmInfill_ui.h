@@ -16,7 +16,6 @@ class frmInfill : public ui::Window<frmInfill, QDialog> {
     friend class ui::Window<frmInfill, QDialog>;
 
 public:
-
     project::frmInfill logic;
     QTreeWidget* tvwInfill = nullptr;
     const std::string& m_Infill() const { return logic.m_Infill; }
@@ -28,4 +27,3 @@ protected:
 private:
     frmInfill();
 };
-

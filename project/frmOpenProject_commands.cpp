@@ -59,7 +59,7 @@ std::vector<std::string> framePictures(const std::string& folder, const std::str
     return pictures;
 }
 
-}  // namespace
+}   // namespace
 
 void frmOpenProject::cmdCancel_Click()
 {
@@ -136,9 +136,10 @@ void frmOpenProject::cmdOK_Click()
             return;
         }
         if (frameNodeCount() == 0) {
-            ui::MsgBox("This Project Does Not Have Any Frames.  Click OK And Select A Project That Has At Least 1 "
-                       "Frame.",
-                       ui::vbInformation, "No Frames In Project");
+            ui::MsgBox(
+                "This Project Does Not Have Any Frames.  Click OK And Select A Project That Has At Least 1 "
+                "Frame.",
+                ui::vbInformation, "No Frames In Project");
             gbl::CurrentProject.clear();
             return;
         }
@@ -423,8 +424,10 @@ void frmOpenProject::removeCurrentProject(bool toTrash)
         return;
     }
     FillProjectFileList();
-    if (toTrash) LoadRecentFiles();
-    else clearPreview();
+    if (toTrash)
+        LoadRecentFiles();
+    else
+        clearPreview();
     tvwOpenPrj->clear();
     SelectedNodeKey.clear();
     gbl::CurrentProject.clear();

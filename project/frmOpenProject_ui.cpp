@@ -53,7 +53,10 @@ std::string withoutTrailingSeparator(std::string folder)
     return folder;
 }
 
-std::string defaultProjectsFolder() { return withoutTrailingSeparator(files::dataDir()) + "/projects"; }
+std::string defaultProjectsFolder()
+{
+    return withoutTrailingSeparator(files::dataDir()) + "/projects";
+}
 
 void saveSetting(const std::string& word, const std::string& value)
 {
@@ -92,9 +95,12 @@ void fillDrives(QComboBox* drives)
 }
 
 // The mount point a folder lies on (the drive of the folder).
-QString driveOf(const std::string& folder) { return QStorageInfo(vb::toQString(folder)).rootPath(); }
+QString driveOf(const std::string& folder)
+{
+    return QStorageInfo(vb::toQString(folder)).rootPath();
+}
 
-}  // namespace
+}   // namespace
 
 frmOpenProject::frmOpenProject() : Window("frmOpenProject")
 {
@@ -179,7 +185,8 @@ frmOpenProject::frmOpenProject() : Window("frmOpenProject")
     tvwOpenPrj->setObjectName("tvwOpenPrj");
     tvwOpenPrj->setHeaderHidden(true);
     tvwOpenPrj->setGeometry(twips(6225, 375, 3135, 3360));
-    cmdCopyPrj = button(pageExisting, "cmdCopyPrj", " Copy  Project", "Copy Selected Project", twips(9435, 375, 1695, 495));
+    cmdCopyPrj =
+        button(pageExisting, "cmdCopyPrj", " Copy  Project", "Copy Selected Project", twips(9435, 375, 1695, 495));
     cmdRename = button(pageExisting, "cmdRename", "Rename", "Rename Selected Item", twips(9435, 975, 1695, 495));
     cmdDelete = button(pageExisting, "cmdDelete", "Delete", "Delete Selected Item", twips(9435, 1575, 1695, 495));
     cmdPreviewFrame = button(pageExisting, "cmdPreviewFrame", "Preview Frame", "", twips(9435, 2175, 1695, 495));
@@ -285,8 +292,10 @@ void frmOpenProject::keyPressEvent(QKeyEvent* e)
         cmdCancel_Click();
         return;
     case Qt::Key_Delete:
-        if (tab == TabExisting) cmdDelete_Click();
-        else if (tab == TabNew && lstFsLib->hasFocus()) lstFsLib_Delete();
+        if (tab == TabExisting)
+            cmdDelete_Click();
+        else if (tab == TabNew && lstFsLib->hasFocus())
+            lstFsLib_Delete();
         return;
     default:
         QWidget::keyPressEvent(e);
@@ -325,8 +334,14 @@ void frmOpenProject::setFolderExisting(const std::string& folder)
     FillProjectFileList();
 }
 
-void frmOpenProject::cmdDefaultFolderNew_Click() { setFolderNew(defaultProjectsFolder()); }
-void frmOpenProject::cmdDefaultFolderExisting_Click() { setFolderExisting(defaultProjectsFolder()); }
+void frmOpenProject::cmdDefaultFolderNew_Click()
+{
+    setFolderNew(defaultProjectsFolder());
+}
+void frmOpenProject::cmdDefaultFolderExisting_Click()
+{
+    setFolderExisting(defaultProjectsFolder());
+}
 
 // ---- lists and tree ---------------------------------------------------------------------------
 
@@ -409,9 +424,12 @@ void frmOpenProject::InitTreeView()
     QTreeWidgetItem* frameSet = nullptr;
     for (const pe::TreeNode& node : pe::ProjectTree(gbl::ProjectFolder, gbl::CurrentProject)) {
         QTreeWidgetItem* item = nullptr;
-        if (node.level == 0) item = project = new QTreeWidgetItem(tvwOpenPrj);
-        else if (node.level == 1) item = frameSet = new QTreeWidgetItem(project);
-        else item = new QTreeWidgetItem(frameSet ? frameSet : project);
+        if (node.level == 0)
+            item = project = new QTreeWidgetItem(tvwOpenPrj);
+        else if (node.level == 1)
+            item = frameSet = new QTreeWidgetItem(project);
+        else
+            item = new QTreeWidgetItem(frameSet ? frameSet : project);
         item->setText(0, vb::toQString(node.text));
         item->setData(0, kKeyRole, vb::toQString(node.key));
         item->setExpanded(node.level < 2);
@@ -542,7 +560,10 @@ void frmOpenProject::clearPreview()
     picFramePreview->setToolTip({});
 }
 
-bool frmOpenProject::previewShown() const { return picFramePreview->isVisible(); }
+bool frmOpenProject::previewShown() const
+{
+    return picFramePreview->isVisible();
+}
 
 void frmOpenProject::cmdPreviewFrame_Click()
 {
@@ -573,8 +594,10 @@ void frmOpenProject::cmdPreviewFrame_Click()
         modDbsUtils::ImagePicture picture(image);
         float scale = 0;
         const auto& draw = pe::services().drawPrinterData;
-        if (draw) draw(PreviewData, picture, scale);
-        else modDbsUtils::DrawPrinterData(PreviewData, picture, scale);
+        if (draw)
+            draw(PreviewData, picture, scale);
+        else
+            modDbsUtils::DrawPrinterData(PreviewData, picture, scale);
     } catch (const std::exception& e) {
         modGblProcs::ReportError(e, "frmOpenProject: cmdPreviewFrame_Click");
     }

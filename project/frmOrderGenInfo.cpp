@@ -1,12 +1,12 @@
 #include "project/frmOrderGenInfo.h"
 
-#include "platform/ui/mainWindowLink.h"
-#include "common/modGblProcs.h"
 #include "catalog/store/modGblProcs_store.h"
 #include "common/gbl.h"
 #include "common/modDbsUtils_names.h"
+#include "common/modGblProcs.h"
 #include "platform/dao/dao.h"
 #include "platform/files/files.h"
+#include "platform/ui/mainWindowLink.h"
 #include "platform/ui/ui.h"
 #include "platform/vb/vb.h"
 #include "project/frmOrderList.h"
@@ -28,10 +28,10 @@ struct TextColumn {
     const char* column;
 };
 const TextColumn kTexts[] = {
-    {20, "Description"},   {25, "PrjLocStreet"},   {24, "PrjLocCity"},    {19, "PrjLocState"},  {23, "PrjLocZip"},
-    {17, "Remarks"},       {10, "SoldToAddress1"}, {11, "SoldToAddress2"}, {12, "SoldToCity"},  {14, "SoldToState"},
-    {13, "SoldToZip"},     {4, "ShipCompanyName"}, {5, "ShipAddress1"},    {6, "ShipAddress2"}, {7, "ShipCity"},
-    {8, "ShipState"},      {9, "ShipZip"},         {1, "PONumber"},        {2, "ShipVia"},      {3, "FOB"},
+    {20, "Description"}, {25, "PrjLocStreet"},   {24, "PrjLocCity"},     {19, "PrjLocState"}, {23, "PrjLocZip"},
+    {17, "Remarks"},     {10, "SoldToAddress1"}, {11, "SoldToAddress2"}, {12, "SoldToCity"},  {14, "SoldToState"},
+    {13, "SoldToZip"},   {4, "ShipCompanyName"}, {5, "ShipAddress1"},    {6, "ShipAddress2"}, {7, "ShipCity"},
+    {8, "ShipState"},    {9, "ShipZip"},         {1, "PONumber"},        {2, "ShipVia"},      {3, "FOB"},
 };
 const int kShipTexts[] = {4, 5, 6, 7, 8, 9};
 
@@ -58,11 +58,14 @@ void defaultFolder()
     if (gbl::ProjectFolder.empty()) gbl::ProjectFolder = builtInProjectFolder();
 }
 
-}  // namespace
+}   // namespace
 
 frmOrderGenInfo::~frmOrderGenInfo() = default;
 
-void frmOrderGenInfo::restorePointer() { mainWindowLink::setHourglass(false); }
+void frmOrderGenInfo::restorePointer()
+{
+    mainWindowLink::setHourglass(false);
+}
 
 // ---- loading ---------------------------------------------------------------------------
 
@@ -208,8 +211,10 @@ void frmOrderGenInfo::cmdOK_Click()
             auto rs = db->openRecordset("SELECT * FROM Project WHERE ProjectName = ?", dao::RecordsetType::Dynaset,
                                         {dao::Value(existing ? openingName : name)});
             const bool adding = rs->eof();
-            if (adding) rs->addNew();
-            else rs->edit();
+            if (adding)
+                rs->addNew();
+            else
+                rs->edit();
             auto set = [&](const char* column, const dao::Value& v) {
                 if (rs->fieldIndex(column) >= 0) rs->setField(column, v);
             };
@@ -278,7 +283,10 @@ void frmOrderGenInfo::CtrlEnter()
     busyGuard = false;
 }
 
-void frmOrderGenInfo::cmdCancel_Click() { unload(); }
+void frmOrderGenInfo::cmdCancel_Click()
+{
+    unload();
+}
 
 void frmOrderGenInfo::unload()
 {
@@ -357,14 +365,14 @@ std::vector<std::string> catalogNames(const char* table)
 {
     std::vector<std::string> names;
     if (!gbl::FnlxDB || !gbl::FnlxDB->hasTable(table)) return names;
-    auto rs = gbl::FnlxDB->openRecordset(std::string("SELECT * FROM ") + dao::quoteIdentifier(table) +
-                                             " ORDER BY Name ASC;",
-                                         dao::RecordsetType::Dynaset);
+    auto rs =
+        gbl::FnlxDB->openRecordset(std::string("SELECT * FROM ") + dao::quoteIdentifier(table) + " ORDER BY Name ASC;",
+                                   dao::RecordsetType::Dynaset);
     for (; !rs->eof(); rs->moveNext()) names.push_back(modGblProcs::NullToString(rs->field("Name")));
     return names;
 }
 
-}  // namespace
+}   // namespace
 
 int frmOrderGenInfo::findEntry(const std::vector<std::string>& list, const std::string& text, bool exact)
 {
@@ -431,7 +439,10 @@ void frmOrderGenInfo::applyCustomer()
     if (m_view) m_view->fieldsChanged();
 }
 
-void frmOrderGenInfo::cboCustomerName_Click() { applyCustomer(); }
+void frmOrderGenInfo::cboCustomerName_Click()
+{
+    applyCustomer();
+}
 
 void frmOrderGenInfo::cboArchitectName_Click()
 {
@@ -447,8 +458,10 @@ void frmOrderGenInfo::leaveCheck(bool customer)
     const int found = findEntry(list, box);
     if (found >= 0) {
         box = list[static_cast<std::size_t>(found)];
-        if (customer) cboCustomerName_Click();
-        else cboArchitectName_Click();
+        if (customer)
+            cboCustomerName_Click();
+        else
+            cboArchitectName_Click();
         return;
     }
     const std::string what = customer ? "customer" : "architect";
@@ -467,8 +480,10 @@ void frmOrderGenInfo::addition(bool customer, const std::string& text, bool maxi
     const std::string copy = text;
     const bool refill = customer ? AddCustomer(copy) : AddArchitect(copy);
     if (refill) {
-        if (customer) FillCustomerList(0, false);
-        else FillArchitectList(0, false);
+        if (customer)
+            FillCustomerList(0, false);
+        else
+            FillArchitectList(0, false);
         const auto& list = customer ? customerList : architectList;
         const int found = findEntry(list, copy, true);
         if (found >= 0) {
@@ -485,8 +500,14 @@ void frmOrderGenInfo::addition(bool customer, const std::string& text, bool maxi
     if (m_view) m_view->showWindow();
 }
 
-void frmOrderGenInfo::cboCustomerName_LostFocus() { leaveCheck(true); }
-void frmOrderGenInfo::cboArchitectName_LostFocus() { leaveCheck(false); }
+void frmOrderGenInfo::cboCustomerName_LostFocus()
+{
+    leaveCheck(true);
+}
+void frmOrderGenInfo::cboArchitectName_LostFocus()
+{
+    leaveCheck(false);
+}
 
 void frmOrderGenInfo::cboCustomerName_KeyDown(int keyCode)
 {
@@ -509,8 +530,10 @@ void frmOrderGenInfo::cboCustomerName_KeyDown(int keyCode)
             if (m_view) m_view->hideWindow();
             bool cancelled = false;
             std::string item = cboCustomerName[0];
-            if (services().showScreen) services().showScreen("CUSTOMER", cancelled, item);
-            else calls().push_back("ShowScreen CUSTOMER " + item);
+            if (services().showScreen)
+                services().showScreen("CUSTOMER", cancelled, item);
+            else
+                calls().push_back("ShowScreen CUSTOMER " + item);
             applyCustomer();
             if (m_view) m_view->showWindow();
         } else if (ui::MsgBox("This customer was not found in the catalog, \r\nwould you like to add this customer? ",
@@ -541,8 +564,10 @@ void frmOrderGenInfo::cboArchitectName_KeyDown(int keyCode)
             if (m_view) m_view->hideWindow();
             bool cancelled = false;
             std::string item = cboArchitectName;
-            if (services().showScreen) services().showScreen("ARCHITECTS", cancelled, item);
-            else calls().push_back("ShowScreen ARCHITECTS " + item);
+            if (services().showScreen)
+                services().showScreen("ARCHITECTS", cancelled, item);
+            else
+                calls().push_back("ShowScreen ARCHITECTS " + item);
             if (m_view) m_view->showWindow();
         } else if (ui::MsgBox("This architect was not found in the catalog, \r\nwould you like to add this architect? ",
                               ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton2, "Confirm") == ui::vbYes) {
@@ -577,12 +602,20 @@ bool frmOrderGenInfo::addItem(const std::string& table, const std::string& name)
     bool cancelled = false;
     std::string item = name;
     std::string shown;
-    if (services().showScreen) shown = services().showScreen(table, cancelled, item);
-    else calls().push_back("ShowScreen " + table + " " + item);
+    if (services().showScreen)
+        shown = services().showScreen(table, cancelled, item);
+    else
+        calls().push_back("ShowScreen " + table + " " + item);
     return !(!cancelled && shown.empty());
 }
 
-bool frmOrderGenInfo::AddCustomer(const std::string& name) { return addItem("CUSTOMER", name); }
-bool frmOrderGenInfo::AddArchitect(const std::string& name) { return addItem("ARCHITECTS", name); }
+bool frmOrderGenInfo::AddCustomer(const std::string& name)
+{
+    return addItem("CUSTOMER", name);
+}
+bool frmOrderGenInfo::AddArchitect(const std::string& name)
+{
+    return addItem("ARCHITECTS", name);
+}
 
-}  // namespace project
+}   // namespace project

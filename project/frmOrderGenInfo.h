@@ -45,7 +45,7 @@ public:
     std::vector<std::string> architectList;
     std::string cboTerms, cboRoute;
     double DTPickQuote = 0, DTPickStart = 0, DTPickRequired = 0;   // day numbers
-    bool orderChosen = false;   // Option1(1) "Order"; Option1(0) "Quote" otherwise
+    bool orderChosen = false;                                      // Option1(1) "Order"; Option1(0) "Quote" otherwise
     bool nameEnabled = true;
     bool quickQuoteVisible = true;
     std::string statusText;
@@ -95,4 +95,4 @@ private:
     GenInfoView* m_view = nullptr;
 };
 
-}  // namespace project
+}   // namespace project

@@ -22,7 +22,10 @@ namespace {
 
 frmOrderGenInfo* g_instance = nullptr;
 
-int px(int twips) { return ui::twipsToPixels(twips); }
+int px(int twips)
+{
+    return ui::twipsToPixels(twips);
+}
 
 QDate dateOf(double day)
 {
@@ -30,9 +33,12 @@ QDate dateOf(double day)
     return QDate(1899, 12, 30).addDays(static_cast<qint64>(std::floor(day)));
 }
 
-double dayOf(const QDate& d) { return static_cast<double>(QDate(1899, 12, 30).daysTo(d)); }
+double dayOf(const QDate& d)
+{
+    return static_cast<double>(QDate(1899, 12, 30).daysTo(d));
+}
 
-}  // namespace
+}   // namespace
 
 frmOrderGenInfo::frmOrderGenInfo(QWidget* parent) : QDialog(parent), m_logic(this)
 {
@@ -163,10 +169,10 @@ frmOrderGenInfo::frmOrderGenInfo(QWidget* parent) : QDialog(parent), m_logic(thi
     StatusBar1->setGeometry(0, px(7095) - 22, px(12375), 22);
     StatusBar1->setSizeGripEnabled(false);
 
-    tabOrder = {text1[0],  text1[20], text1[18], DTPickQuote, DTPickStart, text1[25], text1[24],
-                text1[19], text1[23], cboArchitectName, text1[17], cboCustomerName[0], text1[10], text1[11],
-                text1[12], text1[14], text1[13], text1[4],  text1[5],  text1[6],  text1[7],  text1[8],
-                text1[9],  cmdOK};
+    tabOrder = {text1[0],  text1[20], text1[18], DTPickQuote,      DTPickStart, text1[25],
+                text1[24], text1[19], text1[23], cboArchitectName, text1[17],   cboCustomerName[0],
+                text1[10], text1[11], text1[12], text1[14],        text1[13],   text1[4],
+                text1[5],  text1[6],  text1[7],  text1[8],         text1[9],    cmdOK};
     for (std::size_t i = 1; i < tabOrder.size(); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
     for (QWidget* w : tabOrder) w->installEventFilter(this);
     for (QComboBox* c : {cboArchitectName, cboCustomerName[0]}) c->lineEdit()->installEventFilter(this);
@@ -207,9 +213,15 @@ frmOrderGenInfo::~frmOrderGenInfo()
     m_logic.setView(nullptr);
 }
 
-frmOrderGenInfo* frmOrderGenInfo::instance() { return g_instance; }
+frmOrderGenInfo* frmOrderGenInfo::instance()
+{
+    return g_instance;
+}
 
-void frmOrderGenInfo::Form_Load() { m_logic.Form_Load(); }
+void frmOrderGenInfo::Form_Load()
+{
+    m_logic.Form_Load();
+}
 
 void frmOrderGenInfo::ShowModal(QWidget* parent)
 {
@@ -251,7 +263,8 @@ void frmOrderGenInfo::toLogic()
     m_logic.DTPickQuote = dayOf(DTPickQuote->date());
     m_logic.DTPickStart = dayOf(DTPickStart->date());
     // The hidden date keeps its time of day.
-    if (std::floor(m_logic.DTPickRequired) != dayOf(DTPickRequired->date())) m_logic.DTPickRequired = dayOf(DTPickRequired->date());
+    if (std::floor(m_logic.DTPickRequired) != dayOf(DTPickRequired->date()))
+        m_logic.DTPickRequired = dayOf(DTPickRequired->date());
     m_logic.orderChosen = Option1[1]->isChecked();
 }
 
@@ -285,9 +298,18 @@ void frmOrderGenInfo::focusControl(const std::string& name)
     if (auto* w = findChild<QWidget*>(QString::fromStdString(name))) w->setFocus();
 }
 
-void frmOrderGenInfo::hideWindow() { hide(); }
-void frmOrderGenInfo::showWindow() { show(); }
-void frmOrderGenInfo::setWindowEnabled(bool enabled) { setEnabled(enabled); }
+void frmOrderGenInfo::hideWindow()
+{
+    hide();
+}
+void frmOrderGenInfo::showWindow()
+{
+    show();
+}
+void frmOrderGenInfo::setWindowEnabled(bool enabled)
+{
+    setEnabled(enabled);
+}
 
 void frmOrderGenInfo::unloadWindow()
 {
@@ -335,7 +357,8 @@ bool frmOrderGenInfo::eventFilter(QObject* watched, QEvent* event)
     // A combo's line edit stands for its combo.
     if (auto* c = w ? qobject_cast<QComboBox*>(w->parentWidget()) : nullptr; c && w == c->lineEdit()) w = c;
     if (event->type() == QEvent::FocusIn) {
-        if (auto* e = qobject_cast<QLineEdit*>(watched)) QMetaObject::invokeMethod(e, &QLineEdit::selectAll, Qt::QueuedConnection);
+        if (auto* e = qobject_cast<QLineEdit*>(watched))
+            QMetaObject::invokeMethod(e, &QLineEdit::selectAll, Qt::QueuedConnection);
         return false;
     }
     if (event->type() == QEvent::FocusOut && !m_syncing) {
@@ -361,8 +384,10 @@ bool frmOrderGenInfo::eventFilter(QObject* watched, QEvent* event)
     }
     if (k->key() == Qt::Key_F2 && (w == cboCustomerName[0] || w == cboArchitectName)) {
         toLogic();
-        if (w == cboCustomerName[0]) m_logic.cboCustomerName_KeyDown(113);
-        else m_logic.cboArchitectName_KeyDown(113);
+        if (w == cboCustomerName[0])
+            m_logic.cboCustomerName_KeyDown(113);
+        else
+            m_logic.cboArchitectName_KeyDown(113);
         return true;
     }
     if (enter && w != cmdOK) {

@@ -40,10 +40,23 @@ std::vector<std::string>& calls()
 
 namespace {
 
-const char* const kHeadings[OrderListColumnCount] = {
-    "Project Name", "Customer",  "Frame Set Count", "Frame Count", "Date Created", "Last Modified",
-    "OrderID",      "Path",      "Bid Recap",       "PO",          "Proposal",     "Metal Opt",
-    "Glass Opt",    "Cad Shops", "Structural",      "Submittals",  ""};
+const char* const kHeadings[OrderListColumnCount] = {"Project Name",
+                                                     "Customer",
+                                                     "Frame Set Count",
+                                                     "Frame Count",
+                                                     "Date Created",
+                                                     "Last Modified",
+                                                     "OrderID",
+                                                     "Path",
+                                                     "Bid Recap",
+                                                     "PO",
+                                                     "Proposal",
+                                                     "Metal Opt",
+                                                     "Glass Opt",
+                                                     "Cad Shops",
+                                                     "Structural",
+                                                     "Submittals",
+                                                     ""};
 
 std::string withoutTrailingSlash(std::string s)
 {
@@ -53,14 +66,20 @@ std::string withoutTrailingSlash(std::string s)
 
 frmOrderList* g_loaded = nullptr;
 
-}  // namespace
+}   // namespace
 
 const char* OrderListHeading(int column)
 {
     return column >= 0 && column < OrderListColumnCount ? kHeadings[column] : "";
 }
-bool isFlagColumn(int column) { return column >= colBidRecap && column <= colSubmittals; }
-bool isDateColumn(int column) { return column == colDateCreated || column == colDateModified; }
+bool isFlagColumn(int column)
+{
+    return column >= colBidRecap && column <= colSubmittals;
+}
+bool isDateColumn(int column)
+{
+    return column == colDateCreated || column == colDateModified;
+}
 bool isHiddenColumn(int column)
 {
     return column == colFrameSetCount || column == colFrameCount || column == colOrderID;
@@ -87,9 +106,15 @@ std::string projectNameProblem(const std::string& name)
     return {};
 }
 
-std::string builtInProjectFolder() { return withoutTrailingSlash(files::resolve("Projects", files::dataDir())); }
+std::string builtInProjectFolder()
+{
+    return withoutTrailingSlash(files::resolve("Projects", files::dataDir()));
+}
 
-std::string orderListPath() { return files::resolve("OrderList.mdb", files::dataDir()); }
+std::string orderListPath()
+{
+    return files::resolve("OrderList.mdb", files::dataDir());
+}
 
 void CreateOrderListTable(dao::Database& db)
 {
@@ -122,8 +147,7 @@ void CreateOrderListTable(dao::Database& db)
 std::shared_ptr<dao::Database> OpenOrderListDB()
 {
     const std::string path = orderListPath();
-    std::shared_ptr<dao::Database> db =
-        files::exists(path) ? dao::Database::open(path) : dao::Database::create(path);
+    std::shared_ptr<dao::Database> db = files::exists(path) ? dao::Database::open(path) : dao::Database::create(path);
     if (!db->hasTable("Project")) CreateOrderListTable(*db);
     return db;
 }
@@ -179,7 +203,10 @@ frmOrderList::~frmOrderList()
     if (OrderListDB) OrderListDB->close();
 }
 
-frmOrderList* frmOrderList::loaded() { return g_loaded; }
+frmOrderList* frmOrderList::loaded()
+{
+    return g_loaded;
+}
 
 void frmOrderList::UnloadList()
 {
@@ -301,7 +328,7 @@ void storeProjectPath(dao::Recordset* rs, const std::string& folder)
     rs->update();
 }
 
-}  // namespace
+}   // namespace
 
 void frmOrderList::GetDefaultProjectPath()
 {
@@ -331,9 +358,10 @@ void frmOrderList::DefaultProjectPath()
     const std::string chosen = modBrowseFolder::BrowseForFolder(nullptr, "Select A Project Folder", stored);
     if (!chosen.empty()) {
         if (isDataFolder(chosen)) {
-            ui::MsgBox("The program's own folder holds its databases and cannot be the project folder.  "
-                       "Please choose another folder.",
-                       ui::vbOKOnly | ui::vbExclamation);
+            ui::MsgBox(
+                "The program's own folder holds its databases and cannot be the project folder.  "
+                "Please choose another folder.",
+                ui::vbOKOnly | ui::vbExclamation);
         } else {
             gbl::ProjectFolder = modGblProcs::GetLongFileName(withoutTrailingSlash(chosen));
             try {
@@ -377,7 +405,10 @@ void frmOrderList::Check_Quick_Quote()
 
 // ---- refresh -------------------------------------------------------------------------------------
 
-void frmOrderList::OrderListUpdate(bool bForceUpdate) { UpdateFlexGrid(bForceUpdate); }
+void frmOrderList::OrderListUpdate(bool bForceUpdate)
+{
+    UpdateFlexGrid(bForceUpdate);
+}
 
 std::string frmOrderList::SortSettingText(int column, int order)
 {
@@ -417,12 +448,23 @@ void frmOrderList::fillRows(const std::string& matchFolder)
     const char* order = second == "1" ? "ASC" : "Desc";
     const char* field = "DateModified";
     switch (column) {
-    case 0: field = "ProjectName"; break;
-    case 1: field = "CUSTOMER"; break;
-    case 4: field = "DateCreated"; break;
-    case 5: field = "DateModified"; break;
-    case 7: field = "Path"; break;
-    default: break;
+    case 0:
+        field = "ProjectName";
+        break;
+    case 1:
+        field = "CUSTOMER";
+        break;
+    case 4:
+        field = "DateCreated";
+        break;
+    case 5:
+        field = "DateModified";
+        break;
+    case 7:
+        field = "Path";
+        break;
+    default:
+        break;
     }
 
     const int previous = m_current;
@@ -464,8 +506,7 @@ void frmOrderList::fillRows(const std::string& matchFolder)
                 for (int i = 0; i < 8; ++i) r.cells[static_cast<std::size_t>(colBidRecap + i)] = flag(kFlags[i]);
                 m_rows.push_back(std::move(r));
                 const auto& last = m_rows.back();
-                if (!found && last.cells[colProjectName] == gbl::CurrentProject &&
-                    last.cells[colPath] == matchFolder) {
+                if (!found && last.cells[colProjectName] == gbl::CurrentProject && last.cells[colPath] == matchFolder) {
                     found = true;
                     m_current = static_cast<int>(m_rows.size()) - 1;
                 }
@@ -495,8 +536,7 @@ void frmOrderList::HeadingSort(int column, int order)
 {
     if (m_rows.empty() || column < 0 || column >= OrderListColumnCount) return;
     std::string currentKey;
-    if (m_current >= 0)
-        currentKey = cell(m_current, colProjectName) + std::string(1, '\0') + cell(m_current, colPath);
+    if (m_current >= 0) currentKey = cell(m_current, colProjectName) + std::string(1, '\0') + cell(m_current, colPath);
     auto less = [column](const OrderListRow& a, const OrderListRow& b) {
         if (isDateColumn(column)) {
             const auto& x = column == colDateCreated ? a.created : a.modified;
@@ -611,7 +651,7 @@ double projectDate(const dao::Value& v, const double* fileTime, bool& marked)
     return fileTime ? *fileTime : vb::Now();
 }
 
-}  // namespace
+}   // namespace
 
 void frmOrderList::SyncOrderList(bool& bForceUpdate)
 {
@@ -801,4 +841,4 @@ void frmOrderList::addScannedProject(const std::string& folder, const std::strin
     }
 }
 
-}  // namespace project
+}   // namespace project

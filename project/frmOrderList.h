@@ -28,7 +28,7 @@ enum OrderListColumn : int {
     colDateModified = 5,
     colOrderID = 6,
     colPath = 7,
-    colBidRecap = 8,   // first done-flag
+    colBidRecap = 8,      // first done-flag
     colSubmittals = 15,   // last done-flag
     colBlank = 16,
 };
@@ -57,7 +57,7 @@ bool isSystemDatabaseName(const std::string& name);
 std::string projectNameProblem(const std::string& name);
 
 // The index file and its folders.
-std::string orderListPath();      // <data folder>/OrderList.mdb
+std::string orderListPath();          // <data folder>/OrderList.mdb
 std::string builtInProjectFolder();   // <data folder>/Projects
 // Opens the index, creating the file and its table when missing.
 std::shared_ptr<dao::Database> OpenOrderListDB();
@@ -168,7 +168,7 @@ public:
     const std::vector<OrderListRow>& rows() const { return m_rows; }
     // True while a command runs (the window must not go away under it).
     bool running() const { return m_running > 0; }
-    int currentRow() const { return m_current; }        // 0-based, -1 none
+    int currentRow() const { return m_current; }   // 0-based, -1 none
     const std::vector<int>& selectedRows() const { return m_selected; }
     int topRow() const { return m_top; }
     std::shared_ptr<dao::Database> OrderListDB;
@@ -219,4 +219,4 @@ private:
     int m_top = 0;
 };
 
-}  // namespace project
+}   // namespace project

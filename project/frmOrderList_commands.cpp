@@ -2,15 +2,15 @@
 // delete, import and save as, and the job launchers.
 #include "project/frmOrderList.h"
 
-#include "platform/ui/mainWindowLink.h"
-#include "common/modGblProcs.h"
 #include "common/VBGENIN.h"
 #include "common/gbl.h"
 #include "common/modDbsUtils_menu.h"
 #include "common/modDbsUtils_names.h"
 #include "common/modDbsUtils_prompt.h"
+#include "common/modGblProcs.h"
 #include "platform/dao/dao.h"
 #include "platform/files/files.h"
+#include "platform/ui/mainWindowLink.h"
 #include "platform/ui/ui.h"
 #include "platform/vb/vb.h"
 #include "project/modDbsUtils_projects.h"
@@ -33,7 +33,10 @@ constexpr int kMaxPrompts = 100;    // a user who keeps giving bad names ends he
 const std::string kFA = "\xFA";
 const std::string kFF = "\xFF";
 
-void busy(bool on) { mainWindowLink::setHourglass(on); }
+void busy(bool on)
+{
+    mainWindowLink::setHourglass(on);
+}
 
 // Deletes a file and waits, letting window events run, until it is gone.
 bool deleteAndWait(const std::string& path)
@@ -71,7 +74,7 @@ std::string titleOf(const std::string& path)
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-}  // namespace
+}   // namespace
 
 // ---- opening a project -----------------------------------------------------------------
 
@@ -378,9 +381,9 @@ void frmOrderList::cmdDelete_Click()
                            : "Are you sure you want to delete the Project: " + name + "?",
                    style, "Confirm Delete") != ui::vbYes)
         return finish();
-    if (ui::MsgBox(several ? "Do you wish to also delete stored Recaps and Purchase Orders for the selected Projects?"
-                           : "Do you wish to also delete stored Recaps and Purchase Orders for the Project: " + name +
-                                 "?",
+    if (ui::MsgBox(several
+                       ? "Do you wish to also delete stored Recaps and Purchase Orders for the selected Projects?"
+                       : "Do you wish to also delete stored Recaps and Purchase Orders for the Project: " + name + "?",
                    style, "Confirm Delete") == ui::vbYes) {
         for (int r : selected)
             modGblProcs::RunStep("frmOrderList: cmdDelete_Click",
@@ -401,8 +404,9 @@ void frmOrderList::cmdDelete_Click()
             if (!trashAndWait(path)) {
                 // No trash here (or no right to move the file): the user may
                 // delete it for good; otherwise the project stays as it is.
-                if (ui::MsgBox("The project file \"" + path + "\" could not be moved to the trash.  Delete it "
-                               "permanently?",
+                if (ui::MsgBox("The project file \"" + path +
+                                   "\" could not be moved to the trash.  Delete it "
+                                   "permanently?",
                                ui::vbYesNo | ui::vbExclamation | ui::vbDefaultButton2, "Confirm Delete") != ui::vbYes)
                     continue;
                 if (!deleteAndWait(path)) {
@@ -490,9 +494,10 @@ void frmOrderList::Import()
                 throw std::runtime_error("refused");
             }
             if (!compatible) {
-                ui::MsgBox("Project is not compatible with this version. Contact the Orvane Group to update the "
-                           "project.",
-                           ui::vbOKOnly);
+                ui::MsgBox(
+                    "Project is not compatible with this version. Contact the Orvane Group to update the "
+                    "project.",
+                    ui::vbOKOnly);
                 throw std::runtime_error("refused");
             }
             const std::string target = builtIn + "/" + title;
@@ -594,13 +599,34 @@ void frmOrderList::launch(const std::string& menuCode, const std::string& keywor
     mainWindowLink::setTimer1Enabled(true);
 }
 
-void frmOrderList::BidRecap() { launch("200-22-0", "BIDRECAP", true); }
-void frmOrderList::PO() { launch("200-22-0", "PURCHASEORDERGENERATOR", true); }
-void frmOrderList::Proposal() { launch("200-22-0", "PROPOSALGENERATOR", true); }
-void frmOrderList::BOM() { launch("200-21-0", "BILLOFMATERIALANDPRINTERDRAWINGS", true); }
-void frmOrderList::MiscMetal() { launch("OPTIMIZE PROJECT", "OPTIMIZEMISCMATERIAL", false); }
-void frmOrderList::MiscMetalMerge() { launch("OPTIMIZE PROJECT", "MERGECUTLIST", false); }
-void frmOrderList::MiscGlass() { launch("OPTIMIZE GLASS", "OPTIMIZEMISCGLASS", false); }
+void frmOrderList::BidRecap()
+{
+    launch("200-22-0", "BIDRECAP", true);
+}
+void frmOrderList::PO()
+{
+    launch("200-22-0", "PURCHASEORDERGENERATOR", true);
+}
+void frmOrderList::Proposal()
+{
+    launch("200-22-0", "PROPOSALGENERATOR", true);
+}
+void frmOrderList::BOM()
+{
+    launch("200-21-0", "BILLOFMATERIALANDPRINTERDRAWINGS", true);
+}
+void frmOrderList::MiscMetal()
+{
+    launch("OPTIMIZE PROJECT", "OPTIMIZEMISCMATERIAL", false);
+}
+void frmOrderList::MiscMetalMerge()
+{
+    launch("OPTIMIZE PROJECT", "MERGECUTLIST", false);
+}
+void frmOrderList::MiscGlass()
+{
+    launch("OPTIMIZE GLASS", "OPTIMIZEMISCGLASS", false);
+}
 
 void frmOrderList::AltBid()
 {
@@ -638,4 +664,4 @@ void frmOrderList::GlassOpt()
         launch("OPTIMIZE GLASS", "GLASSOPT", true);
 }
 
-}  // namespace project
+}   // namespace project

@@ -1,7 +1,7 @@
 #include "project/frmOrderList_ui.h"
 
-#include "platform/ui/mainWindowLink.h"
 #include "common/gbl.h"
+#include "platform/ui/mainWindowLink.h"
 #include "platform/ui/ui.h"
 #include "platform/vb/vb.h"
 #include "project/frmOrderGenInfo_ui.h"
@@ -42,7 +42,10 @@ int OrderListModel::rowCount(const QModelIndex& parent) const
     return parent.isValid() ? 0 : static_cast<int>(m_logic.rows().size());
 }
 
-int OrderListModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : OrderListColumnCount; }
+int OrderListModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : OrderListColumnCount;
+}
 
 QVariant OrderListModel::data(const QModelIndex& index, int role) const
 {
@@ -248,9 +251,15 @@ frmOrderList::~frmOrderList()
     m_logic.setView(nullptr);
 }
 
-frmOrderList* frmOrderList::instance() { return g_instance; }
+frmOrderList* frmOrderList::instance()
+{
+    return g_instance;
+}
 
-QWidget* frmOrderList::frame() { return parentWidget() ? parentWidget() : this; }
+QWidget* frmOrderList::frame()
+{
+    return parentWidget() ? parentWidget() : this;
+}
 
 frmOrderList* frmOrderList::Load()
 {
@@ -447,15 +456,27 @@ bool frmOrderList::eventFilter(QObject* watched, QEvent* event)
 
 // ---- project::OrderListView ------------------------------------------------------------------
 
-void frmOrderList::setWindowEnabled(bool enabled) { setEnabled(enabled); }
-bool frmOrderList::windowVisible() const { return isVisible(); }
-void frmOrderList::hideWindow() { frame()->hide(); }
+void frmOrderList::setWindowEnabled(bool enabled)
+{
+    setEnabled(enabled);
+}
+bool frmOrderList::windowVisible() const
+{
+    return isVisible();
+}
+void frmOrderList::hideWindow()
+{
+    frame()->hide();
+}
 void frmOrderList::unloadWindow()
 {
     if (g_instance == this) Unload();
 }
 
-void frmOrderList::showGeneralInfo() { frmOrderGenInfo::ShowModal(this); }
+void frmOrderList::showGeneralInfo()
+{
+    frmOrderGenInfo::ShowModal(this);
+}
 
 std::string frmOrderList::openFileDialog(const std::string& title, const std::string& initialFolder)
 {
@@ -467,10 +488,15 @@ std::string frmOrderList::saveFileDialog(const std::string& title, const std::st
     return saveDialog() ? saveDialog()(this, title, fileName) : std::string();
 }
 
-void frmOrderList::focusEdit() { cmdEdit->setFocus(); }
+void frmOrderList::focusEdit()
+{
+    cmdEdit->setFocus();
+}
 
 void frmOrderList::endProgram()
 {
-    if (auto* main = static_cast<QWidget*>(mainWindowLink::window())) main->close();
-    else QCoreApplication::quit();
+    if (auto* main = static_cast<QWidget*>(mainWindowLink::window()))
+        main->close();
+    else
+        QCoreApplication::quit();
 }

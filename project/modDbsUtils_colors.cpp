@@ -44,11 +44,12 @@ void defaultColours(dao::Recordset& row, const std::string& context)
         modGblProcs::RunStep(context, [&] {
             row.setField(s + "MbrColorName", modGblProcs::NullToString(colors->field("Description")));
         });
-        modGblProcs::RunStep(context, [&] { row.setField(s + "MbrColor", modGblProcs::NullToLong(colors->field("RGB"))); });
+        modGblProcs::RunStep(context,
+                             [&] { row.setField(s + "MbrColor", modGblProcs::NullToLong(colors->field("RGB"))); });
     }
 }
 
-}  // namespace
+}   // namespace
 
 std::string GetCombinedColorDesc(std::int32_t colorId)
 {
@@ -96,8 +97,8 @@ std::vector<ColorComboItem> ColorComboItems()
 {
     std::vector<ColorComboItem> items;
     try {
-        auto rs = master().openRecordset("SELECT * FROM FL_COLORS ORDER BY FinishType, LISTID",
-                                         dao::RecordsetType::Snapshot);
+        auto rs =
+            master().openRecordset("SELECT * FROM FL_COLORS ORDER BY FinishType, LISTID", dao::RecordsetType::Snapshot);
         std::string previous;
         for (; !rs->eof(); rs->moveNext()) {
             const std::string type = modGblProcs::NullToString(rs->field("FinishType"));
@@ -191,8 +192,8 @@ void AddQuickEstFrame(std::int32_t frameSetId, std::int32_t frameId, const std::
     set("FaceMbrFinishId", 1);
     set("BackMbrFinishId", 1);
     defaultColours(*rs, ctx);
-    for (const char* c : {"TEMPERED", "ANNEALED", "Panel", "Spandrel", "InfillOther", "OutsideCaulk",
-                          "OutsideBackerRod"})
+    for (const char* c :
+         {"TEMPERED", "ANNEALED", "Panel", "Spandrel", "InfillOther", "OutsideCaulk", "OutsideBackerRod"})
         set(c, "");
     for (const char* c : {"OutsideBeads", "OutsideQty"}) set(c, 1);
     for (const char* c : {"InsideCaulk", "InsideBackerRod"}) set(c, "");
@@ -212,9 +213,8 @@ std::string GetNextFrameName(const std::string& frameSetName, bool isFrame)
         n = rs->field(0).toInt64();
     }
     // Every taken name is a row of the set, so the search ends within them.
-    const std::int64_t limit = n + 1 + db.openRecordset("SELECT COUNT(*) FROM Frames", dao::RecordsetType::Snapshot)
-                                           ->field(0)
-                                           .toInt64();
+    const std::int64_t limit =
+        n + 1 + db.openRecordset("SELECT COUNT(*) FROM Frames", dao::RecordsetType::Snapshot)->field(0).toInt64();
     std::string candidate;
     for (std::int64_t i = 0; i <= limit; ++i) {
         ++n;
@@ -226,4 +226,4 @@ std::string GetNextFrameName(const std::string& frameSetName, bool isFrame)
     return candidate;
 }
 
-}  // namespace modDbsUtils
+}   // namespace modDbsUtils

@@ -54,7 +54,7 @@ std::string defaultsText(std::int32_t frameSetId, std::int32_t frameId, std::ini
     return out;
 }
 
-}  // namespace
+}   // namespace
 
 // ---- the Frames row --------------------------------------------------------------
 
@@ -146,23 +146,31 @@ bool InitFrameRec(dao::Recordset& frame, std::int32_t frameSetId)
     }
     enum Kind { Text, Whole, Real };
     static const std::pair<const char*, Kind> kColumns[] = {
-        {"FrameSetName", Text},     {"Catalog", Text},         {"MetalGrpName", Text},    {"BackMbrColor", Whole},
-        {"BackMbrFinishId", Whole}, {"BackMbrColorName", Text}, {"FaceMbrColor", Whole},  {"FaceMbrFinishId", Whole},
-        {"FaceMbrColorName", Text}, {"DesignStyle", Whole},    {"TEMPERED", Text},        {"ANNEALED", Text},
-        {"Panel", Text},            {"Spandrel", Text},        {"InfillOther", Text},     {"OutsideCaulk", Text},
-        {"OutsideBackerRod", Text}, {"OutsideBeads", Whole},   {"OutsideQty", Whole},     {"InsideCaulk", Text},
-        {"InsideBackerRod", Text},  {"InsideBeads", Whole},    {"InsideQty", Whole},      {"LeftShim", Real},
-        {"RightShim", Real},        {"TopShim", Real},         {"BottomShim", Real},      {"InsideVinyl", Text},
-        {"OutsideVinyl", Text},     {"PerimeterVinyl", Text},  {"LaborType", Text},       {"GlassType", Text},
-        {"SpliceData", Text},
+        {"FrameSetName", Text},  {"Catalog", Text},          {"MetalGrpName", Text},
+        {"BackMbrColor", Whole}, {"BackMbrFinishId", Whole}, {"BackMbrColorName", Text},
+        {"FaceMbrColor", Whole}, {"FaceMbrFinishId", Whole}, {"FaceMbrColorName", Text},
+        {"DesignStyle", Whole},  {"TEMPERED", Text},         {"ANNEALED", Text},
+        {"Panel", Text},         {"Spandrel", Text},         {"InfillOther", Text},
+        {"OutsideCaulk", Text},  {"OutsideBackerRod", Text}, {"OutsideBeads", Whole},
+        {"OutsideQty", Whole},   {"InsideCaulk", Text},      {"InsideBackerRod", Text},
+        {"InsideBeads", Whole},  {"InsideQty", Whole},       {"LeftShim", Real},
+        {"RightShim", Real},     {"TopShim", Real},          {"BottomShim", Real},
+        {"InsideVinyl", Text},   {"OutsideVinyl", Text},     {"PerimeterVinyl", Text},
+        {"LaborType", Text},     {"GlassType", Text},        {"SpliceData", Text},
     };
     for (const auto& [column, kind] : kColumns) {
         modGblProcs::RunStep(ctx, [&, column = column, kind = kind] {
             const dao::Value v = set->field(column);
             switch (kind) {
-            case Text: frame.setField(column, modGblProcs::NullToString(v)); break;
-            case Whole: frame.setField(column, modGblProcs::NullToLong(v)); break;
-            case Real: frame.setField(column, modGblProcs::NullToDouble(v)); break;
+            case Text:
+                frame.setField(column, modGblProcs::NullToString(v));
+                break;
+            case Whole:
+                frame.setField(column, modGblProcs::NullToLong(v));
+                break;
+            case Real:
+                frame.setField(column, modGblProcs::NullToDouble(v));
+                break;
             }
         });
     }
@@ -171,11 +179,11 @@ bool InitFrameRec(dao::Recordset& frame, std::int32_t frameSetId)
 
 std::string GetSealantDefaults(std::int32_t frameSetId, std::int32_t frameId)
 {
-    return defaultsText(frameSetId, frameId,
-                        {"OutsideCaulk", "OutsideBackerRod", "OutsideBeads", "OutsideQty", "InsideCaulk",
-                         "InsideBackerRod", "InsideBeads", "InsideQty", "LeftShim", "RightShim", "TopShim",
-                         "BottomShim"},
-                        "modDbsUtils: GetSealantDefaults");
+    return defaultsText(
+        frameSetId, frameId,
+        {"OutsideCaulk", "OutsideBackerRod", "OutsideBeads", "OutsideQty", "InsideCaulk", "InsideBackerRod",
+         "InsideBeads", "InsideQty", "LeftShim", "RightShim", "TopShim", "BottomShim"},
+        "modDbsUtils: GetSealantDefaults");
 }
 
 std::string GetInfillDefaults(std::int32_t frameSetId, std::int32_t frameId)
@@ -192,9 +200,10 @@ void CheckDoorData(const std::string& doorData, const char* what)
     // Each entry takes at least 4 characters, so the walk ends.
     while (p < doorData.size()) {
         if (doorData.size() - p < 4)
-            vb::raise(5, std::string(what) + " is damaged: an entry is cut short at character " + std::to_string(p + 1));
-        const std::size_t n = static_cast<unsigned char>(doorData[p + 2]) * 250u +
-                              static_cast<unsigned char>(doorData[p + 3]);
+            vb::raise(5,
+                      std::string(what) + " is damaged: an entry is cut short at character " + std::to_string(p + 1));
+        const std::size_t n =
+            static_cast<unsigned char>(doorData[p + 2]) * 250u + static_cast<unsigned char>(doorData[p + 3]);
         if (static_cast<unsigned char>(doorData[p + 2]) > 249 || static_cast<unsigned char>(doorData[p + 3]) > 249 ||
             doorData.size() - p - 4 < n)
             vb::raise(5, std::string(what) + " is damaged: the record at character " + std::to_string(p + 1) +
@@ -251,9 +260,9 @@ bool RecallDoorData(std::int32_t frameSetId, std::int32_t frameId, std::string& 
 bool RecallUtilityFrameData(const std::string& frameName, std::string& frameData)
 {
     try {
-        auto rs = openProject().openRecordset("SELECT FrameData FROM Frames WHERE FrameName = ? AND FrameType = ?",
-                                              dao::RecordsetType::Snapshot,
-                                              {dao::Value(frameName), dao::Value("Utility")});
+        auto rs =
+            openProject().openRecordset("SELECT FrameData FROM Frames WHERE FrameName = ? AND FrameType = ?",
+                                        dao::RecordsetType::Snapshot, {dao::Value(frameName), dao::Value("Utility")});
         if (rs->eof()) {
             frameData.clear();
             return false;
@@ -267,7 +276,7 @@ bool RecallUtilityFrameData(const std::string& frameName, std::string& frameData
     }
 }
 
-}  // namespace modDbsUtils
+}   // namespace modDbsUtils
 
 namespace project {
 
@@ -278,4 +287,4 @@ void registerPartDataServices()
     };
 }
 
-}  // namespace project
+}   // namespace project

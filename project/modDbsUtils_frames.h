@@ -98,7 +98,7 @@ bool CopyLibraryFrame(std::int32_t libraryFrameSetId, std::int32_t& libraryFrame
 // ---- colours (FL_COLORS of the master database) ------------------------------------------
 
 std::string GetCombinedColorDesc(std::int32_t colorId);   // "NO COLOR FOUND" when unknown
-std::int32_t GetFinishId(const std::string& colorText);  // 0 when unknown
+std::int32_t GetFinishId(const std::string& colorText);   // 0 when unknown
 std::string GetColor(const std::string& description);     // "NO COLOR FOUND" when unknown
 // One entry of a filled colour combo: headings (key "Z<position>", image
 // "Z1", indent 0) and colours (key "A<id>", image "A<id>", indent 2, tag RGB).
@@ -147,7 +147,7 @@ public:
 // 0 becomes the picture's height / 12000 (written back).  False for "".
 bool DrawPrinterData(const std::string& printerData, PictureSurface& picture, float& scale);
 
-}  // namespace modDbsUtils
+}   // namespace modDbsUtils
 
 namespace project {
 
@@ -155,4 +155,4 @@ namespace project {
 // defaults) to the part-data component; called once at start-up.
 void registerPartDataServices();
 
-}  // namespace project
+}   // namespace project

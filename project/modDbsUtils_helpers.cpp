@@ -3,13 +3,13 @@
 // and the printer-data preview.
 #include "project/modDbsUtils_frames.h"
 
+#include "common/VBGENIN.h"
 #include "common/gbl.h"
 #include "common/modGblProcs.h"
 #include "platform/dao/dao.h"
 #include "platform/files/files.h"
 #include "platform/ui/ui.h"
 #include "platform/vb/vb.h"
-#include "common/VBGENIN.h"
 #include "project/modDbsUtils_projects.h"
 
 #include <algorithm>
@@ -61,7 +61,9 @@ const std::vector<Shape>& shapes()
         {19, "QTRCIRCLE", "Quarter Circle", {"Width,40"}},
         {20, "CHORD", "Chord", {"Width,30", "Height,10", "Radius,16.2500", "Angle(DEG),134.7603"}},
         {21, "CUSP", "Cusp", {"Inner Radius,17", "Outer Radius,35", "Angle(DEG),90"}},
-        {22, "HALFDOME", "Partial Half Dome",
+        {22,
+         "HALFDOME",
+         "Partial Half Dome",
          {"Base,30", "Height,60", "Side,30", "Radius,60", "Radius CX,54.6863", "Radius CY,5.3137"}},
         {23, "DOGHOUSE", "Dog House", {"Base,40", "Height,38", "Side,20", "Top,20"}},
         {24, "HOUSE", "House", {"Base,40", "Height,38", "Side,20"}},
@@ -86,7 +88,7 @@ const std::vector<Shape>& shapes()
     return table;
 }
 
-}  // namespace
+}   // namespace
 
 std::int16_t CountDoors(const std::string& partsList)
 {
@@ -129,8 +131,7 @@ std::string InsertOptionItemKeys(std::string& optionList, const std::string& nam
     optionList = vb::RTrim(optionList);
     // The key: what stands before the first "\" of the first field, cleaned.
     std::string key = optionList.substr(0, optionList.find(kField));
-    key.erase(std::remove_if(key.begin(), key.end(),
-                             [](char c) { return static_cast<unsigned char>(c) >= 250; }),
+    key.erase(std::remove_if(key.begin(), key.end(), [](char c) { return static_cast<unsigned char>(c) >= 250; }),
               key.end());
     key = key.substr(0, key.find('\\'));
     key = key.substr(0, key.find('['));
@@ -195,16 +196,19 @@ bool DrawPrinterData(const std::string& printerData, PictureSurface& picture, fl
         const std::string kind = vb::UCase(rec.substr(0, 1));
         if (kind == "L") {
             auto px = [&](int n, double perPixel) {
-                return vb::CLng(number(VBGENIN::FIELD_OF(rec, n, std::string_view(&kField, 1))) * scale * (12.0 / perPixel));
+                return vb::CLng(number(VBGENIN::FIELD_OF(rec, n, std::string_view(&kField, 1))) * scale *
+                                (12.0 / perPixel));
             };
             picture.line(px(2, perPixelX), px(3, perPixelY), px(4, perPixelX), px(5, perPixelY), 0);
         } else if (kind == "T") {
-            const double x = 12.0 / perPixelX * (scale * number(VBGENIN::FIELD_OF(rec, 2, std::string_view(&kField, 1))));
-            const double y = 12.0 / perPixelY * (scale * number(VBGENIN::FIELD_OF(rec, 3, std::string_view(&kField, 1))));
+            const double x =
+                12.0 / perPixelX * (scale * number(VBGENIN::FIELD_OF(rec, 2, std::string_view(&kField, 1))));
+            const double y =
+                12.0 / perPixelY * (scale * number(VBGENIN::FIELD_OF(rec, 3, std::string_view(&kField, 1))));
             picture.text(x, y, "ARIAL", scale * 10.0, VBGENIN::FIELD_OF(rec, 4, std::string_view(&kField, 1)));
         }
     }
     return true;
 }
 
-}  // namespace modDbsUtils
+}   // namespace modDbsUtils

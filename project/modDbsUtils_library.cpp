@@ -9,8 +9,8 @@
 #include "platform/files/files.h"
 #include "platform/ui/ui.h"
 #include "platform/vb/vb.h"
-#include "project/modDbsUtils_projects.h"
 #include "project/modDbsUtils_private.h"
+#include "project/modDbsUtils_projects.h"
 #include "project/project_state.h"
 
 #include <map>
@@ -42,7 +42,7 @@ std::shared_ptr<dao::Database> openLibrary()
     return dao::Database::open(files::resolve("FrameSetLib.mdb"));
 }
 
-}  // namespace
+}   // namespace
 
 bool CopyLibraryFrameSet(const std::string& frameSetName)
 {
@@ -71,10 +71,11 @@ bool CopyLibraryFrameSet(const std::string& frameSetName)
                     {{"FRAMEKEY", dao::Value(FrameKeyText(newId, frameId))},
                      {"FRAMESETNAME", dao::Value(frameSetName)},
                      {"FRAMESETID", dao::Value(newId)}});
-            auto libProps = library->openRecordset("SELECT * FROM StickProps WHERE FRAMESETID = ? AND FRAMEID = ?",
-                                                   dao::RecordsetType::Snapshot,
-                                                   {dao::Value(libId), dao::Value(frameId)});
-            for (; !libProps->eof(); libProps->moveNext()) copyRow(*libProps, *props, {{"FRAMESETID", dao::Value(newId)}});
+            auto libProps =
+                library->openRecordset("SELECT * FROM StickProps WHERE FRAMESETID = ? AND FRAMEID = ?",
+                                       dao::RecordsetType::Snapshot, {dao::Value(libId), dao::Value(frameId)});
+            for (; !libProps->eof(); libProps->moveNext())
+                copyRow(*libProps, *props, {{"FRAMESETID", dao::Value(newId)}});
         }
         db.commitTrans();
     } catch (...) {
@@ -103,8 +104,7 @@ bool CopyLibraryFrame(std::int32_t libraryFrameSetId, std::int32_t& libraryFrame
         // numbered across the project): the copy takes the next free id.
         {
             auto taken = db.openRecordset("SELECT MAX(FRAMEID) FROM Frames WHERE FRAMESETID = ? AND FRAMEID >= ?",
-                                          dao::RecordsetType::Snapshot,
-                                          {dao::Value(projectFrameSetId), dao::Value(n)});
+                                          dao::RecordsetType::Snapshot, {dao::Value(projectFrameSetId), dao::Value(n)});
             if (!taken->eof() && !taken->field(0).isNull()) n = vb::CLng(taken->field(0).toDouble() + 1);
         }
         sets->edit();
@@ -138,4 +138,4 @@ bool CopyLibraryFrame(std::int32_t libraryFrameSetId, std::int32_t& libraryFrame
     }
 }
 
-}  // namespace modDbsUtils
+}   // namespace modDbsUtils

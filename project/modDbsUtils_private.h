@@ -82,4 +82,4 @@ private:
     Steps& m_steps;
 };
 
-}  // namespace modDbsUtils::detail
+}   // namespace modDbsUtils::detail

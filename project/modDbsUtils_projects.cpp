@@ -1,7 +1,7 @@
 #include "project/modDbsUtils_projects.h"
 
-#include "common/modGblProcs.h"
 #include "common/gbl.h"
+#include "common/modGblProcs.h"
 #include "platform/dao/dao.h"
 #include "platform/files/files.h"
 #include "platform/ui/ui.h"
@@ -36,7 +36,7 @@ bool sameFile(const std::string& a, const std::string& b)
     return fs::weakly_canonical(a, ec) == fs::weakly_canonical(b, ec);
 }
 
-}  // namespace
+}   // namespace
 
 std::string ProjectFilePath(const std::string& projectFolder, const std::string& projectName)
 {
@@ -118,8 +118,8 @@ std::int32_t GetNextFrameSetId(bool updateFlag)
     step([&] { db = OpenProjectFile(CurrentProjectFilePath()); });
     step([&] {
         if (!db) vb::raise(91, "Object variable or With block variable not set");
-        auto rs = db->openRecordset("SELECT MAX(FrameSetID) AS MaxFrameSetID FROM FrameSets",
-                                    dao::RecordsetType::Snapshot);
+        auto rs =
+            db->openRecordset("SELECT MAX(FrameSetID) AS MaxFrameSetID FROM FrameSets", dao::RecordsetType::Snapshot);
         if (!rs->eof()) result = nextId(rs->field("MaxFrameSetID"));
         rs->close();
     });
@@ -217,8 +217,7 @@ bool IsFormLoaded(const std::string& formName)
 
 // ---- the project index -------------------------------------------------------------
 
-void UpdateOrderListEntry(const std::string& projectFolder, const std::string& projectName, double when,
-                          bool useDate)
+void UpdateOrderListEntry(const std::string& projectFolder, const std::string& projectName, double when, bool useDate)
 {
     std::shared_ptr<dao::Database> index, project;
     std::unique_ptr<dao::Recordset> entry, row;
@@ -364,13 +363,20 @@ bool UpdateFramePrices(const std::string& framePriceList, const std::string&)
 void DeleteRecapByName(const std::string& recapName)
 {
     static const char* const kRecapSteps[][2] = {
-        {"FL_BID ACTUAL GLAZING", "NAME"}, {"FL_BID BREAKMETAL", "NAME"}, {"FL_BID DOORS", "NAME"},
-        {"FL_BID LABOR", "O4"},            {"FL_BID MARKUP", "O4"},       {"FL_BID S/L METAL", "NAME"},
-        {"FL_BID TAX", "O4"},              {"FL_BID VINYL", "NAME"},      {"FL_CHARGES", "NAME"},
-        {"FL_GEN ELEV PARAM", "NAME"},     {"FL_RECAP REPORTS", "NAME"},
+        {"FL_BID ACTUAL GLAZING", "NAME"},
+        {"FL_BID BREAKMETAL", "NAME"},
+        {"FL_BID DOORS", "NAME"},
+        {"FL_BID LABOR", "O4"},
+        {"FL_BID MARKUP", "O4"},
+        {"FL_BID S/L METAL", "NAME"},
+        {"FL_BID TAX", "O4"},
+        {"FL_BID VINYL", "NAME"},
+        {"FL_CHARGES", "NAME"},
+        {"FL_GEN ELEV PARAM", "NAME"},
+        {"FL_RECAP REPORTS", "NAME"},
     };
-    static const char* const kOrderTables[] = {"FL_GLASS PO", "FL_HARDWARE PO", "FL_MET PO",     "FL_PORD 3",
-                                               "FL_SPECIAL PO", "FL_VINYL PO",  "PURCHASE ORDER"};
+    static const char* const kOrderTables[] = {"FL_GLASS PO",   "FL_HARDWARE PO", "FL_MET PO",     "FL_PORD 3",
+                                               "FL_SPECIAL PO", "FL_VINYL PO",    "PURCHASE ORDER"};
 
     auto recap = dao::Database::open(files::resolve("Recap.mdb"));
     std::int32_t o4 = 0;
@@ -396,4 +402,4 @@ void DeleteRecapByName(const std::string& recapName)
     orders->close();
 }
 
-}  // namespace modDbsUtils
+}   // namespace modDbsUtils

@@ -53,13 +53,11 @@ bool IsFormLoaded(const std::string& formName);
 // it becomes both index dates, otherwise they come from the project row (or
 // the file's time).  Reports nothing; nothing is written when a database
 // cannot be opened or the project has no Project row.
-void UpdateOrderListEntry(const std::string& projectFolder, const std::string& projectName, double when,
-                          bool useDate);
+void UpdateOrderListEntry(const std::string& projectFolder, const std::string& projectName, double when, bool useDate);
 
 // Removes the project's index rows and its database file.  False after a
 // reported failure ("modDbsUtils:DeleteProject"); steps done stay done.
-bool DeleteProject(const std::string& projectFolder, const std::string& projectName,
-                   const std::string& unused = {});
+bool DeleteProject(const std::string& projectFolder, const std::string& projectName, const std::string& unused = {});
 
 // Leaves only the first row in the Project table of the project's database.
 // Reports nothing.
@@ -85,4 +83,4 @@ std::shared_ptr<dao::Database> OpenProjectFile(const std::string& path);
 // ProjectDB, opened on the current project's file when it is empty.
 dao::Database& ProjectDatabase();
 
-}  // namespace modDbsUtils
+}   // namespace modDbsUtils

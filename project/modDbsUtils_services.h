@@ -99,4 +99,4 @@ private:
     Services m_saved;
 };
 
-}  // namespace modDbsUtils
+}   // namespace modDbsUtils

@@ -1,13 +1,13 @@
 // Storing the editor's frame into its Frames row and loading it back.
 #include "project/modDbsUtils_frames.h"
 
+#include "common/VBGENIN.h"
 #include "common/gbl.h"
 #include "common/modGblProcs.h"
 #include "platform/dao/dao.h"
 #include "platform/files/files.h"
 #include "platform/ui/ui.h"
 #include "platform/vb/vb.h"
-#include "common/VBGENIN.h"
 #include "project/modDbsUtils_private.h"
 #include "project/modDbsUtils_projects.h"
 #include "project/modDbsUtils_services.h"
@@ -32,14 +32,24 @@ struct PartList {
     const char* tag;
 };
 constexpr PartList kPartLists[15] = {
-    {"TotalCountData", "^TOTAL COUNTS ^"}, {"TotalHardware", "^TOTAL HARDWARE^"}, {"TotalSealants", "^TOTAL SEAL^"},
-    {"BackMemberData", "^BACK MEMBERS^"},  {"StopData", "^STOPS^"},              {"AdapterData", "^ADAPT^"},
-    {"VINYLDATA", "^VINYL^"},              {"FaceMemberData", "^FACE^"},         {"PressurePlateData", "^PRESS PLATES ^"},
-    {"ReceptorData", "^RECPT^"},           {"FlashingData", "^FLASH^"},          {"StiffnerData", "^STIFF^"},
-    {"FillerData", "^FILLERS^"},           {"GlazingData", "^INFILL^"},          {"MetalLaborData", "^METL LABOR^"},
+    {"TotalCountData", "^TOTAL COUNTS ^"},
+    {"TotalHardware", "^TOTAL HARDWARE^"},
+    {"TotalSealants", "^TOTAL SEAL^"},
+    {"BackMemberData", "^BACK MEMBERS^"},
+    {"StopData", "^STOPS^"},
+    {"AdapterData", "^ADAPT^"},
+    {"VINYLDATA", "^VINYL^"},
+    {"FaceMemberData", "^FACE^"},
+    {"PressurePlateData", "^PRESS PLATES ^"},
+    {"ReceptorData", "^RECPT^"},
+    {"FlashingData", "^FLASH^"},
+    {"StiffnerData", "^STIFF^"},
+    {"FillerData", "^FILLERS^"},
+    {"GlazingData", "^INFILL^"},
+    {"MetalLaborData", "^METL LABOR^"},
 };
 
-}  // namespace
+}   // namespace
 
 bool SaveFrame(bool dontShowScreen)
 {
@@ -97,8 +107,7 @@ bool SaveFrame(std::int16_t& DONT_SHOW_SCREEN, double&, double& LINE_ITEM_WEIGHT
     // transaction: a failing step leaves the frame stored before as it was.
     bool inTransaction = step.run([&] { db->beginTrans(); });
     if (!project_state::FrameDoorData.empty()) {
-        if (!StoreDoorData(ed->FRAMESETID, ed->FRAMEID, project_state::FrameDoorData,
-                           project_state::FrameDoorFabData))
+        if (!StoreDoorData(ed->FRAMESETID, ed->FRAMEID, project_state::FrameDoorData, project_state::FrameDoorFabData))
             step.dbFailed = true;
     }
 
@@ -173,8 +182,8 @@ bool SaveFrame(std::int16_t& DONT_SHOW_SCREEN, double&, double& LINE_ITEM_WEIGHT
 
     if (gbl::SavingWindowItem) {
         set("WINDOWLOCATIONS", gbl::WindowLocations);
-        for (const char* c : {"SASH_TAG_INFO", "WINDOWSCREENNAME", "WINDOWBALANCE", "SCREEN_TAG_INFO",
-                              "GLASS_TAG_INFO", "BUYOUTDATA", "WEIGHT_FACTOR"})
+        for (const char* c : {"SASH_TAG_INFO", "WINDOWSCREENNAME", "WINDOWBALANCE", "SCREEN_TAG_INFO", "GLASS_TAG_INFO",
+                              "BUYOUTDATA", "WEIGHT_FACTOR"})
             set(c, "");
         set("SashQty", 0);
         set("LineItemWeight", LINE_ITEM_WEIGHT);
@@ -225,9 +234,10 @@ bool SaveFrame(std::int16_t& DONT_SHOW_SCREEN, double&, double& LINE_ITEM_WEIGHT
             sub->setField("FrameName", ed->FrameName);
             sub->setField("FRAMESETID", ed->FRAMESETID);
             sub->setField("FRAMEID", ed->FRAMEID);
-            const char* columns[] = {"DOORNAME", "Function", "ProductCode", "Keywords", "Finish", "Vendor",
-                                     "Description"};
-            for (int f = 0; f < 7; ++f) sub->setField(columns[f], VBGENIN::FIELD_OF(item, f + 1, std::string_view(&kField, 1)));
+            const char* columns[] = {"DOORNAME", "Function", "ProductCode", "Keywords",
+                                     "Finish",   "Vendor",   "Description"};
+            for (int f = 0; f < 7; ++f)
+                sub->setField(columns[f], VBGENIN::FIELD_OF(item, f + 1, std::string_view(&kField, 1)));
             sub->update();
         }
         sub->close();
@@ -239,11 +249,11 @@ bool SaveFrame(std::int16_t& DONT_SHOW_SCREEN, double&, double& LINE_ITEM_WEIGHT
             auto f = [&](int n) { return n ? VBGENIN::FIELD_OF(h, n, std::string_view(&kField, 1)) : std::string(); };
             db->execute("DELETE FROM SUBHEADER;");
             auto hdr = db->openRecordset("SUBHEADER", dao::RecordsetType::Table);
-            const char* columns[] = {"Project",       "CUSTOMERNAME",  "CUSTOMERADD1", "CUSTOMERADD2",
-                                     "CUSTOMERCITY",  "CUSTOMERSTATE", "CUSTOMERZIP",  "CUSTOMERCONTACT",
-                                     "CUSTOMERCONTACTTITLE", "CUSTOMERPHONE", "CUSTOMERFAX", "ArchitecHT",
-                                     "RETURNNAME",    "RETURNADD1",    "RETURNADD2",   "RETURNCITY",
-                                     "RETURNSTATE",   "RETURNZIP",     "RETURNPHONE"};
+            const char* columns[] = {
+                "Project",       "CUSTOMERNAME", "CUSTOMERADD1",    "CUSTOMERADD2",         "CUSTOMERCITY",
+                "CUSTOMERSTATE", "CUSTOMERZIP",  "CUSTOMERCONTACT", "CUSTOMERCONTACTTITLE", "CUSTOMERPHONE",
+                "CUSTOMERFAX",   "ArchitecHT",   "RETURNNAME",      "RETURNADD1",           "RETURNADD2",
+                "RETURNCITY",    "RETURNSTATE",  "RETURNZIP",       "RETURNPHONE"};
             const int rows[2][19] = {{1, 27, 28, 29, 30, 31, 32, 35, 0, 33, 34, 27, 3, 4, 0, 5, 6, 7, 8},
                                      {1, 18, 19, 0, 21, 22, 23, 26, 0, 24, 25, 27, 3, 4, 0, 5, 6, 7, 8}};
             for (const auto& row : rows) {
@@ -276,8 +286,9 @@ bool SaveFrame(std::int16_t& DONT_SHOW_SCREEN, double&, double& LINE_ITEM_WEIGHT
 
     // 17: the frame's picture is out of date.
     step.run([&] {
-        const std::string picture = files::insideFolder(
-            files::resolve(gbl::ProjectFolder), gbl::CurrentProject + FrameKeyText(ed->FRAMESETID, ed->FRAMEID) + ".jpg");
+        const std::string picture =
+            files::insideFolder(files::resolve(gbl::ProjectFolder),
+                                gbl::CurrentProject + FrameKeyText(ed->FRAMESETID, ed->FRAMEID) + ".jpg");
         std::error_code ec;
         if (fs::exists(picture)) fs::remove(picture);
     });
@@ -420,4 +431,4 @@ bool LoadLongArray(const std::string&, std::int32_t frameSetId, std::int32_t fra
     return true;
 }
 
-}  // namespace modDbsUtils
+}   // namespace modDbsUtils

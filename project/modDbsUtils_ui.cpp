@@ -22,7 +22,8 @@ void BuildColorCombo(QComboBox* combo)
         const QString indent(item.indent * 2, QChar(' '));
         combo->addItem(QIcon(swatch), indent + vb::toQString(item.text), vb::toQString(item.key));
         if (item.heading && model) {
-            if (QStandardItem* row = model->item(combo->count() - 1)) row->setFlags(row->flags() & ~Qt::ItemIsSelectable);
+            if (QStandardItem* row = model->item(combo->count() - 1))
+                row->setFlags(row->flags() & ~Qt::ItemIsSelectable);
         } else {
             combo->setItemData(combo->count() - 1, item.rgb, Qt::UserRole + 1);
         }
@@ -41,7 +42,10 @@ bool SelectComboItem(QComboBox* combo, const std::string& text, std::int16_t& ke
     return false;
 }
 
-int ImagePicture::heightTwips() const { return ui::pixelsToTwips(m_image.height()); }
+int ImagePicture::heightTwips() const
+{
+    return ui::pixelsToTwips(m_image.height());
+}
 
 void ImagePicture::line(int x1, int y1, int x2, int y2, std::int32_t color)
 {
@@ -60,4 +64,4 @@ void ImagePicture::text(double x, double y, const std::string& font, double size
     p.drawText(QPointF(x, y + QFontMetricsF(f).ascent()), vb::toQString(text));
 }
 
-}  // namespace modDbsUtils
+}   // namespace modDbsUtils

@@ -31,4 +31,4 @@ private:
     QImage& m_image;
 };
 
-}  // namespace modDbsUtils
+}   // namespace modDbsUtils

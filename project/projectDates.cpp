@@ -31,7 +31,7 @@ bool toDateTime(double day, QDateTime& out)
     return out.isValid();
 }
 
-}  // namespace
+}   // namespace
 
 std::string ShortDate(double day)
 {
@@ -60,4 +60,4 @@ std::optional<double> ParseDate(const std::string& text)
     return std::nullopt;
 }
 
-}  // namespace projectDates
+}   // namespace projectDates

@@ -15,4 +15,4 @@ std::string ShortDate(double day);
 // Reads a text written by GeneralDate or ShortDate back; nothing when it is not one.
 std::optional<double> ParseDate(const std::string& text);
 
-}  // namespace projectDates
+}   // namespace projectDates

@@ -37,18 +37,24 @@ std::string withoutTrailingSeparator(std::string folder)
     return folder;
 }
 
-std::string upper(const std::string& s) { return vb::UCase(s); }
+std::string upper(const std::string& s)
+{
+    return vb::UCase(s);
+}
 
 // The program's own databases of the data folder, by name in capitals.
 bool isNamedProgramDatabase(const std::string& nameUpper)
 {
-    static const char* const kNames[] = {"FNLX",         "BRENTAX",     "ORDERLIST", "RECAP",       "CUTLIST",
-                                         "FRAMESETLIB",  "SUBMITTALDATA", "PROJECT", "PURCHASEORDER", "PURCHASEORDERS",
-                                         "MISCMETALOPT", "ORDERDATA"};
+    static const char* const kNames[] = {"FNLX",          "BRENTAX",        "ORDERLIST",     "RECAP",
+                                         "CUTLIST",       "FRAMESETLIB",    "SUBMITTALDATA", "PROJECT",
+                                         "PURCHASEORDER", "PURCHASEORDERS", "MISCMETALOPT",  "ORDERDATA"};
     return std::any_of(std::begin(kNames), std::end(kNames), [&](const char* n) { return nameUpper == n; });
 }
 
-void refuse(const std::string& message) { throw vb::Error(vb::ErrPermissionDenied, message); }
+void refuse(const std::string& message)
+{
+    throw vb::Error(vb::ErrPermissionDenied, message);
+}
 
 void guardProgramDatabase(const std::string& folder, const std::string& name)
 {
@@ -88,9 +94,12 @@ void runAll(dao::Database& db, const std::vector<std::pair<std::string, std::vec
     }
 }
 
-std::string slotKey(const char* word, int n) { return word + files::dataDir() + std::to_string(n); }
+std::string slotKey(const char* word, int n)
+{
+    return word + files::dataDir() + std::to_string(n);
+}
 
-}  // namespace
+}   // namespace
 
 Services& services()
 {
@@ -197,7 +206,10 @@ std::vector<std::string> ProjectFileList(const std::string& folder)
 
 // ---- node keys -------------------------------------------------------------------
 
-std::string projectNodeKey(const std::string& project) { return "A" + project; }
+std::string projectNodeKey(const std::string& project)
+{
+    return "A" + project;
+}
 
 std::string frameSetNodeKey(const std::string& frameSetName, std::int32_t frameSetId)
 {
@@ -223,7 +235,10 @@ std::string withKeyField(const std::string& key, int n, const std::string& value
     return out;
 }
 
-std::int16_t keyId(const std::string& key, int n) { return vb::CInt(vb::Val(keyField(key, n))); }
+std::int16_t keyId(const std::string& key, int n)
+{
+    return vb::CInt(vb::Val(keyField(key, n)));
+}
 
 // ---- the tree ------------------------------------------------------------------------
 
@@ -367,7 +382,8 @@ void RenameProject(const std::string& folder, const std::string& from, const std
     if (!problem.empty()) refuse(problem);
     const std::string source = projectFile(folder, from);
     const std::string target = projectFile(folder, to);
-    const vb::Array<std::string> existing = modDbsUtils::GetFileList(files::resolve(withoutTrailingSeparator(folder)) + "/*.mdb", 0);
+    const vb::Array<std::string> existing =
+        modDbsUtils::GetFileList(files::resolve(withoutTrailingSeparator(folder)) + "/*.mdb", 0);
     for (std::int32_t i = 1; i <= existing.UBound(); ++i)
         if (upper(existing(i)) == upper(to + ".mdb"))
             throw vb::Error(vb::ErrFileExists, "\"" + to + "\" already exists.");
@@ -403,8 +419,9 @@ void RemoveProject(const std::string& folder, const std::string& name, bool toTr
 
 void RenameFrameSet(dao::Database& db, std::int32_t frameSetId, const std::string& name)
 {
-    runAll(db, {{"UPDATE FrameSets SET FrameSetName = ? WHERE FrameSetId = ?", {dao::Value(name), dao::Value(frameSetId)}},
-                {"UPDATE Frames SET FrameSetName = ? WHERE FrameSetId = ?", {dao::Value(name), dao::Value(frameSetId)}}});
+    runAll(db,
+           {{"UPDATE FrameSets SET FrameSetName = ? WHERE FrameSetId = ?", {dao::Value(name), dao::Value(frameSetId)}},
+            {"UPDATE Frames SET FrameSetName = ? WHERE FrameSetId = ?", {dao::Value(name), dao::Value(frameSetId)}}});
 }
 
 void RenameFrame(dao::Database& db, std::int32_t frameSetId, std::int32_t frameId, const std::string& name)
@@ -414,8 +431,8 @@ void RenameFrame(dao::Database& db, std::int32_t frameSetId, std::int32_t frameI
 }
 
 namespace {
-const char* const kFrameTables[] = {"Frames",  "StickArray", "AddBrakeMetal", "AddGlass",
-                                    "AddHardware", "AddMetal", "AddVinyl",      "DoorList"};
+const char* const kFrameTables[] = {"Frames",      "StickArray", "AddBrakeMetal", "AddGlass",
+                                    "AddHardware", "AddMetal",   "AddVinyl",      "DoorList"};
 }
 
 void DeleteFrame(dao::Database& db, std::int32_t frameSetId, std::int32_t frameId)
@@ -554,4 +571,4 @@ std::string AskName(const NamePrompt& prompt, const std::function<bool(const std
     return {};
 }
 
-}  // namespace projectExplorer
+}   // namespace projectExplorer

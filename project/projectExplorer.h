@@ -150,4 +150,4 @@ struct NamePrompt {
 // its caller (pass nullptr).
 std::string AskName(const NamePrompt& prompt, const std::function<bool(const std::string&)>& exists);
 
-}  // namespace projectExplorer
+}   // namespace projectExplorer

@@ -18,4 +18,4 @@ struct Services {
 
 Services& services();
 
-}  // namespace projectExplorer
+}   // namespace projectExplorer

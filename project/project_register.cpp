@@ -1,12 +1,12 @@
 #include "project/project_register.h"
 
 #include "catalog/partdata/FLDATUTILS_services.h"
-#include "project/modDbsUtils_frames.h"
+#include "platform/ui/ui.h"
+#include "project/frmOpenProject_ui.h"
 #include "project/frmOrderGenInfo_ui.h"
 #include "project/frmOrderList_ui.h"
-#include "project/frmOpenProject_ui.h"
+#include "project/modDbsUtils_frames.h"
 #include "project/project_state.h"
-#include "platform/ui/ui.h"
 
 namespace project {
 
@@ -22,4 +22,4 @@ void registerServices()
     ui::addWindow("frmOpenProject", [](const std::string&) { ::frmOpenProject::Show(); });
 }
 
-}  // namespace project
+}   // namespace project

@@ -6,4 +6,4 @@ namespace project {
 
 void registerServices();
 
-}  // namespace project
+}   // namespace project

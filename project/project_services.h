@@ -31,4 +31,4 @@ Services& services();
 // ("frmOrderDetails Quote", "frmQuickEst <customer>", "ShowScreen CUSTOMER <name>").
 std::vector<std::string>& calls();
 
-}  // namespace project
+}   // namespace project

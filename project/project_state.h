@@ -29,4 +29,4 @@ inline std::string LoadedFrameData;
 // The glass list of the frame being edited, (panel 0..panels, row 0..rows, 0..1).
 inline vb::Array<std::int32_t> GlassListArray;
 
-}  // namespace project_state
+}   // namespace project_state

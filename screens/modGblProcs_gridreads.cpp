@@ -1,7 +1,7 @@
 #include "screens/modGblProcs_gridreads.h"
 
-#include "common/modGblProcs.h"
 #include "common/gbl.h"
+#include "common/modGblProcs.h"
 #include "platform/dao/dao.h"
 #include "platform/vb/vb.h"
 
@@ -45,7 +45,7 @@ std::string orderClause(const std::string& list, const dao::TableDef& def)
     return clause;
 }
 
-}  // namespace
+}   // namespace
 
 std::string SortedTableToString(const std::string& key, int D, const std::string& table,
                                 const std::shared_ptr<dao::Database>& database)
@@ -58,7 +58,7 @@ std::string SortedTableToString(const std::string& key, int D, const std::string
         std::string order;
         if (gbl::FnlxDB && gbl::FnlxDB->hasTable("GridOrderColumns")) {
             auto rs = gbl::FnlxDB->openRecordset("SELECT * FROM GridOrderColumns WHERE ScreenName = ?",
-                                                dao::RecordsetType::Snapshot, {dao::Value(table)});
+                                                 dao::RecordsetType::Snapshot, {dao::Value(table)});
             if (!rs->eof() && rs->fieldCount() >= 2) order = orderClause(NullToString(rs->field(1)), def);
         }
         std::string sql = "SELECT * FROM ";
@@ -95,4 +95,4 @@ std::string GetGrdScrnsWithSubScreens()
     return list;
 }
 
-}  // namespace modGblProcs
+}   // namespace modGblProcs

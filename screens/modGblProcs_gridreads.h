@@ -5,7 +5,9 @@
 #include <memory>
 #include <string>
 
-namespace dao { class Database; }
+namespace dao {
+class Database;
+}
 
 namespace modGblProcs {
 
@@ -24,4 +26,4 @@ std::string SortedTableToString(const std::string& key, int D, const std::string
 // is returned.
 std::string GetGrdScrnsWithSubScreens();
 
-}  // namespace modGblProcs
+}   // namespace modGblProcs

@@ -1,7 +1,7 @@
 #include "screens/modGblProcs_screens.h"
 
-#include "common/modGblProcs.h"
 #include "common/gbl.h"
+#include "common/modGblProcs.h"
 #include "platform/dao/dao.h"
 #include "platform/ui/ui.h"
 #include "platform/vb/vb.h"
@@ -10,7 +10,7 @@ namespace modGblProcs {
 
 namespace {
 std::vector<ScreenRequest> g_opened;
-}  // namespace
+}   // namespace
 
 void GoAnotherScreen(QWidget* /*callingWindow*/, dao::Recordset* /*screenMap*/, const std::string& screenName,
                      const std::string& item, const std::string& itemType, const std::string& subItem,
@@ -31,7 +31,7 @@ void GoAnotherScreen(QWidget* /*callingWindow*/, dao::Recordset* /*screenMap*/, 
     try {
         if (!gbl::FnlxDB) throw vb::Error(91, "Object variable or With block variable not set");
         auto rs = gbl::FnlxDB->openRecordset("SELECT ScreenType FROM SCREENS WHERE ScreenName = ?",
-                                            dao::RecordsetType::Snapshot, {dao::Value(screenName)});
+                                             dao::RecordsetType::Snapshot, {dao::Value(screenName)});
         if (rs->eof()) {
             ui::MsgBox("Screen Format Data Not Found", ui::vbOKOnly);
             return;
@@ -44,7 +44,13 @@ void GoAnotherScreen(QWidget* /*callingWindow*/, dao::Recordset* /*screenMap*/, 
     g_opened.push_back(r);
 }
 
-const std::vector<ScreenRequest>& OpenedScreens() { return g_opened; }
-void ClearOpenedScreens() { g_opened.clear(); }
+const std::vector<ScreenRequest>& OpenedScreens()
+{
+    return g_opened;
+}
+void ClearOpenedScreens()
+{
+    g_opened.clear();
+}
 
-}  // namespace modGblProcs
+}   // namespace modGblProcs

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
-namespace dao { class Recordset; }
+namespace dao {
+class Recordset;
+}
 class QWidget;
 
 namespace modGblProcs {
@@ -33,4 +35,4 @@ void GoAnotherScreen(QWidget* callingWindow, dao::Recordset* screenMap, const st
 const std::vector<ScreenRequest>& OpenedScreens();
 void ClearOpenedScreens();
 
-}  // namespace modGblProcs
+}   // namespace modGblProcs

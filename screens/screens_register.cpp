@@ -12,4 +12,4 @@ void registerServices()
     store.gridScreensWithSubScreens = modGblProcs::GetGrdScrnsWithSubScreens;
 }
 
-}  // namespace screens
+}   // namespace screens

@@ -6,4 +6,4 @@ namespace screens {
 
 void registerServices();
 
-}  // namespace screens
+}   // namespace screens

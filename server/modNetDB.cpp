@@ -10,7 +10,7 @@ namespace modNetDB {
 namespace {
 std::string g_setting;
 bool g_connected = false;
-}  // namespace
+}   // namespace
 
 void DetermineNetwork()
 {
@@ -33,8 +33,14 @@ void DetermineNetwork()
     }
 }
 
-const std::string& NetworkSetting() { return g_setting; }
-bool Connected() { return g_connected; }
+const std::string& NetworkSetting()
+{
+    return g_setting;
+}
+bool Connected()
+{
+    return g_connected;
+}
 
 void NetDBDisconnect()
 {
@@ -46,4 +52,4 @@ bool CheckForNetUpdate(const std::string& /*table*/, const std::string& /*record
     return false;
 }
 
-}  // namespace modNetDB
+}   // namespace modNetDB

@@ -20,4 +20,4 @@ void NetDBDisconnect();
 // consulted, so it answers False and no store is refused.
 bool CheckForNetUpdate(const std::string& table, const std::string& record, const std::string& path);
 
-}  // namespace modNetDB
+}   // namespace modNetDB

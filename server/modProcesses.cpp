@@ -24,4 +24,4 @@ bool RunAndWait(const std::string& program, const std::vector<std::string>& argu
     return true;
 }
 
-}  // namespace modProcesses
+}   // namespace modProcesses

@@ -13,9 +13,9 @@ namespace modProcesses {
 // process here is only waited for until it ends.  hidden has no effect here
 // (no console windows).  A process that is still running at the end of the
 // wait is killed.
-bool RunAndWait(const std::string& program, const std::vector<std::string>& arguments, int timeoutMs,
-                bool waitForIdle, bool hidden, const std::string& workingFolder = {});
+bool RunAndWait(const std::string& program, const std::vector<std::string>& arguments, int timeoutMs, bool waitForIdle,
+                bool hidden, const std::string& workingFolder = {});
 
 constexpr int kLongestWaitMs = 120000;
 
-}  // namespace modProcesses
+}   // namespace modProcesses

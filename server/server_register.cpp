@@ -5,6 +5,9 @@
 
 namespace server {
 
-void registerServices() { catalogstore::services().checkForNetUpdate = modNetDB::CheckForNetUpdate; }
+void registerServices()
+{
+    catalogstore::services().checkForNetUpdate = modNetDB::CheckForNetUpdate;
+}
 
-}  // namespace server
+}   // namespace server

@@ -6,4 +6,4 @@ namespace server {
 
 void registerServices();
 
-}  // namespace server
+}   // namespace server

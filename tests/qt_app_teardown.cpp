@@ -5,9 +5,9 @@
 // (fontconfig's caches stay allocated) and the leak checker reports them;
 // deleting the application while main is still running lets Qt clean up in
 // order, with the event loop and the other statics still alive.
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QWidget>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -28,4 +28,4 @@ public:
 
 const auto* const kTeardown = ::testing::AddGlobalTestEnvironment(new QtAppTeardown);
 
-}  // namespace
+}   // namespace

@@ -47,7 +47,7 @@ std::string findIn(const std::string& folder, const std::string& name)
     return folder + "/" + name;
 }
 
-}  // namespace
+}   // namespace
 
 PRINTFILE::PRINTFILE(std::string appFolder, Picker picker, std::function<void(const std::string&)> message)
     : m_app(std::move(appFolder)), m_picker(std::move(picker)), m_message(std::move(message))
@@ -70,7 +70,10 @@ void PRINTFILE::PASS_MERGE_LIST(std::string& pcList, std::string& stList) const
     stList = m_mergeStList;
 }
 
-void PRINTFILE::HALT_PROGRAM() { throw vb::Error(5, "The source procedure merge was halted"); }
+void PRINTFILE::HALT_PROGRAM()
+{
+    throw vb::Error(5, "The source procedure merge was halted");
+}
 
 bool PRINTFILE::takeUp(const std::string& name, bool function, const std::string& mergeText, std::string& sourceText)
 {
@@ -86,14 +89,17 @@ bool PRINTFILE::takeUp(const std::string& name, bool function, const std::string
     }
     if (at == std::string::npos) return false;
     const std::size_t closeAt = mergeText.find(close, at);
-    if (closeAt == std::string::npos) throw vb::Error(5, "\"" + close + "\" of " + name + " is missing from the merge file");
+    if (closeAt == std::string::npos)
+        throw vb::Error(5, "\"" + close + "\" of " + name + " is missing from the merge file");
     const std::string newText = mergeText.substr(at, closeAt + close.size() + 1 - at);
     const std::size_t old = sourceText.find(declaration + name);
     if (old == std::string::npos) throw vb::Error(5, declaration + name + " is missing from the source file");
     const std::size_t end = sourceText.find(endText, old);
-    if (end == std::string::npos) throw vb::Error(5, "\"" + endText + "\" of " + name + " is missing from the source file");
+    if (end == std::string::npos)
+        throw vb::Error(5, "\"" + endText + "\" of " + name + " is missing from the source file");
     const std::size_t after = end + endText.size() + 2;
-    sourceText = sourceText.substr(0, old) + (after < sourceText.size() ? sourceText.substr(after) : std::string()) + newText;
+    sourceText =
+        sourceText.substr(0, old) + (after < sourceText.size() ? sourceText.substr(after) : std::string()) + newText;
     m_completed += name + "/";
     return true;
 }
@@ -130,7 +136,8 @@ void PRINTFILE::MERGE_DATA_Click(const std::string& txtFileName)
         for (int k = 1; k <= n; ++k) out.push_back(GetTrimmedField(answer, k, "\\"));
         return out;
     };
-    for (const std::string& name : ticked(SubList(mergeText), "SELECT PROCEDURES")) takeUp(name, false, mergeText, sourceText);
+    for (const std::string& name : ticked(SubList(mergeText), "SELECT PROCEDURES"))
+        takeUp(name, false, mergeText, sourceText);
     bool first = true;
     for (const std::string& name : ticked(FunctionList(mergeText), "SELECT FUNCTIONS")) {
         if (first) m_completed += "---------FUNCTIONS BELOW-----------/";
@@ -143,4 +150,4 @@ void PRINTFILE::MERGE_DATA_Click(const std::string& txtFileName)
     if (!out) throw vb::Error(75, "The source file " + source + " cannot be written");
 }
 
-}  // namespace generator
+}   // namespace generator

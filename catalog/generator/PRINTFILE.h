@@ -46,4 +46,4 @@ private:
     std::string m_mergePcList, m_mergeStList;
 };
 
-}  // namespace generator
+}   // namespace generator

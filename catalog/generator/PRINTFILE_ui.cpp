@@ -18,7 +18,10 @@
 
 namespace {
 
-int px(int twips) { return ui::twipsToPixels(twips); }
+int px(int twips)
+{
+    return ui::twipsToPixels(twips);
+}
 
 QFont arial(double points)
 {
@@ -28,7 +31,7 @@ QFont arial(double points)
     return f;
 }
 
-}  // namespace
+}   // namespace
 
 std::string PRINTFILE::pickNames(QWidget* owner, const std::string& list, const std::string& caption)
 {
@@ -64,13 +67,14 @@ std::string PRINTFILE::pickNames(QWidget* owner, const std::string& list, const 
 
 PRINTFILE::PRINTFILE(const std::string& appFolder, QWidget* parent)
     : QWidget(parent),
-      m_logic(appFolder.empty() ? files::dataDir() : appFolder,
-              [this](const std::string& list, const std::string& caption) { return pickNames(this, list, caption); },
-              [](const std::string& m) {
-                  std::string prompt = m;
-                  if (const std::size_t b = prompt.find('\\'); b != std::string::npos) prompt.replace(b, 1, "\r\n");
-                  ui::MsgBox(prompt);
-              })
+      m_logic(
+          appFolder.empty() ? files::dataDir() : appFolder,
+          [this](const std::string& list, const std::string& caption) { return pickNames(this, list, caption); },
+          [](const std::string& m) {
+              std::string prompt = m;
+              if (const std::size_t b = prompt.find('\\'); b != std::string::npos) prompt.replace(b, 1, "\r\n");
+              ui::MsgBox(prompt);
+          })
 {
     setObjectName(QStringLiteral("PRINTFILE"));
     setWindowTitle(QStringLiteral("PRINT FILE"));
@@ -126,17 +130,15 @@ PRINTFILE::PRINTFILE(const std::string& appFolder, QWidget* parent)
         "Use the Mouse to select the Drive and Directory where your MERGE IS LOCATED. Once that Directory has been has "
         "been selected, a File should apear in the upper left box."));
 
-    connect(lstDir, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
-        showFolder(QDir(m_folder).absoluteFilePath(item->text()));
-    });
+    connect(lstDir, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem* item) { showFolder(QDir(m_folder).absoluteFilePath(item->text())); });
     connect(cboFileType, &QComboBox::currentTextChanged, this, [this](const QString& text) {
         if (cboFileType->findText(text) < 0) cboFileType->addItem(text);
         m_pattern = text;
         showFolder(m_folder);
     });
-    connect(lstFile, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-        txtFileName->setText(QDir(m_folder).absoluteFilePath(item->text()));
-    });
+    connect(lstFile, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { txtFileName->setText(QDir(m_folder).absoluteFilePath(item->text())); });
     connect(MERGE_DATA, &QPushButton::clicked, this, [this] { MERGE_DATA_Click(); });
     connect(EXIT_MERGE, &QPushButton::clicked, this, [this] {
         hide();
@@ -150,7 +152,10 @@ PRINTFILE::PRINTFILE(const std::string& appFolder, QWidget* parent)
     ui::registerWindow("PRINTFILE", this);
 }
 
-PRINTFILE::~PRINTFILE() { ui::unregisterWindow("PRINTFILE", this); }
+PRINTFILE::~PRINTFILE()
+{
+    ui::unregisterWindow("PRINTFILE", this);
+}
 
 void PRINTFILE::showFolder(const QString& folder)
 {

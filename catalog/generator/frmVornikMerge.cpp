@@ -1,14 +1,14 @@
 #include "catalog/generator/frmVornikMerge.h"
 #include "catalog/generator/frmVornikMerge_private.h"
 
-#include "common/modGblProcs.h"
+#include "catalog/generator/master_support.h"
+#include "catalog/generator/screen_tables.h"
 #include "catalog/store/catalogstore_services.h"
 #include "catalog/store/modGblProcs_keywords.h"
 #include "catalog/store/modGblProcs_store.h"
 #include "common/gbl.h"
+#include "common/modGblProcs.h"
 #include "platform/files/files.h"
-#include "catalog/generator/master_support.h"
-#include "catalog/generator/screen_tables.h"
 #include "platform/vb/vb.h"
 
 #include <sqlite3.h>
@@ -23,7 +23,6 @@
 #include <system_error>
 
 namespace fs = std::filesystem;
-
 
 namespace generator {
 
@@ -73,7 +72,8 @@ std::string resolveIn(const std::string& folder, const std::string& name)
 {
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
-        if (vb::equalsNoCase(it->path().filename().string(), name)) return folder + "/" + it->path().filename().string();
+        if (vb::equalsNoCase(it->path().filename().string(), name))
+            return folder + "/" + it->path().filename().string();
     return folder + "/" + name;
 }
 
@@ -118,13 +118,13 @@ dao::FieldType typeOfWord(const std::string& word, bool& known)
 }
 
 const char* const KeptTables[] = {
-    "FL_COLORS",   "SCREENS",        "SCREENMAP",         "TOOLBARS",        "MENUS",         "DEFAULTS",
-    "VERTLISTS",   "LISTNAMES",      "RESOURCES",         "REPORTS",         "SCREENPOPUPS",  "TRIGGERS",
-    "MSYSACES",    "MSYSMODULES",    "MSYSMODULES2",      "MSYSOBJECTS",     "MSYSQUERIES",   "MSYSRELATIONSHIPS",
-    "REPORTMANAGER", "TABNAMES",     "TRANSFERMANAGER",   "PRICEBOOKLOOKUP",
+    "FL_COLORS",     "SCREENS",     "SCREENMAP",       "TOOLBARS",        "MENUS",        "DEFAULTS",
+    "VERTLISTS",     "LISTNAMES",   "RESOURCES",       "REPORTS",         "SCREENPOPUPS", "TRIGGERS",
+    "MSYSACES",      "MSYSMODULES", "MSYSMODULES2",    "MSYSOBJECTS",     "MSYSQUERIES",  "MSYSRELATIONSHIPS",
+    "REPORTMANAGER", "TABNAMES",    "TRANSFERMANAGER", "PRICEBOOKLOOKUP",
 };
 
-}  // namespace merge
+}   // namespace merge
 
 frmVornikMerge::frmVornikMerge(std::string appFolder, MergeHooks hooks)
     : m_app(std::move(appFolder)), m_hooks(std::move(hooks))
@@ -150,8 +150,10 @@ void frmVornikMerge::report(const std::string& description, long number, const s
 
 void frmVornikMerge::report(const std::exception& e, const std::string& context)
 {
-    if (auto* v = dynamic_cast<const vb::Error*>(&e)) report(v->description(), v->number(), context);
-    else report(e.what(), 0, context);
+    if (auto* v = dynamic_cast<const vb::Error*>(&e))
+        report(v->description(), v->number(), context);
+    else
+        report(e.what(), 0, context);
 }
 
 void frmVornikMerge::label(const std::string& text)
@@ -180,7 +182,10 @@ void frmVornikMerge::notice(const std::string& text)
     if (m_hooks.message) m_hooks.message(text);
 }
 
-bool frmVornikMerge::ask(const std::string& text) { return m_hooks.askYesNo ? m_hooks.askYesNo(text) : true; }
+bool frmVornikMerge::ask(const std::string& text)
+{
+    return m_hooks.askYesNo ? m_hooks.askYesNo(text) : true;
+}
 
 void frmVornikMerge::stepBar()
 {
@@ -189,9 +194,18 @@ void frmVornikMerge::stepBar()
     pump();
 }
 
-std::string frmVornikMerge::csvsFolder() const { return resolveIn(m_app, "csvs"); }
-std::vector<std::string> frmVornikMerge::headerFiles() const { return listFiles(csvsFolder(), ".hed"); }
-std::vector<std::string> frmVornikMerge::dataFiles() const { return listFiles(csvsFolder(), ".csv"); }
+std::string frmVornikMerge::csvsFolder() const
+{
+    return resolveIn(m_app, "csvs");
+}
+std::vector<std::string> frmVornikMerge::headerFiles() const
+{
+    return listFiles(csvsFolder(), ".hed");
+}
+std::vector<std::string> frmVornikMerge::dataFiles() const
+{
+    return listFiles(csvsFolder(), ".csv");
+}
 
 std::string frmVornikMerge::targetPath(const std::string& databaseName) const
 {
@@ -218,7 +232,8 @@ void frmVornikMerge::Form_Load()
         return;
     }
     m_master = dao::Database::create(m_app + "/Fnlx.mdb");
-    HeldTransactions held([&](const std::exception& e) { report(e, "CreateMasterDBTables"); });   // the master's tables at once
+    HeldTransactions held(
+        [&](const std::exception& e) { report(e, "CreateMasterDBTables"); });   // the master's tables at once
     held.hold(m_master);
     if (m_hooks.progressCancelVisible) m_hooks.progressCancelVisible(false);
     bar(0);
@@ -262,5 +277,4 @@ void frmVornikMerge::Form_Unload()
     MergeDBOpen = false;
 }
 
-
-}  // namespace generator
+}   // namespace generator

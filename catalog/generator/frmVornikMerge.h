@@ -24,14 +24,14 @@ class HeldTransactions;
 // What the builders show and ask.  Every member may be left empty: the
 // defaults show nothing and answer Yes.
 struct MergeHooks {
-    std::function<void(const std::string&)> progressLabel;    // frmProgress.labSearching
-    std::function<void(double)> progressBar;                  // frmProgress.ProgressBar, 0-100
-    std::function<void(bool)> progressVisible;                // shown / removed
+    std::function<void(const std::string&)> progressLabel;   // frmProgress.labSearching
+    std::function<void(double)> progressBar;                 // frmProgress.ProgressBar, 0-100
+    std::function<void(bool)> progressVisible;               // shown / removed
     std::function<void(bool)> progressCancelVisible;
-    std::function<bool()> progressStillShown;                 // false after Cancel closed it
+    std::function<bool()> progressStillShown;   // false after Cancel closed it
     std::function<void()> pumpEvents;
-    std::function<void(const std::string&)> message;          // message box with OK
-    std::function<bool(const std::string&)> askYesNo;         // Yes/No question
+    std::function<void(const std::string&)> message;    // message box with OK
+    std::function<bool(const std::string&)> askYesNo;   // Yes/No question
     std::function<std::string(const std::string& title, const std::string& filter)> openFile;
 };
 
@@ -142,4 +142,4 @@ private:
 // Returns 0 when nothing failed, 1 otherwise.
 int buildDatabases(const std::string& sourceFolder, const std::string& outFolder);
 
-}  // namespace generator
+}   // namespace generator

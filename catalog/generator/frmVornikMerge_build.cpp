@@ -1,14 +1,14 @@
 #include "catalog/generator/frmVornikMerge.h"
 #include "catalog/generator/frmVornikMerge_private.h"
 
-#include "common/modGblProcs.h"
+#include "catalog/generator/master_support.h"
+#include "catalog/generator/screen_tables.h"
 #include "catalog/store/catalogstore_services.h"
 #include "catalog/store/modGblProcs_keywords.h"
 #include "catalog/store/modGblProcs_store.h"
 #include "common/gbl.h"
+#include "common/modGblProcs.h"
 #include "platform/files/files.h"
-#include "catalog/generator/master_support.h"
-#include "catalog/generator/screen_tables.h"
 #include "platform/seam.h"
 #include "platform/vb/vb.h"
 
@@ -21,13 +21,12 @@
 #include <map>
 #include <system_error>
 
-#include <cerrno>
 #include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
+#include <cerrno>
 
 namespace fs = std::filesystem;
-
 
 namespace generator {
 
@@ -45,7 +44,8 @@ void frmVornikMerge::copyToTemp(const std::string& dataFile)
 }
 
 bool frmVornikMerge::CreateTable(dao::Database& target, const std::string& tableName,
-                                 const std::array<MergeField, 51>& fields, int fieldCount, const std::string& headerFile)
+                                 const std::array<MergeField, 51>& fields, int fieldCount,
+                                 const std::string& headerFile)
 {
     const std::string context = "CreateTable:  " + fileNameOf(headerFile);
     label("Creating " + tableName + " Table...");
@@ -187,8 +187,9 @@ bool frmVornikMerge::CreateTable(dao::Database& target, const std::string& table
             position += line.size() + 2;
             const std::vector<std::string> values = splitDataLine(line);
             if (values.size() < C) {
-                report("Too few values (" + std::to_string(values.size()) + " of " + std::to_string(C) + ") in " + lineRef,
-                       0, context);
+                report(
+                    "Too few values (" + std::to_string(values.size()) + " of " + std::to_string(C) + ") in " + lineRef,
+                    0, context);
                 failed = true;
                 continue;
             }
@@ -272,8 +273,10 @@ bool frmVornikMerge::CreateTable(dao::Database& target, const std::string& table
         fs::create_directories(processed, ec);
         ec.clear();
         const std::string doneName = replaceFirstSlash(tableName) + ".csv";
-        if (!files::isSafeName(doneName)) ec = std::make_error_code(std::errc::invalid_argument);
-        else fs::copy_file(dataFile, processed + "/" + doneName, fs::copy_options::overwrite_existing, ec);
+        if (!files::isSafeName(doneName))
+            ec = std::make_error_code(std::errc::invalid_argument);
+        else
+            fs::copy_file(dataFile, processed + "/" + doneName, fs::copy_options::overwrite_existing, ec);
         if (ec) {
             report("The data file " + where + " could not be copied into \"processed\": " + ec.message(), 0, context);
             return true;   // it stays in the folder rather than being lost
@@ -311,7 +314,7 @@ std::string entry(const std::string& list, int i, const std::string& delimiter)
     return GetTrimmedField(list, i, delimiter);
 }
 
-}  // namespace
+}   // namespace
 
 void frmVornikMerge::AddTriggers(const std::string& screenName, const std::string& block)
 {
@@ -362,7 +365,8 @@ void frmVornikMerge::AddDefaults(const std::string& screenName, const std::strin
             const std::string optionText = entry(item, 4, "\\");
             if (!optionText.empty()) {
                 double option = 0;
-                if (!isWholeNumber(optionText, option)) throw vb::Error(13, "Option \"" + optionText + "\" of a default");
+                if (!isWholeNumber(optionText, option))
+                    throw vb::Error(13, "Option \"" + optionText + "\" of a default");
                 cols.push_back("OptionNo");
                 vals.push_back(static_cast<int>(vb::CInt(option)));
             }
@@ -421,7 +425,8 @@ void frmVornikMerge::makeList(const std::string& catalogName, const std::string&
     }
     try {
         if (!hasTableExact(db, "ListNames") && !db.hasTable("ListNames")) db.createTable(listNamesTableDef());
-        auto rs = db.openRecordset("SELECT Name FROM \"ListNames\" WHERE Name = ?", dao::RecordsetType::Snapshot, {name});
+        auto rs =
+            db.openRecordset("SELECT Name FROM \"ListNames\" WHERE Name = ?", dao::RecordsetType::Snapshot, {name});
         if (rs->eof()) db.execute("INSERT INTO \"ListNames\" (Name) VALUES (?)", {name});
     } catch (const std::exception& e) {
         report(e, context);
@@ -457,10 +462,14 @@ std::string frmVornikMerge::CreateLists(const std::string& catalogName, const st
         const std::size_t b = text.find(CRLF + "LIST ");
         const std::size_t c = text.find("\\LIST");
         std::size_t start;
-        if (a != std::string::npos) start = a + 6;
-        else if (b != std::string::npos) start = b + 7;
-        else if (c != std::string::npos) start = c + 6;
-        else break;
+        if (a != std::string::npos)
+            start = a + 6;
+        else if (b != std::string::npos)
+            start = b + 7;
+        else if (c != std::string::npos)
+            start = c + 6;
+        else
+            break;
         text = start < text.size() ? text.substr(start) : std::string();
         std::string itemText = text;
         if (const std::size_t q = text.find("\\LIST"); q != std::string::npos) itemText = text.substr(0, q + 1);
@@ -521,9 +530,12 @@ void frmVornikMerge::ClearDBase(const std::string& path)
     pump();
     try {
         std::shared_ptr<dao::Database> db;
-        if (m_master && m_master->name() == path) db = m_master;
-        else if (m_mergeDB && m_mergeDB->name() == path) db = m_mergeDB;
-        else db = dao::Database::open(path);
+        if (m_master && m_master->name() == path)
+            db = m_master;
+        else if (m_mergeDB && m_mergeDB->name() == path)
+            db = m_mergeDB;
+        else
+            db = dao::Database::open(path);
         std::vector<std::string> tables = db->tableNames();
         for (std::size_t i = 0; i < tables.size(); ++i) {
             bar(std::round((i + 1) * 100.0 / (tables.size() + 1)));
@@ -659,7 +671,8 @@ bool frmVornikMerge::processHeader(const std::string& path)
     HeldTransactions held([&](const std::exception& e) { report(e, context); });
     held.hold(m_master);
     if (!m_targetWork)
-        m_targetWork = std::make_shared<HeldTransactions>([this](const std::exception& e) { report(e, "CreateDBase"); });
+        m_targetWork =
+            std::make_shared<HeldTransactions>([this](const std::exception& e) { report(e, "CreateDBase"); });
     m_targetWork->hold(m_mergeDB);
     auto run = [&](const std::function<void()>& step) {
         try {
@@ -683,8 +696,8 @@ bool frmVornikMerge::processHeader(const std::string& path)
         if (!h.defaults.empty()) run([&] { AddDefaults(h.screenName, h.defaults); });
         run([&] { AddTriggers(h.screenName, h.triggerBlock); });
         const std::size_t lastCrLf = h.body.rfind(CRLF);
-        listNames = CreateOptionalLists(h.databaseName,
-                                        lastCrLf == std::string::npos ? h.body.substr(0, 1) : h.body.substr(0, lastCrLf + 2));
+        listNames = CreateOptionalLists(
+            h.databaseName, lastCrLf == std::string::npos ? h.body.substr(0, 1) : h.body.substr(0, lastCrLf + 2));
         const std::size_t lastCr = h.body.rfind('\r');
         if (lastCr != std::string::npos) listNames = CreateLists(h.databaseName, h.body.substr(lastCr));
     }
@@ -712,8 +725,10 @@ bool frmVornikMerge::processHeader(const std::string& path)
     fs::create_directories(done, ec);
     ec.clear();
     const std::string doneName = replaceFirstSlash(h.screenName) + ".hed";
-    if (!files::isSafeName(doneName)) ec = std::make_error_code(std::errc::invalid_argument);
-    else fs::copy_file(path, done + "/" + doneName, fs::copy_options::overwrite_existing, ec);
+    if (!files::isSafeName(doneName))
+        ec = std::make_error_code(std::errc::invalid_argument);
+    else
+        fs::copy_file(path, done + "/" + doneName, fs::copy_options::overwrite_existing, ec);
     if (ec) {
         report("The header could not be copied into \"processed\": " + ec.message(), 0, context);
         return false;
@@ -732,7 +747,8 @@ void frmVornikMerge::cmdCreateDBase_Click(int index, bool askClearing)
     if (index == 0) {
         KeepExistingData = true;
         if (askClearing && ask("Would you clear out existing data?")) {
-            if (ask("Clearing existing data will permanently remove most tables.  Are you sure you want to continue?")) {
+            if (ask("Clearing existing data will permanently remove most tables.  Are you sure you want to "
+                    "continue?")) {
                 ClearedDatabases.clear();
                 KeepExistingData = false;
             }
@@ -799,7 +815,8 @@ void removeDeadWorkFolders(const std::string& outFolder)
         const std::string name = it->path().filename().string();
         if (name.rfind(kWorkPrefix, 0) != 0 || !it->is_directory()) continue;
         const std::string digits = name.substr(kWorkPrefix.size());
-        if (digits.empty() || digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos) continue;
+        if (digits.empty() || digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos)
+            continue;
         const pid_t pid = static_cast<pid_t>(vb::CLng(vb::Val(digits)));
         if (pid != getpid() && kill(pid, 0) == -1 && errno == ESRCH) dead.push_back(it->path());
     }
@@ -826,7 +843,7 @@ struct BuiltDatabase {
 // the number of failures (each reported through ReportError).
 int buildIn(const std::string& work);
 
-}  // namespace
+}   // namespace
 
 int buildDatabases(const std::string& sourceFolder, const std::string& outFolder)
 {
@@ -874,8 +891,8 @@ int buildDatabases(const std::string& sourceFolder, const std::string& outFolder
     for (fs::directory_iterator it(sourceFolder, ec), end; !ec && it != end; it.increment(ec)) {
         if (!isMergeFile(*it)) continue;
         std::error_code cec;
-        fs::copy_file(it->path(), work + "/csvs/" + it->path().filename().string(), fs::copy_options::overwrite_existing,
-                      cec);
+        fs::copy_file(it->path(), work + "/csvs/" + it->path().filename().string(),
+                      fs::copy_options::overwrite_existing, cec);
         if (cec) {
             say("cannot copy " + it->path().string() + ": " + cec.message() + kept);
             return 1;
@@ -897,7 +914,8 @@ int buildDatabases(const std::string& sourceFolder, const std::string& outFolder
             auto db = dao::Database::open(file);
             for (const std::string& table : db->tableNames()) {
                 ++b.tables;
-                auto rs = db->openRecordset("SELECT COUNT(*) FROM " + dao::quoteIdentifier(table), dao::RecordsetType::Snapshot);
+                auto rs = db->openRecordset("SELECT COUNT(*) FROM " + dao::quoteIdentifier(table),
+                                            dao::RecordsetType::Snapshot);
                 b.rows += static_cast<long>(rs->field(0).toInt64());
             }
         } catch (const std::exception& e) {
@@ -955,14 +973,17 @@ int buildIn(const std::string& work)
     const std::string& outFolder = work;
     const std::string csvs = work + "/csvs";
     MergeHooks hooks;
-    hooks.message = [](const std::string& text) { std::fprintf(stderr, "equarro: %s\n", vb::toTerminal(text).c_str()); };
+    hooks.message = [](const std::string& text) {
+        std::fprintf(stderr, "equarro: %s\n", vb::toTerminal(text).c_str());
+    };
     int failures = 0;
     {
         frmVornikMerge merge(outFolder, hooks);
         try {
             merge.Form_Load();
         } catch (const std::exception& e) {
-            modGblProcs::ReportError(std::string("The master database cannot be created: ") + e.what(), "0", "CreateDBase");
+            modGblProcs::ReportError(std::string("The master database cannot be created: ") + e.what(), "0",
+                                     "CreateDBase");
             return 1;
         }
         merge.RequireDataFile = true;
@@ -1001,7 +1022,8 @@ int buildIn(const std::string& work)
                         if (files::isSafeName(owner + ".mdb") && fs::exists(path)) db = dao::Database::open(path);
                     }
                     if (!db || table.empty() || !db->hasTable(table)) {
-                        fail("No header loaded the data file " + file + " and its table " + table + " does not exist", 0);
+                        fail("No header loaded the data file " + file + " and its table " + table + " does not exist",
+                             0);
                         continue;
                     }
                     {
@@ -1012,12 +1034,16 @@ int buildIn(const std::string& work)
                     std::error_code mec;
                     fs::create_directories(csvs + "/processed", mec);
                     const std::string doneName = replaceFirstSlash(table) + ".csv";
-                    if (!files::isSafeName(doneName)) mec = std::make_error_code(std::errc::invalid_argument);
-                    else fs::copy_file(left, csvs + "/processed/" + doneName, fs::copy_options::overwrite_existing, mec);
+                    if (!files::isSafeName(doneName))
+                        mec = std::make_error_code(std::errc::invalid_argument);
+                    else
+                        fs::copy_file(left, csvs + "/processed/" + doneName, fs::copy_options::overwrite_existing, mec);
                     if (!mec) fs::remove(left, mec);
                 } catch (const std::exception& e) {
-                    if (auto* v = dynamic_cast<const vb::Error*>(&e)) fail(v->description(), v->number());
-                    else fail(e.what(), 0);
+                    if (auto* v = dynamic_cast<const vb::Error*>(&e))
+                        fail(v->description(), v->number());
+                    else
+                        fail(e.what(), 0);
                 }
             }
             for (const std::string& left : listFiles(csvs, ".hed")) {
@@ -1066,7 +1092,8 @@ int buildIn(const std::string& work)
         try {
             const std::string result = dao::Database::open(file)->integrityCheck();
             if (result != "ok") {
-                modGblProcs::ReportError("The database is damaged: " + result, "3343", "CreateDBase: " + fileNameOf(file));
+                modGblProcs::ReportError("The database is damaged: " + result, "3343",
+                                         "CreateDBase: " + fileNameOf(file));
                 ++failures;
             }
         } catch (const std::exception& e) {
@@ -1077,6 +1104,6 @@ int buildIn(const std::string& work)
     return failures;
 }
 
-}  // namespace
+}   // namespace
 
-}  // namespace generator
+}   // namespace generator

@@ -1,14 +1,14 @@
 #include "catalog/generator/frmVornikMerge.h"
 #include "catalog/generator/frmVornikMerge_private.h"
 
-#include "common/modGblProcs.h"
+#include "catalog/generator/master_support.h"
+#include "catalog/generator/screen_tables.h"
 #include "catalog/store/catalogstore_services.h"
 #include "catalog/store/modGblProcs_keywords.h"
 #include "catalog/store/modGblProcs_store.h"
 #include "common/gbl.h"
+#include "common/modGblProcs.h"
 #include "platform/files/files.h"
-#include "catalog/generator/master_support.h"
-#include "catalog/generator/screen_tables.h"
 #include "platform/vb/vb.h"
 
 #include <sqlite3.h>
@@ -24,7 +24,6 @@
 
 namespace fs = std::filesystem;
 
-
 namespace generator {
 
 using namespace merge;
@@ -33,8 +32,7 @@ using namespace merge;
 
 void frmVornikMerge::cmdCreateMenus_Click()
 {
-    const std::string path =
-        m_hooks.openFile ? m_hooks.openFile("", "Menu Files (*.cnv)|*.cnv") : std::string();
+    const std::string path = m_hooks.openFile ? m_hooks.openFile("", "Menu Files (*.cnv)|*.cnv") : std::string();
     if (path.empty()) return;
     MenuMerge(path);
 }
@@ -115,8 +113,8 @@ void frmVornikMerge::MenuMerge(const std::string& path)
             const int items = countOf(labels, "\\");
             for (int k = 1; k <= items; ++k) {
                 if (entries.size() >= 2001) {
-                    report("More than 2001 menu items; item " + std::to_string(k) + " of " + menuName + " is left out", 9,
-                           context);
+                    report("More than 2001 menu items; item " + std::to_string(k) + " of " + menuName + " is left out",
+                           9, context);
                     continue;
                 }
                 Entry e;
@@ -156,7 +154,8 @@ void frmVornikMerge::MenuMerge(const std::string& path)
     } catch (const std::exception& e) {
         report(e, context);
     }
-    HeldTransactions held([&](const std::exception& e) { report(e, context); });   // the menu table and its rows at once
+    HeldTransactions held(
+        [&](const std::exception& e) { report(e, context); });   // the menu table and its rows at once
     held.hold(m_master);
     try {
         CreateMenusTable(*m_master);
@@ -165,8 +164,8 @@ void frmVornikMerge::MenuMerge(const std::string& path)
     }
     label("Filling Menu Table...");
     dao::Database& db = *m_master;
-    const std::string sql = insertSql(
-        "MENUS", {"MenuName", "Level", "Index", "Label", "SubMenu", "ScreenName", "Help", "Default"});
+    const std::string sql =
+        insertSql("MENUS", {"MenuName", "Level", "Index", "Label", "SubMenu", "ScreenName", "Help", "Default"});
     std::string last;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const Entry& first = entries[i];
@@ -175,8 +174,8 @@ void frmVornikMerge::MenuMerge(const std::string& path)
         bar(i * 100.0 / entries.size());
         pump();
         try {
-            auto rs = db.openRecordset("SELECT MenuName FROM \"MENUS\" WHERE MenuName = ?", dao::RecordsetType::Snapshot,
-                                       {first.menuName});
+            auto rs = db.openRecordset("SELECT MenuName FROM \"MENUS\" WHERE MenuName = ?",
+                                       dao::RecordsetType::Snapshot, {first.menuName});
             if (!rs->eof()) {
                 if (!ask("The menu " + first.menuName + " already exists, would you like to overwrite it?")) continue;
                 db.execute("DELETE FROM \"MENUS\" WHERE MenuName = ?", {first.menuName});
@@ -210,4 +209,4 @@ void frmVornikMerge::MenuMerge(const std::string& path)
     show(false);
 }
 
-}  // namespace generator
+}   // namespace generator

@@ -1,14 +1,14 @@
 #include "catalog/generator/frmVornikMerge.h"
 #include "catalog/generator/frmVornikMerge_private.h"
 
-#include "common/modGblProcs.h"
+#include "catalog/generator/master_support.h"
+#include "catalog/generator/screen_tables.h"
 #include "catalog/store/catalogstore_services.h"
 #include "catalog/store/modGblProcs_keywords.h"
 #include "catalog/store/modGblProcs_store.h"
 #include "common/gbl.h"
+#include "common/modGblProcs.h"
 #include "platform/files/files.h"
-#include "catalog/generator/master_support.h"
-#include "catalog/generator/screen_tables.h"
 #include "platform/vb/vb.h"
 
 #include <sqlite3.h>
@@ -23,7 +23,6 @@
 #include <system_error>
 
 namespace fs = std::filesystem;
-
 
 namespace generator {
 
@@ -42,7 +41,8 @@ void frmVornikMerge::MultiplierConvert(const std::string& priceListDatabase)
     try {
         if (priceListDatabase.empty()) throw vb::Error(3024, "No database was chosen");
         db = dao::Database::open(priceListDatabase);
-        auto top = db->openRecordset("SELECT * FROM FinalPartList ORDER BY O4 DESC LIMIT 1", dao::RecordsetType::Snapshot);
+        auto top =
+            db->openRecordset("SELECT * FROM FinalPartList ORDER BY O4 DESC LIMIT 1", dao::RecordsetType::Snapshot);
         if (!top->eof()) {
             const std::int32_t highest = modGblProcs::NullToLong(top->field("O4"));
             for (std::int32_t n = 1; n <= highest && n > 0; ++n) {
@@ -78,8 +78,10 @@ std::shared_ptr<dao::Database> frmVornikMerge::catalogDB()
 {
     if (!m_catalog) {
         const std::string path = resolveIn(m_app, gbl::EditionCode + ".mdb");
-        if (m_mergeDB && m_mergeDB->isOpen() && m_mergeDB->name() == path) m_catalog = m_mergeDB;
-        else m_catalog = dao::Database::open(path);
+        if (m_mergeDB && m_mergeDB->isOpen() && m_mergeDB->name() == path)
+            m_catalog = m_mergeDB;
+        else
+            m_catalog = dao::Database::open(path);
     }
     return m_catalog;
 }
@@ -94,7 +96,7 @@ std::string priceField(const std::string& line, int n)
     return vb::Trim(v);
 }
 
-}  // namespace
+}   // namespace
 
 void frmVornikMerge::cmdPartPricing_Click()
 {
@@ -126,14 +128,13 @@ void frmVornikMerge::MergePartPricing(const std::string& priceFile)
         // The part table of the catalog in the record store's open-table cache.
         std::string catalogPath = catalog->name();
         modGblProcs::OpenCatalog("CATALOG PARTS", catalogPath);
-        const auto recall = RecallPartRecord ? RecallPartRecord
-                                             : [](dao::Database&, const std::string& part, std::string& record) {
-                                                   std::string key = part, table = "CATALOG PARTS";
-                                                   int delimiter = 0;
-                                                   std::int32_t counter = 0;
-                                                   return modGblProcs::RecallRecordString(key, table, record, true, false,
-                                                                                          delimiter, counter);
-                                               };
+        const auto recall =
+            RecallPartRecord ? RecallPartRecord : [](dao::Database&, const std::string& part, std::string& record) {
+                std::string key = part, table = "CATALOG PARTS";
+                int delimiter = 0;
+                std::int32_t counter = 0;
+                return modGblProcs::RecallRecordString(key, table, record, true, false, delimiter, counter);
+            };
         for (std::string line : readLines(priceFile)) {
             line += ",";
             if (countOf(line, ",") < 3) {
@@ -174,8 +175,10 @@ void frmVornikMerge::MergePartPricing(const std::string& priceFile)
             if (def.fields.size() < 3) throw vb::Error(3265, "The pricing table " + table + " has too few columns");
             auto rs = catalog->openRecordset("SELECT * FROM " + dao::quoteIdentifier(table) + " WHERE Name = ?",
                                              dao::RecordsetType::Dynaset, {part});
-            if (rs->findFirst("Finish = ?", {finish})) rs->edit();
-            else rs->addNew();
+            if (rs->findFirst("Finish = ?", {finish}))
+                rs->edit();
+            else
+                rs->addNew();
             rs->setField("Name", part);
             rs->setField("O4", vb::Val(o4));   // the field rounds it and refuses what a Long cannot hold
             rs->setField("Finish", finish);
@@ -193,4 +196,4 @@ void frmVornikMerge::MergePartPricing(const std::string& priceFile)
     show(false);
 }
 
-}  // namespace generator
+}   // namespace generator

@@ -30,7 +30,9 @@ dao::FieldType typeOfWord(const std::string& word, bool& known);
 class HeldTransactions {
 public:
     // A commit that fails is rolled back and handed to onFailure, which counts it.
-    explicit HeldTransactions(std::function<void(const std::exception&)> onFailure) : m_onFailure(std::move(onFailure)) {}
+    explicit HeldTransactions(std::function<void(const std::exception&)> onFailure) : m_onFailure(std::move(onFailure))
+    {
+    }
     HeldTransactions(const HeldTransactions&) = delete;
     HeldTransactions& operator=(const HeldTransactions&) = delete;
     ~HeldTransactions()
@@ -63,4 +65,4 @@ private:
 // Tables a clearing of the database keeps.
 extern const char* const KeptTables[22];
 
-}  // namespace generator::merge
+}   // namespace generator::merge

@@ -1,14 +1,14 @@
 #include "catalog/generator/frmVornikMerge.h"
 #include "catalog/generator/frmVornikMerge_private.h"
 
-#include "common/modGblProcs.h"
+#include "catalog/generator/master_support.h"
+#include "catalog/generator/screen_tables.h"
 #include "catalog/store/catalogstore_services.h"
 #include "catalog/store/modGblProcs_keywords.h"
 #include "catalog/store/modGblProcs_store.h"
 #include "common/gbl.h"
+#include "common/modGblProcs.h"
 #include "platform/files/files.h"
-#include "catalog/generator/master_support.h"
-#include "catalog/generator/screen_tables.h"
 #include "platform/vb/vb.h"
 
 #include <sqlite3.h>
@@ -24,7 +24,6 @@
 
 namespace fs = std::filesystem;
 
-
 namespace generator {
 
 using namespace merge;
@@ -34,14 +33,17 @@ using namespace merge;
 namespace {
 
 // An item table: at least two fields, the second named exactly "O4".
-bool isItemTable(const dao::TableDef& def) { return def.fields.size() >= 2 && def.fields[1].name == "O4"; }
+bool isItemTable(const dao::TableDef& def)
+{
+    return def.fields.size() >= 2 && def.fields[1].name == "O4";
+}
 
 bool matchesTail(const std::string& upperName, const std::string& tail)
 {
     return upperName.size() >= tail.size() && upperName.compare(upperName.size() - tail.size(), tail.size(), tail) == 0;
 }
 
-}  // namespace
+}   // namespace
 
 void frmVornikMerge::cmdClearCurrentData_Click(const std::string& chosenFile)
 {
@@ -49,8 +51,10 @@ void frmVornikMerge::cmdClearCurrentData_Click(const std::string& chosenFile)
     const std::string upper = vb::UCase(fileNameOf(chosenFile));
     std::shared_ptr<dao::Database> target;
     try {
-        if (matchesTail(upper, vb::UCase(gbl::EditionCode) + ".MDB")) target = catalogDB();
-        else if (matchesTail(upper, "FNLX.MDB")) target = m_master;
+        if (matchesTail(upper, vb::UCase(gbl::EditionCode) + ".MDB"))
+            target = catalogDB();
+        else if (matchesTail(upper, "FNLX.MDB"))
+            target = m_master;
         else {
             notice("This is not a recognized database name");
             return;
@@ -87,8 +91,8 @@ void frmVornikMerge::FindMissingIndexes()
                 try {
                     const dao::TableDef def = db.tableDef(table);
                     const auto& ix = def.indexes;
-                    const bool inOrder = (ix.size() == 2 || ix.size() == 3) && ix[0].name == "NameIndex" &&
-                                         ix[1].name == "O4Index";
+                    const bool inOrder =
+                        (ix.size() == 2 || ix.size() == 3) && ix[0].name == "NameIndex" && ix[1].name == "O4Index";
                     if (!inOrder) {
                         if (def.fields.size() > 2) text += "\r\n" + tag + "Table:  " + table;
                         pump();
@@ -136,7 +140,8 @@ void frmVornikMerge::FixAssemblyPointers()
         std::shared_ptr<dao::Database> db = catalogDB();
         const std::string options = db->checkedTableName("FL_EXTRU OPTIONS");
         const dao::TableDef def = db->tableDef(options);
-        auto parts = db->openRecordset("SELECT * FROM \"CATALOG PARTS\" WHERE Name LIKE 'A/%'", dao::RecordsetType::Snapshot);
+        auto parts =
+            db->openRecordset("SELECT * FROM \"CATALOG PARTS\" WHERE Name LIKE 'A/%'", dao::RecordsetType::Snapshot);
         for (; !parts->eof(); parts->moveNext()) {
             const dao::Value o4 = parts->field("O4");
             auto existing = db->openRecordset("SELECT O4 FROM " + dao::quoteIdentifier(options) + " WHERE O4 = ?",
@@ -176,7 +181,8 @@ void frmVornikMerge::cmdDashStrip_Click(const std::string& pickedFile)
     std::sort(candidates.begin(), candidates.end());
     for (const fs::path& path : candidates) {
         const std::string file = path.filename().string();
-        if (file.empty() || file[0] == '.' || file.find('-') == std::string::npos || file.find('.') == std::string::npos)
+        if (file.empty() || file[0] == '.' || file.find('-') == std::string::npos ||
+            file.find('.') == std::string::npos)
             continue;
         std::string stripped;
         for (char c : file)
@@ -193,4 +199,4 @@ void frmVornikMerge::cmdDashStrip_Click(const std::string& pickedFile)
     }
 }
 
-}  // namespace generator
+}   // namespace generator

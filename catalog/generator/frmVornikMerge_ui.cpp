@@ -1,7 +1,7 @@
 #include "catalog/generator/frmVornikMerge_ui.h"
 
-#include "catalog/store/modGblProcs_store.h"
 #include "catalog/store/modGblProcs_keywords.h"
+#include "catalog/store/modGblProcs_store.h"
 #include "platform/files/files.h"
 #include "platform/ui/ui.h"
 #include "platform/vb/vb.h"
@@ -19,7 +19,10 @@
 
 namespace {
 
-int px(int twips) { return ui::twipsToPixels(twips); }
+int px(int twips)
+{
+    return ui::twipsToPixels(twips);
+}
 
 QLabel* label(QWidget* parent, const char* name, const char* caption, int left, int top, int width, int height,
               double pointSize, Qt::Alignment align)
@@ -36,7 +39,7 @@ QLabel* label(QWidget* parent, const char* name, const char* caption, int left, 
     return l;
 }
 
-}  // namespace
+}   // namespace
 
 frmVornikMerge::frmVornikMerge(const std::string& appFolder, QWidget* parent)
     : QWidget(parent), m_app(appFolder.empty() ? files::dataDir() : appFolder)
@@ -60,8 +63,8 @@ frmVornikMerge::frmVornikMerge(const std::string& appFolder, QWidget* parent)
     hooks.askYesNo = [](const std::string& m) { return ui::MsgBox(m, ui::vbYesNo) == ui::vbYes; };
     hooks.openFile = [this](const std::string& title, const std::string& filter) {
         const QString f = vb::toQString(filter.substr(0, filter.find('|')));
-        return vb::fromQString(QFileDialog::getOpenFileName(this, vb::toQString(title),
-                                                            vb::toQString(m_logic->csvsFolder()), f));
+        return vb::fromQString(
+            QFileDialog::getOpenFileName(this, vb::toQString(title), vb::toQString(m_logic->csvsFolder()), f));
     };
     m_logic = std::make_unique<generator::frmVornikMerge>(m_app, hooks);
 
@@ -91,9 +94,8 @@ frmVornikMerge::frmVornikMerge(const std::string& appFolder, QWidget* parent)
     b = button(left, "SScmdGenMerge", "Generic Data Merge", 2160, 1320, 1575, 855, 12);
     connect(b, &QPushButton::clicked, this, [developer] { developer("frmGenMerge"); });
     b = button(left, "SSCmdMultiplier", "Apply Multipliers", 1800, 2280, 1935, 495, 0);
-    connect(b, &QPushButton::clicked, this, [this] {
-        m_logic->MultiplierConvert(vb::fromQString(QFileDialog::getOpenFileName(this)));
-    });
+    connect(b, &QPushButton::clicked, this,
+            [this] { m_logic->MultiplierConvert(vb::fromQString(QFileDialog::getOpenFileName(this))); });
     b = button(left, "SScmdBigJoin", "Join Catalog SubScreens", 720, 2880, 2535, 735, 12);
     b->setToolTip(QStringLiteral("Click here to execute a subcreen join on a catalog."));
     connect(b, &QPushButton::clicked, this, [developer] {
@@ -128,9 +130,8 @@ frmVornikMerge::frmVornikMerge(const std::string& appFolder, QWidget* parent)
     filMergeHeaders->setObjectName(QStringLiteral("filMergeHeaders"));
     filMergeHeaders->setGeometry(px(2040), px(600), px(3855), px(1290));
     b = button(right, "cmdDashStrip", "Strip Dashes from File Names", 360, 1200, 1215, 975, 0);
-    connect(b, &QPushButton::clicked, this, [this] {
-        m_logic->cmdDashStrip_Click(vb::fromQString(QFileDialog::getOpenFileName(this)));
-    });
+    connect(b, &QPushButton::clicked, this,
+            [this] { m_logic->cmdDashStrip_Click(vb::fromQString(QFileDialog::getOpenFileName(this))); });
     label(right, "Label1", "Data Files:", 240, 2040, 1695, 615, 12, Qt::AlignRight | Qt::AlignTop);
     filMergeCsvs = new QListWidget(right);
     filMergeCsvs->setObjectName(QStringLiteral("filMergeCsvs"));
@@ -153,9 +154,9 @@ frmVornikMerge::frmVornikMerge(const std::string& appFolder, QWidget* parent)
     });
     b = button(right, "cmdClearCurrentData", "Clear Current Data", 240, 5160, 2415, 735, 12);
     connect(b, &QPushButton::clicked, this, [this] {
-        const QString file = QFileDialog::getOpenFileName(this, QStringLiteral("Select a database to clear"),
-                                                          vb::toQString(m_app),
-                                                          QStringLiteral("Database Files (*.mdb)"));
+        const QString file =
+            QFileDialog::getOpenFileName(this, QStringLiteral("Select a database to clear"), vb::toQString(m_app),
+                                         QStringLiteral("Database Files (*.mdb)"));
         if (!file.isEmpty()) m_logic->cmdClearCurrentData_Click(vb::fromQString(file));
     });
     b = button(right, "cmdCreateDBase_1", "Merge Data Only (No Headers)", 3360, 5160, 2415, 735, 12);

@@ -66,7 +66,7 @@ bool numericText(const std::string& text, double& out)
     return vb::parseNumber(text, out);
 }
 
-}  // namespace
+}   // namespace
 
 std::vector<dao::TableDef> masterSupportTableDefs()
 {
@@ -80,9 +80,10 @@ std::vector<dao::TableDef> masterSupportTableDefs()
 
     TableDef header;
     header.name = "DefaultHeader";
-    for (const char* c : {"Proposal Number", "Submitted_To", "Customer_Number", "Customer_Address1", "Customer_Address2",
-                          "Customer_City", "Customer_State", "Customer_Zip", "Customer_Phone", "Customer_Fax",
-                          "Customer_Contact", "Project_Name", "DateOfPlans", "Architect", "AddendaAcknowledged"})
+    for (const char* c :
+         {"Proposal Number", "Submitted_To", "Customer_Number", "Customer_Address1", "Customer_Address2",
+          "Customer_City", "Customer_State", "Customer_Zip", "Customer_Phone", "Customer_Fax", "Customer_Contact",
+          "Project_Name", "DateOfPlans", "Architect", "AddendaAcknowledged"})
         header.fields.push_back(col(c));
     header.fields.push_back(col("BidDate"));
     for (const char* c : {"MetalGroupMemo", "Finish"}) header.fields.push_back(col(c, FieldType::Memo));
@@ -118,7 +119,8 @@ std::vector<dao::TableDef> masterSupportTableDefs()
 
     TableDef reports;
     reports.name = "ReportManager";
-    reports.fields = {col("ReportCategory"), col("ReportLabel"), col("ReportName"), col("Description"), col("DBaseName")};
+    reports.fields = {col("ReportCategory"), col("ReportLabel"), col("ReportName"), col("Description"),
+                      col("DBaseName")};
     out.push_back(reports);
 
     // The catalog functions the frame engine reads at start-up.
@@ -217,8 +219,9 @@ bool loadRowsByTableColumns(dao::Database& db, const std::string& dataFile, cons
                 if (v.empty()) break;
                 double d = 0;
                 if (!numericText(v, d)) {
-                    report("Data type conversion error: \"" + v + "\" for column " + def.fields[j].name + " in " + where,
-                           dao::ErrTypeConversion);
+                    report(
+                        "Data type conversion error: \"" + v + "\" for column " + def.fields[j].name + " in " + where,
+                        dao::ErrTypeConversion);
                     rowOk = false;
                     break;
                 }
@@ -246,4 +249,4 @@ bool loadRowsByTableColumns(dao::Database& db, const std::string& dataFile, cons
     return ok;
 }
 
-}  // namespace generator
+}   // namespace generator

@@ -28,4 +28,4 @@ bool loadRowsByTableColumns(dao::Database& db, const std::string& dataFile, cons
 // with a double quote may hold commas).
 std::vector<std::string> splitDataLine(const std::string& line);
 
-}  // namespace generator
+}   // namespace generator

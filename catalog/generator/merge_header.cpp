@@ -14,7 +14,10 @@ namespace {
 const std::string CRLF = "\r\n";
 const std::string C200(1, static_cast<char>(200));
 
-std::string trim(const std::string& s) { return vb::Trim(s); }
+std::string trim(const std::string& s)
+{
+    return vb::Trim(s);
+}
 
 std::string afterKey(const std::string& text, const std::string& key)
 {
@@ -23,7 +26,7 @@ std::string afterKey(const std::string& text, const std::string& key)
     return text.substr(p + key.size());
 }
 
-}  // namespace
+}   // namespace
 
 std::string GetTrimmedField(const std::string& text, int n, const std::string& delimiter)
 {
@@ -48,7 +51,10 @@ std::string MergeHeader::section(const std::string& key) const
     return body.substr(from, cr == std::string::npos ? std::string::npos : cr - from);
 }
 
-std::string MergeHeader::verticalText() const { return afterKey(body, "VERTICAL TITLE\\"); }
+std::string MergeHeader::verticalText() const
+{
+    return afterKey(body, "VERTICAL TITLE\\");
+}
 
 std::vector<std::string> readLines(const std::string& path)
 {
@@ -107,9 +113,12 @@ void readHeaderBody(const std::vector<std::string>& lines, MergeHeader& h)
         std::string MergeHeader::*member;
     };
     static const Key keys[] = {
-        {"DEFAULTS\\", &MergeHeader::defaults},     {"HELP DATA\\", &MergeHeader::helpData},
-        {"POSITION DATA\\", &MergeHeader::positionData}, {"MIN VALUE\\", &MergeHeader::minValue},
-        {"MAX VALUE\\", &MergeHeader::maxValue},    {"PROMPT DATA\\", &MergeHeader::promptData},
+        {"DEFAULTS\\", &MergeHeader::defaults},
+        {"HELP DATA\\", &MergeHeader::helpData},
+        {"POSITION DATA\\", &MergeHeader::positionData},
+        {"MIN VALUE\\", &MergeHeader::minValue},
+        {"MAX VALUE\\", &MergeHeader::maxValue},
+        {"PROMPT DATA\\", &MergeHeader::promptData},
         {"CATALOG\\", &MergeHeader::catalog},
     };
     for (std::size_t i = next; i < lines.size(); ++i) {
@@ -222,7 +231,8 @@ int buildFieldRecords(const MergeHeader& h, const std::string& positionText, con
         extract(i, h.helpData, "TITLE", f.HelpTitle);
         extract(i, h.helpData, "MESSAGE", f.HelpMsg);
         extract(i, h.promptData, "PROMPT", f.Prompt);
-        if (f.FieldName == "NONE" || f.FieldName.find('.') != std::string::npos) f.FieldName = "Field" + std::to_string(n);
+        if (f.FieldName == "NONE" || f.FieldName.find('.') != std::string::npos)
+            f.FieldName = "Field" + std::to_string(n);
         f.Label = n <= 3 ? std::string() : GetTrimmedField(labels, n - 3, "\\");
         f.FieldType = GetTrimmedField(types, n, ",");
         f.FieldNo = std::to_string(n);
@@ -242,4 +252,4 @@ int buildFieldRecords(const MergeHeader& h, const std::string& positionText, con
     return 50;
 }
 
-}  // namespace generator
+}   // namespace generator

@@ -30,7 +30,7 @@ struct MergeHeader {
     std::string maxValue;
     std::string promptData;
     std::string catalog;
-    std::string body;           // line 2 and the body lines, joined by CR LF
+    std::string body;   // line 2 and the body lines, joined by CR LF
 
     // Sections of the body: the text after the key to the end of its line.
     std::string section(const std::string& key) const;
@@ -39,8 +39,8 @@ struct MergeHeader {
 };
 
 struct MergeField {
-    std::string ScreenName, ScreenType, FieldNo, FieldType, FieldName, Label, FieldSize, SourceName,
-        Coordinates, MaxVal, MinVal, ToolTipText, HelpTitle, HelpMsg, Prompt, CustName;
+    std::string ScreenName, ScreenType, FieldNo, FieldType, FieldName, Label, FieldSize, SourceName, Coordinates,
+        MaxVal, MinVal, ToolTipText, HelpTitle, HelpMsg, Prompt, CustName;
 };
 
 // Reads the lines of a header file (CR LF, CR or LF end a line).
@@ -69,4 +69,4 @@ int buildFieldRecords(const MergeHeader& h, const std::string& positionText, con
                       const std::function<void(const std::exception&)>& onFailure = {},
                       const std::function<void(int)>& onRecord = {}, const NoticeHook& notice = {});
 
-}  // namespace generator
+}   // namespace generator

@@ -36,7 +36,10 @@ FieldDef number(const std::string& name, FieldType type = FieldType::Integer)
     return f;
 }
 
-FieldDef yesNo(const std::string& name) { return number(name, FieldType::Boolean); }
+FieldDef yesNo(const std::string& name)
+{
+    return number(name, FieldType::Boolean);
+}
 
 IndexDef index(const std::string& name, std::vector<std::string> fields, bool primary = false)
 {
@@ -48,23 +51,43 @@ IndexDef index(const std::string& name, std::vector<std::string> fields, bool pr
     return i;
 }
 
-}  // namespace
+}   // namespace
 
 TableDef screensTableDef()
 {
     TableDef t;
     t.name = "SCREENS";
     t.fields = {
-        text("ScreenName", 0, true),   text("ScreenType", 2, true),  number("FieldNo"),
-        text("Label", 0, true),        text("FieldName", 0, true),   text("FieldType", 0, true),
-        memo("SourceName", true),      text("ToolTipText", 150, true), text("HelpContextID", 10, true),
-        text("Coordinates", 50, true), text("MaxVal", 25, true),     text("MinVal", 25, true),
-        number("FieldSize"),           memo("HelpTitle", true),      memo("HelpMsg", true),
-        memo("Prompt", true),          text("CustName", 10, true),   yesNo("UserModified"),
-        text("DBaseName", 0, true),    text("IconID", 25, true),     number("TabNo"),
-        yesNo("OpenAsMaster"),         number("TabOrder"),           yesNo("EditableList"),
-        number("PromptHeight"),        yesNo("Windowless"),          yesNo("DontAllowCancel"),
-        number("MaxLen"),              number("LabelSize"),          number("FieldHeight"),
+        text("ScreenName", 0, true),
+        text("ScreenType", 2, true),
+        number("FieldNo"),
+        text("Label", 0, true),
+        text("FieldName", 0, true),
+        text("FieldType", 0, true),
+        memo("SourceName", true),
+        text("ToolTipText", 150, true),
+        text("HelpContextID", 10, true),
+        text("Coordinates", 50, true),
+        text("MaxVal", 25, true),
+        text("MinVal", 25, true),
+        number("FieldSize"),
+        memo("HelpTitle", true),
+        memo("HelpMsg", true),
+        memo("Prompt", true),
+        text("CustName", 10, true),
+        yesNo("UserModified"),
+        text("DBaseName", 0, true),
+        text("IconID", 25, true),
+        number("TabNo"),
+        yesNo("OpenAsMaster"),
+        number("TabOrder"),
+        yesNo("EditableList"),
+        number("PromptHeight"),
+        yesNo("Windowless"),
+        yesNo("DontAllowCancel"),
+        number("MaxLen"),
+        number("LabelSize"),
+        number("FieldHeight"),
     };
     return t;
 }
@@ -81,10 +104,18 @@ TableDef menusTableDef()
     TableDef t;
     t.name = "MENUS";
     t.fields = {
-        text("MenuName", 0, false), number("Level"),           number("Index"),
-        text("Label", 100, true),   text("SubMenu", 0, true),  yesNo("vbchecked"),
-        text("ScreenName", 50, true), text("IconID", 50, true), memo("Help", true),
-        number("Default"),          yesNo("UserModified"),     number("UserLevel"),
+        text("MenuName", 0, false),
+        number("Level"),
+        number("Index"),
+        text("Label", 100, true),
+        text("SubMenu", 0, true),
+        yesNo("vbchecked"),
+        text("ScreenName", 50, true),
+        text("IconID", 50, true),
+        memo("Help", true),
+        number("Default"),
+        yesNo("UserModified"),
+        number("UserLevel"),
     };
     return t;
 }
@@ -94,7 +125,7 @@ TableDef triggersTableDef(bool withIndex)
     TableDef t;
     t.name = "TRIGGERS";
     t.fields = {text("ScreenName", 0, true), text("TrigFieldNo", 255, true), number("FieldNo"),
-                memo("Triggers", true), memo("TriggerObj", true), memo("Restricted", true)};
+                memo("Triggers", true),      memo("TriggerObj", true),       memo("Restricted", true)};
     if (withIndex) t.indexes = {index("ScreenName", {"ScreenName"})};
     return t;
 }
@@ -121,9 +152,10 @@ TableDef toolBarsTableDef()
 {
     TableDef t;
     t.name = "ToolBars";
-    t.fields = {text("ScreenName", 0, true),     number("ButtonIndex"),        text("IconID", 30, false),
-                text("IconDwnID", 30, false),    text("ButtonToolTip", 255, false), memo("ButtonHelp", false),
-                text("ButtonAction", 50, false), text("Justification", 10, false)};
+    t.fields = {text("ScreenName", 0, true),       number("ButtonIndex"),
+                text("IconID", 30, false),         text("IconDwnID", 30, false),
+                text("ButtonToolTip", 255, false), memo("ButtonHelp", false),
+                text("ButtonAction", 50, false),   text("Justification", 10, false)};
     return t;
 }
 
@@ -263,4 +295,4 @@ void CreateMasterDBTables(dao::Database& masterDB, const LabelHook& label,
     });
 }
 
-}  // namespace generator
+}   // namespace generator

@@ -15,8 +15,8 @@ namespace generator {
 constexpr int DefaultTextSize = 255;
 
 // Definitions in the order a new master database receives them.
-dao::TableDef screensTableDef();        // "SCREENS": the thirty created columns, no index
-dao::TableDef menusTableDef();          // "MENUS"
+dao::TableDef screensTableDef();   // "SCREENS": the thirty created columns, no index
+dao::TableDef menusTableDef();     // "MENUS"
 dao::TableDef triggersTableDef(bool withIndex = true);
 dao::TableDef defaultsTableDef(bool withIndex = true);
 dao::TableDef vertListsTableDef(bool withIndex = true);
@@ -48,4 +48,4 @@ using LabelHook = std::function<void(const std::string&)>;
 void CreateMasterDBTables(dao::Database& masterDB, const LabelHook& label,
                           const std::function<void(const std::string& description, int number)>& report);
 
-}  // namespace generator
+}   // namespace generator

@@ -75,10 +75,9 @@ double RECALL_FRAMING_DEPTH(std::int32_t O4, std::string& PRODUCT_CODE);
 // Framing width converted strictly (error 13 for a text that is not a number).
 void RECALL_PART_FWID(std::string PRODUCT_CODE, double& FRAMING_WIDTH);
 void RECALL_ALL_PART_PARAMS(std::int32_t& O4, std::string& PRODUCT_CODE, std::string& PFUNCTION,
-                            std::string& UNIT_OF_MEASURE, double& FRAMING_WIDTH, double& FRAMING_DEPTH,
-                            double& SAW_CUT, std::int16_t& no_of_pockets, double& GLASS_BITE_ONE,
-                            double& GLASS_BITE_TWO, double& IXX, double& IYY, double& SXX, double& UNIT_WEIGHT,
-                            std::string& ASSEMBLY_DATA);
+                            std::string& UNIT_OF_MEASURE, double& FRAMING_WIDTH, double& FRAMING_DEPTH, double& SAW_CUT,
+                            std::int16_t& no_of_pockets, double& GLASS_BITE_ONE, double& GLASS_BITE_TWO, double& IXX,
+                            double& IYY, double& SXX, double& UNIT_WEIGHT, std::string& ASSEMBLY_DATA);
 // The record of an item of a catalog table by address, starting with its name.
 void RECALL_AND_DECODE_CATALOG_DATA(std::int32_t O4, std::string& SCREEN_NAME, std::string& CAT_DATA);
 // The record with item address 1 of a parameter table, head included.
@@ -95,9 +94,9 @@ double RECALL_PART_PRICING(std::int32_t O4, double Length, std::string COLOR, st
                            std::string& PRICING_TYPE, double MULTIPLIER, bool CMP_PRICING, std::int32_t COLOR_ID);
 // Part data of a stick of the current frame.
 void BUILD_PART(std::int32_t O4, std::int32_t& stick, std::string& PRODUCT_CODE, std::string& UNIT_OF_MEASURE,
-                std::string& PART_FUNCTION, std::string& PART_DESC, std::int32_t& STICK_LENGTH, std::string& STICK_COLOR,
-                double& SAW_KERF, std::int32_t& PANEL, std::int32_t& ROW, std::string STICK_FUNCTION,
-                std::string& STOCK_SIZE_LIST);
+                std::string& PART_FUNCTION, std::string& PART_DESC, std::int32_t& STICK_LENGTH,
+                std::string& STICK_COLOR, double& SAW_KERF, std::int32_t& PANEL, std::int32_t& ROW,
+                std::string STICK_FUNCTION, std::string& STOCK_SIZE_LIST);
 // Multiplies a price text by the pricing-procedure factor of a price level.
 void APPLY_PRICING_PROCEDURE_FACTOR(std::string& price, std::int32_t& level);
 
@@ -214,4 +213,4 @@ void CALL_CALCULATOR(double& value);
 // Sum of field 5 of the items of a stock list.
 void COUNT_STOCK_LENGTHS(const std::string& TEMPDATA, std::int16_t& STOCK_COUNT);
 
-}  // namespace FLDATUTILS
+}   // namespace FLDATUTILS

@@ -3,11 +3,11 @@
 // section of a metal group.
 #include "catalog/partdata/FLDATUTILS.h"
 #include "catalog/partdata/FLDATUTILS_services.h"
-#include "platform/ui/ui.h"
 #include "catalog/partdata/FLDATUTILS_support.h"
+#include "platform/ui/ui.h"
 
-#include "common/modGblProcs.h"
 #include "common/gbl.h"
+#include "common/modGblProcs.h"
 #include "platform/dao/dao.h"
 #include "platform/files/files.h"
 #include "platform/vb/vb.h"
@@ -29,7 +29,10 @@ std::string assemblyRecordOf(std::int32_t O4)
     return recordByName(name, Assemblies, 251);
 }
 
-bool hasSectionProperties(const std::string& function) { return isExtrusionKind(function) || function == "FT-CHARGE"; }
+bool hasSectionProperties(const std::string& function)
+{
+    return isExtrusionKind(function) || function == "FT-CHARGE";
+}
 
 // Name and kind of a part by address, as the section-property readers take them.
 std::string partKind(std::int32_t o4, std::string& name)
@@ -56,7 +59,10 @@ std::size_t lowestMarker(const std::string& s)
     return pos;
 }
 
-bool startsWithPrj(const std::string& name) { return vb::UCase(vb::Left(name, 4)) == "PRJ:"; }
+bool startsWithPrj(const std::string& name)
+{
+    return vb::UCase(vb::Left(name, 4)) == "PRJ:";
+}
 
 std::shared_ptr<dao::Database> openProjectDatabase()
 {
@@ -64,7 +70,7 @@ std::shared_ptr<dao::Database> openProjectDatabase()
     return dao::Database::open(files::insideFolder(folder, gbl::CurrentProject + ".mdb"));
 }
 
-}  // namespace
+}   // namespace
 
 bool IS_ASSEMBLY(std::int32_t O4)
 {
@@ -100,15 +106,17 @@ void CHECK_ASSEMBLY(std::string& ASSEMBLY_DATA)
         FIND_O4_ADDRESS(part, o4);
         if (o4 == 0) {
             // The first "\\" of the message shows as a line break.
-            std::string message = text::fieldOf(member, 1, D) + " HAS DAMAGED ASSEMBLY DATA OR MAY NOT BE IN THE CATALOG ";
+            std::string message =
+                text::fieldOf(member, 1, D) + " HAS DAMAGED ASSEMBLY DATA OR MAY NOT BE IN THE CATALOG ";
             if (const std::size_t slash = message.find('\\'); slash != std::string::npos) message[slash] = '\n';
             ui::MsgBox(message, ui::vbOKOnly);
         }
         text::setField(vb::CStr(o4), member, 4, D);
         if (text::fieldOf(member, 7, D) == "FL_METAL RULES\\") {
             const std::string S = chr(252);
-            text::setField("FL_METAL RULES\\" + k1 + S + k2 + S + S + "NOMINAL LENGTH" + S + "0" + S + "100" + S + chr(255),
-                           member, 7, D);
+            text::setField(
+                "FL_METAL RULES\\" + k1 + S + k2 + S + S + "NOMINAL LENGTH" + S + "0" + S + "100" + S + chr(255),
+                member, 7, D);
         }
         text::setField(member, ASSEMBLY_DATA, k, rowEnd);
     }
@@ -264,4 +272,4 @@ void EXPLODE_DOOR_ASSEM(std::int32_t O4, std::string& C8STR, std::int32_t& NO_OF
     }
 }
 
-}  // namespace FLDATUTILS
+}   // namespace FLDATUTILS

@@ -1,10 +1,10 @@
 // Door frame members from the catalog door frame whose keywords fit a door:
 // single or pair, transom or not, frame type, single or double acting.
-#include "catalog/partdata/FLDATUTILS.h"
-#include "catalog/store/modGblProcs_keywords.h"
 #include "catalog/partdata/FLDATUTILS_doorframe.h"
+#include "catalog/partdata/FLDATUTILS.h"
 #include "catalog/partdata/FLDATUTILS_services.h"
 #include "catalog/partdata/FLDATUTILS_support.h"
+#include "catalog/store/modGblProcs_keywords.h"
 
 #include "common/gbl.h"
 #include "platform/settings/settings.h"
@@ -29,8 +29,10 @@ std::string standardTransomFrame(bool anyEdition)
     const std::string& code = gbl::EditionCode;
     std::string key = "Standard Transom Frame";
     if (!anyEdition) {
-        if (code.rfind("DRA", 0) == 0) key += " DRA";
-        else if (code.find("HELDR") != std::string::npos) key += " HELDR";
+        if (code.rfind("DRA", 0) == 0)
+            key += " DRA";
+        else if (code.find("HELDR") != std::string::npos)
+            key += " HELDR";
     }
     std::string name = settings::GetSetting(SettingsSection, key);
     if (!name.empty() && name.back() != '\\') name += "\\";
@@ -75,7 +77,7 @@ struct Role {
     int position;   // place in the eight-place variant
 };
 
-}  // namespace
+}   // namespace
 
 std::vector<std::string> doorFrameKeywords(const std::string& sOrP, const std::string& transom,
                                            const std::string& frameType, const std::string& handing)
@@ -88,13 +90,14 @@ std::vector<std::string> doorFrameKeywords(const std::string& sOrP, const std::s
     return k;
 }
 
-void BUILD_DOOR_FRAME_PARTS(const std::string& FData, std::string& REPLACEMENT_DOOR_DATA, std::string& MOD_FRAMING_DEPTHS)
+void BUILD_DOOR_FRAME_PARTS(const std::string& FData, std::string& REPLACEMENT_DOOR_DATA,
+                            std::string& MOD_FRAMING_DEPTHS)
 {
     MOD_FRAMING_DEPTHS.clear();
     if (FData.empty()) return;
     auto pos = [&](std::int32_t n) { return n > 0 ? recField(FData, n) : std::string(); };
-    std::string name = fittingFrame(doorFrameKeywords(pos(S_OR_P_FLD), pos(TRANSOM_FLD), pos(FR_TYPE_FLD), pos(HAND_FLD)),
-                                    false);
+    std::string name =
+        fittingFrame(doorFrameKeywords(pos(S_OR_P_FLD), pos(TRANSOM_FLD), pos(FR_TYPE_FLD), pos(HAND_FLD)), false);
     std::int32_t frameO4 = frameAddress(name);
     std::string table = DoorFrames, record;
     RECALL_AND_DECODE_CATALOG_DATA(frameO4, table, record);
@@ -157,8 +160,10 @@ void BUILD_DOOR_FRAME_PARTS(const std::string& FData, std::string& REPLACEMENT_D
             if (m.threshold) RECALL_POCKETS(o4, p1, pocket2);
             std::string entry = r + text::numberText(width) + "\\" + text::numberText(p1) + "\\" +
                                 text::numberText(pocket2) + "\\" + vb::CStr(o4) + "\\";
-            if (mirso) text::setField(entry, REPLACEMENT_DOOR_DATA, role.position, chr(250));
-            else REPLACEMENT_DOOR_DATA += entry + chr(250);
+            if (mirso)
+                text::setField(entry, REPLACEMENT_DOOR_DATA, role.position, chr(250));
+            else
+                REPLACEMENT_DOOR_DATA += entry + chr(250);
         }
     }
 }
@@ -178,4 +183,4 @@ void RECALL_DOOR_SCREEN_FRAME_DATA(const std::string& /*unused*/, std::string& C
     RECALL_AND_DECODE_CATALOG_DATA(o4, table, CAT_DATA);
 }
 
-}  // namespace FLDATUTILS
+}   // namespace FLDATUTILS

@@ -5,8 +5,8 @@
 #include "catalog/partdata/FLDATUTILS_services.h"
 #include "catalog/partdata/FLDATUTILS_support.h"
 
-#include "common/modGblProcs.h"
 #include "common/gbl.h"
+#include "common/modGblProcs.h"
 #include "platform/settings/settings.h"
 #include "platform/vb/vb.h"
 
@@ -19,8 +19,14 @@ using text::chr;
 
 namespace {
 
-bool editionHas(std::string_view code) { return gbl::EditionCode.find(code) != std::string::npos; }
-bool contains(const std::string& s, std::string_view what) { return s.find(what) != std::string::npos; }
+bool editionHas(std::string_view code)
+{
+    return gbl::EditionCode.find(code) != std::string::npos;
+}
+bool contains(const std::string& s, std::string_view what)
+{
+    return s.find(what) != std::string::npos;
+}
 
 // Stile class letter of a stile type: the generic names, then the model
 // names of each class kept as settings of the installation ("\"-separated).
@@ -58,9 +64,9 @@ std::string frameWidth(long k)
         if (!editionHas(group)) return;
         if (k >= 1 && k <= static_cast<long>(widths.size())) out += *(widths.begin() + (k - 1));
     };
-    pick("MIRSO", {"1.75", "2.0", "1.75", "1.75", "1.75", "2.0", "2.0", "2.0", "1.75", "1.75", "2.0", "2.0", "2.0",
-                   "2.0", "1.75", "1.75", "1.75", "1.75", "2.0", "2.0", "2.5", "2.5", "2.5", "2.5", "2.5", "2.5", "2.5",
-                   "2.5", "2.5"});
+    pick("MIRSO", {"1.75", "2.0", "1.75", "1.75", "1.75", "2.0",  "2.0",  "2.0",  "1.75", "1.75",
+                   "2.0",  "2.0", "2.0",  "2.0",  "1.75", "1.75", "1.75", "1.75", "2.0",  "2.0",
+                   "2.5",  "2.5", "2.5",  "2.5",  "2.5",  "2.5",  "2.5",  "2.5",  "2.5"});
     pick("PELIMARE", {"1.75", "2.0", "2.0", "1.75", "1.75", "2.5", "2.5", "2.0", "2.5"});
     pick("QVT", {"1.75", "2.0", "1.75", "2.0", "2.25", "2.0", "1.75", "2.0", "2.25", "2.25", "1.75", "1.75", "1.75",
                  "2.0", "2.5", "2.5", "2.5", "2.5", "2.5"});
@@ -69,7 +75,7 @@ std::string frameWidth(long k)
     return out;
 }
 
-}  // namespace
+}   // namespace
 
 void RECALL_DOOR_DATA(std::string& CATALOG_DOOR_NAME, std::string& FData, std::int16_t& DOOR_COLOR_ID,
                       std::string& DOOR_NAME, std::string& DOOR_DATA, double& DOR_WIDTH, double& DOR_HEIGHT,
@@ -105,10 +111,10 @@ void RECALL_DOOR_DATA(std::string& CATALOG_DOOR_NAME, std::string& FData, std::i
     if (editionHas("DRAL")) {
         std::int16_t flush = 0;
         if (sv.RECALL_DRAL_DOOR_DATA)
-            sv.RECALL_DRAL_DOOR_DATA(CATALOG_DOOR_NAME, FData, DOOR_COLOR_ID, DOOR_NAME, DOOR_DATA, DOR_WIDTH, DOR_HEIGHT,
-                                     TOTAL_DOOR_DATA, DOOR_PRICE, GLASS_PRODUCT, BOTTOM_RAIL, PANEL_RAIL_DATA,
-                                     REPLACEMENT_DOOR_DATA, MOD_FRAMING_DEPTHS, STOCK_DOOR, TARVENWALL_ADAPTER,
-                                     GROUP_TYPE, DOOR_RAILS, TOP_RAIL_OVERRIDE_WIDTH, flush);
+            sv.RECALL_DRAL_DOOR_DATA(CATALOG_DOOR_NAME, FData, DOOR_COLOR_ID, DOOR_NAME, DOOR_DATA, DOR_WIDTH,
+                                     DOR_HEIGHT, TOTAL_DOOR_DATA, DOOR_PRICE, GLASS_PRODUCT, BOTTOM_RAIL,
+                                     PANEL_RAIL_DATA, REPLACEMENT_DOOR_DATA, MOD_FRAMING_DEPTHS, STOCK_DOOR,
+                                     TARVENWALL_ADAPTER, GROUP_TYPE, DOOR_RAILS, TOP_RAIL_OVERRIDE_WIDTH, flush);
         return;
     }
 
@@ -121,7 +127,8 @@ void RECALL_DOOR_DATA(std::string& CATALOG_DOOR_NAME, std::string& FData, std::i
         if (!stopPart.empty()) stop = RECALL_FRAMING_WIDTH(0, stopPart);
         double left = 0, right = 0, top = 0, bottom = 0, middle = 0, stopFw = 0;
         if (sv.GET_DOOR_GAPS)
-            sv.GET_DOOR_GAPS(setup.text, left, right, top, bottom, static_cast<std::int32_t>(setup.rows), middle, stopFw);
+            sv.GET_DOOR_GAPS(setup.text, left, right, top, bottom, static_cast<std::int32_t>(setup.rows), middle,
+                             stopFw);
         DOOR_GAPS = text::numberText(left) + "\\" + text::numberText(right) + "\\" + text::numberText(bottom) + "\\" +
                     text::numberText(top) + "\\" + text::numberText(middle + stop) + "\\";
     }
@@ -245,10 +252,12 @@ void RECALL_DOOR_DATA(std::string& CATALOG_DOOR_NAME, std::string& FData, std::i
             const bool mirso = editionHas("MIRSO");
             const bool altRows = editionHas("PELIMARE") || editionHas("QVT") || editionHas("HELDR");
             // Member names by row, and the source row (J or H, number) of the first pocket.
-            const char* mirsoNames[] = {"DOOR HEADER\\", "LEFT SIDE JAMB\\", "LEFT TERM JAMB\\", "RIGHT SIDE JAMB\\",
-                                        "RIGHT TERM JAMB\\", "SIDELITE HEADER\\", "THRESHOLD\\", "TRANSOM HEADER\\"};
-            const char* otherNames[] = {"LEFT TERM JAMB\\", "LEFT SIDE JAMB\\", "DOOR HEADER\\", "TRANSOM HEADER\\",
-                                        "THRESHOLD\\", "SIDELITE HEADER\\", "RIGHT TERM JAMB\\", "RIGHT SIDE JAMB\\"};
+            const char* mirsoNames[] = {"DOOR HEADER\\",     "LEFT SIDE JAMB\\",  "LEFT TERM JAMB\\",
+                                        "RIGHT SIDE JAMB\\", "RIGHT TERM JAMB\\", "SIDELITE HEADER\\",
+                                        "THRESHOLD\\",       "TRANSOM HEADER\\"};
+            const char* otherNames[] = {"LEFT TERM JAMB\\",  "LEFT SIDE JAMB\\", "DOOR HEADER\\",
+                                        "TRANSOM HEADER\\",  "THRESHOLD\\",      "SIDELITE HEADER\\",
+                                        "RIGHT TERM JAMB\\", "RIGHT SIDE JAMB\\"};
             const std::pair<char, long> sources[] = {{'H', 2}, {'J', 2}, {'J', 3}, {'J', 4},
                                                      {'J', 5}, {'H', 3}, {0, 0},   {'H', 1}};
             const std::pair<char, long> altSources[] = {{'J', 1}, {'J', 2}, {'H', 2}, {'H', 1},
@@ -272,8 +281,7 @@ void RECALL_DOOR_DATA(std::string& CATALOG_DOOR_NAME, std::string& FData, std::i
                     if (data.size() > 1) data = data.size() > 14 ? data.substr(14) : std::string();
                     CHECK_ASSEMBLY(data);
                     std::string key = text::packed2(o4);
-                    std::string* list =
-                        services().FrameAssemblyList ? services().FrameAssemblyList() : nullptr;
+                    std::string* list = services().FrameAssemblyList ? services().FrameAssemblyList() : nullptr;
                     if (list && list->find(chr(254) + key + chr(252)) == std::string::npos) {
                         *list += key + chr(252) + data + chr(254);
                         listChanged = true;
@@ -368,9 +376,12 @@ void RECALL_DOOR_DATA(std::string& CATALOG_DOOR_NAME, std::string& FData, std::i
             if (!contains(recField(record, 8), "CONCEALED OVERHEAD\\")) continue;
             const double mui = gbl::ModelUnitsPerInch;
             char letter = DOOR_DATA.empty() ? ' ' : DOOR_DATA[0];
-            if (letter == 'N') TOP_RAIL_OVERRIDE_WIDTH = whole(3 * mui);
-            else if (letter == 'M') TOP_RAIL_OVERRIDE_WIDTH = whole(3.6875 * mui);
-            else if (letter == 'W') TOP_RAIL_OVERRIDE_WIDTH = whole(5 * mui);
+            if (letter == 'N')
+                TOP_RAIL_OVERRIDE_WIDTH = whole(3 * mui);
+            else if (letter == 'M')
+                TOP_RAIL_OVERRIDE_WIDTH = whole(3.6875 * mui);
+            else if (letter == 'W')
+                TOP_RAIL_OVERRIDE_WIDTH = whole(5 * mui);
         }
     }
 
@@ -403,4 +414,4 @@ void RECALL_DOOR_DATA(std::string& CATALOG_DOOR_NAME, std::string& FData, std::i
     DOOR_RAILS.clear();
 }
 
-}  // namespace FLDATUTILS
+}   // namespace FLDATUTILS

@@ -1,8 +1,8 @@
 // Walking a frame's door data: entries of panel character, row character,
 // two-character record length and the door record, one after the other.
 #include "catalog/partdata/FLDATUTILS.h"
-#include "catalog/partdata/FLDATUTILS_services.h"
 #include "catalog/partdata/FLDATUTILS_doorwalk.h"
+#include "catalog/partdata/FLDATUTILS_services.h"
 #include "catalog/partdata/FLDATUTILS_text.h"
 
 #include "platform/vb/vb.h"
@@ -41,7 +41,10 @@ std::string positionField(const std::string& entry, std::int32_t position)
     return text::delimitedField(entry, position, F250);
 }
 
-bool contains(const std::string& s, std::string_view what) { return s.find(what) != std::string::npos; }
+bool contains(const std::string& s, std::string_view what)
+{
+    return s.find(what) != std::string::npos;
+}
 
 void guard16Bit(const std::string& s)
 {
@@ -49,7 +52,7 @@ void guard16Bit(const std::string& s)
     if (s.size() > 32767) vb::raise(vb::ErrOverflow);
 }
 
-}  // namespace
+}   // namespace
 
 void CLEAN_OUT_DOOR_DATA(std::int32_t Panel, std::int32_t /*ROW*/, std::string& DOOR_DATA, std::string& FAB_DATA)
 {
@@ -65,8 +68,8 @@ void CLEAN_OUT_DOOR_DATA(std::int32_t Panel, std::int32_t /*ROW*/, std::string& 
     FAB_DATA = keep(FAB_DATA);
 }
 
-void CHANGE_OUT_DOOR_COLOR(std::int32_t Panel, std::int32_t /*ROW*/, std::int32_t DOOR_FRAME_COLOR, std::int32_t DOOR_COLOR,
-                           std::string& DOOR_DATA)
+void CHANGE_OUT_DOOR_COLOR(std::int32_t Panel, std::int32_t /*ROW*/, std::int32_t DOOR_FRAME_COLOR,
+                           std::int32_t DOOR_COLOR, std::string& DOOR_DATA)
 {
     guard16Bit(DOOR_DATA);
     entryAt(DOOR_DATA, 0);   // the first entry is read before anything else
@@ -161,5 +164,4 @@ void ADD_UP_DOOR_LABOR(std::string& DOOR_SUB_DATA, const std::string& SUB_DATA)
     }
 }
 
-}  // namespace FLDATUTILS
-
+}   // namespace FLDATUTILS

@@ -13,7 +13,7 @@ struct Entry {
     std::size_t start = 0;   // 0-based index of the panel character
     int panel = 0;
     int row = 0;
-    std::size_t length = 0;  // record length
+    std::size_t length = 0;   // record length
     std::size_t end() const { return start + 4 + length; }
     std::string whole(const std::string& s) const { return s.substr(start, 4 + length); }
     std::string record(const std::string& s) const { return s.substr(start + 4, length); }
@@ -34,4 +34,4 @@ inline Entry entryAt(const std::string& s, std::size_t start)
     return e;
 }
 
-}  // namespace FLDATUTILS::doorwalk
+}   // namespace FLDATUTILS::doorwalk

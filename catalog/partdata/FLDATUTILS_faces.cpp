@@ -11,9 +11,12 @@ namespace FLDATUTILS {
 namespace {
 
 // The stick id is closed by its backslash, so stick 12 never matches 112.
-std::string searchText(std::int32_t stick) { return "NEW COLOR\\4\\" + vb::CStr(stick) + "\\"; }
+std::string searchText(std::int32_t stick)
+{
+    return "NEW COLOR\\4\\" + vb::CStr(stick) + "\\";
+}
 
-}  // namespace
+}   // namespace
 
 void CLEAN_FACE_MODIFICATIONS(const std::int32_t& STICK_ID)
 {
@@ -36,4 +39,4 @@ void CHECK_FOR_NEW_FACE_COLOR(const std::int32_t& STICK_ID, std::int32_t& NEW_CO
     NEW_COLOR = vb::CLng(text::value(text::fieldOf(std::string_view(list).substr(at), 4, "\\")));
 }
 
-}  // namespace FLDATUTILS
+}   // namespace FLDATUTILS

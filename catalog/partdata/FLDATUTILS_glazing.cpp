@@ -27,7 +27,7 @@ std::string designRecord(const char* table, const std::string& name)
     return recordByName(name, table);
 }
 
-}  // namespace
+}   // namespace
 
 void RECALL_GLAZING_PARAMS(std::int32_t& O4, std::string& PRODUCT_CODE, std::string& THICKNESS, double& RACK_SCHEDULE,
                            std::string& UNIT_WEIGHT, std::string& UVALUE, std::string& MINSQFT, std::string& GLASS_TYPE,
@@ -126,11 +126,16 @@ void RECALL_LABOR_BASED_ON_ZONE(std::string ZONE, std::string LABOR_TYPE, const 
     std::size_t end = LABOR.find(static_cast<char>(255), at);
     std::string row = end == std::string::npos ? std::string() : LABOR.substr(at, end + 1 - at);
     long first = 0;
-    if (ZONE == "ZONE 1") first = 4;
-    else if (ZONE == "ZONE 2") first = 6;
-    else if (ZONE == "ZONE 3") first = 8;
-    else if (ZONE == "ZONE 4") first = 10;
-    else return;
+    if (ZONE == "ZONE 1")
+        first = 4;
+    else if (ZONE == "ZONE 2")
+        first = 6;
+    else if (ZONE == "ZONE 3")
+        first = 8;
+    else if (ZONE == "ZONE 4")
+        first = 10;
+    else
+        return;
     SHOP_RATE = text::value(recField(row, first));
     FIELD_RATE = text::value(recField(row, first + 1));
 }
@@ -140,8 +145,7 @@ void GET_FRAME_DEFAULTS(std::int32_t FRAME_SET_ID, std::int32_t FRAME_ID, std::s
 {
     DEFAULT_GLASS.clear();
     std::string infill;
-    if (services().GetInfillDefaults)
-        infill = services().GetInfillDefaults(vb::CInt(FRAME_SET_ID), vb::CInt(FRAME_ID));
+    if (services().GetInfillDefaults) infill = services().GetInfillDefaults(vb::CInt(FRAME_SET_ID), vb::CInt(FRAME_ID));
     const std::string sep = text::chr(250);
     for (long k = 1; k <= 2; ++k) {
         std::string glass = text::fieldOf(infill, k, sep);
@@ -154,4 +158,4 @@ void GET_FRAME_DEFAULTS(std::int32_t FRAME_SET_ID, std::int32_t FRAME_ID, std::s
     }
 }
 
-}  // namespace FLDATUTILS
+}   // namespace FLDATUTILS

@@ -10,13 +10,19 @@ namespace FLDATUTILS {
 
 using support::columnList;
 
-std::string GETCOLORDESCRIPTION(std::string ListName) { return columnList(ListName, "DESCRIPTION", {}); }
+std::string GETCOLORDESCRIPTION(std::string ListName)
+{
+    return columnList(ListName, "DESCRIPTION", {});
+}
 
 std::string GetListBYREF(std::string ListName, std::string REFERENCE_TYPE)
 {
     return columnList(ListName, REFERENCE_TYPE, {});
 }
 
-std::string GetColorPriceList(std::string OrderByField) { return columnList("FL_COLORS", "FL_COLORS", OrderByField); }
+std::string GetColorPriceList(std::string OrderByField)
+{
+    return columnList("FL_COLORS", "FL_COLORS", OrderByField);
+}
 
-}  // namespace FLDATUTILS
+}   // namespace FLDATUTILS

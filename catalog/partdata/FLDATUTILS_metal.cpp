@@ -3,8 +3,8 @@
 #include "catalog/partdata/FLDATUTILS.h"
 #include "catalog/partdata/FLDATUTILS_support.h"
 
-#include "common/modGblProcs.h"
 #include "common/gbl.h"
+#include "common/modGblProcs.h"
 #include "platform/dao/dao.h"
 #include "platform/files/files.h"
 #include "platform/vb/vb.h"
@@ -15,8 +15,14 @@ using namespace support;
 
 namespace {
 
-bool isProjectGroup(const std::string& name) { return vb::UCase(vb::Left(name, 4)) == "PRJ:"; }
-std::string ownName(const std::string& name) { return vb::Trim(name.substr(4)); }
+bool isProjectGroup(const std::string& name)
+{
+    return vb::UCase(vb::Left(name, 4)) == "PRJ:";
+}
+std::string ownName(const std::string& name)
+{
+    return vb::Trim(name.substr(4));
+}
 
 std::shared_ptr<dao::Database> openProjectDatabase()
 {
@@ -79,7 +85,7 @@ std::string describe(const std::string& METAL_GRP_NAME, const char* table, const
     return answer.empty() ? std::string("UNKNOWN") : answer;
 }
 
-}  // namespace
+}   // namespace
 
 std::string RECALL_METAL_DESCRIPTION(std::string METAL_GRP_NAME)
 {
@@ -105,4 +111,4 @@ std::string RECALL_METAL_SPEC_KEY_WORDS(std::string METAL_GRP_NAME)
     return words == NotFound ? std::string() : words;
 }
 
-}  // namespace FLDATUTILS
+}   // namespace FLDATUTILS

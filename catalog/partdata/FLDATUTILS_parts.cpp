@@ -1,8 +1,8 @@
 // Part parameters, names and descriptions: what the rest of the system asks
 // about a catalog part known by name or by item address.
 #include "catalog/partdata/FLDATUTILS.h"
-#include "catalog/store/catalogstore_services.h"
 #include "catalog/partdata/FLDATUTILS_support.h"
+#include "catalog/store/catalogstore_services.h"
 #include "common/gbl.h"
 
 #include "platform/vb/vb.h"
@@ -40,7 +40,7 @@ double extrusionColumn(std::int32_t O4, std::string& PRODUCT_CODE, const char* c
     return length(field(PRODUCT_CODE, ExtruDesign, column));
 }
 
-}  // namespace
+}   // namespace
 
 void RECALL_PART_NAME(std::int32_t O4, std::string& PRODUCT_CODE, std::string& UNIT_OF_MEASURE,
                       std::string& PART_FUNCTION, std::string& PART_DESC)
@@ -251,4 +251,4 @@ void RECALL_SCREEN_DATA(std::string& SCREEN_NAME, std::string& FData)
     modGblProcs::RecallRecordString(key, SCREEN_NAME, FData, true, true, delimiter, counter);
 }
 
-}  // namespace FLDATUTILS
+}   // namespace FLDATUTILS

@@ -1,13 +1,13 @@
 // Stock lengths, part prices by finish and pricing type, price multipliers,
 // glass prices, catalog finish codes and the part data of a frame's stick.
 #include "catalog/partdata/FLDATUTILS.h"
-#include "catalog/store/catalogstore_services.h"
 #include "catalog/partdata/FLDATUTILS_services.h"
-#include "common/modDbsUtils_prompt.h"
 #include "catalog/partdata/FLDATUTILS_support.h"
+#include "catalog/store/catalogstore_services.h"
+#include "common/modDbsUtils_prompt.h"
 
-#include "common/modGblProcs.h"
 #include "common/gbl.h"
+#include "common/modGblProcs.h"
 #include "platform/vb/vb.h"
 
 namespace FLDATUTILS {
@@ -19,9 +19,15 @@ namespace {
 const char* Undefined = "#00 UNDEFINED";
 const double DefaultKerf = 0.125;
 
-bool editionHas(std::string_view code) { return gbl::EditionCode.find(code) != std::string::npos; }
+bool editionHas(std::string_view code)
+{
+    return gbl::EditionCode.find(code) != std::string::npos;
+}
 
-std::string sectionCode(const std::string& section) { return section.size() > 8 ? section.substr(8) : std::string(); }
+std::string sectionCode(const std::string& section)
+{
+    return section.size() > 8 ? section.substr(8) : std::string();
+}
 
 double cmpCell(const std::string& row, const std::string& column)
 {
@@ -29,7 +35,7 @@ double cmpCell(const std::string& row, const std::string& column)
     return text::value(field(row, "CMP_MATRIX", column));
 }
 
-}  // namespace
+}   // namespace
 
 void RECALL_STOCK_SIZE(std::string PC, std::string& STOCK_SIZE_LIST, double& SAW_KERF)
 {
@@ -134,9 +140,9 @@ void APPLY_PRICING_PROCEDURE_FACTOR(std::string& price, std::int32_t& level)
 }
 
 void BUILD_PART(std::int32_t O4, std::int32_t& stick, std::string& PRODUCT_CODE, std::string& UNIT_OF_MEASURE,
-                std::string& PART_FUNCTION, std::string& PART_DESC, std::int32_t& STICK_LENGTH, std::string& STICK_COLOR,
-                double& SAW_KERF, std::int32_t& PANEL, std::int32_t& ROW, std::string /*STICK_FUNCTION*/,
-                std::string& STOCK_SIZE_LIST)
+                std::string& PART_FUNCTION, std::string& PART_DESC, std::int32_t& STICK_LENGTH,
+                std::string& STICK_COLOR, double& SAW_KERF, std::int32_t& PANEL, std::int32_t& ROW,
+                std::string /*STICK_FUNCTION*/, std::string& STOCK_SIZE_LIST)
 {
     const Services& s = services();
     STICK_COLOR = support::colorForPricing(vb::CInt(s.StickBackFinish ? s.StickBackFinish(stick) : 0));
@@ -208,7 +214,7 @@ double RECALL_PART_CMP_MULT(std::int32_t O4, std::string& PRODUCT_CODE, std::str
     return (v > 0 && v <= 1) ? v : 1;
 }
 
-}  // namespace FLDATUTILS
+}   // namespace FLDATUTILS
 
 // ---- prices asked from the estimator ---------------------------------------------------
 
@@ -235,7 +241,7 @@ double askPrice(const std::string& caption, const std::string& label, const std:
     return text::dimensionValue(text::fieldOf(answer, 1, F));
 }
 
-}  // namespace
+}   // namespace
 
 void RECALL_PRICE_FROM_USER(std::string& PRODUCT_CODE, std::string COLOR, std::string& CURRENT_PRICE_DATA,
                             double& PRICE_PER, double SIZE, std::string UOM, std::string PART_DESC)
@@ -278,4 +284,4 @@ void RECALL_MIN_SQFT_PRICE_FROM_USER(std::string PRODUCT_CODE, std::string COLOR
     CURRENT_PRICE_DATA += key + text::numberText(SIZE) + F + text::numberText(PRICE_PER) + F + text::chr(255);
 }
 
-}  // namespace FLDATUTILS
+}   // namespace FLDATUTILS

@@ -12,4 +12,4 @@ extern std::int32_t DOOR_HDW_FLD;
 // (start-up sets them once; tests switch editions).
 void resetDoorGroupPositions();
 
-}  // namespace FLDATUTILS
+}   // namespace FLDATUTILS

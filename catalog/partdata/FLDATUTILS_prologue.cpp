@@ -55,23 +55,30 @@ constexpr std::size_t PositionCount = 34;
 // The members in the order of the position tables below.
 std::array<std::int32_t*, PositionCount> members()
 {
-    return {&S_OR_P_FLD, &WID_FLD, &HEIGHT_FLD, &TRANSOM_FLD, &HAND_FLD, &LOCK_FLD, &HINGE_FLD,
-            &BOTT_RAIL_FLD, &GRP_TYPE_FLD, &STILE_FLD, &FR_TYPE_FLD, &DOOR_NO_FLD, &FRAME_NO_FLD,
-            &SPEC_DR_FLD, &SPEC_FR_FLD, &STOCK_FLD, &CLOSER_FLD, &FF_OPTIONAL_FLD, &RAIL_FLD,
-            &CROSS_RAIL_FLD, &LABOR_FLD, &DR_KW_FLD, &REMARKS_FLD, &OLD_FR_GRP_FLD, &OLD_LF_GRP_FLD,
-            &DOORLITE_FLD, &FIXED_KEYS, &DOOR_SIZE_FLD, &STANDARD_OR_CUSTOM, &CENTER_MULLION_FLD,
-            &ACTIVE_FLD, &FRAMING_PC_FLD, &METAL_DOOR_FRM_FLD, &DOOR_HDW_FLD};
+    return {&S_OR_P_FLD,   &WID_FLD,        &HEIGHT_FLD,         &TRANSOM_FLD,        &HAND_FLD,
+            &LOCK_FLD,     &HINGE_FLD,      &BOTT_RAIL_FLD,      &GRP_TYPE_FLD,       &STILE_FLD,
+            &FR_TYPE_FLD,  &DOOR_NO_FLD,    &FRAME_NO_FLD,       &SPEC_DR_FLD,        &SPEC_FR_FLD,
+            &STOCK_FLD,    &CLOSER_FLD,     &FF_OPTIONAL_FLD,    &RAIL_FLD,           &CROSS_RAIL_FLD,
+            &LABOR_FLD,    &DR_KW_FLD,      &REMARKS_FLD,        &OLD_FR_GRP_FLD,     &OLD_LF_GRP_FLD,
+            &DOORLITE_FLD, &FIXED_KEYS,     &DOOR_SIZE_FLD,      &STANDARD_OR_CUSTOM, &CENTER_MULLION_FLD,
+            &ACTIVE_FLD,   &FRAMING_PC_FLD, &METAL_DOOR_FRM_FLD, &DOOR_HDW_FLD};
 }
 
 using Positions = std::array<std::int32_t, PositionCount>;
 
-//                         S/P WID HGT TRN HND LCK HNG BRL GRP STL FRT DNO FNO SDR SFR STK CLS OPT RAL XRL LAB DKW REM OFG OLG LIT FKY DSZ STD CML ACT FPC MDF HDW
-constexpr Positions Brentax{7,  8,  9,  10, 11, 39, 13, 14, 15, 16, 17, 18, 19, 20, 21, 24, 26, 27, 29, 31, 33, 34, 35, 36, 37, 22, 9,  38, 6,  0,  0,  32, 20, 12};
-constexpr Positions Dral{   9,  10, 11, 15, 13, 16, 25, 32, 7,  12, 14, 19, 20, 23, 24, 31, 43, 99, 33, 34, 36, 38, 37, 36, 37, 18, 9,  38, 6,  0,  0,  32, 23, 0};
+//                         S/P WID HGT TRN HND LCK HNG BRL GRP STL FRT DNO FNO SDR SFR STK CLS OPT RAL XRL LAB DKW REM
+//                         OFG OLG LIT FKY DSZ STD CML ACT FPC MDF HDW
+constexpr Positions Brentax{7,  8,  9,  10, 11, 39, 13, 14, 15, 16, 17, 18, 19, 20, 21, 24, 26,
+                            27, 29, 31, 33, 34, 35, 36, 37, 22, 9,  38, 6,  0,  0,  32, 20, 12};
+constexpr Positions Dral{9,  10, 11, 15, 13, 16, 25, 32, 7,  12, 14, 19, 20, 23, 24, 31, 43,
+                         99, 33, 34, 36, 38, 37, 36, 37, 18, 9,  38, 6,  0,  0,  32, 23, 0};
 // The active-leaf position of this group is not set: its door groups have none.
-constexpr Positions Heldronix{9, 10, 11, 15, 13, 16, 17, 32, 7,  12, 14, 19, 20, 23, 24, 31, 29, 99, 33, 34, 36, 38, 37, 36, 37, 18, 9,  38, 6,  55, 0,  32, 23, 0};
-constexpr Positions Pelimare{9, 10, 11, 15, 13, 16, 17, 32, 7,  12, 14, 19, 20, 23, 24, 31, 29, 99, 33, 34, 36, 38, 37, 36, 37, 18, 9,  38, 6,  55, 57, 32, 32, 0};
-constexpr Positions Morvcat{ 9,  10, 11, 15, 13, 16, 17, 32, 7,  12, 14, 19, 20, 0,  0,  31, 29, 99, 33, 34, 36, 38, 37, 36, 37, 18, 9,  38, 6,  55, 54, 0,  0,  0};
+constexpr Positions Heldronix{9,  10, 11, 15, 13, 16, 17, 32, 7,  12, 14, 19, 20, 23, 24, 31, 29,
+                              99, 33, 34, 36, 38, 37, 36, 37, 18, 9,  38, 6,  55, 0,  32, 23, 0};
+constexpr Positions Pelimare{9,  10, 11, 15, 13, 16, 17, 32, 7,  12, 14, 19, 20, 23, 24, 31, 29,
+                             99, 33, 34, 36, 38, 37, 36, 37, 18, 9,  38, 6,  55, 57, 32, 32, 0};
+constexpr Positions Morvcat{9,  10, 11, 15, 13, 16, 17, 32, 7,  12, 14, 19, 20, 0,  0, 31, 29,
+                            99, 33, 34, 36, 38, 37, 36, 37, 18, 9,  38, 6,  55, 54, 0, 0,  0};
 
 void apply(const Positions& p)
 {
@@ -87,7 +94,7 @@ bool isOneOf(std::string_view code, std::initializer_list<std::string_view> name
     return false;
 }
 
-}  // namespace
+}   // namespace
 
 void FLDATUTILS_PROLOGUE()
 {
@@ -97,11 +104,16 @@ void FLDATUTILS_PROLOGUE()
     };
 
     const std::string& code = gbl::EditionCode;   // compared exactly, with case
-    if (code == "DRAL") apply(Dral);
-    else if (code == "HELDRONIX") apply(Heldronix);
-    else if (isOneOf(code, {"PELIMARE", "VELSTRAND", "QVTMETAL", "MIRSO", "ORBALTINE", "RJXMETAL"})) apply(Pelimare);
-    else if (isOneOf(code, {"MORVCAT", "GRAVOLT", "TWKCAT"})) apply(Morvcat);
-    else if (code == "BRENTAX" || code == "CBRENTAX") apply(Brentax);
+    if (code == "DRAL")
+        apply(Dral);
+    else if (code == "HELDRONIX")
+        apply(Heldronix);
+    else if (isOneOf(code, {"PELIMARE", "VELSTRAND", "QVTMETAL", "MIRSO", "ORBALTINE", "RJXMETAL"}))
+        apply(Pelimare);
+    else if (isOneOf(code, {"MORVCAT", "GRAVOLT", "TWKCAT"}))
+        apply(Morvcat);
+    else if (code == "BRENTAX" || code == "CBRENTAX")
+        apply(Brentax);
 }
 
 void resetDoorGroupPositions()
@@ -109,4 +121,4 @@ void resetDoorGroupPositions()
     for (auto* m : members()) *m = 0;
 }
 
-}  // namespace FLDATUTILS
+}   // namespace FLDATUTILS

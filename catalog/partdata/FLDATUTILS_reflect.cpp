@@ -9,9 +9,9 @@
 
 namespace FLDATUTILS {
 
-using text::chr;
 using doorwalk::Entry;
 using doorwalk::entryAt;
+using text::chr;
 
 void REFLECT_GLOBAL_DOOR_DATA(std::int16_t FRAMESETID, std::int16_t FRAMEID, std::string& DOOR_DATA)
 {
@@ -46,4 +46,4 @@ void REFLECT_GLOBAL_DOOR_DATA(std::int16_t FRAMESETID, std::int16_t FRAMEID, std
     rs->close();
 }
 
-}  // namespace FLDATUTILS
+}   // namespace FLDATUTILS

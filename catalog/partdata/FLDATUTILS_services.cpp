@@ -8,4 +8,4 @@ Services& services()
     return s;
 }
 
-}  // namespace FLDATUTILS
+}   // namespace FLDATUTILS

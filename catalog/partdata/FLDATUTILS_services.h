@@ -74,4 +74,4 @@ struct Services {
 
 Services& services();
 
-}  // namespace FLDATUTILS
+}   // namespace FLDATUTILS

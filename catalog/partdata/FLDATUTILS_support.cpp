@@ -1,10 +1,10 @@
 #include "catalog/partdata/FLDATUTILS_support.h"
 
-#include "catalog/store/catalogstore_services.h"
 #include "catalog/partdata/FLDATUTILS_services.h"
+#include "catalog/store/catalogstore_services.h"
 
-#include "common/modGblProcs.h"
 #include "common/gbl.h"
+#include "common/modGblProcs.h"
 #include "platform/dao/dao.h"
 #include "platform/vb/vb.h"
 
@@ -74,8 +74,14 @@ double length(const std::string& t)
     return text::dimensionValue(t);
 }
 
-std::int32_t whole(double v) { return vb::CLng(v); }
-std::int16_t whole16(double v) { return vb::CInt(v); }
+std::int32_t whole(double v)
+{
+    return vb::CLng(v);
+}
+std::int16_t whole16(double v)
+{
+    return vb::CInt(v);
+}
 
 // The editor's finish code of a colour id.
 std::string colorForPricing(std::int16_t colorId)
@@ -88,7 +94,6 @@ std::string colorForPricing(std::int16_t colorId)
     if (rs->eof()) return "#00 UNDEFINED";
     return modGblProcs::NullToString(rs->field(0));
 }
-
 
 std::string columnList(const std::string& table, const std::string& column, const std::string& orderBy)
 {
@@ -110,4 +115,4 @@ std::string columnList(const std::string& table, const std::string& column, cons
     return out;
 }
 
-}  // namespace FLDATUTILS::support
+}   // namespace FLDATUTILS::support

@@ -2,8 +2,8 @@
 // open-table cache, single fields and whole records through the record store.
 #pragma once
 
-#include "catalog/store/modGblProcs_store.h"
 #include "catalog/partdata/FLDATUTILS_text.h"
+#include "catalog/store/modGblProcs_store.h"
 
 #include <cstdint>
 #include <memory>
@@ -51,4 +51,4 @@ std::string colorForPricing(std::int16_t colorId);
 // (an empty column: the column named like the table).
 std::string columnList(const std::string& table, const std::string& column, const std::string& orderBy);
 
-}  // namespace FLDATUTILS::support
+}   // namespace FLDATUTILS::support

@@ -10,7 +10,10 @@
 // wrappers take their arguments by value where the helpers write back.
 namespace FLDATUTILS::text {
 
-std::string chr(int code) { return std::string(1, static_cast<char>(static_cast<unsigned char>(code))); }
+std::string chr(int code)
+{
+    return std::string(1, static_cast<char>(static_cast<unsigned char>(code)));
+}
 
 std::string fieldOf(std::string_view list, long n, std::string_view delim)
 {
@@ -29,14 +32,20 @@ void setField(const std::string& value, std::string& list, long n, std::string_v
     VBGENIN::SET_FIELD(value, list, static_cast<std::int32_t>(n), delim);
 }
 
-long countCharacter(std::string_view text, int code) { return VBGENIN::COUNT_CHARACTER(text, code); }
+long countCharacter(std::string_view text, int code)
+{
+    return VBGENIN::COUNT_CHARACTER(text, code);
+}
 
 long countSubstring(std::string_view text, std::string_view find)
 {
     return find.empty() ? 0 : VBGENIN::COUNT_SUBSTRING(text, find);
 }
 
-long wordIndex(std::string_view word, std::string_view list) { return VBGENIN::WORD_INDEX(word, list); }
+long wordIndex(std::string_view word, std::string_view list)
+{
+    return VBGENIN::WORD_INDEX(word, list);
+}
 
 std::string cleanItemName(std::string_view name)
 {
@@ -76,7 +85,10 @@ std::string upperKeepMarks(std::string_view text)
     return VBUPCASE(s);
 }
 
-double value(std::string_view text) { return VBGENIN::SAFE_VALUE(text); }
+double value(std::string_view text)
+{
+    return VBGENIN::SAFE_VALUE(text);
+}
 
 double strictValue(std::string_view text)
 {
@@ -87,8 +99,10 @@ double strictValue(std::string_view text)
     bool digits = false, point = false;
     for (; i < t.size(); ++i) {
         char c = t[i];
-        if (c >= '0' && c <= '9') digits = true;
-        else if (c == '.' && !point) point = true;
+        if (c >= '0' && c <= '9')
+            digits = true;
+        else if (c == '.' && !point)
+            point = true;
         else if ((c == 'E' || c == 'e') && digits) {
             std::size_t j = i + 1;
             if (j < t.size() && (t[j] == '+' || t[j] == '-')) ++j;
@@ -96,7 +110,8 @@ double strictValue(std::string_view text)
             for (; j < t.size(); ++j)
                 if (t[j] < '0' || t[j] > '9') vb::raise(vb::ErrTypeMismatch);
             break;
-        } else vb::raise(vb::ErrTypeMismatch);
+        } else
+            vb::raise(vb::ErrTypeMismatch);
     }
     if (!digits) vb::raise(vb::ErrTypeMismatch);
     return vb::Val(t);
@@ -109,6 +124,9 @@ double dimensionValue(std::string_view text)
     return v;
 }
 
-std::string numberText(double v) { return vb::CStr(v); }
+std::string numberText(double v)
+{
+    return vb::CStr(v);
+}
 
-}  // namespace FLDATUTILS::text
+}   // namespace FLDATUTILS::text

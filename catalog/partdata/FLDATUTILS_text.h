@@ -30,15 +30,15 @@ long wordIndex(std::string_view word, std::string_view list);
 // drops a trailing "-NC" from a name longer than three characters.
 std::string cleanItemName(std::string_view name);
 // Two-character base-250 packed number and back.
-std::string packed2(long value);          // characters 3 and 4 of the 4-character form
-long unpacked2(std::string_view text);    // 250 * code(1) + code(2); 0 for an empty text
+std::string packed2(long value);         // characters 3 and 4 of the 4-character form
+long unpacked2(std::string_view text);   // 250 * code(1) + code(2); 0 for an empty text
 
 // A named sub-record inside a record string: the text from the "\" after
 // the name through the first chr(255) followed by the enclosing level's
 // delimiter, its level marker and its row count.
 struct NamedSection {
     std::string text;
-    int marker = 0;      // 250..255, 0 when absent
+    int marker = 0;   // 250..255, 0 when absent
     long rows = 0;
 };
 NamedSection namedSection(std::string_view name, std::string_view record);
@@ -55,4 +55,4 @@ double dimensionValue(std::string_view text);
 // A number in the platform's standard text form (no leading blank).
 std::string numberText(double v);
 
-}  // namespace FLDATUTILS::text
+}   // namespace FLDATUTILS::text

@@ -2,9 +2,9 @@
 #include "catalog/partdata/FLDATUTILS.h"
 
 #include "catalog/partdata/FLDATUTILS_services.h"
-#include "common/modDbsUtils_prompt.h"
 #include "catalog/partdata/FLDATUTILS_text.h"
 #include "common/VBGENIN.h"
+#include "common/modDbsUtils_prompt.h"
 #include "platform/vb/vb.h"
 
 #include <charconv>
@@ -22,7 +22,7 @@ std::string formatPattern(double value, bool leadingZero, int decimals)
     return vb::formatFixed(value, leadingZero, decimals);
 }
 
-}  // namespace
+}   // namespace
 
 std::string FORMAT_NUMBER(double RC9, std::string& FORMAT_TYPE, bool VURAZIDA_FLAG)
 {
@@ -50,7 +50,7 @@ std::string VBUPCASE(std::string& TEMPSTR)
     return TEMPSTR;
 }
 
-}  // namespace FLDATUTILS
+}   // namespace FLDATUTILS
 
 // ---- names, calculator, stock counts ---------------------------------------------
 
@@ -83,4 +83,4 @@ void COUNT_STOCK_LENGTHS(const std::string& TEMPDATA, std::int16_t& STOCK_COUNT)
     }
 }
 
-}  // namespace FLDATUTILS
+}   // namespace FLDATUTILS

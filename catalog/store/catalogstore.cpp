@@ -1,9 +1,9 @@
 #include "catalog/store/catalogstore.h"
 
-#include "common/modGblProcs.h"
 #include "common/VBGENIN.h"
 #include "common/gbl.h"
 #include "common/modDbsUtils_fields.h"
+#include "common/modGblProcs.h"
 #include "platform/vb/vb.h"
 
 #include <QDate>
@@ -50,7 +50,7 @@ std::size_t occurrences(std::string_view text, std::string_view delim)
     for (std::size_t p = text.find(delim); p != std::string_view::npos; p = text.find(delim, p + delim.size())) ++n;
     return n;
 }
-}  // namespace
+}   // namespace
 
 std::string trimmedField(std::string_view text, long n, std::string_view delim, bool& found)
 {
@@ -111,7 +111,8 @@ bool likeMatch(std::string_view text, std::string_view pattern)
 
 std::string code2(std::int64_t n)
 {
-    if (n < 0 || n > 62499) throw vb::Error(vb::ErrOverflow, "Keyword or address number out of range for a two-character code");
+    if (n < 0 || n > 62499)
+        throw vb::Error(vb::ErrOverflow, "Keyword or address number out of range for a two-character code");
     std::string s;
     VBGENIN::ENCODE_2(static_cast<std::int32_t>(n), s);
     return s.substr(2, 2);
@@ -150,7 +151,7 @@ bool wholeNumber(const std::string& text, double& out)
 {
     return vb::parseNumber(text, out);
 }
-}  // namespace
+}   // namespace
 
 bool convertForColumn(const std::string& text, dao::FieldType type, dao::Value& out)
 {
@@ -209,14 +210,20 @@ bool convertForColumn(const std::string& text, dao::FieldType type, dao::Value& 
     return false;
 }
 
-bool isMasterName(const std::string& upper_name) { return upper_name == "FNLX"; }
+bool isMasterName(const std::string& upper_name)
+{
+    return upper_name == "FNLX";
+}
 
 bool isCatalogName(const std::string& upper_name)
 {
     return upper_name == "BRENTAX" || upper_name == "DATA" || upper_name == vb::UCase(gbl::EditionCode);
 }
 
-bool hasSeparator(const std::string& s) { return s.find_first_of("\\/") != std::string::npos; }
+bool hasSeparator(const std::string& s)
+{
+    return s.find_first_of("\\/") != std::string::npos;
+}
 
 std::string catalogNameOfPath(const std::string& path, bool cut_at_first)
 {
@@ -249,7 +256,8 @@ std::unique_ptr<dao::Recordset> itemRows(const DatabasePtr& database, const std:
     }
     const std::string sql = "SELECT * FROM " + dao::quoteIdentifier(t) + " WHERE " + dao::quoteIdentifier(c) +
                             " = ? OR " + dao::quoteIdentifier(c) + " LIKE ? ESCAPE '!'";
-    return database->openRecordset(sql, dao::RecordsetType::Dynaset, {dao::Value(item_name), dao::Value(escaped + "\\%")});
+    return database->openRecordset(sql, dao::RecordsetType::Dynaset,
+                                   {dao::Value(item_name), dao::Value(escaped + "\\%")});
 }
 
 void checkKeywordAddress(std::int64_t item_o4)
@@ -263,5 +271,5 @@ void checkKeywordAddress(std::int64_t item_o4)
     }
 }
 
-}  // namespace detail
-}  // namespace catalogstore
+}   // namespace detail
+}   // namespace catalogstore

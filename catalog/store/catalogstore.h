@@ -24,7 +24,10 @@ DatabasePtr catalogDb();
 
 inline const std::string kFieldEnd(1, '\xFA');   // chr(250)
 inline const std::string kRowEnd(1, '\xFF');     // chr(255)
-inline std::string chr(int code) { return std::string(1, static_cast<char>(code)); }
+inline std::string chr(int code)
+{
+    return std::string(1, static_cast<char>(code));
+}
 
 // Field n (from 1) of a text whose fields each end with delim, blanks removed
 // at both ends.  found is false when the text holds fewer than n delimiters
@@ -70,9 +73,9 @@ std::string catalogNameOfPath(const std::string& path, bool cut_at_first);
 bool hasSeparator(const std::string& s);
 
 // The reader, for a table entry chosen by the caller.
-bool recallFromEntry(std::string& item_key, std::string& table_name, std::string& record,
-                     bool expand_sub_screens, bool by_o4, int& delimiter, std::int32_t& change_counter,
-                     bool bare_if_missing, int slot, const std::string& database_key);
+bool recallFromEntry(std::string& item_key, std::string& table_name, std::string& record, bool expand_sub_screens,
+                     bool by_o4, int& delimiter, std::int32_t& change_counter, bool bare_if_missing, int slot,
+                     const std::string& database_key);
 
 // The address for a new item, read from the given database; 0 after a
 // reported failure.
@@ -132,4 +135,4 @@ void resetReader();
 void resetCounters();
 void resetKeywordCache();
 
-}  // namespace catalogstore::detail
+}   // namespace catalogstore::detail

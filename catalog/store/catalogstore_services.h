@@ -20,8 +20,7 @@ using DatabasePtr = std::shared_ptr<dao::Database>;
 struct Services {
     // The server check run before a record is written: true asks the store
     // not to write it.  Unset: false (nothing is refused).
-    std::function<bool(const std::string& table, const std::string& record, const std::string& path)>
-        checkForNetUpdate;
+    std::function<bool(const std::string& table, const std::string& record, const std::string& path)> checkForNetUpdate;
 
     // The screen engine's ordered read of a balance matrix table (key,
     // delimiter code, table, database).  Unset: the head alone.
@@ -46,4 +45,4 @@ Services& services();
 // as at program start.  Used by start-up and by tests between cases.
 void resetStoreState();
 
-}  // namespace catalogstore
+}   // namespace catalogstore

@@ -1,9 +1,9 @@
 // Catalog databases and the cache of open catalog tables.
-#include "catalog/store/modGblProcs_store.h"
 #include "catalog/store/catalogstore.h"
+#include "catalog/store/modGblProcs_store.h"
 
-#include "common/modGblProcs.h"
 #include "common/gbl.h"
+#include "common/modGblProcs.h"
 #include "platform/files/files.h"
 #include "platform/vb/vb.h"
 
@@ -23,11 +23,11 @@ struct Slot {
 struct TableEntry {
     std::string table;   // as the caller gave it
     int slot = -1;
-    std::string key;     // database key
+    std::string key;   // database key
 };
 
 struct CatalogEntry {
-    std::string name;    // upper-case catalog name
+    std::string name;   // upper-case catalog name
     DatabasePtr db;
 };
 
@@ -36,8 +36,8 @@ std::vector<Slot>& slots()
     static std::vector<Slot> s(OpenTableSlotCount);
     return s;
 }
-std::vector<TableEntry> g_tables;     // in opening order
-std::vector<CatalogEntry> g_catalogs; // index = the catalog's number
+std::vector<TableEntry> g_tables;       // in opening order
+std::vector<CatalogEntry> g_catalogs;   // index = the catalog's number
 
 const CatalogEntry* findCatalog(const std::string& upper_name)
 {
@@ -48,10 +48,10 @@ const CatalogEntry* findCatalog(const std::string& upper_name)
 
 // The resolved database of a catalog argument, without opening anything yet.
 struct Resolved {
-    std::string key;       // FNLX, DATA or the catalog name
-    std::string name;      // what the caller's argument becomes
-    std::string path;      // file of another catalog not yet open
-    DatabasePtr db;        // known database (nullptr: open path)
+    std::string key;    // FNLX, DATA or the catalog name
+    std::string name;   // what the caller's argument becomes
+    std::string path;   // file of another catalog not yet open
+    DatabasePtr db;     // known database (nullptr: open path)
 };
 
 Resolved resolve(const std::string& table_name, const std::string& catalog)
@@ -110,7 +110,7 @@ DatabasePtr openOtherCatalog(const Resolved& r)
     return db;
 }
 
-}  // namespace
+}   // namespace
 
 namespace {
 OpenTableEntry lookup(const std::string& table_name, const std::string* key)
@@ -143,9 +143,12 @@ void closeEntries(const std::string& table_name)
         }
     }
 }
-}  // namespace
+}   // namespace
 
-OpenTableEntry LookupOpenTable(const std::string& table_name) { return lookup(table_name, nullptr); }
+OpenTableEntry LookupOpenTable(const std::string& table_name)
+{
+    return lookup(table_name, nullptr);
+}
 
 OpenTableEntry LookupOpenTable(const std::string& table_name, const std::string& database_key)
 {
@@ -260,7 +263,7 @@ std::vector<std::string> OpenCatalogNames()
     return v;
 }
 
-}  // namespace modGblProcs
+}   // namespace modGblProcs
 
 namespace catalogstore::detail {
 
@@ -278,8 +281,14 @@ const dao::TableDef& slotTableDef(int slot)
     return *s.def;
 }
 
-DatabasePtr masterDbOrNull() { return gbl::FnlxDB; }
-DatabasePtr catalogDbOrNull() { return gbl::DataDB; }
+DatabasePtr masterDbOrNull()
+{
+    return gbl::FnlxDB;
+}
+DatabasePtr catalogDbOrNull()
+{
+    return gbl::DataDB;
+}
 
 void resetCache()
 {
@@ -298,4 +307,4 @@ void resetCache()
     modGblProcs::g_catalogs.clear();
 }
 
-}  // namespace catalogstore::detail
+}   // namespace catalogstore::detail

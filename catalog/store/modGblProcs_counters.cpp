@@ -1,6 +1,6 @@
 // Change counters of door-group, metal-group and door-frame items.
-#include "catalog/store/modGblProcs_store.h"
 #include "catalog/store/catalogstore.h"
+#include "catalog/store/modGblProcs_store.h"
 
 #include "common/modGblProcs.h"
 #include "platform/vb/vb.h"
@@ -52,7 +52,7 @@ dao::Recordset* handleFor(const std::string& table_name, const DatabasePtr& data
     return g_handles.back().rs.get();
 }
 
-}  // namespace
+}   // namespace
 
 void IncRecChangeCntr(const std::string& table_name, const std::string& item_name, const DatabasePtr& database)
 {
@@ -108,8 +108,11 @@ void DeleteRecChngCntr(const std::string& table_name, const std::string& item_na
     }
 }
 
-}  // namespace modGblProcs
+}   // namespace modGblProcs
 
 namespace catalogstore::detail {
-void resetCounters() { modGblProcs::g_handles.clear(); }
-}  // namespace catalogstore::detail
+void resetCounters()
+{
+    modGblProcs::g_handles.clear();
+}
+}   // namespace catalogstore::detail

@@ -1,9 +1,9 @@
 // Checking parts against the manufacturer's list for its direct-order export.
-#include "catalog/store/modGblProcs_store.h"
 #include "catalog/store/catalogstore.h"
+#include "catalog/store/modGblProcs_store.h"
 
-#include "common/modGblProcs.h"
 #include "common/gbl.h"
+#include "common/modGblProcs.h"
 #include "platform/ui/ui.h"
 #include "platform/vb/vb.h"
 
@@ -14,11 +14,15 @@ using namespace catalogstore::detail;
 
 void CheckValidXMLCatPart(std::string& part_number)
 {
-    const std::string vendor = catalogstore::services().recallPartVendor ? catalogstore::services().recallPartVendor(0, part_number) : std::string();
+    const std::string vendor = catalogstore::services().recallPartVendor
+                                   ? catalogstore::services().recallPartVendor(0, part_number)
+                                   : std::string();
     if (vendor.find("BRENTAX") == std::string::npos) return;
 
     std::string& p = part_number;
-    auto endsWith = [&](const std::string& e) { return p.size() >= e.size() && p.compare(p.size() - e.size(), e.size(), e) == 0; };
+    auto endsWith = [&](const std::string& e) {
+        return p.size() >= e.size() && p.compare(p.size() - e.size(), e.size(), e) == 0;
+    };
     bool zero = p.size() == 5 || p.find("-SI") != std::string::npos || endsWith("C");
     if (!zero && p.size() == 7)
         for (const char* e : {"A7", "DP", "FP", "HA", "BF", "EL"}) zero = zero || endsWith(e);
@@ -35,4 +39,4 @@ void CheckValidXMLCatPart(std::string& part_number)
     gbl::DirectExportPartsValid = valid;
 }
 
-}  // namespace modGblProcs
+}   // namespace modGblProcs

@@ -1,7 +1,7 @@
 // Copying and deleting whole catalog items.
+#include "catalog/store/catalogstore.h"
 #include "catalog/store/modGblProcs_keywords.h"
 #include "catalog/store/modGblProcs_store.h"
-#include "catalog/store/catalogstore.h"
 
 #include "common/modGblProcs.h"
 #include "platform/ui/ui.h"
@@ -14,8 +14,11 @@ using namespace catalogstore::detail;
 namespace {
 const std::string kScreenName = "SCREEN NAME=";
 
-bool isCounted(const std::string& t) { return t == "FL_DOOR GROUP2" || t == "FL_DOOR FRAME" || t == "FL_METAL GROUP"; }
-}  // namespace
+bool isCounted(const std::string& t)
+{
+    return t == "FL_DOOR GROUP2" || t == "FL_DOOR FRAME" || t == "FL_METAL GROUP";
+}
+}   // namespace
 
 void DeleteItem(const std::string& table_name, std::string& item_name, const DatabasePtr& database, bool keep_keywords)
 {
@@ -151,4 +154,4 @@ std::string CopyItem(const std::string& table_name, const std::string& item_name
     return {};
 }
 
-}  // namespace modGblProcs
+}   // namespace modGblProcs

@@ -1,6 +1,6 @@
 // Rebuilding keyword indexes from the items, and removing keywords.
-#include "catalog/store/modGblProcs_keywords.h"
 #include "catalog/store/catalogstore.h"
+#include "catalog/store/modGblProcs_keywords.h"
 
 #include "common/modGblProcs.h"
 #include "platform/ui/ui.h"
@@ -39,7 +39,7 @@ std::size_t bandOf(std::int64_t a)
     return static_cast<std::size_t>(std::min<std::int64_t>(80, (a - 1) / 800));
 }
 
-}  // namespace
+}   // namespace
 
 void ArrangeAllKeywords(std::int32_t silent)
 {
@@ -108,7 +108,8 @@ void ArrangeKeyworddata(const std::string& item_table, std::int32_t silent)
             for (; !rs->eof(); rs->moveNext()) words.push_back(NullToString(rs->field(0)));
         }
         const std::size_t count = words.size();
-        const std::string update = "UPDATE " + qd + " SET " + dao::quoteIdentifier("ID") + " = ? WHERE " + word + " = ?";
+        const std::string update =
+            "UPDATE " + qd + " SET " + dao::quoteIdentifier("ID") + " = ? WHERE " + word + " = ?";
         const bool own = !master->inTransaction();
         if (own) master->beginTrans();
         for (int pass = 0; pass < 2; ++pass) {
@@ -276,9 +277,10 @@ void DeleteKeyWords(KeywordTreeNode* node, const std::string& item_table)
                         start = p + 1;
                     }
                     const std::size_t c = names.size();
-                    if (ui::MsgBox("There are " + std::to_string(c) + " items in the database which use the keyword:  " +
-                                       k + " .  By deleting it you will also be removing the keyword from all items in "
-                                           "the database.  Would you like to proceed?",
+                    if (ui::MsgBox("There are " + std::to_string(c) +
+                                       " items in the database which use the keyword:  " + k +
+                                       " .  By deleting it you will also be removing the keyword from all items in "
+                                       "the database.  Would you like to proceed?",
                                    ui::vbYesNo) == ui::vbYes) {
                         ui::progress().show("Removing Keyword...", false);
                         progressValue(0);
@@ -295,7 +297,8 @@ void DeleteKeyWords(KeywordTreeNode* node, const std::string& item_table)
                             const std::string source = "\\" + p;
                             std::string q;
                             std::size_t i = 0;
-                            for (std::size_t h = source.find(needle); h != std::string::npos; h = source.find(needle, i)) {
+                            for (std::size_t h = source.find(needle); h != std::string::npos;
+                                 h = source.find(needle, i)) {
                                 q += source.substr(i, h - i) + "\\";
                                 i = h + needle.size();
                             }
@@ -319,4 +322,4 @@ void DeleteKeyWords(KeywordTreeNode* node, const std::string& item_table)
     progressClose();
 }
 
-}  // namespace modGblProcs
+}   // namespace modGblProcs

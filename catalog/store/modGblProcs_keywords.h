@@ -20,8 +20,7 @@ extern bool SuspendKeywordUpkeep;
 void AddKeyWords(const std::string& keyword_list, const std::string& dictionary_name);
 // 80 characters: 40 two-character keyword codes.  dictionary: an open
 // table-type recordset of the dictionary with "NameIndex", or nullptr.
-std::string EncodeKeyWrdStr(const std::string& keyword_list, const std::string& item_table,
-                            dao::Recordset* dictionary);
+std::string EncodeKeyWrdStr(const std::string& keyword_list, const std::string& item_table, dao::Recordset* dictionary);
 void EncodeKeywordArray(const std::string& item_table, std::vector<std::string>& keywords, std::int32_t count);
 std::string ParseKeyWordGroups(const std::string& restriction);
 
@@ -54,4 +53,4 @@ public:
 };
 void DeleteKeyWords(KeywordTreeNode* node, const std::string& item_table);
 
-}  // namespace modGblProcs
+}   // namespace modGblProcs

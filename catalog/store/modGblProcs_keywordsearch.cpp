@@ -1,6 +1,6 @@
 // Finding items by keyword in the in-memory keyword strings.
-#include "catalog/store/modGblProcs_keywords.h"
 #include "catalog/store/catalogstore.h"
+#include "catalog/store/modGblProcs_keywords.h"
 
 #include "common/modGblProcs.h"
 #include "platform/vb/vb.h"
@@ -56,7 +56,7 @@ std::string replaceAsterisks(std::string s)
     return s;
 }
 
-}  // namespace
+}   // namespace
 
 std::string KeyWordSearchExtension(const std::string& item_table, const std::shared_ptr<dao::Database>& database,
                                    std::string& statement, const std::vector<std::int32_t>& addresses)
@@ -233,4 +233,4 @@ void KeywordSearch(std::int32_t asterisk_flag, std::string table, const std::str
     }
 }
 
-}  // namespace modGblProcs
+}   // namespace modGblProcs

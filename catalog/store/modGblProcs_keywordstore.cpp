@@ -1,6 +1,6 @@
 // The keyword index of each item table, held in memory once read.
-#include "catalog/store/modGblProcs_keywords.h"
 #include "catalog/store/catalogstore.h"
+#include "catalog/store/modGblProcs_keywords.h"
 
 #include "common/modGblProcs.h"
 #include "platform/vb/vb.h"
@@ -15,8 +15,8 @@ using namespace catalogstore::detail;
 bool SuspendKeywordUpkeep = false;
 
 namespace {
-std::vector<std::string> g_strings;                       // KeywordStringSlots
-std::vector<std::pair<std::string, std::int32_t>> g_dir;  // KeywordStringDirectory
+std::vector<std::string> g_strings;                        // KeywordStringSlots
+std::vector<std::pair<std::string, std::int32_t>> g_dir;   // KeywordStringDirectory
 constexpr std::size_t kPiece = 64000;
 
 // The dictionary and the keyword index of an item table, kept open between
@@ -60,8 +60,9 @@ void savePieces(dao::Recordset& rs, const std::string& keyword_string, std::size
             } else {
                 rs.edit();
             }
-            rs.setField("List", dao::Value(kPiece * i < keyword_string.size() ? keyword_string.substr(kPiece * i, kPiece)
-                                                                              : std::string()));
+            rs.setField("List",
+                        dao::Value(kPiece * i < keyword_string.size() ? keyword_string.substr(kPiece * i, kPiece)
+                                                                      : std::string()));
             rs.update();
         } catch (const std::exception& e) {
             ReportError(e, "SaveKeyWrdStr");
@@ -72,7 +73,7 @@ void savePieces(dao::Recordset& rs, const std::string& keyword_string, std::size
         }
     }
 }
-}  // namespace
+}   // namespace
 
 std::int32_t OpenKeyWrdStr(const std::string& item_table)
 {
@@ -92,7 +93,10 @@ std::int32_t OpenKeyWrdStr(const std::string& item_table)
     return slot;
 }
 
-std::string& KeywordStringSlot(std::int32_t slot) { return g_strings.at(slot); }
+std::string& KeywordStringSlot(std::int32_t slot)
+{
+    return g_strings.at(slot);
+}
 
 void SaveKeyWrdStr(const std::string& item_table, const std::string& keyword_string)
 {
@@ -141,7 +145,7 @@ void ReconcileKeywordChange(const std::string& item_table, std::int32_t item_o4,
     }
 }
 
-}  // namespace modGblProcs
+}   // namespace modGblProcs
 
 namespace catalogstore::detail {
 
@@ -159,7 +163,10 @@ void dropKeywordString(const std::string& item_table)
     }
 }
 
-void beginKeywordBatch() { ++modGblProcs::g_batchDepth; }
+void beginKeywordBatch()
+{
+    ++modGblProcs::g_batchDepth;
+}
 
 void endKeywordBatch()
 {
@@ -188,4 +195,4 @@ void resetKeywordCache()
     modGblProcs::SuspendKeywordUpkeep = false;
 }
 
-}  // namespace catalogstore::detail
+}   // namespace catalogstore::detail

@@ -1,6 +1,6 @@
 // Keyword dictionaries, keyword codes and the encoders.
-#include "catalog/store/modGblProcs_keywords.h"
 #include "catalog/store/catalogstore.h"
+#include "catalog/store/modGblProcs_keywords.h"
 
 #include "common/modGblProcs.h"
 #include "platform/vb/vb.h"
@@ -31,7 +31,7 @@ std::string codeOfRow(const dao::Recordset& rs)
         return kFiller;
     }
 }
-}  // namespace
+}   // namespace
 
 void AddKeyWords(const std::string& keyword_list, const std::string& dictionary_name)
 {
@@ -48,9 +48,10 @@ void AddKeyWords(const std::string& keyword_list, const std::string& dictionary_
             if (word.empty()) continue;
             rs->seek(dao::SeekOp::EQ, dao::Value(word));
             if (!rs->noMatch()) continue;
-            auto top = master->openRecordset("SELECT " + dao::quoteIdentifier(idCol) + " FROM " + dao::quoteIdentifier(d) +
-                                                 " ORDER BY " + dao::quoteIdentifier(idCol) + " DESC LIMIT 1",
-                                             dao::RecordsetType::Snapshot);
+            auto top =
+                master->openRecordset("SELECT " + dao::quoteIdentifier(idCol) + " FROM " + dao::quoteIdentifier(d) +
+                                          " ORDER BY " + dao::quoteIdentifier(idCol) + " DESC LIMIT 1",
+                                      dao::RecordsetType::Snapshot);
             const std::int64_t next = top->eof() ? 1 : static_cast<std::int64_t>(NullToLong(top->field(0))) + 1;
             rs->addNew();
             rs->setField(idCol, dao::Value(static_cast<long long>(next)));
@@ -130,4 +131,4 @@ std::string ParseKeyWordGroups(const std::string& restriction)
     }
 }
 
-}  // namespace modGblProcs
+}   // namespace modGblProcs

@@ -1,6 +1,6 @@
 // Single fields, finish prices, item addresses and look-ups by name.
-#include "catalog/store/modGblProcs_store.h"
 #include "catalog/store/catalogstore.h"
+#include "catalog/store/modGblProcs_store.h"
 
 #include "common/modGblProcs.h"
 #include "platform/ui/ui.h"
@@ -21,13 +21,16 @@ std::string GetItemField(const std::string& item_key, const std::string& table_n
                 std::string catalog;
                 OpenCatalog(table_name, catalog);
                 e = LookupOpenTable(table_name);
-                if (!e.found) throw dao::Error(dao::ErrTableNotFound, "The table " + table_name + " could not be opened");
+                if (!e.found)
+                    throw dao::Error(dao::ErrTableNotFound, "The table " + table_name + " could not be opened");
             }
             dao::Recordset* rs = OpenTableRecordset(e.slot);
             const dao::TableDef& def = slotTableDef(e.slot);
             rs->setIndex(by_o4 ? "O4Index" : by_item_index ? "ItemIndex" : "NameIndex");
-            if (by_o4) rs->seek(dao::SeekOp::EQ, dao::Value(static_cast<long long>(vb::CLng(vb::Val(item_key)))));
-            else rs->seek(dao::SeekOp::EQ, dao::Value(item_key));
+            if (by_o4)
+                rs->seek(dao::SeekOp::EQ, dao::Value(static_cast<long long>(vb::CLng(vb::Val(item_key)))));
+            else
+                rs->seek(dao::SeekOp::EQ, dao::Value(item_key));
             if (rs->noMatch()) {
                 answer = "NO RECORDS FOUND";
             } else {
@@ -74,7 +77,7 @@ DatabasePtr addressDatabase(const std::string& table_name, const std::string& ca
     return db;
 }
 
-}  // namespace
+}   // namespace
 
 std::int32_t GetNextO4(const std::string& table_name, const std::string& catalog)
 {
@@ -145,7 +148,7 @@ bool CheckTableForDuplicateO4s(const std::string& table_name, const std::string&
     return result;
 }
 
-}  // namespace modGblProcs
+}   // namespace modGblProcs
 
 namespace catalogstore::detail {
 
@@ -165,8 +168,10 @@ std::int32_t nextO4In(const std::string& table_name, const DatabasePtr& database
             const dao::Value v = rs->field(0);
             if (v.isNull()) continue;
             const std::int64_t o4 = v.toInt64();
-            if (o4 == n) ++n;
-            else if (o4 > n) break;
+            if (o4 == n)
+                ++n;
+            else if (o4 > n)
+                break;
         }
         if (n > 2147483647) throw vb::Error(vb::ErrOverflow, "Overflow");
         return static_cast<std::int32_t>(n);
@@ -176,4 +181,4 @@ std::int32_t nextO4In(const std::string& table_name, const DatabasePtr& database
     return 0;
 }
 
-}  // namespace catalogstore::detail
+}   // namespace catalogstore::detail

@@ -1,6 +1,6 @@
 // Reading catalog items as record strings.
-#include "catalog/store/modGblProcs_store.h"
 #include "catalog/store/catalogstore.h"
+#include "catalog/store/modGblProcs_store.h"
 
 #include "common/modGblProcs.h"
 #include "platform/vb/vb.h"
@@ -14,17 +14,16 @@ using namespace catalogstore::detail;
 
 namespace {
 
-std::unique_ptr<dao::Recordset> g_defaults;    // master "DEFAULTS", PrimaryKey
-std::unique_ptr<dao::Recordset> g_vertLists;   // master "VertLists", PrimaryKey
-std::string g_gridScreens;                     // chr(255) NAME chr(255) ...
+std::unique_ptr<dao::Recordset> g_defaults;                   // master "DEFAULTS", PrimaryKey
+std::unique_ptr<dao::Recordset> g_vertLists;                  // master "VertLists", PrimaryKey
+std::string g_gridScreens;                                    // chr(255) NAME chr(255) ...
 std::vector<std::pair<std::string, std::string>> g_reading;   // tables and keys being read, outermost first
 
 const std::string kScreenName = "SCREEN NAME=";
 
 bool isSubScreenColumn(const std::string& name)
 {
-    return name.compare(0, kScreenName.size(), kScreenName) == 0 &&
-           !likeMatch(name, "SCREEN NAME=PROCEDURE CAL*");
+    return name.compare(0, kScreenName.size(), kScreenName) == 0 && !likeMatch(name, "SCREEN NAME=PROCEDURE CAL*");
 }
 
 bool isCountedTable(const std::string& t)
@@ -97,11 +96,10 @@ struct Reader {
     }
 };
 
-}  // namespace
+}   // namespace
 
-std::string TableToString(const std::string& key, int delimiter, const std::string& table_name,
-                          bool expand_sub_screens, const DatabasePtr& database, const std::string& item_name,
-                          int row_no, bool bare_if_missing)
+std::string TableToString(const std::string& key, int delimiter, const std::string& table_name, bool expand_sub_screens,
+                          const DatabasePtr& database, const std::string& item_name, int row_no, bool bare_if_missing)
 {
     const std::string fe = chr(delimiter);
     std::string out;
@@ -111,7 +109,8 @@ std::string TableToString(const std::string& key, int delimiter, const std::stri
         if (table_name.empty()) return fe;
         if (table_name == "BALANCE MATRIX" || table_name == "BALANCE MATRIX SUPER" ||
             table_name == "BALANCE WEIGHT MATRIX") {
-            if (catalogstore::services().sortedTableToString) return catalogstore::services().sortedTableToString(key, delimiter, table_name, database);
+            if (catalogstore::services().sortedTableToString)
+                return catalogstore::services().sortedTableToString(key, delimiter, table_name, database);
             return table_name + "\\";
         }
         out = table_name + "\\";
@@ -122,7 +121,8 @@ std::string TableToString(const std::string& key, int delimiter, const std::stri
         // table) stops at once: read again, it would repeat itself at every
         // level, each time for every row.
         if (delimiter > 254)
-            throw vb::Error(vb::ErrInvalidCall, "The sub-screens of " + table_name + " nest deeper than a record holds");
+            throw vb::Error(vb::ErrInvalidCall,
+                            "The sub-screens of " + table_name + " nest deeper than a record holds");
         for (const auto& [t, k] : g_reading)
             if (vb::equalsNoCase(t, table_name) && k == key)
                 throw vb::Error(vb::ErrInvalidCall, "The sub-screen " + table_name + " of " + key + " contains itself");
@@ -182,10 +182,12 @@ std::string TableToString(const std::string& key, int delimiter, const std::stri
                     const std::string own = col.substr(kScreenName.size());
                     if (expand_sub_screens && (dflt.empty() || dflt == "HIDDEN"))
                         out += TableToString(key, delimiter + 1, own, expand_sub_screens, database, item_name, 0,
-                                             bare_if_missing) + fe;
+                                             bare_if_missing) +
+                               fe;
                     else if (expand_sub_screens && dflt == "\\1")
-                        out += TableToString(key, delimiter + 1, own, expand_sub_screens, database,
-                                             item_name + "\\1", 0, bare_if_missing) + fe;
+                        out += TableToString(key, delimiter + 1, own, expand_sub_screens, database, item_name + "\\1",
+                                             0, bare_if_missing) +
+                               fe;
                     else
                         out += fe;
                 } else {
@@ -218,7 +220,8 @@ std::string TableToString(const std::string& key, int delimiter, const std::stri
                             }
                             const std::string v = NullToString(rs->field(j));
                             const std::string sub = (v.empty() || v == "HIDDEN") ? col.substr(kScreenName.size()) : v;
-                            out += reader.nested(sub, subKey(rs), item_name, 0, rs, vb::equalsNoCase(sub, table_name)) + fe;
+                            out += reader.nested(sub, subKey(rs), item_name, 0, rs, vb::equalsNoCase(sub, table_name)) +
+                                   fe;
                         } else {
                             out += fieldText(*rs, j, def.fields[j].type) + fe;
                         }
@@ -227,9 +230,12 @@ std::string TableToString(const std::string& key, int delimiter, const std::stri
                     bool found = false;
                     const std::string label = trimmedField(list, i, "\\", found);
                     for (int j = 0; j < ncols; ++j) {
-                        if (j == 0) out += item_name + "\\" + label;
-                        else if (j == 1) out += key;
-                        else if (j == ncols - 1) out += std::to_string(i);
+                        if (j == 0)
+                            out += item_name + "\\" + label;
+                        else if (j == 1)
+                            out += key;
+                        else if (j == ncols - 1)
+                            out += std::to_string(i);
                         out += fe;
                     }
                 }
@@ -255,9 +261,11 @@ std::string TableToString(const std::string& key, int delimiter, const std::stri
                         const std::string v = NullToString(rs->field(j));
                         if (v.empty() || v == "HIDDEN") {
                             const std::string own = col.substr(kScreenName.size());
-                            row += reader.nested(own, subKey(rs), item_name, counter, rs, vb::equalsNoCase(own, table_name));
+                            row += reader.nested(own, subKey(rs), item_name, counter, rs,
+                                                 vb::equalsNoCase(own, table_name));
                         } else if (name1 >= 0) {
-                            row += reader.nested(v, subKey(rs), item_name, counter, rs, vb::equalsNoCase(v, table_name));
+                            row +=
+                                reader.nested(v, subKey(rs), item_name, counter, rs, vb::equalsNoCase(v, table_name));
                         } else if (likeMatch(v, "PROCEDURE CAL*")) {
                         } else if (grid) {
                             row += reader.nested(v, key, item_name + "\\" + std::to_string(counter), counter, rs,
@@ -303,7 +311,7 @@ std::string TableToString(const std::string& key, int delimiter, const std::stri
     return out;
 }
 
-}  // namespace modGblProcs
+}   // namespace modGblProcs
 
 namespace catalogstore::detail {
 
@@ -341,7 +349,7 @@ void resetReader()
     modGblProcs::g_gridScreens.clear();
 }
 
-}  // namespace catalogstore::detail
+}   // namespace catalogstore::detail
 
 namespace modGblProcs {
 
@@ -362,4 +370,4 @@ bool RecallRecordString(std::string& item_key, std::string& table_name, std::str
     }
 }
 
-}  // namespace modGblProcs
+}   // namespace modGblProcs

@@ -57,29 +57,24 @@ std::vector<std::string> OpenCatalogNames();
 
 // ---- reading -----------------------------------------------------------------
 
-bool RecallRecordString(std::string& item_key, std::string& table_name, std::string& record,
-                        bool expand_sub_screens, bool by_o4, int& delimiter, std::int32_t& change_counter,
-                        bool bare_if_missing = false);
-std::string TableToString(const std::string& key, int delimiter, const std::string& table_name,
-                          bool expand_sub_screens, const DatabasePtr& database, const std::string& item_name,
-                          int row_no, bool bare_if_missing);
+bool RecallRecordString(std::string& item_key, std::string& table_name, std::string& record, bool expand_sub_screens,
+                        bool by_o4, int& delimiter, std::int32_t& change_counter, bool bare_if_missing = false);
+std::string TableToString(const std::string& key, int delimiter, const std::string& table_name, bool expand_sub_screens,
+                          const DatabasePtr& database, const std::string& item_name, int row_no, bool bare_if_missing);
 
 // ---- writing -----------------------------------------------------------------
 
 // Each item (or each record of a list) is written in one transaction: all of
 // its rows or none.  A failure is reported and gives False.
 bool StoreRecordString(std::string& record, bool is_new, const std::string& new_name, bool as_one_item,
-                       std::string& catalog, bool skip_keyword_update, bool clear_master,
-                       std::int32_t& item_o4);
+                       std::string& catalog, bool skip_keyword_update, bool clear_master, std::int32_t& item_o4);
 bool StringToTable(const std::string& record, int delimiter, const DatabasePtr& database, bool is_new,
-                   std::int32_t& item_o4, const std::string& new_name, bool skip_keyword_update,
-                   bool clear_master);
+                   std::int32_t& item_o4, const std::string& new_name, bool skip_keyword_update, bool clear_master);
 
 // ---- single fields and prices ------------------------------------------------
 
-std::string GetItemField(const std::string& item_key, const std::string& table_name,
-                         const std::string& field_name, const std::string& finish = {}, bool by_o4 = false,
-                         bool by_item_index = false);
+std::string GetItemField(const std::string& item_key, const std::string& table_name, const std::string& field_name,
+                         const std::string& finish = {}, bool by_o4 = false, bool by_item_index = false);
 
 // ---- change counters -----------------------------------------------------------
 
@@ -89,11 +84,10 @@ void DeleteRecChngCntr(const std::string& table_name, const std::string& item_na
 
 // ---- whole items -----------------------------------------------------------------
 
-void DeleteItem(const std::string& table_name, std::string& item_name, const DatabasePtr& database,
-                bool keep_keywords);
+void DeleteItem(const std::string& table_name, std::string& item_name, const DatabasePtr& database, bool keep_keywords);
 // "" or "NEW ITEM ALREADY EXISTS".
-std::string CopyItem(const std::string& table_name, const std::string& item_name,
-                     const std::string& new_item_name, std::int32_t& new_o4, const DatabasePtr& database);
+std::string CopyItem(const std::string& table_name, const std::string& item_name, const std::string& new_item_name,
+                     std::int32_t& new_o4, const DatabasePtr& database);
 
 // ---- item addresses and look-ups ---------------------------------------------------
 
@@ -108,4 +102,4 @@ bool CheckTableForDuplicateO4s(const std::string& table_name, const std::string&
 
 void CheckValidXMLCatPart(std::string& part_number);
 
-}  // namespace modGblProcs
+}   // namespace modGblProcs

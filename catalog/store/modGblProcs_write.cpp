@@ -1,10 +1,10 @@
 // Writing catalog items from record strings.
+#include "catalog/store/catalogstore.h"
 #include "catalog/store/modGblProcs_keywords.h"
 #include "catalog/store/modGblProcs_store.h"
-#include "catalog/store/catalogstore.h"
 
-#include "common/modGblProcs.h"
 #include "common/gbl.h"
+#include "common/modGblProcs.h"
 #include "platform/vb/vb.h"
 
 #include <optional>
@@ -40,12 +40,17 @@ struct WriteContext {
     }
     void fail(const std::exception& e)
     {
-        if (auto* v = dynamic_cast<const vb::Error*>(&e)) fail(v->description(), std::to_string(v->number()));
-        else fail(e.what(), "0");
+        if (auto* v = dynamic_cast<const vb::Error*>(&e))
+            fail(v->description(), std::to_string(v->number()));
+        else
+            fail(e.what(), "0");
     }
 };
 
-bool isRuleTable(const std::string& t) { return t == "FL_METAL RULES" || t == "FL_GLASS RULES"; }
+bool isRuleTable(const std::string& t)
+{
+    return t == "FL_METAL RULES" || t == "FL_GLASS RULES";
+}
 
 // The rows an item stored as several rows gives up before it is written anew.
 void deleteRowsOfItem(const DatabasePtr& db, const std::string& table, const dao::Value& address,
@@ -111,7 +116,8 @@ bool stringToTable(WriteContext& ctx, const std::string& record, int D, const Da
     dao::Recordset* rs = nullptr;
     const dao::TableDef* defp = nullptr;
     try {
-        if (!db->hasTable(T)) throw dao::Error(dao::ErrTableNotFound, "The table " + T + " does not exist in " + db->name());
+        if (!db->hasTable(T))
+            throw dao::Error(dao::ErrTableNotFound, "The table " + T + " does not exist in " + db->name());
         const std::string key = DatabaseKeyOf(db);
         OpenTableEntry e = LookupOpenTable(T, key);
         const int slot = e.found ? e.slot : AddOpenTable(T, db, key);
@@ -363,7 +369,7 @@ private:
     std::vector<DatabasePtr> m_open;
 };
 
-}  // namespace
+}   // namespace
 
 bool StringToTable(const std::string& record, int delimiter, const DatabasePtr& database, bool is_new,
                    std::int32_t& item_o4, const std::string& new_name, bool skip_keyword_update, bool clear_master)
@@ -397,16 +403,21 @@ bool StoreRecordString(std::string& record, bool is_new, const std::string& new_
             const std::size_t dot = catalog.rfind('.');
             if (dot != std::string::npos) catalog = catalog.substr(0, dot);
             const std::string up = vb::UCase(catalog);
-            if (isMasterName(up)) db = masterDb();
-            else if (isCatalogName(up)) db = catalogDb();
-            else db = GetDBase(catalog, "");
+            if (isMasterName(up))
+                db = masterDb();
+            else if (isCatalogName(up))
+                db = catalogDb();
+            else
+                db = GetDBase(catalog, "");
         } else {
             DatabasePtr data = catalogDb();
             db = data->hasTable(T) ? data : masterDb();
         }
         if (!db) throw vb::Error(91, "No database for the catalog " + catalog);
 
-        const bool refused = catalogstore::services().checkForNetUpdate ? catalogstore::services().checkForNetUpdate(T, record, db->name()) : false;
+        const bool refused = catalogstore::services().checkForNetUpdate
+                                 ? catalogstore::services().checkForNetUpdate(T, record, db->name())
+                                 : false;
         if (!refused) {
             CallTransaction call(db, !skip_keyword_update);
             if (record.find('\xFA') == std::string::npos) {
@@ -441,4 +452,4 @@ bool StoreRecordString(std::string& record, bool is_new, const std::string& new_
     return result;
 }
 
-}  // namespace modGblProcs
+}   // namespace modGblProcs

@@ -19,4 +19,3 @@ frmTransferMngr::frmTransferMngr() : Window("frmTransferMngr")
 }
 
 frmTransferMngr::~frmTransferMngr() = default;
-

@@ -1,11 +1,11 @@
 #include "catalog/upkeep/modGblProcs_upkeep.h"
 
-#include "common/modGblProcs.h"
-#include "platform/ui/ui.h"
 #include "catalog/store/modGblProcs_store.h"
 #include "common/gbl.h"
+#include "common/modGblProcs.h"
 #include "platform/dao/dao.h"
 #include "platform/files/files.h"
+#include "platform/ui/ui.h"
 
 #include <filesystem>
 #include <vector>
@@ -30,7 +30,7 @@ std::string smallCopyName(const std::string& path)
     fs::path p(path);
     return (p.parent_path() / (p.stem().string() + "Small.mdb")).string();
 }
-}  // namespace
+}   // namespace
 
 void DatabaseCompactionIn(const std::string& folder, const std::string& editionCode, std::int64_t limitBytes)
 {
@@ -89,4 +89,4 @@ void CloseSupDBases()
     }
 }
 
-}  // namespace modGblProcs
+}   // namespace modGblProcs

@@ -23,4 +23,4 @@ void GenericDataAutoUpdate();
 // Closes the supporting catalog databases that the record store keeps open.
 void CloseSupDBases();
 
-}  // namespace modGblProcs
+}   // namespace modGblProcs

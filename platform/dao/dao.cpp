@@ -2,11 +2,11 @@
 // schema changes, stored queries, compaction and transactions.
 #include "platform/dao/dao_internal.h"
 
+#include <unistd.h>
 #include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <filesystem>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -152,7 +152,7 @@ sqlite3* openChecked(const std::string& path, int flags)
     return db;
 }
 
-}  // namespace
+}   // namespace
 
 // ---- TableDef ---------------------------------------------------------------------
 
@@ -272,8 +272,9 @@ void Database::Impl::poll(bool atTransactionStart)
     check();
     if (polled || (inTransaction() && !atTransactionStart)) return;
     polled = true;
-    Use st(prepare("SELECT (SELECT data_version FROM pragma_data_version),"
-                   " (SELECT schema_version FROM pragma_schema_version)"));
+    Use st(
+        prepare("SELECT (SELECT data_version FROM pragma_data_version),"
+                " (SELECT schema_version FROM pragma_schema_version)"));
     if (sqlite3_step(st) != SQLITE_ROW) return;
     const std::int64_t data = sqlite3_column_int64(st, 0);
     const int schema = sqlite3_column_int(st, 1);
@@ -347,7 +348,10 @@ TableDef Database::Impl::loadTableDef(const std::string& name)
 {
     TableDef def;
     def.name = name;
-    struct Col { std::string type; int pk; };
+    struct Col {
+        std::string type;
+        int pk;
+    };
     std::vector<Col> cols;
     {
         Owned st = prepareOwned("PRAGMA table_info(" + quoteIdentifier(name) + ")");
@@ -385,7 +389,10 @@ TableDef Database::Impl::loadTableDef(const std::string& name)
     }
 
     // Our own index names, in definition order.
-    struct Meta { std::string name, sqlname; bool primary, ignoreNulls; };
+    struct Meta {
+        std::string name, sqlname;
+        bool primary, ignoreNulls;
+    };
     std::vector<Meta> meta;
     bool managed = false;
     if (metaReady) {
@@ -401,7 +408,10 @@ TableDef Database::Impl::loadTableDef(const std::string& name)
     }
 
     // SQLite's indexes of the table in creation order.
-    struct SqlIndex { std::string name; IndexDef def; };
+    struct SqlIndex {
+        std::string name;
+        IndexDef def;
+    };
     std::vector<SqlIndex> found;
     {
         std::vector<std::string> names;
@@ -414,7 +424,8 @@ TableDef Database::Impl::loadTableDef(const std::string& name)
         {
             Owned st = prepareOwned("PRAGMA index_list(" + quoteIdentifier(name) + ")");
             while (sqlite3_step(st) == SQLITE_ROW)
-                listInfo[columnValue(st, 1).toString()] = {sqlite3_column_int(st, 2) != 0, columnValue(st, 3).toString()};
+                listInfo[columnValue(st, 1).toString()] = {sqlite3_column_int(st, 2) != 0,
+                                                           columnValue(st, 3).toString()};
         }
         for (const auto& n : names) {
             IndexDef idx;
@@ -472,8 +483,9 @@ const TableDef& Database::Impl::def(std::string_view name)
     if (auto it = defCache.find(key); it != defCache.end()) return it->second;
     std::string real = findTable(name);
     if (real.empty()) {
-        raise(ErrTableNotFound, "The database engine could not find the object '" + std::string(name) +
-                                    "'. Make sure the object exists and that you spell its name and the path name correctly.");
+        raise(ErrTableNotFound,
+              "The database engine could not find the object '" + std::string(name) +
+                  "'. Make sure the object exists and that you spell its name and the path name correctly.");
     }
     return defCache.emplace(key, loadTableDef(real)).first->second;
 }
@@ -535,9 +547,12 @@ void Database::Impl::rebuildTable(const TableDef& from, const TableDef& to)
     for (const auto& f : to.fields) {
         const FieldDef* old = from.field(f.name);
         std::string source;
-        if (old && (old->type == FieldType::Counter || &f != newCounter)) source = quoteIdentifier(old->name);
-        else if (&f == newCounter) source = "rowid";
-        else continue;
+        if (old && (old->type == FieldType::Counter || &f != newCounter))
+            source = quoteIdentifier(old->name);
+        else if (&f == newCounter)
+            source = "rowid";
+        else
+            continue;
         if (&f == newCounter) rowidCopied = true;
         if (!targets.empty()) {
             targets += ", ";
@@ -591,8 +606,14 @@ std::int64_t Database::Impl::nextCounter(const std::string& table)
     return next + 1;
 }
 
-void Database::Impl::savepoint(const char* name) { exec(std::string("SAVEPOINT ") + name); }
-void Database::Impl::release(const char* name) { exec(std::string("RELEASE ") + name); }
+void Database::Impl::savepoint(const char* name)
+{
+    exec(std::string("SAVEPOINT ") + name);
+}
+void Database::Impl::release(const char* name)
+{
+    exec(std::string("RELEASE ") + name);
+}
 void Database::Impl::rollbackTo(const char* name)
 {
     try {
@@ -619,7 +640,7 @@ void atomically(Database::Impl* d, F&& f)
     d->schemaChanged();
     d->refreshSchema();
 }
-}  // namespace
+}   // namespace
 
 // ---- Database ---------------------------------------------------------------------
 
@@ -700,9 +721,18 @@ void Database::close()
     d->transDepth = 0;
 }
 
-bool Database::isOpen() const { return d->db != nullptr; }
-const std::string& Database::name() const { return d->path; }
-sqlite3* Database::handle() const { return d->db; }
+bool Database::isOpen() const
+{
+    return d->db != nullptr;
+}
+const std::string& Database::name() const
+{
+    return d->path;
+}
+sqlite3* Database::handle() const
+{
+    return d->db;
+}
 
 long Database::execute(const std::string& sql, const std::vector<Value>& params)
 {
@@ -795,7 +825,8 @@ void Database::createTable(const TableDef& def)
     d->check();
     Impl::Call call(d.get());
     d->ensureMeta();
-    if (def.name.empty() || isInternalTable(def.name)) raise(ErrInvalidOperation, "Invalid table name '" + def.name + "'.");
+    if (def.name.empty() || isInternalTable(def.name))
+        raise(ErrInvalidOperation, "Invalid table name '" + def.name + "'.");
     if (!d->findTable(def.name).empty() || !d->findView(def.name).empty())
         raise(ErrTableExists, "Table '" + def.name + "' already exists.");
     if (def.fields.empty()) raise(ErrInvalidOperation, "No field defined--cannot append TableDef or Index.");
@@ -939,10 +970,12 @@ void Database::dropIndex(std::string_view table, std::string_view index)
             }
         }
     }
-    if (sqlName.empty()) raise(ErrInvalidOperation, "The index '" + idx->name + "' belongs to the table's key and cannot be deleted.");
+    if (sqlName.empty())
+        raise(ErrInvalidOperation, "The index '" + idx->name + "' belongs to the table's key and cannot be deleted.");
     atomically(d.get(), [&] {
         d->exec("DROP INDEX " + quoteIdentifier(sqlName));
-        d->exec(std::string("DELETE FROM ") + kIndexTable + " WHERE tbl = ? AND name = ?", {Value(def.name), Value(idx->name)});
+        d->exec(std::string("DELETE FROM ") + kIndexTable + " WHERE tbl = ? AND name = ?",
+                {Value(def.name), Value(idx->name)});
     });
 }
 
@@ -954,8 +987,9 @@ std::string Database::checkedTableName(std::string_view name) const
     std::string real = d->findTable(name);
     if (real.empty()) real = d->findView(name);
     if (real.empty())
-        raise(ErrTableNotFound, "The database engine could not find the object '" + std::string(name) +
-                                    "'. Make sure the object exists and that you spell its name and the path name correctly.");
+        raise(ErrTableNotFound,
+              "The database engine could not find the object '" + std::string(name) +
+                  "'. Make sure the object exists and that you spell its name and the path name correctly.");
     return real;
 }
 
@@ -1000,7 +1034,8 @@ void Database::createQueryDef(const std::string& name, const std::string& sql)
     Impl::Call call(d.get());
     d->ensureMeta();
     if (name.empty() || isInternalTable(name)) raise(ErrInvalidOperation, "Invalid query name '" + name + "'.");
-    if (!d->findTable(name).empty() || hasQueryDef(name)) raise(ErrObjectExists, "Object '" + name + "' already exists.");
+    if (!d->findTable(name).empty() || hasQueryDef(name))
+        raise(ErrObjectExists, "Object '" + name + "' already exists.");
     const bool isSelect = firstWordIs(sql, {"SELECT", "WITH", "VALUES"});
     // Checks the statement now, as defining the query would.
     int params = 0;
@@ -1015,7 +1050,10 @@ void Database::createQueryDef(const std::string& name, const std::string& sql)
     });
 }
 
-bool Database::hasQueryDef(std::string_view name) const { return !querySql(name).empty(); }
+bool Database::hasQueryDef(std::string_view name) const
+{
+    return !querySql(name).empty();
+}
 
 long Database::runQueryDef(std::string_view name, const std::vector<Value>& params)
 {
@@ -1110,8 +1148,10 @@ void Database::commitTrans()
     d->check();
     if (d->transDepth == 0)
         raise(ErrNoTransaction, "You tried to commit or rollback a transaction without first beginning a transaction.");
-    if (d->transDepth == 1 && d->outerBegin) d->exec("COMMIT");
-    else d->release("eq_trans");
+    if (d->transDepth == 1 && d->outerBegin)
+        d->exec("COMMIT");
+    else
+        d->release("eq_trans");
     --d->transDepth;
 }
 
@@ -1132,6 +1172,9 @@ void Database::rollback()
     --d->transDepth;
 }
 
-bool Database::inTransaction() const { return d->transDepth > 0; }
+bool Database::inTransaction() const
+{
+    return d->transDepth > 0;
+}
 
-}  // namespace dao
+}   // namespace dao

@@ -52,23 +52,23 @@ enum : int {
     ErrNotIndexed = 3015,       // index not found for this table
     ErrTypeConversion = 3421,   // data type conversion error
     ErrQueryTableNotFound = 3078,
-    ErrSyntax = 3075,           // syntax error / missing operator in an expression or query
+    ErrSyntax = 3075,   // syntax error / missing operator in an expression or query
     ErrRecordDeleted = 3167,
     ErrUpdateWithoutEdit = 3020,
-    ErrItemNotFound = 3265,     // item not found in this collection (field, index, table def)
+    ErrItemNotFound = 3265,   // item not found in this collection (field, index, table def)
     ErrFieldRequired = 3314,
     ErrObjectClosed = 3420,
     ErrDatabaseCorrupt = 3343,
     ErrFieldTooLong = 3163,
-    ErrZeroLength = 3315,       // "" in a text field that does not allow zero length
+    ErrZeroLength = 3315,   // "" in a text field that does not allow zero length
     ErrInvalidOperation = 3219,
     ErrTableExists = 3010,
-    ErrNumericOverflow = 3349,  // value out of the range of an integer field
+    ErrNumericOverflow = 3349,   // value out of the range of an integer field
     ErrValidationRule = 3317,
     ErrLocked = 3218,
-    ErrReadOnly = 3027,         // database or recordset cannot be updated
+    ErrReadOnly = 3027,   // database or recordset cannot be updated
     ErrResourceExceeded = 3035,
-    ErrTooFewParameters = 3061, // parameter count or unknown column name in SQL
+    ErrTooFewParameters = 3061,   // parameter count or unknown column name in SQL
     ErrGeneral = 3000,
     ErrDatabaseExists = 3204,
     ErrNoCurrentIndex = 3019,   // seek without an index
@@ -76,11 +76,11 @@ enum : int {
     ErrFieldInIndex = 3280,     // cannot delete a field that is part of an index
     ErrInvalidBookmark = 3159,
     ErrFieldNotUpdatable = 3164,
-    ErrObjectExists = 3012,     // a query of that name exists
+    ErrObjectExists = 3012,   // a query of that name exists
     ErrIndexExists = 3284,
     ErrPrimaryExists = 3283,
     ErrFieldExists = 3191,
-    ErrNoTransaction = 3034,    // commit or rollback without beginTrans
+    ErrNoTransaction = 3034,   // commit or rollback without beginTrans
 };
 
 class Error : public vb::Error {
@@ -92,7 +92,7 @@ public:
 // Yes/no fields hold -1 (True) or 0; dates hold the day number as a double.
 class Value {
 public:
-    Value() = default;  // Null
+    Value() = default;   // Null
     Value(std::nullptr_t) {}
     Value(int v) : m_v(static_cast<std::int64_t>(v)) {}
     Value(long v) : m_v(static_cast<std::int64_t>(v)) {}
@@ -139,7 +139,7 @@ enum class FieldType {
     Single,
     Double,
     Date,
-    Text,      // size = maximum length (255 when 0)
+    Text,   // size = maximum length (255 when 0)
     Binary,
     Memo,
     Counter,   // Long, auto-numbered
@@ -156,8 +156,8 @@ struct FieldDef {
 
 struct IndexDef {
     std::string name;
-    std::vector<std::string> fields;    // key fields in order
-    std::vector<bool> descending;       // per field; empty = all ascending
+    std::vector<std::string> fields;   // key fields in order
+    std::vector<bool> descending;      // per field; empty = all ascending
     bool primary = false;
     bool unique = false;
     bool ignoreNulls = false;
@@ -165,7 +165,7 @@ struct IndexDef {
 
 struct TableDef {
     std::string name;
-    std::vector<FieldDef> fields;       // in definition order
+    std::vector<FieldDef> fields;   // in definition order
     std::vector<IndexDef> indexes;
     const FieldDef* field(std::string_view name) const;   // case-insensitive, nullptr if none
     const IndexDef* index(std::string_view name) const;
@@ -197,7 +197,7 @@ public:
 
     void close();
     bool isOpen() const;
-    const std::string& name() const;  // the path it was opened with
+    const std::string& name() const;   // the path it was opened with
 
     // Runs one SQL statement with bound parameters; returns rows affected.
     // Without parameters several statements separated by ";" may be given (a
@@ -209,14 +209,13 @@ public:
     // dynaset over one table (no join, grouping or DISTINCT) can be edited;
     // other dynasets and snapshots are read-only (ErrReadOnly).
     // ForwardOnly is served as a snapshot.
-    std::unique_ptr<Recordset> openRecordset(const std::string& source,
-                                             RecordsetType type = RecordsetType::Dynaset,
+    std::unique_ptr<Recordset> openRecordset(const std::string& source, RecordsetType type = RecordsetType::Dynaset,
                                              const std::vector<Value>& params = {});
 
     // Schema, in definition order.
     std::vector<std::string> tableNames() const;
-    bool hasTable(std::string_view name) const;            // case-insensitive
-    TableDef tableDef(std::string_view name) const;         // ErrItemNotFound when missing
+    bool hasTable(std::string_view name) const;       // case-insensitive
+    TableDef tableDef(std::string_view name) const;   // ErrItemNotFound when missing
     void createTable(const TableDef& def);
     void dropTable(std::string_view name);
     void addField(std::string_view table, const FieldDef& field);
@@ -233,7 +232,7 @@ public:
     bool hasQueryDef(std::string_view name) const;
     long runQueryDef(std::string_view name, const std::vector<Value>& params = {});
 
-    void compact();          // VACUUM INTO a temporary file, then atomic rename; stays open
+    void compact();   // VACUUM INTO a temporary file, then atomic rename; stays open
     // SQLite's whole-file check: "ok", or the problems it found, one a line.
     std::string integrityCheck();
     // Transactions nest (savepoints); commit/rollback without one: ErrNoTransaction.
@@ -292,14 +291,14 @@ public:
     void move(long rows);
     bool bof() const;
     bool eof() const;
-    long recordCount() const;     // rows of the recordset (fully populated)
+    long recordCount() const;   // rows of the recordset (fully populated)
     long absolutePosition() const;
 
     int fieldCount() const;
-    std::string fieldName(int index) const;                 // 0-based
-    int fieldIndex(std::string_view name) const;            // -1 when none
-    Value field(std::string_view name) const;               // ErrItemNotFound when missing
-    Value field(int index) const;                           // 0-based
+    std::string fieldName(int index) const;        // 0-based
+    int fieldIndex(std::string_view name) const;   // -1 when none
+    Value field(std::string_view name) const;      // ErrItemNotFound when missing
+    Value field(int index) const;                  // 0-based
     // Only between edit/addNew and update (ErrUpdateWithoutEdit otherwise).
     // The value is converted to the field's type at once; one that does not
     // convert raises ErrTypeConversion (ErrNumericOverflow out of range,
@@ -315,7 +314,7 @@ public:
     // row of a table-type recordset stays current at its new place.
     void addNew();
     void edit();
-    void update();          // failure (duplicate key, required field): Jet error, row unchanged, still editing
+    void update();   // failure (duplicate key, required field): Jet error, row unchanged, still editing
     void cancelUpdate();
     // "Delete": the current row goes; reading it raises ErrRecordDeleted and
     // moveNext/movePrevious go on from its place.
@@ -350,4 +349,4 @@ private:
     std::unique_ptr<Impl> d;
 };
 
-}  // namespace dao
+}   // namespace dao

@@ -6,8 +6,8 @@
 
 #include <sqlite3.h>
 
-#include <cstdint>
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -55,7 +55,13 @@ std::string jetConstraints(const FieldDef& f, bool withLength, bool withCollatio
 class Use {
 public:
     explicit Use(sqlite3_stmt* st) : m_st(st) {}
-    ~Use() { if (m_st) { sqlite3_reset(m_st); sqlite3_clear_bindings(m_st); } }
+    ~Use()
+    {
+        if (m_st) {
+            sqlite3_reset(m_st);
+            sqlite3_clear_bindings(m_st);
+        }
+    }
     Use(const Use&) = delete;
     Use& operator=(const Use&) = delete;
     sqlite3_stmt* get() const { return m_st; }
@@ -70,11 +76,18 @@ class Owned {
 public:
     Owned() = default;
     explicit Owned(sqlite3_stmt* st) : m_st(st) {}
-    ~Owned() { if (m_st) sqlite3_finalize(m_st); }
+    ~Owned()
+    {
+        if (m_st) sqlite3_finalize(m_st);
+    }
     Owned(Owned&& o) noexcept : m_st(o.m_st) { o.m_st = nullptr; }
     Owned& operator=(Owned&& o) noexcept
     {
-        if (this != &o) { if (m_st) sqlite3_finalize(m_st); m_st = o.m_st; o.m_st = nullptr; }
+        if (this != &o) {
+            if (m_st) sqlite3_finalize(m_st);
+            m_st = o.m_st;
+            o.m_st = nullptr;
+        }
         return *this;
     }
     sqlite3_stmt* get() const { return m_st; }
@@ -109,7 +122,7 @@ std::string unquote(std::string_view quotedName);
 // the JET collation and Jet's text type names their SQLite text forms.
 std::string withJetText(const std::string& statement);
 
-}  // namespace dao::detail
+}   // namespace dao::detail
 
 namespace dao {
 
@@ -124,7 +137,7 @@ struct Database::Impl {
     std::map<std::string, Cached> cache;   // prepared statements by text
     int transDepth = 0;
     bool outerBegin = false;   // the outermost beginTrans ran BEGIN (not a savepoint)
-    bool dropping = false;   // the authorizer is inside a DROP statement
+    bool dropping = false;     // the authorizer is inside a DROP statement
 
     // Change stamps: a table's stamp moves on every row change of that table
     // (update hook) and every stamp moves together on schema changes,
@@ -140,7 +153,7 @@ struct Database::Impl {
     };
     // By upper-case name; elements are never erased, so pointers to them stay valid.
     std::unordered_map<std::string, TableState> tables;
-    std::string hookTable;                 // the table the update hook saw last, as SQLite spelled it
+    std::string hookTable;   // the table the update hook saw last, as SQLite spelled it
     TableState* hookState = nullptr;
     std::int64_t dataVersion = -1;
     // Moves when the connection is closed or replaced (compaction), so that
@@ -154,12 +167,12 @@ struct Database::Impl {
 
     int schemaVersion = -1;
     std::map<std::string, TableDef> defCache;   // by upper-case name
-    std::vector<std::string> tableList;          // cached with the schema version
+    std::vector<std::string> tableList;         // cached with the schema version
     bool metaReady = false;
 
     ~Impl();
-    void check() const;   // ErrObjectClosed when closed
-    sqlite3_stmt* prepare(const std::string& sql);   // cached; use with detail::Use
+    void check() const;                                                     // ErrObjectClosed when closed
+    sqlite3_stmt* prepare(const std::string& sql);                          // cached; use with detail::Use
     void remember(const std::string& sql, sqlite3_stmt* st, bool schema);   // takes st into the cache
     detail::Owned prepareOwned(const std::string& sql, int* rc = nullptr);
     void exec(const std::string& sql, const std::vector<Value>& params = {});
@@ -176,12 +189,19 @@ struct Database::Impl {
     // the current public call.
     void poll(bool atTransactionStart = false);   // true: right after BEGIN, as its first read
     void pollOtherConnections() { poll(); }
-    void refreshSchema();          // reloads the table list when the schema changed
-    void schemaChanged() { schemaDirty = true; bumpAll(); }
+    void refreshSchema();   // reloads the table list when the schema changed
+    void schemaChanged()
+    {
+        schemaDirty = true;
+        bumpAll();
+    }
     // Marks one public call: the first poll inside it asks, later ones do not.
     class Call {
     public:
-        explicit Call(Impl* d) : m_d(d) { if (m_d->callDepth++ == 0) m_d->polled = false; }
+        explicit Call(Impl* d) : m_d(d)
+        {
+            if (m_d->callDepth++ == 0) m_d->polled = false;
+        }
         ~Call() { --m_d->callDepth; }
         Call(const Call&) = delete;
         Call& operator=(const Call&) = delete;
@@ -194,7 +214,7 @@ struct Database::Impl {
     std::string findTable(std::string_view name) const;   // schema spelling or ""
     std::string findView(std::string_view name) const;
     TableDef loadTableDef(const std::string& name);
-    const TableDef& def(std::string_view name);            // ErrTableNotFound when missing
+    const TableDef& def(std::string_view name);   // ErrTableNotFound when missing
     std::string createTableSql(const TableDef& def, const std::string& sqlName) const;
     void createIndexRaw(const std::string& table, const IndexDef& index, int position);
     void rebuildTable(const TableDef& from, const TableDef& to);
@@ -205,4 +225,4 @@ struct Database::Impl {
     void rollbackTo(const char* name);
 };
 
-}  // namespace dao
+}   // namespace dao

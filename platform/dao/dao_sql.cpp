@@ -37,13 +37,15 @@ Weights makeWeights()
         letter(static_cast<unsigned char>(c + 32), static_cast<char>(c), false);
     }
     // Accented and special letters of Windows-1252, next to their base letter.
-    const struct { unsigned char c; char base; } extra[] = {
+    const struct {
+        unsigned char c;
+        char base;
+    } extra[] = {
         {0x83, 'F'}, {0x8A, 'S'}, {0x8C, 'O'}, {0x8E, 'Z'}, {0x9A, 'S'}, {0x9C, 'O'}, {0x9E, 'Z'}, {0x9F, 'Y'},
-        {0xAA, 'A'}, {0xBA, 'O'},
-        {0xC0, 'A'}, {0xC1, 'A'}, {0xC2, 'A'}, {0xC3, 'A'}, {0xC4, 'A'}, {0xC5, 'A'}, {0xC6, 'A'}, {0xC7, 'C'},
-        {0xC8, 'E'}, {0xC9, 'E'}, {0xCA, 'E'}, {0xCB, 'E'}, {0xCC, 'I'}, {0xCD, 'I'}, {0xCE, 'I'}, {0xCF, 'I'},
-        {0xD0, 'D'}, {0xD1, 'N'}, {0xD2, 'O'}, {0xD3, 'O'}, {0xD4, 'O'}, {0xD5, 'O'}, {0xD6, 'O'}, {0xD8, 'O'},
-        {0xD9, 'U'}, {0xDA, 'U'}, {0xDB, 'U'}, {0xDC, 'U'}, {0xDD, 'Y'}, {0xDF, 'S'},
+        {0xAA, 'A'}, {0xBA, 'O'}, {0xC0, 'A'}, {0xC1, 'A'}, {0xC2, 'A'}, {0xC3, 'A'}, {0xC4, 'A'}, {0xC5, 'A'},
+        {0xC6, 'A'}, {0xC7, 'C'}, {0xC8, 'E'}, {0xC9, 'E'}, {0xCA, 'E'}, {0xCB, 'E'}, {0xCC, 'I'}, {0xCD, 'I'},
+        {0xCE, 'I'}, {0xCF, 'I'}, {0xD0, 'D'}, {0xD1, 'N'}, {0xD2, 'O'}, {0xD3, 'O'}, {0xD4, 'O'}, {0xD5, 'O'},
+        {0xD6, 'O'}, {0xD8, 'O'}, {0xD9, 'U'}, {0xDA, 'U'}, {0xDB, 'U'}, {0xDC, 'U'}, {0xDD, 'Y'}, {0xDF, 'S'},
         {0xE0, 'A'}, {0xE1, 'A'}, {0xE2, 'A'}, {0xE3, 'A'}, {0xE4, 'A'}, {0xE5, 'A'}, {0xE6, 'A'}, {0xE7, 'C'},
         {0xE8, 'E'}, {0xE9, 'E'}, {0xEA, 'E'}, {0xEB, 'E'}, {0xEC, 'I'}, {0xED, 'I'}, {0xEE, 'I'}, {0xEF, 'I'},
         {0xF0, 'D'}, {0xF1, 'N'}, {0xF2, 'O'}, {0xF3, 'O'}, {0xF4, 'O'}, {0xF5, 'O'}, {0xF6, 'O'}, {0xF8, 'O'},
@@ -187,19 +189,27 @@ void substrFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     if (p1 + p2 > len) p2 = len - p1;
     if (p2 < 0) p2 = 0;
     const char* start = s.data() + p1;
-    if (blob) sqlite3_result_blob(ctx, start, static_cast<int>(p2), SQLITE_TRANSIENT);
-    else sqlite3_result_text(ctx, start, static_cast<int>(p2), SQLITE_TRANSIENT);
+    if (blob)
+        sqlite3_result_blob(ctx, start, static_cast<int>(p2), SQLITE_TRANSIENT);
+    else
+        sqlite3_result_text(ctx, start, static_cast<int>(p2), SQLITE_TRANSIENT);
 }
 
-void upperFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv) { caseFunction(ctx, argc, argv, true); }
-void lowerFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv) { caseFunction(ctx, argc, argv, false); }
+void upperFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    caseFunction(ctx, argc, argv, true);
+}
+void lowerFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    caseFunction(ctx, argc, argv, false);
+}
 
 bool startsWithNoCase(std::string_view s, std::string_view prefix)
 {
     return s.size() >= prefix.size() && vb::equalsNoCase(s.substr(0, prefix.size()), prefix);
 }
 
-}  // namespace
+}   // namespace
 
 int jetCompare(std::string_view a, std::string_view b)
 {
@@ -289,8 +299,9 @@ void raiseSqlite(sqlite3* db, int rc, const std::string& sql)
               "The changes you requested to the table were not successful because they would create duplicate "
               "values in the index, primary key, or relationship.");
     case SQLITE_CONSTRAINT_NOTNULL:
-        raise(ErrFieldRequired, "The field '" + after("failed: ") +
-                                    "' cannot contain a Null value because the Required property for this field is set to True.");
+        raise(ErrFieldRequired,
+              "The field '" + after("failed: ") +
+                  "' cannot contain a Null value because the Required property for this field is set to True.");
     case SQLITE_CONSTRAINT_CHECK: {
         // The kind of check is the start of the failed constraint's name; the
         // rest is the field's name, which may hold any text (even "eq_zero_").
@@ -299,11 +310,11 @@ void raiseSqlite(sqlite3* db, int rc, const std::string& sql)
         if (kindIs("eq_type_")) raise(ErrTypeConversion, "Data type conversion error.");
         if (kindIs("eq_range_")) raise(ErrNumericOverflow, "Numeric field overflow.");
         if (kindIs("eq_date_")) raise(ErrTypeConversion, "Data type conversion error.");
-        if (kindIs("eq_zero_"))
-            raise(ErrZeroLength, "Field '" + name.substr(8) + "' cannot be a zero-length string.");
+        if (kindIs("eq_zero_")) raise(ErrZeroLength, "Field '" + name.substr(8) + "' cannot be a zero-length string.");
         if (kindIs("eq_len_"))
             raise(ErrFieldTooLong, "The field is too small to accept the amount of data you attempted to add.");
-        raise(ErrValidationRule, "One or more values are prohibited by the validation rule set for the table. (" + msg + ")");
+        raise(ErrValidationRule,
+              "One or more values are prohibited by the validation rule set for the table. (" + msg + ")");
     }
     default:
         break;
@@ -325,7 +336,8 @@ void raiseSqlite(sqlite3* db, int rc, const std::string& sql)
         break;
     }
     if (startsWithNoCase(msg, "no such table: "))
-        raise(ErrQueryTableNotFound, "The database engine cannot find the input table or query '" + after("no such table: ") +
+        raise(ErrQueryTableNotFound, "The database engine cannot find the input table or query '" +
+                                         after("no such table: ") +
                                          "'. Make sure it exists and that its name is spelled correctly.");
     if (startsWithNoCase(msg, "no such column: "))
         raise(ErrTooFewParameters, "Too few parameters. Expected 1. (unknown name " + after("no such column: ") + ")");
@@ -339,15 +351,16 @@ void raiseSqlite(sqlite3* db, int rc, const std::string& sql)
 void bindValue(sqlite3_stmt* st, int index, const Value& v)
 {
     const auto& r = v.raw();
-    if (auto* i = std::get_if<std::int64_t>(&r)) sqlite3_bind_int64(st, index, *i);
+    if (auto* i = std::get_if<std::int64_t>(&r))
+        sqlite3_bind_int64(st, index, *i);
     else if (auto* d = std::get_if<double>(&r)) {
         // SQLite would keep NaN as Null and infinity as a number no field holds.
         if (!std::isfinite(*d)) raise(ErrTypeConversion, "Data type conversion error.");
         sqlite3_bind_double(st, index, *d);
-    }
-    else if (auto* s = std::get_if<std::string>(&r))
+    } else if (auto* s = std::get_if<std::string>(&r))
         sqlite3_bind_text(st, index, s->data(), static_cast<int>(s->size()), SQLITE_TRANSIENT);
-    else sqlite3_bind_null(st, index);
+    else
+        sqlite3_bind_null(st, index);
 }
 
 void bindAll(sqlite3_stmt* st, const std::vector<Value>& params, int first)
@@ -379,7 +392,10 @@ Value columnValue(sqlite3_stmt* st, int col)
     }
 }
 
-std::string upper(std::string_view s) { return vb::UCase(s); }
+std::string upper(std::string_view s)
+{
+    return vb::UCase(s);
+}
 
 int storageClass(const Value& v)
 {
@@ -406,10 +422,12 @@ Affinity affinityOf(std::string_view declType)
 {
     const std::string t = upper(declType);
     if (t.find("INT") != std::string::npos) return Affinity::Integer;
-    if (t.find("CHAR") != std::string::npos || t.find("CLOB") != std::string::npos || t.find("TEXT") != std::string::npos)
+    if (t.find("CHAR") != std::string::npos || t.find("CLOB") != std::string::npos ||
+        t.find("TEXT") != std::string::npos)
         return Affinity::Text;
     if (t.empty() || t.find("BLOB") != std::string::npos) return Affinity::Blob;
-    if (t.find("REAL") != std::string::npos || t.find("FLOA") != std::string::npos || t.find("DOUB") != std::string::npos)
+    if (t.find("REAL") != std::string::npos || t.find("FLOA") != std::string::npos ||
+        t.find("DOUB") != std::string::npos)
         return Affinity::Real;
     return Affinity::Numeric;
 }
@@ -435,49 +453,95 @@ FieldType fieldTypeOf(std::string_view declType, bool rowidAlias, int* size)
             if (t == name) return true;
         return false;
     };
-    if (is({"BIT", "YESNO", "BOOLEAN", "BOOL", "LOGICAL"})) { *size = 1; return FieldType::Boolean; }
-    if (is({"BYTE", "TINYINT", "INTEGER1"})) { *size = 1; return FieldType::Byte; }
-    if (is({"SMALLINT", "SHORT", "INTEGER2"})) { *size = 2; return FieldType::Integer; }
-    if (is({"INTEGER", "INT", "LONG", "INTEGER4", "BIGINT"})) { *size = 4; return FieldType::Long; }
-    if (is({"COUNTER", "AUTOINCREMENT", "AUTONUMBER"})) { *size = 4; return FieldType::Counter; }
-    if (is({"CURRENCY", "MONEY"})) { *size = 8; return FieldType::Currency; }
-    if (is({"REAL", "SINGLE", "FLOAT4", "IEEESINGLE"})) { *size = 4; return FieldType::Single; }
+    if (is({"BIT", "YESNO", "BOOLEAN", "BOOL", "LOGICAL"})) {
+        *size = 1;
+        return FieldType::Boolean;
+    }
+    if (is({"BYTE", "TINYINT", "INTEGER1"})) {
+        *size = 1;
+        return FieldType::Byte;
+    }
+    if (is({"SMALLINT", "SHORT", "INTEGER2"})) {
+        *size = 2;
+        return FieldType::Integer;
+    }
+    if (is({"INTEGER", "INT", "LONG", "INTEGER4", "BIGINT"})) {
+        *size = 4;
+        return FieldType::Long;
+    }
+    if (is({"COUNTER", "AUTOINCREMENT", "AUTONUMBER"})) {
+        *size = 4;
+        return FieldType::Counter;
+    }
+    if (is({"CURRENCY", "MONEY"})) {
+        *size = 8;
+        return FieldType::Currency;
+    }
+    if (is({"REAL", "SINGLE", "FLOAT4", "IEEESINGLE"})) {
+        *size = 4;
+        return FieldType::Single;
+    }
     if (is({"DOUBLE", "FLOAT", "FLOAT8", "IEEEDOUBLE", "NUMBER", "NUMERIC", "DECIMAL", "DOUBLE PRECISION"})) {
         *size = 8;
         return FieldType::Double;
     }
-    if (is({"DATETIME", "DATE", "TIME", "TIMESTAMP"})) { *size = 8; return FieldType::Date; }
+    if (is({"DATETIME", "DATE", "TIME", "TIMESTAMP"})) {
+        *size = 8;
+        return FieldType::Date;
+    }
     if (is({"MEMO", "LONGTEXT", "LONGCHAR", "NOTE", "CLOB", "NTEXT"})) return FieldType::Memo;
     if (is({"TEXT", "VARCHAR", "CHAR", "NVARCHAR", "NCHAR", "STRING", "ALPHANUMERIC", "CHARACTER"})) {
         *size = n > 0 ? n : 255;
         return FieldType::Text;
     }
-    if (is({"BINARY", "VARBINARY"})) { *size = n > 0 ? n : 255; return FieldType::Binary; }
+    if (is({"BINARY", "VARBINARY"})) {
+        *size = n > 0 ? n : 255;
+        return FieldType::Binary;
+    }
     if (is({"BLOB", "LONGBINARY", "OLEOBJECT", "IMAGE", "GENERAL"})) return FieldType::Binary;
     // Anything else follows SQLite's affinity.
     switch (affinityOf(declType)) {
-    case Affinity::Integer: *size = 4; return FieldType::Long;
-    case Affinity::Text: *size = 255; return FieldType::Text;
-    case Affinity::Blob: return FieldType::Binary;
-    default: *size = 8; return FieldType::Double;
+    case Affinity::Integer:
+        *size = 4;
+        return FieldType::Long;
+    case Affinity::Text:
+        *size = 255;
+        return FieldType::Text;
+    case Affinity::Blob:
+        return FieldType::Binary;
+    default:
+        *size = 8;
+        return FieldType::Double;
     }
 }
 
 std::string declTypeOf(const FieldDef& f)
 {
     switch (f.type) {
-    case FieldType::Boolean: return "BIT";
-    case FieldType::Byte: return "BYTE";
-    case FieldType::Integer: return "SMALLINT";
-    case FieldType::Long: return "INTEGER";
-    case FieldType::Counter: return "INTEGER";
-    case FieldType::Currency: return "CURRENCY";
-    case FieldType::Single: return "REAL";
-    case FieldType::Double: return "DOUBLE";
-    case FieldType::Date: return "DATETIME";
-    case FieldType::Text: return "TEXT(" + std::to_string(f.size > 0 ? f.size : 255) + ")";
-    case FieldType::Binary: return f.size > 0 ? "VARBINARY(" + std::to_string(f.size) + ")" : "BLOB";
-    case FieldType::Memo: return "LONGTEXT";
+    case FieldType::Boolean:
+        return "BIT";
+    case FieldType::Byte:
+        return "BYTE";
+    case FieldType::Integer:
+        return "SMALLINT";
+    case FieldType::Long:
+        return "INTEGER";
+    case FieldType::Counter:
+        return "INTEGER";
+    case FieldType::Currency:
+        return "CURRENCY";
+    case FieldType::Single:
+        return "REAL";
+    case FieldType::Double:
+        return "DOUBLE";
+    case FieldType::Date:
+        return "DATETIME";
+    case FieldType::Text:
+        return "TEXT(" + std::to_string(f.size > 0 ? f.size : 255) + ")";
+    case FieldType::Binary:
+        return f.size > 0 ? "VARBINARY(" + std::to_string(f.size) + ")" : "BLOB";
+    case FieldType::Memo:
+        return "LONGTEXT";
     }
     return "BLOB";
 }
@@ -489,7 +553,10 @@ std::vector<Token> tokenize(const std::string& s)
     std::size_t i = 0;
     while (i < s.size()) {
         const char c = s[i];
-        if (std::isspace(static_cast<unsigned char>(c))) { ++i; continue; }
+        if (std::isspace(static_cast<unsigned char>(c))) {
+            ++i;
+            continue;
+        }
         if (c == '-' && i + 1 < s.size() && s[i + 1] == '-') {
             while (i < s.size() && s[i] != '\n') ++i;
             continue;
@@ -505,7 +572,10 @@ std::vector<Token> tokenize(const std::string& s)
             ++i;
             while (i < s.size()) {
                 if (s[i] == close) {
-                    if (close != ']' && i + 1 < s.size() && s[i + 1] == close) { i += 2; continue; }
+                    if (close != ']' && i + 1 < s.size() && s[i + 1] == close) {
+                        i += 2;
+                        continue;
+                    }
                     ++i;
                     break;
                 }
@@ -514,7 +584,8 @@ std::vector<Token> tokenize(const std::string& s)
             out.push_back({b, i, depth, false, c != '\''});
             continue;
         }
-        if (std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '$' || static_cast<unsigned char>(c) >= 0x80) {
+        if (std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '$' ||
+            static_cast<unsigned char>(c) >= 0x80) {
             while (i < s.size() && (std::isalnum(static_cast<unsigned char>(s[i])) || s[i] == '_' || s[i] == '$' ||
                                     static_cast<unsigned char>(s[i]) >= 0x80 || s[i] == '.'))
                 ++i;
@@ -613,12 +684,13 @@ std::string jetColumn(const std::string& sql, const std::vector<Token>& toks, st
     // The type: words after the name up to the first constraint, with its size.
     std::size_t i = b + 1, typeEnd = b + 1;
     while (i < e && toks[i].word &&
-           !wordIs(sql, toks[i], {"CONSTRAINT", "PRIMARY", "NOT", "NULL", "UNIQUE", "CHECK", "DEFAULT", "COLLATE",
-                                   "REFERENCES", "GENERATED", "AS"})) {
+           !wordIs(sql, toks[i],
+                   {"CONSTRAINT", "PRIMARY", "NOT", "NULL", "UNIQUE", "CHECK", "DEFAULT", "COLLATE", "REFERENCES",
+                    "GENERATED", "AS"})) {
         typeEnd = ++i;
     }
-    std::string base = upper(sql.substr(toks[b + 1 < e ? b + 1 : b].begin,
-                                        typeEnd > b + 1 ? toks[typeEnd - 1].end - toks[b + 1].begin : 0));
+    std::string base = upper(
+        sql.substr(toks[b + 1 < e ? b + 1 : b].begin, typeEnd > b + 1 ? toks[typeEnd - 1].end - toks[b + 1].begin : 0));
     std::string args;
     std::size_t argsEnd = typeEnd;
     if (typeEnd > b + 1 && typeEnd < e && sql[toks[typeEnd].begin] == '(') {
@@ -631,8 +703,10 @@ std::string jetColumn(const std::string& sql, const std::vector<Token>& toks, st
         }
     }
     std::string type;
-    if (base == "MEMO" || base == "LONGCHAR" || base == "NOTE") type = "LONGTEXT";
-    else if (base == "STRING" || base == "ALPHANUMERIC") type = "TEXT" + args;
+    if (base == "MEMO" || base == "LONGCHAR" || base == "NOTE")
+        type = "LONGTEXT";
+    else if (base == "STRING" || base == "ALPHANUMERIC")
+        type = "TEXT" + args;
     bool hasCollate = false, hasPrimary = false;
     for (std::size_t k = b; k < e; ++k) {
         hasCollate = hasCollate || wordIs(sql, toks[k], {"COLLATE"});
@@ -651,20 +725,22 @@ std::string jetColumn(const std::string& sql, const std::vector<Token>& toks, st
     return part;
 }
 
-}  // namespace
+}   // namespace
 
 std::string withJetText(const std::string& sql)
 {
     const auto toks = tokenize(sql);
     std::size_t i = 0;
-    auto is = [&](std::size_t k, std::initializer_list<const char*> w) { return k < toks.size() && wordIs(sql, toks[k], w); };
+    auto is = [&](std::size_t k, std::initializer_list<const char*> w) {
+        return k < toks.size() && wordIs(sql, toks[k], w);
+    };
     if (is(0, {"CREATE"})) {
         i = 1;
         if (is(i, {"TEMP", "TEMPORARY"})) ++i;
         if (!is(i, {"TABLE"})) return sql;
         ++i;
         if (is(i, {"IF"})) i += 3;
-        ++i;   // the name
+        ++i;                                                                                   // the name
         if (i >= toks.size() || sql[toks[i].begin] != '(' || toks[i].depth != 0) return sql;   // CREATE TABLE ... AS
         const std::size_t open = i;
         std::size_t close = open + 1;
@@ -673,7 +749,8 @@ std::string withJetText(const std::string& sql)
         std::string out = sql.substr(0, toks[open].end);
         std::size_t start = open + 1;
         for (std::size_t k = open + 1; k <= close; ++k) {
-            const bool comma = k < close && toks[k].depth == 1 && sql[toks[k].begin] == ',' && !toks[k].ident && !toks[k].word;
+            const bool comma =
+                k < close && toks[k].depth == 1 && sql[toks[k].begin] == ',' && !toks[k].ident && !toks[k].word;
             if (!comma && k != close) continue;
             if (start < k) {
                 if (start != open + 1) out += ", ";
@@ -701,4 +778,4 @@ bool isInternalTable(std::string_view name)
     return startsWithNoCase(name, "__eq_") || startsWithNoCase(name, "sqlite_");
 }
 
-}  // namespace dao::detail
+}   // namespace dao::detail

@@ -34,17 +34,26 @@ bool parseNumber(std::string_view text, double* out)
     std::size_t i = 0;
     if (s[i] == '+' || s[i] == '-') ++i;
     bool digits = false;
-    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) { ++i; digits = true; }
+    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) {
+        ++i;
+        digits = true;
+    }
     if (i < s.size() && s[i] == '.') {
         ++i;
-        while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) { ++i; digits = true; }
+        while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) {
+            ++i;
+            digits = true;
+        }
     }
     if (!digits) return false;
     if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
         std::size_t j = i + 1;
         if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
         bool exp = false;
-        while (j < s.size() && std::isdigit(static_cast<unsigned char>(s[j]))) { ++j; exp = true; }
+        while (j < s.size() && std::isdigit(static_cast<unsigned char>(s[j]))) {
+            ++j;
+            exp = true;
+        }
         if (!exp) return false;
         i = j;
     }
@@ -65,7 +74,10 @@ double dayNumber(int y, int m, int d)
     return static_cast<double>(days1970 + 25569);
 }
 
-bool leapYear(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+bool leapYear(int y)
+{
+    return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+}
 
 int daysInMonth(int y, int m)
 {
@@ -128,16 +140,24 @@ bool parseDate(std::string_view text, double* out)
         const std::string ampm = vb::UCase(trimmed(t.substr(j)));
         if (!ampm.empty() && ampm != "AM" && ampm != "PM") return false;
         if (!ampm.empty() && (hh < 1 || hh > 12)) return false;
-        if (ampm == "PM" && hh < 12) hh += 12;
-        else if (ampm == "AM" && hh == 12) hh = 0;
+        if (ampm == "PM" && hh < 12)
+            hh += 12;
+        else if (ampm == "AM" && hh == 12)
+            hh = 0;
         if (hh > 23 || mm > 59 || ss > 59) return false;
     }
     *out = day + (hh * 3600 + mm * 60 + ss) / 86400.0;
     return true;
 }
 
-[[noreturn]] void conversionError() { raise(ErrTypeConversion, "Data type conversion error."); }
-[[noreturn]] void overflowError() { raise(ErrNumericOverflow, "Numeric field overflow."); }
+[[noreturn]] void conversionError()
+{
+    raise(ErrTypeConversion, "Data type conversion error.");
+}
+[[noreturn]] void overflowError()
+{
+    raise(ErrNumericOverflow, "Numeric field overflow.");
+}
 
 double numberOf(const Value& v)
 {
@@ -224,7 +244,8 @@ bool singleTableSelect(const std::string& sql, std::string* table, std::string* 
     std::size_t j = t + 1;
     std::size_t qualifier = t;
     auto isClause = [&](std::size_t i) {
-        for (const char* w : {"WHERE", "ORDER", "LIMIT", "NATURAL", "LEFT", "RIGHT", "INNER", "CROSS", "FULL", "OUTER", "ON", "USING"})
+        for (const char* w :
+             {"WHERE", "ORDER", "LIMIT", "NATURAL", "LEFT", "RIGHT", "INNER", "CROSS", "FULL", "OUTER", "ON", "USING"})
             if (isWord(i, w)) return true;
         return false;
     };
@@ -269,7 +290,7 @@ std::string serialize(const std::string& criteria, const std::vector<Value>& par
     return k;
 }
 
-}  // namespace
+}   // namespace
 
 // ---- Impl -------------------------------------------------------------------------
 
@@ -456,10 +477,13 @@ Value Recordset::Impl::convert(int col, const Value& v) const
         }
         return Value(numberOf(v) != 0 ? -1 : 0);
     }
-    case FieldType::Byte: return wholeNumber(v, 0, 255);
-    case FieldType::Integer: return wholeNumber(v, -32768, 32767);
+    case FieldType::Byte:
+        return wholeNumber(v, 0, 255);
+    case FieldType::Integer:
+        return wholeNumber(v, -32768, 32767);
     case FieldType::Long:
-    case FieldType::Counter: return wholeNumber(v, -2147483648.0, 2147483647.0);
+    case FieldType::Counter:
+        return wholeNumber(v, -2147483648.0, 2147483647.0);
     case FieldType::Currency: {
         const double d = numberOf(v);
         if (!(std::fabs(d) <= 922337203685477.0)) overflowError();
@@ -470,7 +494,8 @@ Value Recordset::Impl::convert(int col, const Value& v) const
         if (!(std::fabs(d) <= 3.402823466e38)) overflowError();
         return Value(static_cast<double>(static_cast<float>(d)));
     }
-    case FieldType::Double: return Value(numberOf(v));
+    case FieldType::Double:
+        return Value(numberOf(v));
     case FieldType::Date: {
         if (v.isText()) {
             double d = 0;
@@ -484,7 +509,8 @@ Value Recordset::Impl::convert(int col, const Value& v) const
     return v;
 }
 
-std::unordered_set<std::int64_t> Recordset::Impl::matches(const std::string& criteria, const std::vector<Value>& criteriaParams)
+std::unordered_set<std::int64_t> Recordset::Impl::matches(const std::string& criteria,
+                                                          const std::vector<Value>& criteriaParams)
 {
     // Rows with a row id are matched by asking their table; other rows through
     // a temporary copy of the recordset.
@@ -515,7 +541,8 @@ std::unordered_set<std::int64_t> Recordset::Impl::matches(const std::string& cri
             Owned ins = db->prepareOwned(insert + ")");
             for (std::size_t r = 0; r < rows.size(); ++r) {
                 sqlite3_bind_int64(ins, 1, rows[r].rowid);
-                for (std::size_t i = 0; i < rows[r].v.size(); ++i) bindValue(ins, static_cast<int>(i) + 2, rows[r].v[i]);
+                for (std::size_t i = 0; i < rows[r].v.size(); ++i)
+                    bindValue(ins, static_cast<int>(i) + 2, rows[r].v[i]);
                 if (sqlite3_step(ins) != SQLITE_DONE) raiseSqlite(db->db, sqlite3_errcode(db->db));
                 sqlite3_reset(ins);
             }
@@ -537,8 +564,8 @@ bool Recordset::Impl::find(const std::string& criteria, const std::vector<Value>
 {
     sync();
     leaveEdit();
-    const std::string key = serialize(criteria, criteriaParams) + '\x1e' + std::to_string(version) + '\x1e' +
-                            std::to_string(tableStamp());
+    const std::string key =
+        serialize(criteria, criteriaParams) + '\x1e' + std::to_string(version) + '\x1e' + std::to_string(tableStamp());
     if (key != findKey) {
         findSet = matches(criteria, criteriaParams);
         findKey = key;
@@ -570,8 +597,9 @@ std::unique_ptr<Recordset> Database::openRecordset(const std::string& source, Re
     r.type = type == RecordsetType::ForwardOnly ? RecordsetType::Snapshot : type;
     r.params = params;
     auto notFound = [&] {
-        raise(ErrTableNotFound, "The database engine could not find the object '" + source +
-                                    "'. Make sure the object exists and that you spell its name and the path name correctly.");
+        raise(ErrTableNotFound,
+              "The database engine could not find the object '" + source +
+                  "'. Make sure the object exists and that you spell its name and the path name correctly.");
     };
     if (type == RecordsetType::Table) {
         const std::string real = d->findTable(source);
@@ -621,7 +649,10 @@ SeekOp parseSeekOp(std::string_view op)
 Recordset::Recordset() : d(std::make_unique<Impl>()) {}
 Recordset::~Recordset() = default;
 
-RecordsetType Recordset::type() const { return d->type; }
+RecordsetType Recordset::type() const
+{
+    return d->type;
+}
 
 void Recordset::setIndex(std::string_view indexName)
 {
@@ -636,7 +667,8 @@ void Recordset::setIndex(std::string_view indexName)
     }
     if (!idx)
         raise(ErrNotIndexed, "'" + std::string(indexName) +
-                                 "' isn't an index in this table. Look in the Indexes collection of the TableDef object to determine the valid index names.");
+                                 "' isn't an index in this table. Look in the Indexes collection of the TableDef "
+                                 "object to determine the valid index names.");
     std::vector<int> keys;
     std::vector<bool> desc;
     for (std::size_t i = 0; i < idx->fields.size(); ++i) {
@@ -654,25 +686,42 @@ void Recordset::setIndex(std::string_view indexName)
     d->resetCursor();
 }
 
-const std::string& Recordset::index() const { return d->indexName; }
+const std::string& Recordset::index() const
+{
+    return d->indexName;
+}
 
 namespace {
 const char* opText(SeekOp op)
 {
     switch (op) {
-    case SeekOp::EQ: return "=";
-    case SeekOp::GE: return ">=";
-    case SeekOp::GT: return ">";
-    case SeekOp::LE: return "<=";
-    case SeekOp::LT: return "<";
+    case SeekOp::EQ:
+        return "=";
+    case SeekOp::GE:
+        return ">=";
+    case SeekOp::GT:
+        return ">";
+    case SeekOp::LE:
+        return "<=";
+    case SeekOp::LT:
+        return "<";
     }
     return "=";
 }
-}  // namespace
+}   // namespace
 
-void Recordset::seek(SeekOp op, const Value& k1) { seek(opText(op), {k1}); }
-void Recordset::seek(SeekOp op, const Value& k1, const Value& k2) { seek(opText(op), {k1, k2}); }
-void Recordset::seek(SeekOp op, const Value& k1, const Value& k2, const Value& k3) { seek(opText(op), {k1, k2, k3}); }
+void Recordset::seek(SeekOp op, const Value& k1)
+{
+    seek(opText(op), {k1});
+}
+void Recordset::seek(SeekOp op, const Value& k1, const Value& k2)
+{
+    seek(opText(op), {k1, k2});
+}
+void Recordset::seek(SeekOp op, const Value& k1, const Value& k2, const Value& k3)
+{
+    seek(opText(op), {k1, k2, k3});
+}
 
 void Recordset::seek(std::string_view opText, const std::vector<Value>& keys)
 {
@@ -689,7 +738,10 @@ void Recordset::seek(std::string_view opText, const std::vector<Value>& keys)
     d->tableSeek(op, k);
 }
 
-bool Recordset::noMatch() const { return d->noMatch; }
+bool Recordset::noMatch() const
+{
+    return d->noMatch;
+}
 
 void Recordset::moveFirst()
 {
@@ -840,7 +892,8 @@ int Recordset::fieldCount() const
 std::string Recordset::fieldName(int index) const
 {
     d->check();
-    if (index < 0 || index >= static_cast<int>(d->names.size())) raise(ErrItemNotFound, "Item not found in this collection.");
+    if (index < 0 || index >= static_cast<int>(d->names.size()))
+        raise(ErrItemNotFound, "Item not found in this collection.");
     return d->names[static_cast<std::size_t>(index)];
 }
 
@@ -860,7 +913,8 @@ Value Recordset::field(std::string_view name) const
 Value Recordset::field(int index) const
 {
     d->check();
-    if (index < 0 || index >= static_cast<int>(d->names.size())) raise(ErrItemNotFound, "Item not found in this collection.");
+    if (index < 0 || index >= static_cast<int>(d->names.size()))
+        raise(ErrItemNotFound, "Item not found in this collection.");
     return d->currentValues()[static_cast<std::size_t>(index)];
 }
 
@@ -873,7 +927,8 @@ void Recordset::setField(std::string_view name, const Value& v)
 void Recordset::setField(int index, const Value& v)
 {
     d->check();
-    if (index < 0 || index >= static_cast<int>(d->names.size())) raise(ErrItemNotFound, "Item not found in this collection.");
+    if (index < 0 || index >= static_cast<int>(d->names.size()))
+        raise(ErrItemNotFound, "Item not found in this collection.");
     if (d->mode == EditMode::None) raise(ErrUpdateWithoutEdit, "Update or CancelUpdate without AddNew or Edit.");
     Value converted = d->convert(index, v);   // throws before anything changes
     d->buf[static_cast<std::size_t>(index)] = std::move(converted);
@@ -890,8 +945,10 @@ void Recordset::addNew()
         const int bf = d->baseField[i];
         if (bf < 0) continue;
         const FieldDef& f = d->def.fields[static_cast<std::size_t>(bf)];
-        if (f.type == FieldType::Counter) d->buf[i] = Value(static_cast<long long>(d->db->nextCounter(d->table)));
-        else d->buf[i] = f.defaultValue;
+        if (f.type == FieldType::Counter)
+            d->buf[i] = Value(static_cast<long long>(d->db->nextCounter(d->table)));
+        else
+            d->buf[i] = f.defaultValue;
     }
     d->addNewStamp = d->tableStamp();
     d->mode = EditMode::AddNew;
@@ -966,16 +1023,18 @@ void Recordset::update()
         std::vector<Value> values;
         values.reserve(cols.size());
         for (std::size_t c : cols) values.push_back(r.buf[c]);
-        run(r.statement(shapeOf('I'), [&] {
-            std::string sql = "INSERT INTO " + quoteIdentifier(r.table);
-            if (cols.empty()) return sql + " DEFAULT VALUES";
-            std::string names, marks;
-            for (std::size_t c : cols) {
-                names += (names.empty() ? "" : ", ") + fieldName(c);
-                marks += marks.empty() ? "?" : ", ?";
-            }
-            return sql + " (" + names + ") VALUES (" + marks + ")";
-        }), values);
+        run(r.statement(shapeOf('I'),
+                        [&] {
+                            std::string sql = "INSERT INTO " + quoteIdentifier(r.table);
+                            if (cols.empty()) return sql + " DEFAULT VALUES";
+                            std::string names, marks;
+                            for (std::size_t c : cols) {
+                                names += (names.empty() ? "" : ", ") + fieldName(c);
+                                marks += marks.empty() ? "?" : ", ?";
+                            }
+                            return sql + " (" + names + ") VALUES (" + marks + ")";
+                        }),
+            values);
         rowid = sqlite3_last_insert_rowid(r.db->db);
         // The next counter follows from this row while nothing else changed.
         if (ts && ts->counterStamp == before) {
@@ -987,11 +1046,14 @@ void Recordset::update()
         values.reserve(cols.size() + 1);
         for (std::size_t c : cols) values.push_back(r.buf[c]);
         values.push_back(Value(static_cast<long long>(rowid)));
-        run(r.statement(shapeOf('U'), [&] {
-            std::string sql = "UPDATE " + quoteIdentifier(r.table) + " SET ";
-            for (std::size_t i = 0; i < cols.size(); ++i) sql += (i ? ", " : "") + fieldName(cols[i]) + " = ?";
-            return sql + " WHERE rowid = ?";
-        }), values);
+        run(r.statement(shapeOf('U'),
+                        [&] {
+                            std::string sql = "UPDATE " + quoteIdentifier(r.table) + " SET ";
+                            for (std::size_t i = 0; i < cols.size(); ++i)
+                                sql += (i ? ", " : "") + fieldName(cols[i]) + " = ?";
+                            return sql + " WHERE rowid = ?";
+                        }),
+            values);
         if (sqlite3_changes(r.db->db) == 0) {
             // Deleted behind our back while we were editing it.
             r.mode = EditMode::None;
@@ -1059,7 +1121,10 @@ void Recordset::remove()
     d->onDeleted = true;
 }
 
-EditMode Recordset::editMode() const { return d->mode; }
+EditMode Recordset::editMode() const
+{
+    return d->mode;
+}
 
 bool Recordset::findFirst(const std::string& criteria, const std::vector<Value>& params)
 {
@@ -1115,7 +1180,7 @@ std::string criteriaOf(const Recordset::Impl& r, std::string_view column, std::s
         name = r.def.fields[static_cast<std::size_t>(r.baseField[static_cast<std::size_t>(c)])].name;
     return quoteIdentifier(name) + " " + o + " ?";
 }
-}  // namespace
+}   // namespace
 
 bool Recordset::findFirst(std::string_view column, std::string_view op, const Value& v)
 {
@@ -1192,4 +1257,4 @@ std::int64_t Recordset::lastModified() const
     return d->lastModified;
 }
 
-}  // namespace dao
+}   // namespace dao

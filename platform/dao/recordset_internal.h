@@ -28,20 +28,20 @@ struct Recordset::Impl {
     bool closed = false;
 
     std::vector<std::string> names;
-    std::vector<int> baseField;    // field of the base table a column shows, -1 when none
+    std::vector<int> baseField;   // field of the base table a column shows, -1 when none
     std::vector<std::string> declTypes;
 
-    std::string table;             // base table (schema spelling), "" when none
+    std::string table;   // base table (schema spelling), "" when none
     Database::Impl::TableState* tableState = nullptr;
     TableDef def;
     bool updatable = false;
     bool hasRowid = false;
 
-    std::string sql;               // the query of a dynaset or snapshot
+    std::string sql;   // the query of a dynaset or snapshot
     std::vector<Value> params;
 
-    std::string rowSelect;         // reads one row of the base table by row id
-    std::string indexName;         // table-type
+    std::string rowSelect;   // reads one row of the base table by row id
+    std::string indexName;   // table-type
     std::vector<int> keyFields;
     std::vector<bool> keyDesc;
     bool ignoreNulls = false;
@@ -51,18 +51,18 @@ struct Recordset::Impl {
     // ---- dynaset and snapshot rows ----
     struct Row {
         std::int64_t rowid = 0;
-        std::vector<Value> v;       // the column values
-        std::uint64_t stamp = 0;    // 0: not read yet
+        std::vector<Value> v;      // the column values
+        std::uint64_t stamp = 0;   // 0: not read yet
     };
     std::vector<Row> rows;
     bool loaded = false;
     long pos = 0;
-    bool onDeleted = false;        // the current row was removed; pos is the row after it
-    std::uint64_t version = 0;     // moves with every change of rows
+    bool onDeleted = false;      // the current row was removed; pos is the row after it
+    std::uint64_t version = 0;   // moves with every change of rows
 
     // ---- table-type cursor ----
     enum class At { First, Bof, Eof, Row, Deleted };
-    At at = At::First;             // First: the first row, found when first needed
+    At at = At::First;   // First: the first row, found when first needed
     std::int64_t atRowid = 0;
     std::vector<Value> atKeys;     // keys of the current row, or of the row removed (Deleted)
     std::vector<Value> cur;        // every field of the current row
@@ -71,9 +71,9 @@ struct Recordset::Impl {
         std::int64_t rowid;
         std::vector<Value> v;
     };
-    std::deque<Ahead> ahead;       // rows after the current one in the direction of travel
+    std::deque<Ahead> ahead;   // rows after the current one in the direction of travel
     bool aheadForward = true;
-    bool aheadAll = false;         // ahead holds every remaining row
+    bool aheadAll = false;   // ahead holds every remaining row
     int aheadBatch = 0;
     long countCache = -1;
     std::uint64_t countStamp = 0;
@@ -88,7 +88,7 @@ struct Recordset::Impl {
     std::vector<Value> buf;
     std::vector<bool> dirty;
     std::int64_t editRowid = 0;
-    std::uint64_t addNewStamp = 0;  // the table's stamp when addNew showed the counter
+    std::uint64_t addNewStamp = 0;   // the table's stamp when addNew showed the counter
     std::int64_t lastModified = 0;
 
     // The last find's matches (dynasets), reused while nothing changes.
@@ -141,7 +141,7 @@ struct Recordset::Impl {
     void setRow(Ahead&& row);
     void tableSync();
     void resolveFirst();
-    bool tableStep(bool forward);                 // moveNext/movePrevious; false at the end
+    bool tableStep(bool forward);   // moveNext/movePrevious; false at the end
     void tableMove(long n);
     long tableCount();
     long tablePosition();
@@ -157,4 +157,4 @@ struct Recordset::Impl {
     std::string nullFilter() const;
 };
 
-}  // namespace dao
+}   // namespace dao

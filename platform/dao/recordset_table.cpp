@@ -23,19 +23,29 @@ namespace {
 const char* condSql(char op)
 {
     switch (op) {
-    case '=': return " IS ?";
-    case '<': return " < ?";
-    case '>': return " > ?";
-    case '[': return " <= ?";
-    case ']': return " >= ?";
-    case 'n': return " IS NULL";
-    default: return " IS NOT NULL";
+    case '=':
+        return " IS ?";
+    case '<':
+        return " < ?";
+    case '>':
+        return " > ?";
+    case '[':
+        return " <= ?";
+    case ']':
+        return " >= ?";
+    case 'n':
+        return " IS NULL";
+    default:
+        return " IS NOT NULL";
     }
 }
 
-bool bindsValue(char op) { return op != 'n' && op != 'N'; }
+bool bindsValue(char op)
+{
+    return op != 'n' && op != 'N';
+}
 
-}  // namespace
+}   // namespace
 
 std::string Recordset::Impl::orderBy(bool forward) const
 {
@@ -93,8 +103,10 @@ std::vector<Recordset::Impl::Probe> Recordset::Impl::probesFrom(bool forward, co
         const bool up = forward != keyDesc[level];
         std::vector<std::optional<Cond>> alternatives;   // nullopt: no condition on this part
         if (up) {
-            if (v.isNull()) alternatives.push_back(incl ? std::nullopt : std::optional<Cond>(Cond{k, 'N', {}, {}}));
-            else alternatives.push_back(Cond{k, incl ? ']' : '>', v, {}});
+            if (v.isNull())
+                alternatives.push_back(incl ? std::nullopt : std::optional<Cond>(Cond{k, 'N', {}, {}}));
+            else
+                alternatives.push_back(Cond{k, incl ? ']' : '>', v, {}});
         } else {
             if (v.isNull()) {
                 if (incl) alternatives.push_back(Cond{k, 'n', {}, {}});
@@ -160,8 +172,10 @@ std::vector<Recordset::Impl::Ahead> Recordset::Impl::fetch(bool forward, const s
                     continue;
                 }
                 const std::string col =
-                    c.key < 0 ? std::string("rowid")
-                              : quoteIdentifier(def.fields[static_cast<std::size_t>(keyFields[static_cast<std::size_t>(c.key)])].name);
+                    c.key < 0
+                        ? std::string("rowid")
+                        : quoteIdentifier(
+                              def.fields[static_cast<std::size_t>(keyFields[static_cast<std::size_t>(c.key)])].name);
                 where += (where.empty() ? "" : " AND ") + col + condSql(c.op);
             }
             if (where.empty()) where = "1";
@@ -253,8 +267,10 @@ void Recordset::Impl::tableSync()
     bool found = false;
     auto values = readBaseRow(atRowid, &found);
     found = found && inIndex(values);
-    if (found) setRow({atRowid, std::move(values)});
-    else at = At::Deleted;
+    if (found)
+        setRow({atRowid, std::move(values)});
+    else
+        at = At::Deleted;
 }
 
 void Recordset::Impl::resolveFirst()
@@ -269,7 +285,10 @@ void Recordset::Impl::resolveFirst()
     }
 }
 
-bool Recordset::Impl::tableEmpty() { return fetchFrom(true, {}, nullptr, true, 1).empty(); }
+bool Recordset::Impl::tableEmpty()
+{
+    return fetchFrom(true, {}, nullptr, true, 1).empty();
+}
 
 bool Recordset::Impl::tableStep(bool forward)
 {
@@ -287,8 +306,8 @@ bool Recordset::Impl::tableStep(bool forward)
     }
     // Rows are read ahead in growing batches while the moves go on in one direction.
     const long batch = aheadBatch == 0 || aheadForward != forward ? 2 : std::min<long>(aheadBatch * 4L, 256);
-    std::vector<Ahead> got = fromPlace ? fetchFrom(forward, atKeys, &atRowid, false, batch)
-                                       : fetchFrom(forward, {}, nullptr, true, batch);
+    std::vector<Ahead> got =
+        fromPlace ? fetchFrom(forward, atKeys, &atRowid, false, batch) : fetchFrom(forward, {}, nullptr, true, batch);
     ahead.clear();
     aheadForward = forward;
     aheadBatch = static_cast<int>(batch);
@@ -308,11 +327,15 @@ void Recordset::Impl::tableMove(long n)
     const bool forward = n > 0;
     const long k = n > 0 ? n : -n;
     std::vector<Ahead> got;
-    if (at == At::Row || at == At::Deleted) got = fetchFrom(forward, atKeys, &atRowid, false, k);
-    else if ((at == At::Bof && forward) || (at == At::Eof && !forward)) got = fetchFrom(forward, {}, nullptr, true, k);
+    if (at == At::Row || at == At::Deleted)
+        got = fetchFrom(forward, atKeys, &atRowid, false, k);
+    else if ((at == At::Bof && forward) || (at == At::Eof && !forward))
+        got = fetchFrom(forward, {}, nullptr, true, k);
     clearAhead();
-    if (static_cast<long>(got.size()) == k) setRow(std::move(got.back()));
-    else at = forward ? At::Eof : At::Bof;
+    if (static_cast<long>(got.size()) == k)
+        setRow(std::move(got.back()));
+    else
+        at = forward ? At::Eof : At::Bof;
 }
 
 long Recordset::Impl::tableCount()
@@ -337,10 +360,12 @@ long Recordset::Impl::tablePosition()
         for (const Cond& c : p) {
             const std::string col =
                 c.key < 0 ? std::string("rowid")
-                          : quoteIdentifier(def.fields[static_cast<std::size_t>(keyFields[static_cast<std::size_t>(c.key)])].name);
+                          : quoteIdentifier(
+                                def.fields[static_cast<std::size_t>(keyFields[static_cast<std::size_t>(c.key)])].name);
             where += (where.empty() ? "" : " AND ") + col + condSql(c.op);
         }
-        Use st(db->prepare("SELECT count(*) FROM " + quoteIdentifier(table) + (where.empty() ? "" : " WHERE " + where)));
+        Use st(
+            db->prepare("SELECT count(*) FROM " + quoteIdentifier(table) + (where.empty() ? "" : " WHERE " + where)));
         int i = 1;
         for (const Cond& c : p)
             if (bindsValue(c.op)) bindValue(st, i++, c.v);
@@ -370,10 +395,18 @@ void Recordset::Impl::tableSeek(SeekOp op, const std::vector<Value>& keys)
         }
         break;
     }
-    case SeekOp::GE: got = fetchFrom(true, keys, nullptr, true, 1); break;
-    case SeekOp::GT: got = fetchFrom(true, keys, nullptr, false, 1); break;
-    case SeekOp::LE: got = fetchFrom(false, keys, nullptr, true, 1); break;
-    case SeekOp::LT: got = fetchFrom(false, keys, nullptr, false, 1); break;
+    case SeekOp::GE:
+        got = fetchFrom(true, keys, nullptr, true, 1);
+        break;
+    case SeekOp::GT:
+        got = fetchFrom(true, keys, nullptr, false, 1);
+        break;
+    case SeekOp::LE:
+        got = fetchFrom(false, keys, nullptr, true, 1);
+        break;
+    case SeekOp::LT:
+        got = fetchFrom(false, keys, nullptr, false, 1);
+        break;
     }
     noMatch = got.empty();
     if (noMatch) {
@@ -437,4 +470,4 @@ void Recordset::Impl::tableAfterWrite(EditMode was, std::int64_t rowid)
     seenStamp = tableStamp();
 }
 
-}  // namespace dao
+}   // namespace dao

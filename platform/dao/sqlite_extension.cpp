@@ -18,5 +18,4 @@ __attribute__((visibility("default"))) int sqlite3_extension_init(sqlite3* db, c
 {
     return sqlite3_eqjet_init(db, error, api);
 }
-
 }

@@ -45,4 +45,4 @@ bool Value::toBool() const
     return toDouble() != 0.0;
 }
 
-}  // namespace dao
+}   // namespace dao

@@ -23,7 +23,10 @@ namespace {
 std::string g_dataDir;
 bool g_dataDirChosen = false;
 
-bool isSeparator(char c) { return c == '/' || c == '\\'; }
+bool isSeparator(char c)
+{
+    return c == '/' || c == '\\';
+}
 
 std::vector<std::string> splitComponents(std::string_view path)
 {
@@ -92,7 +95,7 @@ fs::path walk(fs::path cur, const std::vector<std::string>& parts)
     return cur;
 }
 
-}  // namespace
+}   // namespace
 
 void setDataDir(const std::string& dir)
 {
@@ -174,4 +177,4 @@ bool makeDirs(const std::string& path)
     return fs::is_directory(p, ec);
 }
 
-}  // namespace files
+}   // namespace files

@@ -35,4 +35,4 @@ bool exists(const std::string& path);
 bool isDirectory(const std::string& path);
 bool makeDirs(const std::string& path);   // true when the folder exists afterwards
 
-}  // namespace files
+}   // namespace files

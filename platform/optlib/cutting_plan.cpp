@@ -15,15 +15,15 @@ namespace optlib::cutting {
 namespace {
 
 constexpr double kEps = 1e-9;
-constexpr double kArtificialCost = 1e4;   // one uncovered piece; far above any bar
-constexpr int kMaxColumnRounds = 400;     // pricing rounds per linear solve
-constexpr long kQuickPricingNodes = 2000;  // knapsack nodes of the cheap pricing
+constexpr double kArtificialCost = 1e4;     // one uncovered piece; far above any bar
+constexpr int kMaxColumnRounds = 400;       // pricing rounds per linear solve
+constexpr long kQuickPricingNodes = 2000;   // knapsack nodes of the cheap pricing
 // Work (knapsack nodes and pivots) allowed to the linear programme and to the
 // dives; a search that reaches its limit keeps the best plan it has.
 constexpr long kRootWork = 2500000;
 constexpr long kDiveWork = 1500000;
-constexpr int kMaxDiveSteps = 600;        // fixing steps of one dive
-constexpr int kSearchDives = 6;           // further dives when the first misses the bound
+constexpr int kMaxDiveSteps = 600;   // fixing steps of one dive
+constexpr int kSearchDives = 6;      // further dives when the first misses the bound
 constexpr std::int64_t kMaxGreedyPieces = 200000;
 
 // ---- patterns as count vectors ------------------------------------------------
@@ -36,25 +36,31 @@ struct Column {
 
 struct Context {
     const Problem& problem;
-    int n = 0;                 // piece sizes
-    int k = 0;                 // stock lengths
-    std::vector<double> cost;  // per bar of each stock
-    mutable long work = 0;     // knapsack nodes and simplex pivots so far
+    int n = 0;                  // piece sizes
+    int k = 0;                  // stock lengths
+    std::vector<double> cost;   // per bar of each stock
+    mutable long work = 0;      // knapsack nodes and simplex pivots so far
     long workLimit = std::numeric_limits<long>::max();
     bool tired() const { return work > workLimit; }
-    explicit Context(const Problem& p) : problem(p), n(static_cast<int>(p.pieces.size())), k(static_cast<int>(p.stocks.size())) {
+    explicit Context(const Problem& p)
+        : problem(p), n(static_cast<int>(p.pieces.size())), k(static_cast<int>(p.stocks.size()))
+    {
         std::int64_t longest = 1;
         for (const auto& s : p.stocks) longest = std::max(longest, s.length);
         for (const auto& s : p.stocks) cost.push_back(static_cast<double>(s.length) / static_cast<double>(longest));
     }
-    std::int64_t weight(int size, int stock) const {
-        return problem.pieces[static_cast<std::size_t>(size)].length + problem.stocks[static_cast<std::size_t>(stock)].kerf;
+    std::int64_t weight(int size, int stock) const
+    {
+        return problem.pieces[static_cast<std::size_t>(size)].length +
+               problem.stocks[static_cast<std::size_t>(stock)].kerf;
     }
-    std::int64_t capacity(int stock) const {
+    std::int64_t capacity(int stock) const
+    {
         const auto& s = problem.stocks[static_cast<std::size_t>(stock)];
         return s.length + s.kerf;
     }
-    bool usable(int stock) const {
+    bool usable(int stock) const
+    {
         const auto& s = problem.stocks[static_cast<std::size_t>(stock)];
         return s.length > 0 && s.quantity > 0;
     }
@@ -63,14 +69,20 @@ struct Context {
 // ---- bounded knapsack by depth-first branch and bound ----------------------------
 
 struct Knapsack {
-    struct Item { int size; double value; std::int64_t weight; std::int64_t bound; };
+    struct Item {
+        int size;
+        double value;
+        std::int64_t weight;
+        std::int64_t bound;
+    };
     std::vector<Item> items;
     std::vector<std::int64_t> take, bestTake;
     double best = 0;
     long nodes = 0;
     long nodeCap = 0;
 
-    double fractionalBound(std::size_t t, std::int64_t room) const {
+    double fractionalBound(std::size_t t, std::int64_t room) const
+    {
         double v = 0;
         for (; t < items.size() && room > 0; ++t) {
             const auto& it = items[t];
@@ -85,7 +97,8 @@ struct Knapsack {
         return v;
     }
 
-    void search(std::size_t t, std::int64_t room, double value) {
+    void search(std::size_t t, std::int64_t room, double value)
+    {
         if (++nodes > nodeCap) return;
         if (value > best + kEps) {
             best = value;
@@ -105,7 +118,8 @@ struct Knapsack {
     }
 
     // The best count vector for the values; empty when nothing has a value.
-    std::vector<std::pair<int, int>> solve(std::int64_t capacity, long cap) {
+    std::vector<std::pair<int, int>> solve(std::int64_t capacity, long cap)
+    {
         std::sort(items.begin(), items.end(), [](const Item& x, const Item& y) {
             const double rx = x.value / static_cast<double>(x.weight), ry = y.value / static_cast<double>(y.weight);
             if (rx != ry) return rx > ry;
@@ -141,7 +155,8 @@ public:
     // Solves with the demand and stock left; false when the programme has no
     // solution with that stock.  Only sizes still wanted and stock lengths
     // still there take rows, so the programmes of a dive shrink as it goes.
-    bool solve(const std::vector<std::int64_t>& demand, const std::vector<std::int64_t>& stock) {
+    bool solve(const std::vector<std::int64_t>& demand, const std::vector<std::int64_t>& stock)
+    {
         demand_ = demand;
         stock_ = stock;
         std::vector<int> rowOfSize(static_cast<std::size_t>(c_.n), -1), rowOfStock(static_cast<std::size_t>(c_.k), -1);
@@ -162,7 +177,11 @@ public:
         const bool sameRows = rowOfSize == rowOfSize_ && rowOfStock == rowOfStock_;
         rowOfSize_ = std::move(rowOfSize);
         rowOfStock_ = std::move(rowOfStock);
-        if (ns_ == 0) { head_.clear(); xB_.clear(); return true; }
+        if (ns_ == 0) {
+            head_.clear();
+            xB_.clear();
+            return true;
+        }
         if (!sameRows || head_.size() != static_cast<std::size_t>(m_) || !refactor() || !primalFeasible()) resetBasis();
         // Cheap pricing first (a small search of the knapsack); when it finds
         // nothing, the full search proves the programme optimal or goes on.
@@ -173,7 +192,8 @@ public:
         return feasible();
     }
 
-    void seed(const Plan& plan) {
+    void seed(const Plan& plan)
+    {
         for (const auto& p : plan.patterns) {
             Column col;
             col.stock = p.stock;
@@ -184,13 +204,16 @@ public:
         }
     }
 
-    double value() const {
+    double value() const
+    {
         double v = 0;
-        for (int r = 0; r < m_; ++r) v += columnCost(head_[static_cast<std::size_t>(r)]) * xB_[static_cast<std::size_t>(r)];
+        for (int r = 0; r < m_; ++r)
+            v += columnCost(head_[static_cast<std::size_t>(r)]) * xB_[static_cast<std::size_t>(r)];
         return v;
     }
 
-    bool feasible() const {
+    bool feasible() const
+    {
         for (int r = 0; r < m_; ++r) {
             const int id = head_[static_cast<std::size_t>(r)];
             if (isArtificial(id) && xB_[static_cast<std::size_t>(r)] > 1e-7) return false;
@@ -199,11 +222,13 @@ public:
     }
 
     // Pattern columns in the basis with their values, largest first.
-    std::vector<std::pair<double, int>> basicPatterns() const {
+    std::vector<std::pair<double, int>> basicPatterns() const
+    {
         std::vector<std::pair<double, int>> out;
         for (int r = 0; r < m_; ++r) {
             const int id = head_[static_cast<std::size_t>(r)];
-            if (id >= 0 && xB_[static_cast<std::size_t>(r)] > 1e-9) out.emplace_back(xB_[static_cast<std::size_t>(r)], id);
+            if (id >= 0 && xB_[static_cast<std::size_t>(r)] > 1e-9)
+                out.emplace_back(xB_[static_cast<std::size_t>(r)], id);
         }
         std::sort(out.begin(), out.end(), [](const auto& x, const auto& y) {
             if (x.first != y.first) return x.first > y.first;
@@ -226,18 +251,21 @@ private:
     // (stock rows) of row r; -1 - m - r the artificial of size row r.
     bool isArtificial(int id) const { return id < -m_; }
 
-    double columnCost(int id) const {
+    double columnCost(int id) const
+    {
         if (id >= 0) return pool[static_cast<std::size_t>(id)].cost;
         return isArtificial(id) ? kArtificialCost : 0.0;
     }
 
     // A pattern can enter when its stock length still has a row.
-    bool active(int id) const {
+    bool active(int id) const
+    {
         return id < 0 || rowOfStock_[static_cast<std::size_t>(pool[static_cast<std::size_t>(id)].stock)] >= 0;
     }
 
     // The column as (row, coefficient) pairs.
-    void column(int id, std::vector<std::pair<int, double>>& out) const {
+    void column(int id, std::vector<std::pair<int, double>>& out) const
+    {
         out.clear();
         if (id >= 0) {
             const Column& col = pool[static_cast<std::size_t>(id)];
@@ -249,15 +277,25 @@ private:
             if (r >= 0) out.emplace_back(r, 1.0);
             return;
         }
-        if (isArtificial(id)) { out.emplace_back(-1 - m_ - id, 1.0); return; }
+        if (isArtificial(id)) {
+            out.emplace_back(-1 - m_ - id, 1.0);
+            return;
+        }
         const int r = -1 - id;
         out.emplace_back(r, r < ns_ ? -1.0 : 1.0);
     }
 
-    double& bi(int r, int c) { return binv_[static_cast<std::size_t>(r) * static_cast<std::size_t>(m_) + static_cast<std::size_t>(c)]; }
-    double bi(int r, int c) const { return binv_[static_cast<std::size_t>(r) * static_cast<std::size_t>(m_) + static_cast<std::size_t>(c)]; }
+    double& bi(int r, int c)
+    {
+        return binv_[static_cast<std::size_t>(r) * static_cast<std::size_t>(m_) + static_cast<std::size_t>(c)];
+    }
+    double bi(int r, int c) const
+    {
+        return binv_[static_cast<std::size_t>(r) * static_cast<std::size_t>(m_) + static_cast<std::size_t>(c)];
+    }
 
-    void resetBasis() {
+    void resetBasis()
+    {
         head_.assign(static_cast<std::size_t>(m_), 0);
         for (int r = 0; r < m_; ++r) head_[static_cast<std::size_t>(r)] = r < ns_ ? -1 - m_ - r : -1 - r;
         binv_.assign(static_cast<std::size_t>(m_) * static_cast<std::size_t>(m_), 0.0);
@@ -265,7 +303,8 @@ private:
         computeX();
     }
 
-    void computeX() {
+    void computeX()
+    {
         xB_.assign(static_cast<std::size_t>(m_), 0.0);
         for (int r = 0; r < m_; ++r) {
             double v = 0;
@@ -274,14 +313,16 @@ private:
         }
     }
 
-    bool primalFeasible() const {
+    bool primalFeasible() const
+    {
         for (double v : xB_)
             if (v < -1e-7) return false;
         return true;
     }
 
     // Inverts the basis afresh (Gauss-Jordan, partial pivoting).
-    bool refactor() {
+    bool refactor()
+    {
         const auto M = static_cast<std::size_t>(m_);
         std::vector<double> a(M * M, 0.0);
         std::vector<std::pair<int, double>> col;
@@ -323,7 +364,8 @@ private:
         return true;
     }
 
-    std::vector<double> duals() const {
+    std::vector<double> duals() const
+    {
         std::vector<double> pi(static_cast<std::size_t>(m_), 0.0);
         for (int r = 0; r < m_; ++r) {
             const double cb = columnCost(head_[static_cast<std::size_t>(r)]);
@@ -333,7 +375,8 @@ private:
         return pi;
     }
 
-    double reducedCost(int id, const std::vector<double>& pi, std::vector<std::pair<int, double>>& col) const {
+    double reducedCost(int id, const std::vector<double>& pi, std::vector<std::pair<int, double>>& col) const
+    {
         column(id, col);
         double d = columnCost(id);
         for (const auto& [row, v] : col) d -= pi[static_cast<std::size_t>(row)] * v;
@@ -342,7 +385,8 @@ private:
 
     // Primal simplex over the columns at hand: Dantzig's rule, and Bland's
     // rule (lowest id) after a run of degenerate pivots, so it cannot cycle.
-    void simplex() {
+    void simplex()
+    {
         const int cap = 50 * m_ + 2000;
         std::vector<std::pair<int, double>> col;
         std::vector<double> u(static_cast<std::size_t>(m_));
@@ -358,8 +402,10 @@ private:
             inPool.assign(pool.size(), 0);
             inSpecial.assign(static_cast<std::size_t>(2 * m_), 0);
             for (int id : head_) {
-                if (id >= 0) inPool[static_cast<std::size_t>(id)] = 1;
-                else inSpecial[static_cast<std::size_t>(-1 - id)] = 1;
+                if (id >= 0)
+                    inPool[static_cast<std::size_t>(id)] = 1;
+                else
+                    inSpecial[static_cast<std::size_t>(-1 - id)] = 1;
             }
             const bool bland = degenerate > m_;
             int enter = std::numeric_limits<int>::min();
@@ -367,7 +413,10 @@ private:
             auto consider = [&](int id) {
                 if (enter != std::numeric_limits<int>::min() && bland) return;
                 const double d = reducedCost(id, pi, col);
-                if (d < bestD) { bestD = bland ? -1e-9 : d; enter = id; }
+                if (d < bestD) {
+                    bestD = bland ? -1e-9 : d;
+                    enter = id;
+                }
             };
             for (int r = 0; r < m_ && !(bland && enter != std::numeric_limits<int>::min()); ++r)
                 if (!inSpecial[static_cast<std::size_t>(r)]) consider(-1 - r);
@@ -385,7 +434,9 @@ private:
             for (int r = 0; r < m_; ++r) {
                 if (u[static_cast<std::size_t>(r)] <= 1e-9) continue;
                 const double t = std::max(0.0, xB_[static_cast<std::size_t>(r)]) / u[static_cast<std::size_t>(r)];
-                if (t < ratio - 1e-12 || (t <= ratio + 1e-12 && leave >= 0 && head_[static_cast<std::size_t>(r)] < head_[static_cast<std::size_t>(leave)])) {
+                if (t < ratio - 1e-12 ||
+                    (t <= ratio + 1e-12 && leave >= 0 &&
+                     head_[static_cast<std::size_t>(r)] < head_[static_cast<std::size_t>(leave)])) {
                     ratio = t;
                     leave = r;
                 }
@@ -407,13 +458,18 @@ private:
         }
     }
 
-    static std::vector<int> key(const Column& col) {
+    static std::vector<int> key(const Column& col)
+    {
         std::vector<int> k{col.stock};
-        for (const auto& [s, c] : col.a) { k.push_back(s); k.push_back(c); }
+        for (const auto& [s, c] : col.a) {
+            k.push_back(s);
+            k.push_back(c);
+        }
         return k;
     }
 
-    bool greedyColumns(int s, std::vector<Knapsack::Item> items, std::int64_t cap, double threshold) {
+    bool greedyColumns(int s, std::vector<Knapsack::Item> items, std::int64_t cap, double threshold)
+    {
         std::sort(items.begin(), items.end(), [](const Knapsack::Item& x, const Knapsack::Item& y) {
             const double rx = x.value / static_cast<double>(x.weight), ry = y.value / static_cast<double>(y.weight);
             if (rx != ry) return rx > ry;
@@ -451,7 +507,8 @@ private:
 
     // Adds the best pattern of every stock length whose reduced cost is
     // negative; false when there is none.
-    bool price(long nodes) {
+    bool price(long nodes)
+    {
         const std::vector<double> pi = duals();
         bool added = false;
         for (int s = 0; s < c_.k; ++s) {
@@ -493,22 +550,27 @@ struct Builder {
     std::vector<std::int64_t> demand, stock;
     std::map<std::vector<int>, std::int64_t> patterns;   // key: stock, then (size, copies)...
 
-    explicit Builder(const Context& ctx) : c(ctx) {
+    explicit Builder(const Context& ctx) : c(ctx)
+    {
         for (const auto& p : ctx.problem.pieces) demand.push_back(std::max<std::int64_t>(0, p.quantity));
-        for (const auto& s : ctx.problem.stocks) stock.push_back(s.length > 0 ? std::max<std::int64_t>(0, s.quantity) : 0);
+        for (const auto& s : ctx.problem.stocks)
+            stock.push_back(s.length > 0 ? std::max<std::int64_t>(0, s.quantity) : 0);
     }
-    bool done() const {
+    bool done() const
+    {
         return std::all_of(demand.begin(), demand.end(), [](std::int64_t d) { return d == 0; });
     }
     // How often the column can be cut whole with the pieces and stock left.
-    std::int64_t wholeCopies(const Column& col) const {
+    std::int64_t wholeCopies(const Column& col) const
+    {
         std::int64_t t = stock[static_cast<std::size_t>(col.stock)];
         for (const auto& [s, cp] : col.a) t = std::min(t, demand[static_cast<std::size_t>(s)] / cp);
         return t;
     }
     // Cuts the column up to t times, each bar clipped to the pieces still
     // needed; returns the bars taken.
-    std::int64_t take(const Column& col, std::int64_t t) {
+    std::int64_t take(const Column& col, std::int64_t t)
+    {
         std::int64_t taken = 0;
         for (int guard = 0; t > 0 && guard < 1000; ++guard) {
             std::int64_t whole = std::min(t, stock[static_cast<std::size_t>(col.stock)]);
@@ -519,14 +581,20 @@ struct Builder {
             }
             std::int64_t times = whole;
             if (times > 0) {
-                for (const auto& [s, cp] : col.a) { key.push_back(s); key.push_back(cp); }
+                for (const auto& [s, cp] : col.a) {
+                    key.push_back(s);
+                    key.push_back(cp);
+                }
             } else {
                 // One bar, clipped.
                 if (stock[static_cast<std::size_t>(col.stock)] <= 0) break;
                 times = 1;
                 for (const auto& [s, cp] : col.a) {
                     const auto d = static_cast<int>(std::min<std::int64_t>(cp, demand[static_cast<std::size_t>(s)]));
-                    if (d > 0) { key.push_back(s); key.push_back(d); }
+                    if (d > 0) {
+                        key.push_back(s);
+                        key.push_back(d);
+                    }
                 }
                 if (key.size() == 1) break;
             }
@@ -540,7 +608,8 @@ struct Builder {
         return taken;
     }
 
-    Plan finish() const {
+    Plan finish() const
+    {
         Plan plan;
         plan.feasible = done();
         for (const auto& [key, times] : patterns) {
@@ -562,7 +631,8 @@ struct Builder {
 };
 
 // Better plan: feasible first, then less stock, fewer bars, fewer patterns.
-bool better(const Plan& a, const Plan& b) {
+bool better(const Plan& a, const Plan& b)
+{
     if (a.feasible != b.feasible) return a.feasible;
     if (std::fabs(a.cost - b.cost) > 1e-9) return a.cost < b.cost;
     if (a.bars != b.bars) return a.bars < b.bars;
@@ -570,32 +640,38 @@ bool better(const Plan& a, const Plan& b) {
 }
 
 // Pieces of one size fit some usable stock?
-bool everyPieceFits(const Context& c) {
+bool everyPieceFits(const Context& c)
+{
     for (int i = 0; i < c.n; ++i) {
         if (c.problem.pieces[static_cast<std::size_t>(i)].quantity <= 0) continue;
         if (c.problem.pieces[static_cast<std::size_t>(i)].length <= 0) return false;
         bool ok = false;
-        for (int s = 0; s < c.k && !ok; ++s) ok = c.usable(s) && c.problem.pieces[static_cast<std::size_t>(i)].length <= c.problem.stocks[static_cast<std::size_t>(s)].length;
+        for (int s = 0; s < c.k && !ok; ++s)
+            ok = c.usable(s) && c.problem.pieces[static_cast<std::size_t>(i)].length <=
+                                    c.problem.stocks[static_cast<std::size_t>(s)].length;
         if (!ok) return false;
     }
     return true;
 }
 
 // Sizes in decreasing length.
-std::vector<int> byLength(const Context& c) {
+std::vector<int> byLength(const Context& c)
+{
     std::vector<int> order(static_cast<std::size_t>(c.n));
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(), [&](int x, int y) {
-        return c.problem.pieces[static_cast<std::size_t>(x)].length > c.problem.pieces[static_cast<std::size_t>(y)].length;
+        return c.problem.pieces[static_cast<std::size_t>(x)].length >
+               c.problem.pieces[static_cast<std::size_t>(y)].length;
     });
     return order;
 }
 
 // Best-fit decreasing on one stock length, piece by piece.
-Plan bestFitDecreasing(const Context& c, int s) {
+Plan bestFitDecreasing(const Context& c, int s)
+{
     Builder b(c);
     const std::int64_t cap = c.capacity(s);
-    std::vector<std::vector<int>> bars;          // copies per size
+    std::vector<std::vector<int>> bars;                         // copies per size
     std::multiset<std::pair<std::int64_t, std::size_t>> room;   // (room left, bar)
     for (int i : byLength(c)) {
         const std::int64_t w = c.weight(i, s);
@@ -604,7 +680,8 @@ Plan bestFitDecreasing(const Context& c, int s) {
             std::size_t bar;
             std::int64_t left;
             if (it == room.end()) {
-                if (w > cap || static_cast<std::int64_t>(bars.size()) >= b.stock[static_cast<std::size_t>(s)]) return Plan{};
+                if (w > cap || static_cast<std::int64_t>(bars.size()) >= b.stock[static_cast<std::size_t>(s)])
+                    return Plan{};
                 bar = bars.size();
                 bars.emplace_back(static_cast<std::size_t>(c.n), 0);
                 left = cap;
@@ -629,12 +706,14 @@ Plan bestFitDecreasing(const Context& c, int s) {
 
 // Pattern by pattern: the fullest first-fit bar over the stock lengths left,
 // cut as often as the pieces and the stock allow.
-Plan patternGreedy(const Context& c, Builder b) {
+Plan patternGreedy(const Context& c, Builder b)
+{
     const std::vector<int> order = byLength(c);
     std::vector<int> stocks(static_cast<std::size_t>(c.k));
     std::iota(stocks.begin(), stocks.end(), 0);
     std::stable_sort(stocks.begin(), stocks.end(), [&](int x, int y) {
-        return c.problem.stocks[static_cast<std::size_t>(x)].priority < c.problem.stocks[static_cast<std::size_t>(y)].priority;
+        return c.problem.stocks[static_cast<std::size_t>(x)].priority <
+               c.problem.stocks[static_cast<std::size_t>(y)].priority;
     });
     for (int step = 0; step < 100000 && !b.done(); ++step) {
         Column best;
@@ -655,8 +734,12 @@ Plan patternGreedy(const Context& c, Builder b) {
                 used += cp * c.problem.pieces[static_cast<std::size_t>(i)].length;
             }
             if (col.a.empty()) continue;
-            const double fill = static_cast<double>(used) / static_cast<double>(c.problem.stocks[static_cast<std::size_t>(s)].length);
-            if (fill > bestFill + 1e-12) { bestFill = fill; best = col; }
+            const double fill =
+                static_cast<double>(used) / static_cast<double>(c.problem.stocks[static_cast<std::size_t>(s)].length);
+            if (fill > bestFill + 1e-12) {
+                bestFill = fill;
+                best = col;
+            }
         }
         if (bestFill < 0) break;
         std::sort(best.a.begin(), best.a.end());
@@ -669,7 +752,8 @@ Plan patternGreedy(const Context& c, Builder b) {
 // left (an exact subset-sum over lengths in their common unit, longer pieces
 // preferred among equal fills), cut as often as the pieces allow.  Nothing
 // when the lengths have no common unit small enough.
-Plan fullestBars(const Context& c, Builder b, bool longestFirst) {
+Plan fullestBars(const Context& c, Builder b, bool longestFirst)
+{
     constexpr std::int64_t kMaxCells = 400000;
     std::vector<std::int64_t> unit(static_cast<std::size_t>(c.k), 0);
     for (int s = 0; s < c.k; ++s) {
@@ -691,12 +775,19 @@ Plan fullestBars(const Context& c, Builder b, bool longestFirst) {
             // filled as full as it gets.
             int head = -1;
             for (int i : order)
-                if (longestFirst && b.demand[static_cast<std::size_t>(i)] > 0) { head = i; break; }
+                if (longestFirst && b.demand[static_cast<std::size_t>(i)] > 0) {
+                    head = i;
+                    break;
+                }
             if (head >= 0 && c.weight(head, s) > c.capacity(s)) continue;
             const std::int64_t room = c.capacity(s) - (head >= 0 ? c.weight(head, s) : 0);
             const auto cells = static_cast<std::size_t>(room / g) + 1;
             const std::size_t words = (cells + 63) / 64;
-            struct Part { int size; std::int64_t copies; std::size_t weight; };
+            struct Part {
+                int size;
+                std::int64_t copies;
+                std::size_t weight;
+            };
             std::vector<Part> parts;
             for (int i : order) {
                 const std::int64_t w = c.weight(i, s);
@@ -725,7 +816,10 @@ Plan fullestBars(const Context& c, Builder b, bool longestFirst) {
             const Word* last = &reach[parts.size() * words];
             std::size_t sum = 0;
             for (std::size_t w = words; w-- > 0;)
-                if (last[w] != 0) { sum = w * 64 + 63 - static_cast<std::size_t>(__builtin_clzll(last[w])); break; }
+                if (last[w] != 0) {
+                    sum = w * 64 + 63 - static_cast<std::size_t>(__builtin_clzll(last[w]));
+                    break;
+                }
             // Back from the shortest parts: a part is left out when the sum is
             // reachable without it, so the longer pieces stay in.
             std::map<int, int> copies;
@@ -744,8 +838,12 @@ Plan fullestBars(const Context& c, Builder b, bool longestFirst) {
                 col.a.emplace_back(size, n);
                 used += static_cast<std::int64_t>(n) * c.problem.pieces[static_cast<std::size_t>(size)].length;
             }
-            const double fill = static_cast<double>(used) / static_cast<double>(c.problem.stocks[static_cast<std::size_t>(s)].length);
-            if (fill > bestFill + 1e-12) { bestFill = fill; best = col; }
+            const double fill =
+                static_cast<double>(used) / static_cast<double>(c.problem.stocks[static_cast<std::size_t>(s)].length);
+            if (fill > bestFill + 1e-12) {
+                bestFill = fill;
+                best = col;
+            }
         }
         if (bestFill < 0) break;
         if (b.take(best, b.wholeCopies(best)) == 0) break;
@@ -755,16 +853,19 @@ Plan fullestBars(const Context& c, Builder b, bool longestFirst) {
 }
 
 // The lower bound of a single stock length by total length.
-std::int64_t lengthBound(const Context& c, int s) {
+std::int64_t lengthBound(const Context& c, int s)
+{
     std::int64_t total = 0;
-    for (int i = 0; i < c.n; ++i) total += std::max<std::int64_t>(0, c.problem.pieces[static_cast<std::size_t>(i)].quantity) * c.weight(i, s);
+    for (int i = 0; i < c.n; ++i)
+        total += std::max<std::int64_t>(0, c.problem.pieces[static_cast<std::size_t>(i)].quantity) * c.weight(i, s);
     const std::int64_t cap = c.capacity(s);
     return (total + cap - 1) / cap;
 }
 
 // One dive from the linear solution: whole parts first, then the largest
 // fraction (or, at the decision numbered `detour`, the second largest).
-Plan dive(const Context& c, PatternLp& lp, Builder b, int detour, const std::vector<std::pair<double, int>>& root) {
+Plan dive(const Context& c, PatternLp& lp, Builder b, int detour, const std::vector<std::pair<double, int>>& root)
+{
     int decision = 0;
     for (int step = 0; step < kMaxDiveSteps && !b.done(); ++step) {
         const auto basic = step == 0 ? root : lp.basicPatterns();
@@ -786,9 +887,10 @@ Plan dive(const Context& c, PatternLp& lp, Builder b, int detour, const std::vec
     return b.finish();
 }
 
-}  // namespace
+}   // namespace
 
-std::int64_t usedLength(const Problem& problem, const Pattern& pattern) {
+std::int64_t usedLength(const Problem& problem, const Pattern& pattern)
+{
     std::int64_t used = 0, count = 0;
     for (const auto& [size, copies] : pattern.pieces) {
         used += problem.pieces[static_cast<std::size_t>(size)].length * copies;
@@ -798,12 +900,14 @@ std::int64_t usedLength(const Problem& problem, const Pattern& pattern) {
     return used;
 }
 
-bool fits(const Problem& problem, const Pattern& pattern) {
+bool fits(const Problem& problem, const Pattern& pattern)
+{
     if (pattern.stock < 0 || pattern.stock >= static_cast<int>(problem.stocks.size())) return false;
     return usedLength(problem, pattern) <= problem.stocks[static_cast<std::size_t>(pattern.stock)].length;
 }
 
-bool coversExactly(const Problem& problem, const Plan& plan) {
+bool coversExactly(const Problem& problem, const Plan& plan)
+{
     std::vector<std::int64_t> cut(problem.pieces.size(), 0), bars(problem.stocks.size(), 0);
     for (const auto& p : plan.patterns) {
         if (!fits(problem, p) || p.times <= 0 || p.pieces.empty()) return false;
@@ -820,7 +924,8 @@ bool coversExactly(const Problem& problem, const Plan& plan) {
     return true;
 }
 
-double linearBound(const Problem& problem) {
+double linearBound(const Problem& problem)
+{
     Context c(problem);
     if (!everyPieceFits(c)) return -1;
     Builder b(c);
@@ -830,13 +935,15 @@ double linearBound(const Problem& problem) {
     return lp.value();
 }
 
-Plan greedyPlan(const Problem& problem) {
+Plan greedyPlan(const Problem& problem)
+{
     Context c(problem);
     if (!everyPieceFits(c)) return Plan{};
     return patternGreedy(c, Builder(c));
 }
 
-Plan plan(const Problem& problem) {
+Plan plan(const Problem& problem)
+{
     Context c(problem);
     if (c.k == 0 || !everyPieceFits(c)) return Plan{};
     Builder start(c);
@@ -852,7 +959,10 @@ Plan plan(const Problem& problem) {
     for (auto d : start.demand) pieces += d;
     int usableStocks = 0, onlyStock = -1;
     for (int s = 0; s < c.k; ++s)
-        if (c.usable(s)) { ++usableStocks; onlyStock = s; }
+        if (c.usable(s)) {
+            ++usableStocks;
+            onlyStock = s;
+        }
     if (usableStocks == 1 && pieces <= kMaxGreedyPieces) {
         Plan bfd = bestFitDecreasing(c, onlyStock);
         if (better(bfd, best)) best = bfd;
@@ -860,7 +970,6 @@ Plan plan(const Problem& problem) {
     {
         Plan full = fullestBars(c, start, true);
         if (better(full, best)) best = full;
-
     }
     if (usableStocks == 1 && best.feasible && best.bars <= lengthBound(c, onlyStock)) return best;
 
@@ -887,4 +996,4 @@ Plan plan(const Problem& problem) {
     return best;
 }
 
-}  // namespace optlib::cutting
+}   // namespace optlib::cutting

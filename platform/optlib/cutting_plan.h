@@ -19,15 +19,15 @@
 namespace optlib::cutting {
 
 struct StockLength {
-    std::int64_t length = 0;    // usable length of one bar
-    std::int64_t kerf = 0;      // width of one saw cut on this stock
-    std::int64_t quantity = 0;  // bars available (a large count is as good as unlimited)
-    std::int32_t priority = 0;  // lower numbers are taken first between equal plans
+    std::int64_t length = 0;     // usable length of one bar
+    std::int64_t kerf = 0;       // width of one saw cut on this stock
+    std::int64_t quantity = 0;   // bars available (a large count is as good as unlimited)
+    std::int32_t priority = 0;   // lower numbers are taken first between equal plans
 };
 
 struct PieceSize {
     std::int64_t length = 0;
-    std::int64_t quantity = 0;  // pieces to cut
+    std::int64_t quantity = 0;   // pieces to cut
 };
 
 struct Problem {
@@ -36,16 +36,16 @@ struct Problem {
 };
 
 struct Pattern {
-    int stock = 0;                                // index into Problem::stocks
-    std::vector<std::pair<int, int>> pieces;      // (size index, copies), longest size first
-    std::int64_t times = 0;                       // bars cut this way
+    int stock = 0;                             // index into Problem::stocks
+    std::vector<std::pair<int, int>> pieces;   // (size index, copies), longest size first
+    std::int64_t times = 0;                    // bars cut this way
 };
 
 struct Plan {
-    bool feasible = false;          // false: the stock cannot cover the pieces
+    bool feasible = false;   // false: the stock cannot cover the pieces
     std::vector<Pattern> patterns;
     std::int64_t bars = 0;
-    double cost = 0;                // stock length used, in units of the longest stock
+    double cost = 0;   // stock length used, in units of the longest stock
 };
 
 // Pieces a pattern's bar holds, its used length and whether it fits.
@@ -69,4 +69,4 @@ Plan plan(const Problem& problem);
 // The greedy plan alone (first-fit by decreasing length within the limits).
 Plan greedyPlan(const Problem& problem);
 
-}  // namespace optlib::cutting
+}   // namespace optlib::cutting

@@ -15,13 +15,14 @@ constexpr std::int64_t kMaxPieces = 100000;                // of one size
 constexpr std::int64_t kMaxBars = 1000000;                 // of one stock length
 constexpr int kMaxStockEntries = 1000;
 constexpr int kMaxCandidates = 500;
-constexpr std::int64_t kMaxTimesPerLine = 32767;           // the readers hold it in 16 bits
+constexpr std::int64_t kMaxTimesPerLine = 32767;   // the readers hold it in 16 bits
 const char kFieldEnd = '\\';
 
 std::string g_latestResult;
 
 // A whole number from the start of a field, rounded to the nearest.
-bool readCount(std::string_view field, std::int64_t& value) {
+bool readCount(std::string_view field, std::int64_t& value)
+{
     std::int64_t units = 0;
     if (!readUnits(field, units, false)) return false;
     const std::int64_t half = kLengthUnit / 2;
@@ -29,7 +30,8 @@ bool readCount(std::string_view field, std::int64_t& value) {
     return true;
 }
 
-std::vector<std::string_view> splitLines(std::string_view text) {
+std::vector<std::string_view> splitLines(std::string_view text)
+{
     std::vector<std::string_view> lines;
     std::size_t from = 0;
     while (from <= text.size()) {
@@ -45,7 +47,8 @@ std::vector<std::string_view> splitLines(std::string_view text) {
 }
 
 // "0.###": three decimals at most, a leading zero, the point always written.
-std::string yieldText(double y) {
+std::string yieldText(double y)
+{
     const auto thousandths = static_cast<std::int64_t>(std::llround(std::clamp(y, 0.0, 1000.0) * 1000.0));
     std::string s = std::to_string(thousandths / 1000) + ".";
     std::string frac = std::to_string(1000 + thousandths % 1000).substr(1);
@@ -53,20 +56,25 @@ std::string yieldText(double y) {
     return s + frac;
 }
 
-std::string countText(std::int64_t n) { return std::to_string(n); }
+std::string countText(std::int64_t n)
+{
+    return std::to_string(n);
+}
 
-std::string emptyPlanText(std::string_view endLine) {
+std::string emptyPlanText(std::string_view endLine)
+{
     return std::string("0\\0\\0\\0\\\n") + std::string(endLine);
 }
 
 struct Parameters {
     bool optimalSearch = false;
-    std::int64_t step = 0;        // units
+    std::int64_t step = 0;   // units
     std::int64_t candidates = 0;
-    std::int64_t first = 0;       // units
+    std::int64_t first = 0;   // units
 };
 
-Parameters readParameters(std::string_view text) {
+Parameters readParameters(std::string_view text)
+{
     Parameters p;
     const auto fields = lineFields(splitLines(text).front());
     if (fields.size() >= 4) {
@@ -84,7 +92,8 @@ Parameters readParameters(std::string_view text) {
 }
 
 // The pattern text for one problem: the plan, or the texts of no plan.
-std::string planText(const cutting::Problem& problem, std::int64_t summaryStock) {
+std::string planText(const cutting::Problem& problem, std::int64_t summaryStock)
+{
     bool wanted = false;
     for (const auto& piece : problem.pieces) wanted = wanted || piece.quantity > 0;
     if (!wanted) return emptyPlanText("END OF RUN\\");
@@ -93,9 +102,10 @@ std::string planText(const cutting::Problem& problem, std::int64_t summaryStock)
     return writePatternText(problem, plan, summaryStock);
 }
 
-}  // namespace
+}   // namespace
 
-std::string pictureLength(double inches) {
+std::string pictureLength(double inches)
+{
     if (!std::isfinite(inches)) return ".";
     const bool negative = inches < 0;
     const auto tenThousandths = static_cast<std::int64_t>(std::llround(std::fabs(inches) * 10000.0));
@@ -105,7 +115,8 @@ std::string pictureLength(double inches) {
     return (negative && tenThousandths != 0 ? "-" : "") + whole + "." + frac;
 }
 
-std::string lengthText(std::int64_t units) {
+std::string lengthText(std::int64_t units)
+{
     const bool negative = units < 0;
     const std::uint64_t u = negative ? static_cast<std::uint64_t>(-(units + 1)) + 1 : static_cast<std::uint64_t>(units);
     std::string s = std::to_string(u / kLengthUnit);
@@ -115,7 +126,8 @@ std::string lengthText(std::int64_t units) {
     return (negative ? "-" : "") + s;
 }
 
-bool readUnits(std::string_view field, std::int64_t& units, bool roundUp) {
+bool readUnits(std::string_view field, std::int64_t& units, bool roundUp)
+{
     units = 0;
     std::size_t i = 0;
     while (i < field.size() && (field[i] == ' ' || field[i] == '\t')) ++i;
@@ -145,7 +157,8 @@ bool readUnits(std::string_view field, std::int64_t& units, bool roundUp) {
     return true;
 }
 
-std::vector<std::string_view> lineFields(std::string_view line) {
+std::vector<std::string_view> lineFields(std::string_view line)
+{
     std::vector<std::string_view> fields;
     std::size_t from = 0;
     for (std::size_t p = line.find(kFieldEnd); p != std::string_view::npos; p = line.find(kFieldEnd, from)) {
@@ -155,7 +168,8 @@ std::vector<std::string_view> lineFields(std::string_view line) {
     return fields;
 }
 
-DataText readDataText(std::string_view data) {
+DataText readDataText(std::string_view data)
+{
     DataText out;
     const auto lines = splitLines(data);
     const auto first = lineFields(lines.front());
@@ -198,14 +212,16 @@ DataText readDataText(std::string_view data) {
     return out;
 }
 
-std::string writePatternText(const cutting::Problem& problem, const cutting::Plan& plan, std::int64_t summaryStock) {
+std::string writePatternText(const cutting::Problem& problem, const cutting::Plan& plan, std::int64_t summaryStock)
+{
     std::string lines;
     std::int64_t pieceTotal = 0, usedTotal = 0, stockTotal = 0, bars = 0;
     for (const auto& p : plan.patterns) {
         const auto& stock = problem.stocks[static_cast<std::size_t>(p.stock)];
         const std::int64_t used = cutting::usedLength(problem, p);
         std::int64_t pieces = 0;
-        for (const auto& [size, copies] : p.pieces) pieces += problem.pieces[static_cast<std::size_t>(size)].length * copies;
+        for (const auto& [size, copies] : p.pieces)
+            pieces += problem.pieces[static_cast<std::size_t>(size)].length * copies;
         pieceTotal += pieces * p.times;
         usedTotal += used * p.times;
         stockTotal += stock.length * p.times;
@@ -224,11 +240,12 @@ std::string writePatternText(const cutting::Problem& problem, const cutting::Pla
     std::string y = yield;
     while (y.back() == '0') y.pop_back();
     if (y.back() == '.') y.pop_back();
-    return y + "\\" + lengthText(usedTotal) + "\\" + lengthText(summaryStock) + "\\" + countText(bars) + "\\\n" + lines +
-           "END OF RUN\\";
+    return y + "\\" + lengthText(usedTotal) + "\\" + lengthText(summaryStock) + "\\" + countText(bars) + "\\\n" +
+           lines + "END OF RUN\\";
 }
 
-PatternText readPatternText(std::string_view text) {
+PatternText readPatternText(std::string_view text)
+{
     PatternText out;
     out.outOfStock = text.find("OUT OF STOCK") != std::string_view::npos;
     const auto lines = splitLines(text);
@@ -253,7 +270,8 @@ PatternText readPatternText(std::string_view text) {
 }
 
 std::int32_t C_LINEAR_OPTIMIZER(std::string_view, std::uint8_t, double, double, std::int32_t,
-                                std::string& parameterText, std::string& dataText, std::int32_t) {
+                                std::string& parameterText, std::string& dataText, std::int32_t)
+{
     const Parameters parameters = readParameters(parameterText);
     const DataText data = readDataText(dataText);
     if (!data.wellFormed) {
@@ -266,10 +284,13 @@ std::int32_t C_LINEAR_OPTIMIZER(std::string_view, std::uint8_t, double, double, 
     std::string result = planText(data.problem, longest);
     if (parameters.optimalSearch) {
         result += static_cast<char>(250);
-        std::int64_t kerf = data.problem.stocks.empty() ? 1875 * (kLengthUnit / 10000) : data.problem.stocks.front().kerf;
+        std::int64_t kerf =
+            data.problem.stocks.empty() ? 1875 * (kLengthUnit / 10000) : data.problem.stocks.front().kerf;
         std::int64_t pieces = 0;
         for (const auto& p : data.problem.pieces) pieces += p.quantity;
-        const std::int64_t count = std::clamp<std::int64_t>(parameters.step > 0 ? parameters.candidates : std::min<std::int64_t>(parameters.candidates, 1), 0, kMaxCandidates);
+        const std::int64_t count = std::clamp<std::int64_t>(
+            parameters.step > 0 ? parameters.candidates : std::min<std::int64_t>(parameters.candidates, 1), 0,
+            kMaxCandidates);
         for (std::int64_t c = 0; c < count; ++c) {
             cutting::Problem candidate;
             candidate.pieces = data.problem.pieces;
@@ -286,6 +307,9 @@ std::int32_t C_LINEAR_OPTIMIZER(std::string_view, std::uint8_t, double, double, 
     return 0;
 }
 
-std::string C_DOVUZI_PATTERN() { return g_latestResult; }
+std::string C_DOVUZI_PATTERN()
+{
+    return g_latestResult;
+}
 
-}  // namespace optlib
+}   // namespace optlib

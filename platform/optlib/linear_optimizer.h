@@ -82,4 +82,4 @@ PatternText readPatternText(std::string_view text);
 // The pattern text of a plan of the problem.
 std::string writePatternText(const cutting::Problem& problem, const cutting::Plan& plan, std::int64_t summaryStock);
 
-}  // namespace optlib
+}   // namespace optlib

@@ -103,7 +103,8 @@ using RealArray = vb::Array<double>;
 
 // Upper bound of a dimension; 0 when the array has no such dimension.
 template <class T>
-std::int32_t C_IIM(const vb::Array<T>& array, std::int32_t dimension) {
+std::int32_t C_IIM(const vb::Array<T>& array, std::int32_t dimension)
+{
     if (!array.dimensioned() || dimension < 1 || dimension > array.dimensions()) return 0;
     return static_cast<std::int32_t>(array.UBound(dimension));
 }
@@ -135,4 +136,4 @@ void C_IVEC_AS_OP_CONST(IntArray& array, std::string_view op, std::int32_t const
 // Sum of every element of a double array (any dimensions); 0 for none.
 double C_SUM_RVEC(const RealArray& array);
 
-}  // namespace optlib
+}   // namespace optlib

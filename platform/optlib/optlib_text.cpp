@@ -13,12 +13,14 @@ namespace {
 unsigned char* g_setupBuffer = nullptr;
 
 // Compares n bytes as unsigned codes: <0, 0, >0.
-inline int compareCodes(const char* a, const char* b, std::size_t n) {
+inline int compareCodes(const char* a, const char* b, std::size_t n)
+{
     return n == 0 ? 0 : std::memcmp(a, b, n);
 }
 
 // The window of an item search, 1-based and inclusive.  False when empty.
-bool itemWindow(std::string_view text, std::int32_t start, std::int32_t span, std::int64_t& s, std::int64_t& e) {
+bool itemWindow(std::string_view text, std::int32_t start, std::int32_t span, std::int64_t& s, std::int64_t& e)
+{
     const auto len = static_cast<std::int64_t>(text.size());
     if (len == 0) return false;
     s = start < 1 ? 1 : start;
@@ -30,7 +32,8 @@ bool itemWindow(std::string_view text, std::int32_t start, std::int32_t span, st
 // is the item compared with the key.
 template <class Qualifies>
 std::int32_t nthItem(std::string_view text, std::string_view key, std::int32_t start, std::int32_t span,
-                     std::int32_t step, std::int32_t n, Qualifies qualifies) {
+                     std::int32_t step, std::int32_t n, Qualifies qualifies)
+{
     if (n == 0 || step == 0 || key.empty()) return 0;
     if (n < 0) n = 1;
     std::int64_t s = 0, e = 0;
@@ -55,7 +58,8 @@ std::int32_t nthItem(std::string_view text, std::string_view key, std::int32_t s
 // Extreme item among those that qualify: larger = true keeps the largest.
 template <class Qualifies>
 std::int32_t extremeItem(std::string_view text, std::string_view key, std::int32_t start, std::int32_t span,
-                         std::int32_t step, std::int32_t n, bool larger, Qualifies qualifies) {
+                         std::int32_t step, std::int32_t n, bool larger, Qualifies qualifies)
+{
     if (n == 0 || step == 0 || key.empty()) return 0;
     std::int64_t s = 0, e = 0;
     if (!itemWindow(text, start, span, s, e)) return 0;
@@ -65,7 +69,10 @@ std::int32_t extremeItem(std::string_view text, std::string_view key, std::int32
     auto visit = [&](std::int64_t p) {
         const char* item = text.data() + p - 1;
         if (!qualifies(compareCodes(item, key.data(), key.size()))) return;
-        if (best == 0) { best = p; return; }
+        if (best == 0) {
+            best = p;
+            return;
+        }
         const int c = compareCodes(item, text.data() + best - 1, key.size());
         if (larger ? c > 0 : c < 0) best = p;
     };
@@ -77,9 +84,10 @@ std::int32_t extremeItem(std::string_view text, std::string_view key, std::int32
     return static_cast<std::int32_t>(best);
 }
 
-}  // namespace
+}   // namespace
 
-std::int32_t C_SETUP_BUF(void* buffer) {
+std::int32_t C_SETUP_BUF(void* buffer)
+{
     g_setupBuffer = static_cast<unsigned char*>(buffer);
     return 0;
 }
@@ -87,7 +95,8 @@ std::int32_t C_SETUP_BUF(void* buffer) {
 std::string C_CHRSEQ(std::int16_t c1, std::int16_t c2, std::int16_t c3, std::int16_t c4, std::int16_t c5,
                      std::int16_t c6, std::int16_t c7, std::int16_t c8, std::int16_t c9, std::int16_t c10,
                      std::int16_t c11, std::int16_t c12, std::int16_t c13, std::int16_t c14, std::int16_t c15,
-                     std::int16_t c16, std::int16_t c17, std::int16_t c18, std::int16_t c19, std::int16_t c20) {
+                     std::int16_t c16, std::int16_t c17, std::int16_t c18, std::int16_t c19, std::int16_t c20)
+{
     const std::int16_t codes[20] = {c1,  c2,  c3,  c4,  c5,  c6,  c7,  c8,  c9,  c10,
                                     c11, c12, c13, c14, c15, c16, c17, c18, c19, c20};
     std::string out;
@@ -100,14 +109,16 @@ std::string C_CHRSEQ(std::int16_t c1, std::int16_t c2, std::int16_t c3, std::int
     return out;
 }
 
-std::size_t countByte(std::string_view text, unsigned char c) {
+std::size_t countByte(std::string_view text, unsigned char c)
+{
     const auto* p = reinterpret_cast<const unsigned char*>(text.data());
     std::size_t count = 0;
     for (std::size_t i = 0; i < text.size(); ++i) count += (p[i] == c);
     return count;
 }
 
-std::size_t nthByte(std::string_view text, unsigned char c, std::size_t n) {
+std::size_t nthByte(std::string_view text, unsigned char c, std::size_t n)
+{
     if (n == 0) return 0;
     const auto* p = reinterpret_cast<const unsigned char*>(text.data());
     const std::size_t len = text.size();
@@ -137,16 +148,18 @@ struct DelimiterScan {
     std::int64_t last = -1;   // position of the latest occurrence seen
     std::int64_t prev = -1;   // the one before it
     bool done = false;
-    void consider(std::size_t pos) {
+    void consider(std::size_t pos)
+    {
         prev = last;
         last = static_cast<std::int64_t>(pos);
         if (++count == n) done = true;
     }
 };
 
-}  // namespace
+}   // namespace
 
-void insertFieldInPlace(std::string& s, std::string_view value, std::int32_t n, std::string_view delimiter) {
+void insertFieldInPlace(std::string& s, std::string_view value, std::int32_t n, std::string_view delimiter)
+{
     if (delimiter.empty()) return;
     if (n < 1) n = 1;
     const std::size_t L = delimiter.size();
@@ -171,8 +184,9 @@ void insertFieldInPlace(std::string& s, std::string_view value, std::int32_t n, 
             s.insert(q, missing, static_cast<char>(c));
             scan.last = static_cast<std::int64_t>(q + missing - 1);
             if (scan.n >= 2)
-                scan.prev = missing >= 2 ? scan.last - 1
-                                         : (lastPos == std::string_view::npos ? -1 : static_cast<std::int64_t>(lastPos));
+                scan.prev = missing >= 2
+                                ? scan.last - 1
+                                : (lastPos == std::string_view::npos ? -1 : static_cast<std::int64_t>(lastPos));
         }
     } else {
         std::string_view sv(s);
@@ -223,17 +237,19 @@ void insertFieldInPlace(std::string& s, std::string_view value, std::int32_t n, 
 
     const std::size_t d = static_cast<std::size_t>(scan.last);
     const std::size_t first = (n == 1) ? 0 : static_cast<std::size_t>(scan.prev) + L;
-    const std::size_t endExclusive = d + L - 1;  // through the (L-1)-th character of delimiter n
+    const std::size_t endExclusive = d + L - 1;   // through the (L-1)-th character of delimiter n
     s.replace(first, endExclusive - first, value);
 }
 
-std::string C_INSERT(std::string_view value, std::string_view list, std::int32_t n, std::string_view delimiter) {
+std::string C_INSERT(std::string_view value, std::string_view list, std::int32_t n, std::string_view delimiter)
+{
     std::string s(list);
     insertFieldInPlace(s, value, n, delimiter);
     return s;
 }
 
-std::string C_STRING_SUBTRACT(std::string_view text, std::string_view set) {
+std::string C_STRING_SUBTRACT(std::string_view text, std::string_view set)
+{
     bool drop[256] = {};
     for (char c : set) drop[static_cast<unsigned char>(c)] = true;
     std::string out;
@@ -245,7 +261,8 @@ std::string C_STRING_SUBTRACT(std::string_view text, std::string_view set) {
 }
 
 std::int32_t C_FIND_EQ(std::string_view text, std::string_view key, std::int32_t start, std::int32_t span,
-                       std::int32_t step, std::int32_t n) {
+                       std::int32_t step, std::int32_t n)
+{
     if (n == 0 || step == 0 || key.empty()) return 0;
     if (n < 0) n = 1;
     std::int64_t s = 0, e = 0;
@@ -278,7 +295,8 @@ std::int32_t C_FIND_EQ(std::string_view text, std::string_view key, std::int32_t
 }
 
 std::int32_t C_FIND_GT(std::string_view text, std::int32_t start, std::int32_t span, std::string_view key,
-                       std::int32_t step, std::int32_t n) {
+                       std::int32_t step, std::int32_t n)
+{
     if (key.size() == 1 && step == 1 && n > 0) {
         // The common "first marker above chr(249)" search: one byte loop.
         std::int64_t s = 0, e = 0;
@@ -295,43 +313,51 @@ std::int32_t C_FIND_GT(std::string_view text, std::int32_t start, std::int32_t s
 }
 
 std::int32_t C_FIND_GE(std::string_view text, std::int32_t start, std::int32_t span, std::string_view key,
-                       std::int32_t step, std::int32_t n) {
+                       std::int32_t step, std::int32_t n)
+{
     return nthItem(text, key, start, span, step, n, [](int c) { return c >= 0; });
 }
 
 std::int32_t C_FIND_LE(std::string_view text, std::int32_t start, std::int32_t span, std::string_view key,
-                       std::int32_t step, std::int32_t n) {
+                       std::int32_t step, std::int32_t n)
+{
     return nthItem(text, key, start, span, step, n, [](int c) { return c <= 0; });
 }
 
 std::int32_t findNthDifferent(std::string_view text, std::int32_t start, std::int32_t span, std::string_view key,
-                              std::int32_t step, std::int32_t n) {
+                              std::int32_t step, std::int32_t n)
+{
     return nthItem(text, key, start, span, step, n, [](int c) { return c != 0; });
 }
 
 std::int32_t C_FIND_MAX_GT(std::string_view text, std::int32_t start, std::int32_t span, std::string_view key,
-                           std::int32_t step, std::int32_t n) {
+                           std::int32_t step, std::int32_t n)
+{
     return extremeItem(text, key, start, span, step, n, true, [](int c) { return c > 0; });
 }
 
 std::int32_t C_FIND_MIN_GT(std::string_view text, std::int32_t start, std::int32_t span, std::string_view key,
-                           std::int32_t step, std::int32_t n) {
+                           std::int32_t step, std::int32_t n)
+{
     return extremeItem(text, key, start, span, step, n, false, [](int c) { return c > 0; });
 }
 
 std::int32_t C_FIND_MAX_LT(std::string_view text, std::int32_t start, std::int32_t span, std::string_view key,
-                           std::int32_t step, std::int32_t n) {
+                           std::int32_t step, std::int32_t n)
+{
     return extremeItem(text, key, start, span, step, n, true, [](int c) { return c < 0; });
 }
 
 std::int32_t C_FIND_MIN_GE(std::string_view text, std::int32_t start, std::int32_t span, std::string_view key,
-                           std::int32_t step, std::int32_t n) {
+                           std::int32_t step, std::int32_t n)
+{
     return extremeItem(text, key, start, span, step, n, false, [](int c) { return c >= 0; });
 }
 
 std::int32_t C_FIND_MAX_LE(std::string_view text, std::int32_t start, std::int32_t span, std::string_view key,
-                           std::int32_t step, std::int32_t n) {
+                           std::int32_t step, std::int32_t n)
+{
     return extremeItem(text, key, start, span, step, n, true, [](int c) { return c <= 0; });
 }
 
-}  // namespace optlib
+}   // namespace optlib

@@ -15,7 +15,8 @@ struct Range {
     int dims = 0;
     long first[4] = {0, 0, 0, 0};
     long last[4] = {-1, -1, -1, -1};
-    bool empty() const {
+    bool empty() const
+    {
         if (dims == 0) return true;
         for (int d = 0; d < dims; ++d)
             if (last[d] < first[d]) return true;
@@ -25,7 +26,8 @@ struct Range {
 };
 
 template <class T>
-Range resolve(const vb::Array<T>& a, const std::int32_t* pairs) {
+Range resolve(const vb::Array<T>& a, const std::int32_t* pairs)
+{
     Range r;
     if (!a.dimensioned()) return r;
     r.dims = a.dimensions();
@@ -37,12 +39,17 @@ Range resolve(const vb::Array<T>& a, const std::int32_t* pairs) {
 }
 
 template <class A>
-auto& at(A& a, const long* i, int dims) {
+auto& at(A& a, const long* i, int dims)
+{
     switch (dims) {
-        case 1: return a(i[0]);
-        case 2: return a(i[0], i[1]);
-        case 3: return a(i[0], i[1], i[2]);
-        default: return a(i[0], i[1], i[2], i[3]);
+    case 1:
+        return a(i[0]);
+    case 2:
+        return a(i[0], i[1]);
+    case 3:
+        return a(i[0], i[1], i[2]);
+    default:
+        return a(i[0], i[1], i[2], i[3]);
     }
 }
 
@@ -50,11 +57,13 @@ auto& at(A& a, const long* i, int dims) {
 struct Walker {
     const Range& r;
     long idx[4];
-    explicit Walker(const Range& range) : r(range) {
+    explicit Walker(const Range& range) : r(range)
+    {
         for (int d = 0; d < 4; ++d) idx[d] = r.first[d];
     }
     // Advances; false when the range is exhausted (idx then back at the start).
-    bool next() {
+    bool next()
+    {
         for (int d = r.dims - 1; d >= 0; --d) {
             if (++idx[d] <= r.last[d]) return true;
             idx[d] = r.first[d];
@@ -64,7 +73,8 @@ struct Walker {
 };
 
 template <class T, class F>
-void forEach(const Range& r, F f) {
+void forEach(const Range& r, F f)
+{
     if (r.empty()) return;
     Walker w(r);
     do {
@@ -73,7 +83,8 @@ void forEach(const Range& r, F f) {
 }
 
 template <class T>
-vb::Array<T> resultArray(const Range& r) {
+vb::Array<T> resultArray(const Range& r)
+{
     vb::Array<T> out;
     if (r.dims == 0) return out;
     std::vector<vb::Bounds> b;
@@ -82,13 +93,15 @@ vb::Array<T> resultArray(const Range& r) {
     return out;
 }
 
-std::int32_t checked(std::int64_t v) {
+std::int32_t checked(std::int64_t v)
+{
     if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max())
         vb::raise(vb::ErrOverflow);
     return static_cast<std::int32_t>(v);
 }
 
-std::int32_t apply(std::int32_t a, std::string_view op, std::int32_t b) {
+std::int32_t apply(std::int32_t a, std::string_view op, std::int32_t b)
+{
     if (op == "+") return checked(static_cast<std::int64_t>(a) + b);
     if (op == "-") return checked(static_cast<std::int64_t>(a) - b);
     if (op == "*") return checked(static_cast<std::int64_t>(a) * b);
@@ -96,7 +109,8 @@ std::int32_t apply(std::int32_t a, std::string_view op, std::int32_t b) {
 }
 
 template <bool Larger>
-std::int32_t extreme(const IntArray& array, std::int32_t& foundIndex, const Ranges8& ranges) {
+std::int32_t extreme(const IntArray& array, std::int32_t& foundIndex, const Ranges8& ranges)
+{
     const Range r = resolve(array, ranges.data());
     foundIndex = 0;
     if (r.empty()) return 0;
@@ -115,9 +129,10 @@ std::int32_t extreme(const IntArray& array, std::int32_t& foundIndex, const Rang
     return best;
 }
 
-}  // namespace
+}   // namespace
 
-std::int32_t C_SET_INT_DIM(const IntArray& array, std::array<unsigned char, 128>& record, std::int32_t) {
+std::int32_t C_SET_INT_DIM(const IntArray& array, std::array<unsigned char, 128>& record, std::int32_t)
+{
     record.fill(0);
     auto put = [&](std::size_t at, std::int32_t v) {
         const auto u = static_cast<std::uint32_t>(v);
@@ -132,7 +147,8 @@ std::int32_t C_SET_INT_DIM(const IntArray& array, std::array<unsigned char, 128>
     return 0;
 }
 
-void C_IVEC_AS(IntArray& destination, const IntArray& source, const Ranges16& ranges) {
+void C_IVEC_AS(IntArray& destination, const IntArray& source, const Ranges16& ranges)
+{
     const Range dr = resolve(destination, ranges.data());
     const int offset = dr.dims * 2;
     const Range sr = resolve(source, ranges.data() + offset);
@@ -143,11 +159,12 @@ void C_IVEC_AS(IntArray& destination, const IntArray& source, const Ranges16& ra
     forEach<std::int32_t>(dr, [&](const long* i) {
         const std::int32_t v = at(source, sw.idx, sr.dims);
         at(destination, i, dr.dims) = v;
-        sw.next();  // wraps to the first element when exhausted
+        sw.next();   // wraps to the first element when exhausted
     });
 }
 
-IntArray C_IVEC_ABS(const IntArray& array, const Ranges8& ranges) {
+IntArray C_IVEC_ABS(const IntArray& array, const Ranges8& ranges)
+{
     const Range r = resolve(array, ranges.data());
     IntArray out = resultArray<std::int32_t>(r);
     long j[4] = {0, 0, 0, 0};
@@ -159,27 +176,32 @@ IntArray C_IVEC_ABS(const IntArray& array, const Ranges8& ranges) {
     return out;
 }
 
-std::int32_t C_MIN_IVEC(const IntArray& array, std::int32_t& foundIndex, const Ranges8& ranges) {
+std::int32_t C_MIN_IVEC(const IntArray& array, std::int32_t& foundIndex, const Ranges8& ranges)
+{
     return extreme<false>(array, foundIndex, ranges);
 }
 
-std::int32_t C_MAX_IVEC(const IntArray& array, std::int32_t& foundIndex, const Ranges8& ranges) {
+std::int32_t C_MAX_IVEC(const IntArray& array, std::int32_t& foundIndex, const Ranges8& ranges)
+{
     return extreme<true>(array, foundIndex, ranges);
 }
 
-std::int32_t C_SUM_IVEC(const IntArray& array, const Ranges8& ranges) {
+std::int32_t C_SUM_IVEC(const IntArray& array, const Ranges8& ranges)
+{
     const Range r = resolve(array, ranges.data());
     std::int64_t sum = 0;
     forEach<std::int32_t>(r, [&](const long* i) { sum = checked(sum + at(array, i, r.dims)); });
     return static_cast<std::int32_t>(sum);
 }
 
-void C_IVEC_AS_CONST(IntArray& array, std::int32_t constant, const Ranges8& ranges) {
+void C_IVEC_AS_CONST(IntArray& array, std::int32_t constant, const Ranges8& ranges)
+{
     const Range r = resolve(array, ranges.data());
     forEach<std::int32_t>(r, [&](const long* i) { at(array, i, r.dims) = constant; });
 }
 
-IntArray C_IVEC_OP(const IntArray& first, std::string_view op, const IntArray& second, const Ranges16& ranges) {
+IntArray C_IVEC_OP(const IntArray& first, std::string_view op, const IntArray& second, const Ranges16& ranges)
+{
     const Range r1 = resolve(first, ranges.data());
     const Range r2 = resolve(second, ranges.data() + r1.dims * 2);
     IntArray out = resultArray<std::int32_t>(r1);
@@ -194,7 +216,8 @@ IntArray C_IVEC_OP(const IntArray& first, std::string_view op, const IntArray& s
     return out;
 }
 
-IntArray C_IVEC_OP_CONST(const IntArray& array, std::string_view op, std::int32_t constant, const Ranges8& ranges) {
+IntArray C_IVEC_OP_CONST(const IntArray& array, std::string_view op, std::int32_t constant, const Ranges8& ranges)
+{
     const Range r = resolve(array, ranges.data());
     IntArray out = resultArray<std::int32_t>(r);
     long j[4] = {0, 0, 0, 0};
@@ -205,7 +228,8 @@ IntArray C_IVEC_OP_CONST(const IntArray& array, std::string_view op, std::int32_
     return out;
 }
 
-void C_IVEC_AS_OP_CONST(IntArray& array, std::string_view op, std::int32_t constant, const Ranges8& ranges) {
+void C_IVEC_AS_OP_CONST(IntArray& array, std::string_view op, std::int32_t constant, const Ranges8& ranges)
+{
     const Range r = resolve(array, ranges.data());
     forEach<std::int32_t>(r, [&](const long* i) {
         auto& v = at(array, i, r.dims);
@@ -213,10 +237,11 @@ void C_IVEC_AS_OP_CONST(IntArray& array, std::string_view op, std::int32_t const
     });
 }
 
-double C_SUM_RVEC(const RealArray& array) {
+double C_SUM_RVEC(const RealArray& array)
+{
     double sum = 0.0;
     for (double v : array.raw()) sum += v;
     return sum;
 }
 
-}  // namespace optlib
+}   // namespace optlib

@@ -38,10 +38,14 @@ QString escapeName(const std::string& name)
     std::string out;
     out.reserve(name.size());
     for (char c : name) {
-        if (c == '%') out += "%25";
-        else if (c == '/') out += "%2F";
-        else if (c == '\\') out += "%5C";
-        else out.push_back(c);
+        if (c == '%')
+            out += "%25";
+        else if (c == '/')
+            out += "%2F";
+        else if (c == '\\')
+            out += "%5C";
+        else
+            out.push_back(c);
     }
     return vb::toQString(out);
 }
@@ -59,8 +63,8 @@ QString existingName(const QStringList& names, const QString& wanted)
 
 [[noreturn]] void notFound(const std::string& section, const std::string& key)
 {
-    std::string what = key.empty() ? "section \"" + section + "\""
-                                   : "setting \"" + key + "\" of section \"" + section + "\"";
+    std::string what =
+        key.empty() ? "section \"" + section + "\"" : "setting \"" + key + "\" of section \"" + section + "\"";
     vb::raise(vb::ErrInvalidCall, "There is no " + what + " to delete", "settings");
 }
 
@@ -72,7 +76,7 @@ void checkWritten(QSettings& s)
                   "The settings file \"" + vb::fromQString(s.fileName()) + "\" could not be written", "settings");
 }
 
-}  // namespace
+}   // namespace
 
 std::string GetSetting(const std::string& section, const std::string& key, const std::string& defaultValue)
 {
@@ -85,7 +89,8 @@ std::string GetSetting(const std::string& section, const std::string& key, const
     if (name.isEmpty()) return defaultValue;
     const QVariant v = s.value(name);
     // A value edited by hand with commas reads back as a list.
-    if (v.metaType().id() == QMetaType::QStringList) return vb::fromQString(v.toStringList().join(QStringLiteral(", ")));
+    if (v.metaType().id() == QMetaType::QStringList)
+        return vb::fromQString(v.toStringList().join(QStringLiteral(", ")));
     return vb::fromQString(v.toString());
 }
 
@@ -123,8 +128,14 @@ void DeleteSetting(const std::string& section, const std::string& key)
     checkWritten(s);
 }
 
-void setStoreFile(const std::string& iniPath) { g_storeFile = iniPath; }
+void setStoreFile(const std::string& iniPath)
+{
+    g_storeFile = iniPath;
+}
 
-std::string storeFile() { return QFile::encodeName(storePath()).toStdString(); }
+std::string storeFile()
+{
+    return QFile::encodeName(storePath()).toStdString();
+}
 
-}  // namespace settings
+}   // namespace settings

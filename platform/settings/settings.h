@@ -10,8 +10,7 @@ namespace settings {
 // Section and key names ignore letter case, as the registry's do, and keep the
 // spelling they were first saved with.  The store is the INI file
 // "eQuarro/eQUARRO for Windows.ini" in the XDG config location.
-std::string GetSetting(const std::string& section, const std::string& key,
-                       const std::string& defaultValue = {});
+std::string GetSetting(const std::string& section, const std::string& key, const std::string& defaultValue = {});
 // Error 5 for an empty section or key; error 75 when the file cannot be written.
 void SaveSetting(const std::string& section, const std::string& key, const std::string& value);
 // Empty key: the whole section.  Error 5 when the section or key does not exist.
@@ -22,4 +21,4 @@ void setStoreFile(const std::string& iniPath);
 // The file in use.
 std::string storeFile();
 
-}  // namespace settings
+}   // namespace settings

@@ -10,9 +10,12 @@ Services& services()
 
 namespace {
 const Services& g_hooks = services();
-}  // namespace
+}   // namespace
 
-QWidget* window() { return g_hooks.window ? g_hooks.window() : nullptr; }
+QWidget* window()
+{
+    return g_hooks.window ? g_hooks.window() : nullptr;
+}
 
 bool addChild(QWidget* widget)
 {
@@ -48,4 +51,4 @@ bool startShutdown()
     return true;
 }
 
-}  // namespace mainWindowLink
+}   // namespace mainWindowLink

@@ -21,4 +21,4 @@ void severalProjectsSelected(bool several);
 // False when there is no main window to shut down.
 bool startShutdown();
 
-}  // namespace mainWindowLink
+}   // namespace mainWindowLink

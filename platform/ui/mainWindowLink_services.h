@@ -11,8 +11,8 @@ class QWidget;
 namespace mainWindowLink {
 
 struct Services {
-    std::function<QWidget*()> window;                  // the main window, or null
-    std::function<void(QWidget* widget)> addChild;     // shows a widget as a child window
+    std::function<QWidget*()> window;                // the main window, or null
+    std::function<void(QWidget* widget)> addChild;   // shows a widget as a child window
     std::function<void(bool)> setTimer1Enabled;
     std::function<void(bool)> setToolbarEnabled;
     std::function<void(bool)> setHourglass;
@@ -25,4 +25,4 @@ struct Services {
 
 Services& services();
 
-}  // namespace mainWindowLink
+}   // namespace mainWindowLink

@@ -26,32 +26,44 @@ struct ButtonAnswer {
 std::vector<ButtonAnswer> buttonsOf(int style)
 {
     switch (style & 7) {
-    case vbOKCancel: return {{QMessageBox::Ok, vbOK}, {QMessageBox::Cancel, vbCancel}};
+    case vbOKCancel:
+        return {{QMessageBox::Ok, vbOK}, {QMessageBox::Cancel, vbCancel}};
     case vbAbortRetryIgnore:
         return {{QMessageBox::Abort, vbAbort}, {QMessageBox::Retry, vbRetry}, {QMessageBox::Ignore, vbIgnore}};
     case vbYesNoCancel:
         return {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}, {QMessageBox::Cancel, vbCancel}};
-    case vbYesNo: return {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}};
-    case vbRetryCancel: return {{QMessageBox::Retry, vbRetry}, {QMessageBox::Cancel, vbCancel}};
-    default: return {{QMessageBox::Ok, vbOK}};
+    case vbYesNo:
+        return {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}};
+    case vbRetryCancel:
+        return {{QMessageBox::Retry, vbRetry}, {QMessageBox::Cancel, vbCancel}};
+    default:
+        return {{QMessageBox::Ok, vbOK}};
     }
 }
 
 QMessageBox::Icon iconOf(int style)
 {
     switch (style & 0x70) {
-    case vbCritical: return QMessageBox::Critical;
-    case vbQuestion: return QMessageBox::Question;
-    case vbExclamation: return QMessageBox::Warning;
-    case vbInformation: return QMessageBox::Information;
-    default: return QMessageBox::NoIcon;
+    case vbCritical:
+        return QMessageBox::Critical;
+    case vbQuestion:
+        return QMessageBox::Question;
+    case vbExclamation:
+        return QMessageBox::Warning;
+    case vbInformation:
+        return QMessageBox::Information;
+    default:
+        return QMessageBox::NoIcon;
     }
 }
 
 // Widgets need a QApplication; without one (a headless run) the boxes decline.
-bool haveWidgets() { return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr; }
+bool haveWidgets()
+{
+    return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
+}
 
-}  // namespace
+}   // namespace
 
 int QtBackend::msgBox(const std::string& prompt, int buttons, const std::string& title)
 {
@@ -104,11 +116,20 @@ QSize screenPixels()
         if (const QScreen* screen = QGuiApplication::primaryScreen()) return screen->size();
     return {1024, 768};
 }
-}  // namespace
+}   // namespace
 
-int QtBackend::screenWidthTwips() { return pixelsToTwips(screenPixels().width()); }
-int QtBackend::screenHeightTwips() { return pixelsToTwips(screenPixels().height()); }
+int QtBackend::screenWidthTwips()
+{
+    return pixelsToTwips(screenPixels().width());
+}
+int QtBackend::screenHeightTwips()
+{
+    return pixelsToTwips(screenPixels().height());
+}
 
-void installQtBackend() { setBackend(std::make_shared<QtBackend>()); }
+void installQtBackend()
+{
+    setBackend(std::make_shared<QtBackend>());
+}
 
-}  // namespace ui
+}   // namespace ui

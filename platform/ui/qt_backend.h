@@ -8,8 +8,7 @@ namespace ui {
 class QtBackend : public Backend {
 public:
     int msgBox(const std::string& prompt, int buttons, const std::string& title) override;
-    std::string inputBox(const std::string& prompt, const std::string& title,
-                         const std::string& defaultText) override;
+    std::string inputBox(const std::string& prompt, const std::string& title, const std::string& defaultText) override;
     void pumpEvents() override;
     int screenWidthTwips() override;
     int screenHeightTwips() override;
@@ -18,4 +17,4 @@ public:
 // Installs QtBackend as the ui backend.
 void installQtBackend();
 
-}  // namespace ui
+}   // namespace ui

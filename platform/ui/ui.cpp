@@ -30,24 +30,27 @@ std::vector<LoadedWindow> g_loaded;
 int buttonCount(int buttons)
 {
     switch (buttons & 7) {
-    case vbOKOnly: return 1;
-    case vbOKCancel: case vbYesNo: case vbRetryCancel: return 2;
-    case vbAbortRetryIgnore: case vbYesNoCancel: return 3;
-    default: return 1;
+    case vbOKOnly:
+        return 1;
+    case vbOKCancel:
+    case vbYesNo:
+    case vbRetryCancel:
+        return 2;
+    case vbAbortRetryIgnore:
+    case vbYesNoCancel:
+        return 3;
+    default:
+        return 1;
     }
 }
 
-}  // namespace
+}   // namespace
 
 int defaultAnswer(int buttons)
 {
     static const int answers[6][3] = {
-        {vbOK, vbOK, vbOK},
-        {vbOK, vbCancel, vbCancel},
-        {vbAbort, vbRetry, vbIgnore},
-        {vbYes, vbNo, vbCancel},
-        {vbYes, vbNo, vbNo},
-        {vbRetry, vbCancel, vbCancel},
+        {vbOK, vbOK, vbOK},      {vbOK, vbCancel, vbCancel}, {vbAbort, vbRetry, vbIgnore},
+        {vbYes, vbNo, vbCancel}, {vbYes, vbNo, vbNo},        {vbRetry, vbCancel, vbCancel},
     };
     int style = buttons & 7;
     if (style > 5) style = vbOKOnly;
@@ -59,19 +62,37 @@ int defaultAnswer(int buttons)
 int declineAnswer(int buttons)
 {
     switch (buttons & 7) {
-    case vbOKCancel: case vbYesNoCancel: case vbRetryCancel: return vbCancel;
-    case vbYesNo: return vbNo;
-    case vbAbortRetryIgnore: return vbAbort;
-    default: return vbOK;
+    case vbOKCancel:
+    case vbYesNoCancel:
+    case vbRetryCancel:
+        return vbCancel;
+    case vbYesNo:
+        return vbNo;
+    case vbAbortRetryIgnore:
+        return vbAbort;
+    default:
+        return vbOK;
     }
 }
 
-void setProgramTitle(const std::string& title) { g_programTitle = title; }
-const std::string& programTitle() { return g_programTitle; }
+void setProgramTitle(const std::string& title)
+{
+    g_programTitle = title;
+}
+const std::string& programTitle()
+{
+    return g_programTitle;
+}
 
-void setBackend(std::shared_ptr<Backend> backend) { g_backend = std::move(backend); }
+void setBackend(std::shared_ptr<Backend> backend)
+{
+    g_backend = std::move(backend);
+}
 
-Backend& backend() { return g_backend ? *g_backend : fallbackBackend(); }
+Backend& backend()
+{
+    return g_backend ? *g_backend : fallbackBackend();
+}
 
 namespace {
 std::shared_ptr<Progress> g_progress;
@@ -83,9 +104,12 @@ public:
     void value(int) override {}
     void close() override {}
 };
-}  // namespace
+}   // namespace
 
-void setProgress(std::shared_ptr<Progress> progress) { g_progress = std::move(progress); }
+void setProgress(std::shared_ptr<Progress> progress)
+{
+    g_progress = std::move(progress);
+}
 
 Progress& progress()
 {
@@ -99,7 +123,10 @@ void ScriptedProgress::show(const std::string& caption, bool cancelVisible)
     visible = true;
 }
 
-void ScriptedProgress::value(int percent) { values.push_back(percent); }
+void ScriptedProgress::value(int percent)
+{
+    values.push_back(percent);
+}
 
 void ScriptedProgress::close()
 {
@@ -122,7 +149,10 @@ std::string InputBox(const std::string& prompt, const std::string& title, const 
     return backend().inputBox(prompt, title.empty() ? g_programTitle : title, defaultText);
 }
 
-void pumpEvents() { backend().pumpEvents(); }
+void pumpEvents()
+{
+    backend().pumpEvents();
+}
 
 bool waitUntil(const std::function<bool()>& done, int timeoutMs)
 {
@@ -136,8 +166,14 @@ bool waitUntil(const std::function<bool()>& done, int timeoutMs)
     }
 }
 
-int screenWidthTwips() { return backend().screenWidthTwips(); }
-int screenHeightTwips() { return backend().screenHeightTwips(); }
+int screenWidthTwips()
+{
+    return backend().screenWidthTwips();
+}
+int screenHeightTwips()
+{
+    return backend().screenHeightTwips();
+}
 
 // ---- loaded windows -------------------------------------------------------------
 
@@ -168,7 +204,10 @@ QWidget* findWindow(const std::string& name)
     return nullptr;
 }
 
-int loadedWindowCount() { return static_cast<int>(g_loaded.size()); }
+int loadedWindowCount()
+{
+    return static_cast<int>(g_loaded.size());
+}
 
 std::vector<std::string> loadedWindowNames()
 {
@@ -194,12 +233,14 @@ WindowOpener* opener(const std::string& name)
         if (vb::equalsNoCase(n, name)) return &open;
     return nullptr;
 }
-}  // namespace
+}   // namespace
 
 void addWindow(const std::string& name, WindowOpener open)
 {
-    if (WindowOpener* existing = opener(name)) *existing = std::move(open);
-    else g_windows.emplace_back(name, std::move(open));
+    if (WindowOpener* existing = opener(name))
+        *existing = std::move(open);
+    else
+        g_windows.emplace_back(name, std::move(open));
 }
 
 bool openWindow(const std::string& name, const std::string& argument)
@@ -210,7 +251,10 @@ bool openWindow(const std::string& name, const std::string& argument)
     return true;
 }
 
-bool hasWindow(const std::string& name) { return opener(name) != nullptr; }
+bool hasWindow(const std::string& name)
+{
+    return opener(name) != nullptr;
+}
 
 std::vector<std::string> windowNames()
 {
@@ -219,7 +263,10 @@ std::vector<std::string> windowNames()
     return names;
 }
 
-void clearWindows() { g_windows.clear(); }
+void clearWindows()
+{
+    g_windows.clear();
+}
 
 // ---- the scripted double ---------------------------------------------------------------
 
@@ -250,4 +297,4 @@ void ScriptedBackend::pumpEvents()
     if (onPump) onPump();
 }
 
-}  // namespace ui
+}   // namespace ui

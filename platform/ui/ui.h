@@ -14,9 +14,18 @@ namespace ui {
 
 // VB message box styles and answers.
 enum : int {
-    vbOKOnly = 0, vbOKCancel = 1, vbAbortRetryIgnore = 2, vbYesNoCancel = 3, vbYesNo = 4, vbRetryCancel = 5,
-    vbCritical = 16, vbQuestion = 32, vbExclamation = 48, vbInformation = 64,
-    vbDefaultButton2 = 256, vbDefaultButton3 = 512,
+    vbOKOnly = 0,
+    vbOKCancel = 1,
+    vbAbortRetryIgnore = 2,
+    vbYesNoCancel = 3,
+    vbYesNo = 4,
+    vbRetryCancel = 5,
+    vbCritical = 16,
+    vbQuestion = 32,
+    vbExclamation = 48,
+    vbInformation = 64,
+    vbDefaultButton2 = 256,
+    vbDefaultButton3 = 512,
 };
 enum : int { vbOK = 1, vbCancel = 2, vbAbort = 3, vbRetry = 4, vbIgnore = 5, vbYes = 6, vbNo = 7 };
 
@@ -62,8 +71,14 @@ void pumpEvents();
 bool waitUntil(const std::function<bool()>& done, int timeoutMs);
 
 constexpr int TwipsPerPixel = 15;
-inline int twipsToPixels(int twips) { return twips / TwipsPerPixel; }
-inline int pixelsToTwips(int pixels) { return pixels * TwipsPerPixel; }
+inline int twipsToPixels(int twips)
+{
+    return twips / TwipsPerPixel;
+}
+inline int pixelsToTwips(int pixels)
+{
+    return pixels * TwipsPerPixel;
+}
 int screenWidthTwips();
 int screenHeightTwips();
 
@@ -125,23 +140,22 @@ public:
 // A scripted double for tests: answers queued in order, prompts recorded.
 class ScriptedBackend : public Backend {
 public:
-    std::vector<int> msgBoxAnswers;          // consumed from the front; declineAnswer when empty
-    std::vector<std::string> inputAnswers;   // consumed from the front; "" (cancelled) when empty
-    std::vector<std::string> shownMessages;  // every msgBox prompt
+    std::vector<int> msgBoxAnswers;           // consumed from the front; declineAnswer when empty
+    std::vector<std::string> inputAnswers;    // consumed from the front; "" (cancelled) when empty
+    std::vector<std::string> shownMessages;   // every msgBox prompt
     std::vector<std::string> shownTitles;
     std::vector<int> shownButtons;           // every msgBox style
     std::vector<std::string> inputPrompts;   // every inputBox prompt
     std::vector<std::string> inputTitles;
     int pumps = 0;
-    std::function<void()> onPump;            // runs on every pump: a user acting during a wait
-    int widthTwips = 15360, heightTwips = 11520;  // 1024 x 768 pixels
+    std::function<void()> onPump;                  // runs on every pump: a user acting during a wait
+    int widthTwips = 15360, heightTwips = 11520;   // 1024 x 768 pixels
 
     int msgBox(const std::string& prompt, int buttons, const std::string& title) override;
-    std::string inputBox(const std::string& prompt, const std::string& title,
-                         const std::string& defaultText) override;
+    std::string inputBox(const std::string& prompt, const std::string& title, const std::string& defaultText) override;
     void pumpEvents() override;
     int screenWidthTwips() override { return widthTwips; }
     int screenHeightTwips() override { return heightTwips; }
 };
 
-}  // namespace ui
+}   // namespace ui

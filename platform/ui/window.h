@@ -83,4 +83,4 @@ private:
     const char* m_name;
 };
 
-}  // namespace ui
+}   // namespace ui

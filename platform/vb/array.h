@@ -33,15 +33,20 @@ public:
 
     // ReDim: new bounds, every element reset to T{}.  An upper bound one below
     // the lower bound gives an empty dimension.
-    void ReDim(std::vector<Bounds> b) {
+    void ReDim(std::vector<Bounds> b)
+    {
         const std::size_t total = elementCount(b);
         m_bounds = std::move(b);
         m_data.assign(total, T{});
     }
     void ReDim(long lower, long upper) { ReDim({Bounds{lower, upper}}); }
     // ReDim Preserve: only the last dimension's upper bound may change, as in VB.
-    void ReDimPreserve(long newUpper) {
-        if (!dimensioned()) { ReDim(0, newUpper); return; }
+    void ReDimPreserve(long newUpper)
+    {
+        if (!dimensioned()) {
+            ReDim(0, newUpper);
+            return;
+        }
         std::vector<Bounds> nb = m_bounds;
         nb.back().upper = newUpper;
         // The last dimension varies slowest in our layout, so resizing keeps
@@ -52,8 +57,12 @@ public:
     }
     // ReDim Preserve with every bound spelled out: the number of dimensions and
     // every bound but the last upper bound must stay as they are (error 9).
-    void ReDimPreserve(const std::vector<Bounds>& b) {
-        if (!dimensioned()) { ReDim(b); return; }
+    void ReDimPreserve(const std::vector<Bounds>& b)
+    {
+        if (!dimensioned()) {
+            ReDim(b);
+            return;
+        }
         if (b.size() != m_bounds.size()) raise(ErrSubscript);
         for (std::size_t i = 0; i < b.size(); ++i) {
             if (b[i].lower != m_bounds[i].lower) raise(ErrSubscript);
@@ -61,7 +70,11 @@ public:
         }
         ReDimPreserve(b.back().upper);
     }
-    void Erase() { m_bounds.clear(); m_data.clear(); }
+    void Erase()
+    {
+        m_bounds.clear();
+        m_data.clear();
+    }
 
     T& operator()(long i) { return m_data[offset({i})]; }
     const T& operator()(long i) const { return m_data[offset({i})]; }
@@ -79,7 +92,8 @@ public:
 private:
     // Checks 1 to 4 dimensions with sane bounds; error 7 when the element
     // count does not fit in memory.
-    static std::size_t elementCount(const std::vector<Bounds>& b) {
+    static std::size_t elementCount(const std::vector<Bounds>& b)
+    {
         if (b.empty() || b.size() > 4) raise(ErrSubscript);
         std::size_t total = 1;
         constexpr std::size_t limit = std::size_t{1} << 40;
@@ -92,11 +106,13 @@ private:
         if (total > limit / sizeof(T)) raise(ErrOutOfMemory);
         return total;
     }
-    const Bounds& bounds(int dim) const {
+    const Bounds& bounds(int dim) const
+    {
         if (dim < 1 || dim > dimensions()) raise(ErrSubscript);
         return m_bounds[static_cast<std::size_t>(dim - 1)];
     }
-    std::size_t offset(std::initializer_list<long> idx) const {
+    std::size_t offset(std::initializer_list<long> idx) const
+    {
         if (idx.size() != m_bounds.size()) raise(ErrSubscript);
         std::size_t off = 0, stride = 1;
         std::size_t d = 0;
@@ -113,4 +129,4 @@ private:
     std::vector<T> m_data;
 };
 
-}  // namespace vb
+}   // namespace vb

@@ -12,8 +12,8 @@
 #include <cctype>
 #include <cerrno>
 #include <charconv>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <limits>
 
@@ -24,49 +24,92 @@ namespace vb {
 std::string errorText(int number)
 {
     switch (number) {
-    case 3: return "Return without GoSub";
-    case 5: return "Invalid procedure call or argument";
-    case 6: return "Overflow";
-    case 7: return "Out of memory";
-    case 9: return "Subscript out of range";
-    case 10: return "This array is fixed or temporarily locked";
-    case 11: return "Division by zero";
-    case 13: return "Type mismatch";
-    case 14: return "Out of string space";
-    case 16: return "Expression too complex";
-    case 17: return "Can't perform requested operation";
-    case 18: return "User interrupt occurred";
-    case 20: return "Resume without error";
-    case 28: return "Out of stack space";
-    case 35: return "Sub or Function not defined";
-    case 48: return "Error in loading DLL";
-    case 49: return "Bad DLL calling convention";
-    case 51: return "Internal error";
-    case 52: return "Bad file name or number";
-    case 53: return "File not found";
-    case 54: return "Bad file mode";
-    case 55: return "File already open";
-    case 57: return "Device I/O error";
-    case 58: return "File already exists";
-    case 61: return "Disk full";
-    case 62: return "Input past end of file";
-    case 63: return "Bad record number";
-    case 67: return "Too many files";
-    case 68: return "Device unavailable";
-    case 70: return "Permission denied";
-    case 71: return "Disk not ready";
-    case 74: return "Can't rename with different drive";
-    case 75: return "Path/File access error";
-    case 76: return "Path not found";
-    case 91: return "Object variable or With block variable not set";
-    case 92: return "For loop not initialized";
-    case 93: return "Invalid pattern string";
-    case 94: return "Invalid use of Null";
-    case 380: return "Invalid property value";
-    case 424: return "Object required";
-    case 429: return "ActiveX component can't create object";
-    case 438: return "Object doesn't support this property or method";
-    default: return "Application-defined or object-defined error";
+    case 3:
+        return "Return without GoSub";
+    case 5:
+        return "Invalid procedure call or argument";
+    case 6:
+        return "Overflow";
+    case 7:
+        return "Out of memory";
+    case 9:
+        return "Subscript out of range";
+    case 10:
+        return "This array is fixed or temporarily locked";
+    case 11:
+        return "Division by zero";
+    case 13:
+        return "Type mismatch";
+    case 14:
+        return "Out of string space";
+    case 16:
+        return "Expression too complex";
+    case 17:
+        return "Can't perform requested operation";
+    case 18:
+        return "User interrupt occurred";
+    case 20:
+        return "Resume without error";
+    case 28:
+        return "Out of stack space";
+    case 35:
+        return "Sub or Function not defined";
+    case 48:
+        return "Error in loading DLL";
+    case 49:
+        return "Bad DLL calling convention";
+    case 51:
+        return "Internal error";
+    case 52:
+        return "Bad file name or number";
+    case 53:
+        return "File not found";
+    case 54:
+        return "Bad file mode";
+    case 55:
+        return "File already open";
+    case 57:
+        return "Device I/O error";
+    case 58:
+        return "File already exists";
+    case 61:
+        return "Disk full";
+    case 62:
+        return "Input past end of file";
+    case 63:
+        return "Bad record number";
+    case 67:
+        return "Too many files";
+    case 68:
+        return "Device unavailable";
+    case 70:
+        return "Permission denied";
+    case 71:
+        return "Disk not ready";
+    case 74:
+        return "Can't rename with different drive";
+    case 75:
+        return "Path/File access error";
+    case 76:
+        return "Path not found";
+    case 91:
+        return "Object variable or With block variable not set";
+    case 92:
+        return "For loop not initialized";
+    case 93:
+        return "Invalid pattern string";
+    case 94:
+        return "Invalid use of Null";
+    case 380:
+        return "Invalid property value";
+    case 424:
+        return "Object required";
+    case 429:
+        return "ActiveX component can't create object";
+    case 438:
+        return "Object doesn't support this property or method";
+    default:
+        return "Application-defined or object-defined error";
     }
 }
 
@@ -94,10 +137,9 @@ namespace {
 // Unicode of bytes 0x80..0x9F; the five undefined bytes map to the C1 control
 // of the same value so that every byte round-trips.
 constexpr std::array<char16_t, 32> kHigh = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
 char16_t toUnicode(unsigned char c)
@@ -113,7 +155,7 @@ int fromUnicode(char16_t u)
         if (kHigh[static_cast<std::size_t>(i)] == u) return 0x80 + i;
     return -1;
 }
-}  // namespace
+}   // namespace
 
 QString toQString(std::string_view s)
 {
@@ -134,7 +176,8 @@ std::string toCharset(std::string_view cp1252, const std::string& charset)
         upper == "US-ASCII")
         return std::string(utf8.constData(), static_cast<std::size_t>(utf8.size()));
     iconv_t cd = iconv_open((charset + "//TRANSLIT").c_str(), "UTF-8");
-    if (cd == reinterpret_cast<iconv_t>(-1)) return std::string(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+    if (cd == reinterpret_cast<iconv_t>(-1))
+        return std::string(utf8.constData(), static_cast<std::size_t>(utf8.size()));
     std::string out;
     char* in = const_cast<char*>(utf8.constData());
     std::size_t inLeft = static_cast<std::size_t>(utf8.size());
@@ -191,11 +234,16 @@ unsigned char upperChar(unsigned char c)
     if (c >= 'a' && c <= 'z') return static_cast<unsigned char>(c - 32);
     if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return static_cast<unsigned char>(c - 32);
     switch (c) {
-    case 0x9A: return 0x8A;   // š
-    case 0x9C: return 0x8C;   // œ
-    case 0x9E: return 0x8E;   // ž
-    case 0xFF: return 0x9F;   // ÿ
-    default: return c;
+    case 0x9A:
+        return 0x8A;   // š
+    case 0x9C:
+        return 0x8C;   // œ
+    case 0x9E:
+        return 0x8E;   // ž
+    case 0xFF:
+        return 0x9F;   // ÿ
+    default:
+        return c;
     }
 }
 
@@ -204,11 +252,16 @@ unsigned char lowerChar(unsigned char c)
     if (c >= 'A' && c <= 'Z') return static_cast<unsigned char>(c + 32);
     if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return static_cast<unsigned char>(c + 32);
     switch (c) {
-    case 0x8A: return 0x9A;
-    case 0x8C: return 0x9C;
-    case 0x8E: return 0x9E;
-    case 0x9F: return 0xFF;
-    default: return c;
+    case 0x8A:
+        return 0x9A;
+    case 0x8C:
+        return 0x9C;
+    case 0x8E:
+        return 0x9E;
+    case 0x9F:
+        return 0xFF;
+    default:
+        return c;
     }
 }
 
@@ -256,7 +309,7 @@ double roundHalfEven(double v)
     if (diff > 0.5) return lower + 1.0;
     return std::fmod(lower, 2.0) == 0.0 ? lower : lower + 1.0;
 }
-}  // namespace
+}   // namespace
 
 std::int16_t CInt(double v)
 {
@@ -337,9 +390,12 @@ double Val(std::string_view s)
         for (std::size_t j = 2; j < t.size(); ++j) {
             const char c = static_cast<char>(upperChar(static_cast<unsigned char>(t[j])));
             int d;
-            if (c >= '0' && c <= '9') d = c - '0';
-            else if (base == 16 && c >= 'A' && c <= 'F') d = 10 + (c - 'A');
-            else break;
+            if (c >= '0' && c <= '9')
+                d = c - '0';
+            else if (base == 16 && c >= 'A' && c <= 'F')
+                d = 10 + (c - 'A');
+            else
+                break;
             if (d >= base) break;
             acc = acc * static_cast<std::uint64_t>(base) + static_cast<std::uint64_t>(d);
             // More than 32 bits does not fit the Long a hex or octal literal becomes.
@@ -501,7 +557,7 @@ std::string displayForm(double v, bool leadingZero)
     out += std::to_string(ae);
     return out;
 }
-}  // namespace
+}   // namespace
 
 std::string plainNumber(double v)
 {
@@ -534,7 +590,8 @@ std::string formatFixed(double v, bool leadingZero, int decimals)
         frac = digits.substr(static_cast<std::size_t>(pointPos));
     }
     const bool roundUp = static_cast<int>(frac.size()) > decimals && frac[static_cast<std::size_t>(decimals)] >= '5';
-    if (static_cast<int>(frac.size()) < decimals) frac += std::string(static_cast<std::size_t>(decimals) - frac.size(), '0');
+    if (static_cast<int>(frac.size()) < decimals)
+        frac += std::string(static_cast<std::size_t>(decimals) - frac.size(), '0');
     frac.resize(static_cast<std::size_t>(decimals));
     std::string all = whole + frac;
     if (roundUp) {
@@ -573,7 +630,10 @@ std::string Str(double v)
     return s;
 }
 
-std::string CStr(double v) { return displayForm(v, true); }
+std::string CStr(double v)
+{
+    return displayForm(v, true);
+}
 
 // ---- strings -------------------------------------------------------------------------------
 
@@ -611,7 +671,10 @@ long InStr(long start, std::string_view s, std::string_view find)
     return p == std::string_view::npos ? 0 : static_cast<long>(p + 1);
 }
 
-long InStr(std::string_view s, std::string_view find) { return InStr(1, s, find); }
+long InStr(std::string_view s, std::string_view find)
+{
+    return InStr(1, s, find);
+}
 
 long InStrRev(std::string_view s, std::string_view find, long start)
 {
@@ -636,7 +699,10 @@ std::string RTrim(std::string_view s)
     return e == std::string_view::npos ? std::string() : std::string(s.substr(0, e + 1));
 }
 
-std::string Trim(std::string_view s) { return LTrim(RTrim(s)); }
+std::string Trim(std::string_view s)
+{
+    return LTrim(RTrim(s));
+}
 
 std::string Chr(int code)
 {
@@ -669,11 +735,17 @@ double dayNumberOf(const QDateTime& t)
     const double day = static_cast<double>(t.date().toJulianDay() - epoch);
     return day + t.time().msecsSinceStartOfDay() / 86400000.0;
 }
-}  // namespace
+}   // namespace
 
-double Now() { return dayNumberOf(QDateTime::currentDateTime()); }
+double Now()
+{
+    return dayNumberOf(QDateTime::currentDateTime());
+}
 
-double Date() { return std::floor(Now()); }
+double Date()
+{
+    return std::floor(Now());
+}
 
 bool FileDateTime(const std::string& path, double& out)
 {
@@ -685,4 +757,4 @@ bool FileDateTime(const std::string& path, double& out)
     return true;
 }
 
-}  // namespace vb
+}   // namespace vb

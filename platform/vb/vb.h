@@ -62,7 +62,7 @@ std::string fromQString(const QString& text);   // unmappable characters become 
 std::string toTerminal(std::string_view cp1252);
 // The same for a named character set ("UTF-8", "ISO-8859-15", "ANSI_X3.4-1968").
 std::string toCharset(std::string_view cp1252, const std::string& charset);
-unsigned char upperChar(unsigned char c);        // Windows-1252 case table
+unsigned char upperChar(unsigned char c);   // Windows-1252 case table
 unsigned char lowerChar(unsigned char c);
 std::string UCase(std::string_view s);
 std::string LCase(std::string_view s);
@@ -147,4 +147,4 @@ double Date();   // today, without the time of day
 // The local last-modified time of a file as a day number; false when it has none.
 bool FileDateTime(const std::string& path, double& out);
 
-}  // namespace vb
+}   // namespace vb

@@ -42,8 +42,14 @@ inline void writeFile(const std::string& path, const std::string& bytes)
 
 using testsupport::field;
 using testsupport::primaryKey;
-inline dao::FieldDef text(const std::string& name) { return field(name, dao::FieldType::Text, 255); }
-inline dao::FieldDef longField(const std::string& name) { return field(name, dao::FieldType::Long); }
+inline dao::FieldDef text(const std::string& name)
+{
+    return field(name, dao::FieldType::Text, 255);
+}
+inline dao::FieldDef longField(const std::string& name)
+{
+    return field(name, dao::FieldType::Long);
+}
 
 // A small project database in folder: its Project row alone, which is all
 // the project list reads of it.
@@ -55,7 +61,8 @@ inline void projectFile(const std::string& folder, const std::string& name, bool
     project.name = "Project";
     project.fields = {text("ProjectName"), text("Customer"), field("QuickQuote", dao::FieldType::Boolean)};
     p->createTable(project);
-    p->execute("INSERT INTO Project (ProjectName, QuickQuote) VALUES (?, ?)", {dao::Value(name), dao::Value(quickQuote)});
+    p->execute("INSERT INTO Project (ProjectName, QuickQuote) VALUES (?, ?)",
+               {dao::Value(name), dao::Value(quickQuote)});
     p->close();
 }
 
@@ -110,6 +117,9 @@ struct DataFolder {
 };
 
 // Resets the program state the shell tests change.
-inline void resetState() { testsupport::resetProgramState(); }
+inline void resetState()
+{
+    testsupport::resetProgramState();
+}
 
-}  // namespace fixtures
+}   // namespace fixtures

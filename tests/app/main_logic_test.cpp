@@ -1,8 +1,8 @@
 #include "app/frmMain.h"
-#include "common/modGblProcs.h"
-#include "catalog/store/modGblProcs_store.h"
-#include "fixtures.h"
 #include "catalog/store/catalogstore_services.h"
+#include "catalog/store/modGblProcs_store.h"
+#include "common/modGblProcs.h"
+#include "fixtures.h"
 #include "platform/seam.h"
 #include "screens/screens_register.h"
 #include "server/server_register.h"
@@ -30,8 +30,11 @@ std::string record(int fields, const std::vector<std::pair<int, std::string>>& v
     return r + static_cast<char>(255);
 }
 
-void touch(const std::string& path) { fixtures::writeFile(path, "x"); }
-}  // namespace
+void touch(const std::string& path)
+{
+    fixtures::writeFile(path, "x");
+}
+}   // namespace
 
 TEST(MainCaption, FollowsTheEditionPrefix)
 {
@@ -126,9 +129,9 @@ TEST(GeneralParameters, SetTheUnitState)
         {record(30, {{5, "0.0625"}, {25, "y"}, {29, "FALSE"}}), 0.0, 1, 1, 25.4},
         {record(30, {{5, ".0625"}, {25, "Yes"}, {29, "No"}}), 0.0, 0, 1, 25.4},
         {record(30, {{5, "1/32"}, {25, "Y"}, {29, "0"}}), 1.0, 1, 1, 25.4},
-        {record(30, {{5, ""}, {25, ""}, {29, ""}}), 1.0, 0, 1, 25.4},   // an empty field 29 is metric
-        {record(28, {{5, "1/16"}}), 0.0, 0, 0, 1.0},                   // no field 29: inches
-        {std::string(), 1.0, 0, 0, 1.0},                               // no record at all
+        {record(30, {{5, ""}, {25, ""}, {29, ""}}), 1.0, 0, 1, 25.4},                  // an empty field 29 is metric
+        {record(28, {{5, "1/16"}}), 0.0, 0, 0, 1.0},                                   // no field 29: inches
+        {std::string(), 1.0, 0, 0, 1.0},                                               // no record at all
         {record(30, {{5, "1/16  "}, {25, "y "}, {29, "False   "}}), 0.0, 1, 0, 1.0},   // trailing blanks dropped
         {record(30, {{5, "abc"}, {25, "true"}, {29, "False"}}), 1.0, 1, 0, 1.0},
     };
@@ -177,10 +180,12 @@ TEST(HousekeepingTimer, KeepsTheProjectListOnScreen)
     const Case cases[] = {
         {"list closed, main window alone", view(1, false, false, false, false), acts(false, true, true, false, false)},
         {"list only child, normal size", view(2, true, true, true, true), acts(false, false, false, false, true)},
-        {"list only child, hidden, toolbar hidden", view(2, true, false, false, false), acts(false, true, false, true, false)},
+        {"list only child, hidden, toolbar hidden", view(2, true, false, false, false),
+         acts(false, true, false, true, false)},
         {"list and another window", view(3, true, true, true, false), acts(false, false, false, false, false)},
         {"two windows without the list", view(2, false, false, false, false), acts(false, false, false, false, false)},
-        {"hidden problem window unloaded, then the list comes back", hiddenProblem, acts(true, true, true, false, false)},
+        {"hidden problem window unloaded, then the list comes back", hiddenProblem,
+         acts(true, true, true, false, false)},
         {"shown problem window stays", shownProblem, acts(false, false, false, false, false)},
         {"unloading", unloading, acts(false, false, false, false, false)},
     };
@@ -253,7 +258,8 @@ TEST_F(LoadDatabasesTest, RecordStoreReadsBalanceMatricesInTheirGridOrder)
     if (!gbl::FnlxDB->hasTable("GridOrderColumns")) {
         dao::TableDef order;
         order.name = "GridOrderColumns";
-        order.fields = {field("ScreenName", dao::FieldType::Text, 255), field("OrderColumns", dao::FieldType::Text, 255)};
+        order.fields = {field("ScreenName", dao::FieldType::Text, 255),
+                        field("OrderColumns", dao::FieldType::Text, 255)};
         gbl::FnlxDB->createTable(order);
     }
     gbl::FnlxDB->execute("INSERT INTO GridOrderColumns VALUES ('BALANCE MATRIX', 'WIDTH')");
@@ -331,17 +337,26 @@ TEST_F(LoadDatabasesTest, FailuresEndWithAMessageAndNoOpenDatabase)
         const char* messagePart;
     };
     const Case cases[] = {
-        {"no master", [](fixtures::DataFolder& f) { std::filesystem::remove(f.file("Fnlx.mdb")); }, {},
+        {"no master",
+         [](fixtures::DataFolder& f) { std::filesystem::remove(f.file("Fnlx.mdb")); },
+         {},
          "\"Fnlx.mdb\" was not found"},
-        {"damaged master", [](fixtures::DataFolder& f) { fixtures::writeFile(f.file("Fnlx.mdb"), std::string(4096, 'z')); },
-         {}, "\"Fnlx.mdb\" could not be opened"},
+        {"damaged master",
+         [](fixtures::DataFolder& f) { fixtures::writeFile(f.file("Fnlx.mdb"), std::string(4096, 'z')); },
+         {},
+         "\"Fnlx.mdb\" could not be opened"},
         {"damaged catalog",
-         [](fixtures::DataFolder& f) { fixtures::writeFile(f.file("BRENTAX.mdb"), std::string(4096, 'z')); }, {},
+         [](fixtures::DataFolder& f) { fixtures::writeFile(f.file("BRENTAX.mdb"), std::string(4096, 'z')); },
+         {},
          "could not be opened"},
-        {"selection left empty", [](fixtures::DataFolder& f) { std::filesystem::rename(f.file("BRENTAX.mdb"), f.file("X.mdb")); },
-         {"", "", false}, "No catalog database was chosen"},
-        {"typed name of no file", [](fixtures::DataFolder& f) { std::filesystem::rename(f.file("BRENTAX.mdb"), f.file("X.mdb")); },
-         {"Nothing", "", false}, "was not found"},
+        {"selection left empty",
+         [](fixtures::DataFolder& f) { std::filesystem::rename(f.file("BRENTAX.mdb"), f.file("X.mdb")); },
+         {"", "", false},
+         "No catalog database was chosen"},
+        {"typed name of no file",
+         [](fixtures::DataFolder& f) { std::filesystem::rename(f.file("BRENTAX.mdb"), f.file("X.mdb")); },
+         {"Nothing", "", false},
+         "was not found"},
     };
     for (const auto& c : cases) {
         fixtures::DataFolder folder("BRENTAX");

@@ -57,7 +57,7 @@ protected:
     RecordingHost host;
 };
 
-}  // namespace
+}   // namespace
 
 TEST_F(MenuActionTest, KeywordCommandsGoToTheDispatcher)
 {
@@ -67,13 +67,20 @@ TEST_F(MenuActionTest, KeywordCommandsGoToTheDispatcher)
         const char* keyword;
     };
     const Case cases[] = {
-        {3, "200-21-0", "BILLOFMATERIALANDPRINTERDRAWINGS"}, {4, "200-22-0", "BIDRECAP"},
-        {6, "200-22-0", "PURCHASEORDERGENERATOR"},          {8, "200-22-0", "PROPOSALGENERATOR"},
-        {26, "601-1-0", "SELECTLOGO"},                      {28, "OPTIMIZE PROJECT", "METALOPT"},
-        {29, "OPTIMIZE PROJECT", "OPTIMIZEMISCMATERIAL"},   {30, "OPTIMIZE PROJECT", "MERGECUTLIST"},
-        {32, "200-21-0", "STRUCTURALANALYSIS"},             {33, "REPORT MENU", "BIDRECAPREPORTS"},
-        {34, "REPORT MENU", "PURCHASEORDERS"},              {36, "OPTIMIZE GLASS", "GLASSOPT"},
-        {37, "OPTIMIZE GLASS", "OPTIMIZEMISCGLASS"},        {49, "200-22-0", "PROPOSALREPORTS"},
+        {3, "200-21-0", "BILLOFMATERIALANDPRINTERDRAWINGS"},
+        {4, "200-22-0", "BIDRECAP"},
+        {6, "200-22-0", "PURCHASEORDERGENERATOR"},
+        {8, "200-22-0", "PROPOSALGENERATOR"},
+        {26, "601-1-0", "SELECTLOGO"},
+        {28, "OPTIMIZE PROJECT", "METALOPT"},
+        {29, "OPTIMIZE PROJECT", "OPTIMIZEMISCMATERIAL"},
+        {30, "OPTIMIZE PROJECT", "MERGECUTLIST"},
+        {32, "200-21-0", "STRUCTURALANALYSIS"},
+        {33, "REPORT MENU", "BIDRECAPREPORTS"},
+        {34, "REPORT MENU", "PURCHASEORDERS"},
+        {36, "OPTIMIZE GLASS", "GLASSOPT"},
+        {37, "OPTIMIZE GLASS", "OPTIMIZEMISCGLASS"},
+        {49, "200-22-0", "PROPOSALREPORTS"},
     };
     for (const auto& c : cases) {
         modDbsUtils::ClearMenuResponses();
@@ -93,10 +100,12 @@ TEST_F(MenuActionTest, ScreenCommandsOpenTheirScreenWithTheMasterFlag)
         bool master;
     };
     const Case cases[] = {
-        {12, "CATALOG PARTS", true},      {13, "FL_DOOR GROUP2", true},  {14, "FL_METAL GROUP", true},
-        {15, "CUSTOMER", true},           {16, "VENDOR", true},          {17, "ARCHITECTS", true},
-        {18, "FL_LABOR DATA", false},     {19, "CAD SECTION LOOKUP", true}, {20, "FL_CAD LOOKUP", true},
-        {23, "FL_MISC PARAMETERS", false}, {24, "FL_INSTALL DATA", false}, {46, "FL_DOOR FRAME", true},
+        {12, "CATALOG PARTS", true},    {13, "FL_DOOR GROUP2", true},
+        {14, "FL_METAL GROUP", true},   {15, "CUSTOMER", true},
+        {16, "VENDOR", true},           {17, "ARCHITECTS", true},
+        {18, "FL_LABOR DATA", false},   {19, "CAD SECTION LOOKUP", true},
+        {20, "FL_CAD LOOKUP", true},    {23, "FL_MISC PARAMETERS", false},
+        {24, "FL_INSTALL DATA", false}, {46, "FL_DOOR FRAME", true},
         {47, "FAB LOOKUP", true},
     };
     for (const auto& c : cases) {
@@ -115,14 +124,14 @@ TEST_F(MenuActionTest, ScreenCommandsOpenTheirScreenWithTheMasterFlag)
 TEST_F(MenuActionTest, StepsAroundEveryCommand)
 {
     MenuAction(host, 4, true);
-    const std::vector<std::string> expected = {"timer off", "hourglass", "check quick quote", "unload child",
-                                               "arrow", "toolbar hidden", "timer on"};
+    const std::vector<std::string> expected = {"timer off", "hourglass",      "check quick quote", "unload child",
+                                               "arrow",     "toolbar hidden", "timer on"};
     EXPECT_EQ(host.steps, expected);
 
     host.steps.clear();
     MenuAction(host, 22, false);
-    const std::vector<std::string> transfer = {"timer off", "hourglass", "unload child", "transfer manager",
-                                               "arrow", "arrow", "toolbar hidden", "timer on"};
+    const std::vector<std::string> transfer = {"timer off", "hourglass", "unload child",   "transfer manager",
+                                               "arrow",     "arrow",     "toolbar hidden", "timer on"};
     EXPECT_EQ(host.steps, transfer);
 }
 
@@ -218,7 +227,8 @@ TEST(StartMenu, ButtonsScaleWithTheScreen)
         EXPECT_NEAR(l.fontSize, c.font, 1e-9) << c.width << "x" << c.height;
     }
     EXPECT_EQ(StartMenuButtons().size(), 38u);
-    for (std::size_t i = 0; i < StartMenuButtons().size(); ++i) EXPECT_EQ(StartMenuButtons()[i].index, static_cast<int>(i));
+    for (std::size_t i = 0; i < StartMenuButtons().size(); ++i)
+        EXPECT_EQ(StartMenuButtons()[i].index, static_cast<int>(i));
 }
 
 TEST(StartMenu, ColourAndBannerFollowTheEdition)
@@ -229,10 +239,8 @@ TEST(StartMenu, ColourAndBannerFollowTheEdition)
         const char* banner;
     };
     const Case cases[] = {
-        {"PELIMARE", 1, 90, 68, "PELMENUBAR.bmp"},
-        {"BRENTAX", 64, 69, 151, "FNLXMENUBAR.jpg"},
-        {"brentax", 64, 69, 151, "FNLXMENUBAR.jpg"},
-        {"QVTMETAL", 54, 60, 146, "EQuarrSplash.jpg"},
+        {"PELIMARE", 1, 90, 68, "PELMENUBAR.bmp"},     {"BRENTAX", 64, 69, 151, "FNLXMENUBAR.jpg"},
+        {"brentax", 64, 69, 151, "FNLXMENUBAR.jpg"},   {"QVTMETAL", 54, 60, 146, "EQuarrSplash.jpg"},
         {"CBRENTAX", 54, 60, 146, "EQuarrSplash.jpg"},
     };
     for (const auto& c : cases) {
@@ -265,8 +273,10 @@ TEST(MenuResponseWindows, DeveloperToolsOpenTheirWindows)
         std::vector<std::string> opened;
         for (const char* name : {"PRINTFILE", "frmVornikMerge"})
             ui::addWindow(name, [&opened, name](const std::string&) { opened.push_back(name); });
-        if (c.common) modDbsUtils::RunCommonMenuAction(c.keyword);
-        else modDbsUtils::RunMenuResponse(c.code, nullptr, c.keyword);
+        if (c.common)
+            modDbsUtils::RunCommonMenuAction(c.keyword);
+        else
+            modDbsUtils::RunMenuResponse(c.code, nullptr, c.keyword);
         const std::vector<std::string> expected =
             std::string(c.window).empty() ? std::vector<std::string>{} : std::vector<std::string>{c.window};
         EXPECT_EQ(opened, expected) << c.code << " " << c.keyword;

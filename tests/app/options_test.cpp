@@ -18,12 +18,13 @@ TEST(Options, ReadsValuesInBothForms)
 
 TEST(Options, RejectsWrongCommandLines)
 {
-    struct Case { std::vector<std::string> args; };
+    struct Case {
+        std::vector<std::string> args;
+    };
     const Case cases[] = {
         {{"--data-dir"}},
         {{"--bogus"}},
         {{"--out", "/o"}},
     };
-    for (const auto& c : cases)
-        EXPECT_FALSE(parseOptions(c.args).error.empty()) << c.args.front();
+    for (const auto& c : cases) EXPECT_FALSE(parseOptions(c.args).error.empty()) << c.args.front();
 }

@@ -3,10 +3,10 @@
 // uncaught exception, and the help and version need no display at all.
 #include "app/frmStartUp.h"
 
+#include <gtest/gtest.h>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
@@ -89,7 +89,8 @@ TEST(ProgramStart, StartScriptPassesHelpAndVersionWithoutADisplay)
 {
     const std::string script = std::string(EQ_SOURCE_ROOT) + "/scripts/start";
     ASSERT_TRUE(std::filesystem::exists(script)) << script;
-    const QString build = QString::fromStdString(std::filesystem::path(EQ_PROGRAM).parent_path().parent_path().string());
+    const QString build =
+        QString::fromStdString(std::filesystem::path(EQ_PROGRAM).parent_path().parent_path().string());
     struct Case {
         const char* arg;
         const char* startsWith;
@@ -109,4 +110,4 @@ TEST(ProgramStart, StartScriptPassesHelpAndVersionWithoutADisplay)
     }
 }
 
-}  // namespace
+}   // namespace

@@ -35,14 +35,15 @@ protected:
         def.indexes.push_back(index);
         gbl::FnlxDB->createTable(def);
         for (const auto& r : rows)
-            gbl::FnlxDB->execute("INSERT INTO " + dao::quoteIdentifier(name) + " (Item, Document, PAGE) VALUES (?, ?, ?)",
-                                 {dao::Value(r[0]), dao::Value(r[1]), dao::Value(r[2])});
+            gbl::FnlxDB->execute(
+                "INSERT INTO " + dao::quoteIdentifier(name) + " (Item, Document, PAGE) VALUES (?, ?, ?)",
+                {dao::Value(r[0]), dao::Value(r[1]), dao::Value(r[2])});
     }
     std::shared_ptr<ui::ScriptedBackend> backend;
     std::unique_ptr<fixtures::DataFolder> folder;
 };
 
-}  // namespace
+}   // namespace
 
 TEST_F(ShellServicesTest, ErrorReportsAccumulateExactly)
 {
@@ -51,8 +52,9 @@ TEST_F(ShellServicesTest, ErrorReportsAccumulateExactly)
     modGblProcs::ReportError("Disk full", "94", "modDbsUtils: SaveFrame");
     EXPECT_EQ(modGblProcs::ErrorReportText(), "\r\nERROR Disk full-ErrNum(94) \r\n\tmodDbsUtils: SaveFrame");
     modGblProcs::ReportError(vb::Error(6, "Overflow"), "GetPrinterInfo");
-    EXPECT_EQ(modGblProcs::ErrorReportText(),
-              "\r\nERROR Disk full-ErrNum(94) \r\n\tmodDbsUtils: SaveFrame\r\nERROR Overflow-ErrNum(6) \r\n\tGetPrinterInfo");
+    EXPECT_EQ(
+        modGblProcs::ErrorReportText(),
+        "\r\nERROR Disk full-ErrNum(94) \r\n\tmodDbsUtils: SaveFrame\r\nERROR Overflow-ErrNum(6) \r\n\tGetPrinterInfo");
     EXPECT_EQ(shown, 2);
     // A failing window does not reach the caller; the text is emptied.
     modGblProcs::services().showProblemWindow = [] { throw std::runtime_error("no window"); };
@@ -66,12 +68,17 @@ TEST_F(ShellServicesTest, ErrorReportsOnTheTerminalFollowItsCharacterSet)
     // Windows-1252 text of the catalog in the terminal's set, here UTF-8.
     std::setlocale(LC_CTYPE, "C.UTF-8");
     testing::internal::CaptureStderr();
-    modGblProcs::ReportError("Part 3\xB0 \x93" "corner\x94 missing", "3021", "caf\xE9: Load");
+    modGblProcs::ReportError(
+        "Part 3\xB0 \x93"
+        "corner\x94 missing",
+        "3021", "caf\xE9: Load");
     const std::string err = testing::internal::GetCapturedStderr();
     std::setlocale(LC_CTYPE, "C");
     EXPECT_EQ(err, "ERROR Part 3\u00b0 \u201ccorner\u201d missing-ErrNum(3021) caf\u00e9: Load\n");
     // The collected report keeps the program's own bytes.
-    EXPECT_EQ(modGblProcs::ErrorReportText(), "\r\nERROR Part 3\xB0 \x93" "corner\x94 missing-ErrNum(3021) \r\n\tcaf\xE9: Load");
+    EXPECT_EQ(modGblProcs::ErrorReportText(),
+              "\r\nERROR Part 3\xB0 \x93"
+              "corner\x94 missing-ErrNum(3021) \r\n\tcaf\xE9: Load");
 }
 
 TEST(CountOccurrences, CountsOverlappingMatches)
@@ -81,7 +88,7 @@ TEST(CountOccurrences, CountsOverlappingMatches)
         const char* searched;
         int count;
     };
-    const Case cases[] = {{"aaa", "aa", 2}, {"abcabc", "abc", 2}, {"abc", "x", 0}, {"ABC", "abc", 0},
+    const Case cases[] = {{"aaa", "aa", 2}, {"abcabc", "abc", 2}, {"abc", "x", 0},       {"ABC", "abc", 0},
                           {"", "a", 0},     {"abc", "", 0},       {"a\\b\\c\\", "\\", 3}};
     for (const auto& c : cases) EXPECT_EQ(modGblProcs::CountOccurrences(c.text, c.searched), c.count) << c.text;
 }
@@ -117,7 +124,9 @@ TEST_F(ShellServicesTest, DocumentLookUpsOpenThePageOrTellTheUser)
     lookUpTable("PriceBookLookUp", {{"TUBE 2X4", "Storefront", "12"}, {"ROGUE", "../../etc/passwd", "1"}});
     lookUpTable("ChartLookUp", {{"MULLION", "Charts", "x"}, {"CLIP", "OTHER", "1"}});
     std::vector<std::pair<std::string, int>> opened;
-    modGblProcs::services().openDocument = [&](const std::string& path, std::int32_t page, bool) { opened.emplace_back(path, page); };
+    modGblProcs::services().openDocument = [&](const std::string& path, std::int32_t page, bool) {
+        opened.emplace_back(path, page);
+    };
 
     modGblProcs::PriceBookLookUp("TUBE 2X4", false);
     ASSERT_EQ(opened.size(), 1u);

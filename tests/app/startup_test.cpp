@@ -24,14 +24,14 @@ TEST(EditionFile, ReadsTheCodeBeforeTheFieldEndAndTheOption)
     };
     const Case cases[] = {
         {fixtures::editionBytes("CBRENTAX" + E), "CBRENTAX", false},
-        {fixtures::editionBytes("DRAL   " + E), "DRAL", false},                  // trailing blanks dropped
-        {fixtures::editionBytes("QVTMETAL", 'P'), "BRENTAX", true},             // no field end: empty code
-        {fixtures::editionBytes(E), "BRENTAX", false},                          // empty code
-        {fixtures::editionBytes("PELIMARE" + E, 'p'), "PELIMARE", false},       // option is exact
+        {fixtures::editionBytes("DRAL   " + E), "DRAL", false},             // trailing blanks dropped
+        {fixtures::editionBytes("QVTMETAL", 'P'), "BRENTAX", true},         // no field end: empty code
+        {fixtures::editionBytes(E), "BRENTAX", false},                      // empty code
+        {fixtures::editionBytes("PELIMARE" + E, 'p'), "PELIMARE", false},   // option is exact
         {fixtures::editionBytes("MIRSO" + E + "JUNK" + E, 'P'), "MIRSO", true},
-        {std::string(), "BRENTAX", false},                                       // empty file
-        {fixtures::editionBytes("VELSTRAND" + E, 'P', 600), "VELSTRAND", false}, // short file: no byte 1302
-        {std::string(520, ' '), "BRENTAX", false},                               // code cut short
+        {std::string(), "BRENTAX", false},                                         // empty file
+        {fixtures::editionBytes("VELSTRAND" + E, 'P', 600), "VELSTRAND", false},   // short file: no byte 1302
+        {std::string(520, ' '), "BRENTAX", false},                                 // code cut short
     };
     for (const auto& c : cases) {
         const auto f = ParseEditionFile(c.bytes);
@@ -58,11 +58,8 @@ TEST(EditionFile, FlagsFollowTheExactCode)
         std::string brand;
     };
     const Case cases[] = {
-        {"CBRENTAX", -1, "eQuarro"},
-        {"cbrentax", 0, "eQuarro"},
-        {"BRENTAX", 0, ""},
-        {"brentax", 0, "eQuarro"},
-        {"QVTMETAL", 0, "eQuarro"},
+        {"CBRENTAX", -1, "eQuarro"}, {"cbrentax", 0, "eQuarro"}, {"BRENTAX", 0, ""},
+        {"brentax", 0, "eQuarro"},   {"QVTMETAL", 0, "eQuarro"},
     };
     for (const auto& c : cases) {
         frmStartUpLogic::ApplyEdition({c.code, false});
@@ -153,7 +150,8 @@ TEST(StartUp, RefusesASecondInstanceAndAFolderItCannotWrite)
         EXPECT_FALSE(frmStartUpLogic::CanWriteFolder(folder.path));
         readOnlyRefusal = frmStartUpLogic::StartRefusal(folder.path, true);
     }
-    EXPECT_EQ(readOnlyRefusal.rfind("The data folder " + folder.path + " cannot be written.", 0), 0u) << readOnlyRefusal;
+    EXPECT_EQ(readOnlyRefusal.rfind("The data folder " + folder.path + " cannot be written.", 0), 0u)
+        << readOnlyRefusal;
     EXPECT_NE(readOnlyRefusal.find("--data-dir"), std::string::npos);
     // The write test leaves nothing behind.
     EXPECT_TRUE(frmStartUpLogic::CanWriteFolder(folder.path));

@@ -1,9 +1,9 @@
 #include "app/frmMain_ui.h"
+#include "app/packSubmittal.h"
 #include "common/modGblProcs.h"
+#include "fixtures.h"
 #include "orders/frmSubmittal.h"
 #include "project/frmOrderList_ui.h"
-#include "app/packSubmittal.h"
-#include "fixtures.h"
 #include "server/modProcesses.h"
 
 #include <gtest/gtest.h>
@@ -50,9 +50,11 @@ protected:
         table(*gbl::FnlxDB, "FL_RACK SCHEDULE 1", {"NAME"});
         gbl::DataDB = dao::Database::open(folder->file("BRENTAX.mdb"));
         table(*gbl::DataDB, "FL_GLAZING PRICING", {"NAME", "PRICE"});
-        for (auto [name, price] : std::vector<std::pair<const char*, dao::Value>>{
-                 {"A", dao::Value("12.50")}, {"B", dao::Value("0")}, {"C", dao::Value("")}, {"D", dao::Value()},
-                 {"E", dao::Value("0.00")}})
+        for (auto [name, price] : std::vector<std::pair<const char*, dao::Value>>{{"A", dao::Value("12.50")},
+                                                                                  {"B", dao::Value("0")},
+                                                                                  {"C", dao::Value("")},
+                                                                                  {"D", dao::Value()},
+                                                                                  {"E", dao::Value("0.00")}})
             row(*gbl::DataDB, "FL_GLAZING PRICING", {dao::Value(name), price});
         fs::create_directories(folder->file("Projects"));
         makeProject(folder->file("Projects/Job 1.mdb"));
@@ -93,7 +95,7 @@ protected:
     std::unique_ptr<fixtures::DataFolder> folder;
 };
 
-}  // namespace
+}   // namespace
 
 TEST_F(SubmittalTest, PacksTheWorkDatabaseIntoACabinetAndMarksTheProject)
 {
@@ -110,13 +112,14 @@ TEST_F(SubmittalTest, PacksTheWorkDatabaseIntoACabinetAndMarksTheProject)
 
     // Unpack and read the work database.
     QTemporaryDir out;
-    ASSERT_TRUE(modProcesses::RunAndWait("gcab", {"-x", "-C", out.path().toStdString(), r.cabinetPath}, 30000,
-                                         false, true));
+    ASSERT_TRUE(
+        modProcesses::RunAndWait("gcab", {"-x", "-C", out.path().toStdString(), r.cabinetPath}, 30000, false, true));
     auto work = dao::Database::open(out.path().toStdString() + "/Job 1.mdb");
-    for (const char* t : {"FL_LABOR MATRIX", "FL_RACK SCHEDULE 1", "FL_GLAZING PRICING", "SUBMITTAL", "SUBHEADER",
-                          "MetalLaborData"})
+    for (const char* t :
+         {"FL_LABOR MATRIX", "FL_RACK SCHEDULE 1", "FL_GLAZING PRICING", "SUBMITTAL", "SUBHEADER", "MetalLaborData"})
         EXPECT_TRUE(work->hasTable(t)) << t;
-    auto glazing = work->openRecordset("SELECT NAME FROM \"FL_GLAZING PRICING\" ORDER BY NAME", dao::RecordsetType::Snapshot);
+    auto glazing =
+        work->openRecordset("SELECT NAME FROM \"FL_GLAZING PRICING\" ORDER BY NAME", dao::RecordsetType::Snapshot);
     std::vector<std::string> names;
     for (; !glazing->eof(); glazing->moveNext()) names.push_back(modGblProcs::NullToString(glazing->field(0)));
     EXPECT_EQ(names, (std::vector<std::string>{"A", "E"}));

@@ -1,20 +1,20 @@
 // The shell's windows on the offscreen platform.
-#include "common/frmBrowser.h"
 #include "app/frmMain_ui.h"
 #include "app/frmMenu.h"
-#include "common/frmPrblm.h"
 #include "app/frmSLMenu.h"
-#include "common/frmSpecMsgBox.h"
 #include "app/frmStartUp_ui.h"
-#include "common/modDbsUtils_menu.h"
-#include "common/modGblProcs.h"
 #include "catalog/transfer/frmTransferMngr.h"
-#include "platform/ui/mainWindowLink.h"
+#include "common/frmBrowser.h"
+#include "common/frmPrblm.h"
+#include "common/frmSpecMsgBox.h"
+#include "common/modDbsUtils_menu.h"
+#include "common/modDbsUtils_promptservices.h"
+#include "common/modGblProcs.h"
 #include "editor/frmColorSel.h"
 #include "fixtures.h"
 #include "platform/seam.h"
+#include "platform/ui/mainWindowLink.h"
 #include "project/frmCatSelect.h"
-#include "common/modDbsUtils_promptservices.h"
 #include "project/frmOrderList_ui.h"
 #include "screens/modGblProcs_screens.h"
 
@@ -22,10 +22,10 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QListWidget>
-#include <QRadioButton>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QTextBrowser>
 #include <QTextEdit>
@@ -89,7 +89,7 @@ protected:
     frmMain* main = nullptr;
 };
 
-}  // namespace
+}   // namespace
 
 TEST_F(WindowsTest, ProblemWindowCollectsReportsUntilOk)
 {
@@ -164,11 +164,11 @@ TEST_F(WindowsTest, MainWindowCarriesTheMenusToolbarAndProjectList)
         const char* shortcut;
     };
     const Item items[] = {
-        {"mnuProjectOptions", "Project &Options", ""}, {"mnuNew", "New", "Ctrl+N"},
-        {"mnuGeneralInfo", "General Info", "Ctrl+G"},  {"mnuExit", "Exit", "Ctrl+E"},
+        {"mnuProjectOptions", "Project &Options", ""},    {"mnuNew", "New", "Ctrl+N"},
+        {"mnuGeneralInfo", "General Info", "Ctrl+G"},     {"mnuExit", "Exit", "Ctrl+E"},
         {"mnuSetParameters", "Set Parameters", "Ctrl+P"}, {"mnuBackupRestore", "Backup && Restore", ""},
-        {"mnuBOM", "BOM && Printer Drawings", ""},    {"fnlxdownloads", "&Fenlorix+ Downloads", ""},
-        {"BrentaxQuick", "Brentax &Quick Forms", ""},  {"Tutorials", "Tutorials", ""},
+        {"mnuBOM", "BOM && Printer Drawings", ""},        {"fnlxdownloads", "&Fenlorix+ Downloads", ""},
+        {"BrentaxQuick", "Brentax &Quick Forms", ""},     {"Tutorials", "Tutorials", ""},
     };
     for (const auto& i : items) {
         QAction* a = main->menuAction(i.name);
@@ -181,7 +181,6 @@ TEST_F(WindowsTest, MainWindowCarriesTheMenusToolbarAndProjectList)
     ASSERT_NE(main->toolButton("Submittals"), nullptr);
     EXPECT_EQ(main->toolButton("Submittals")->toolTip(), "Subvantix");
     EXPECT_TRUE(main->toolButton("Bid Recap")->isCheckable());
-
 }
 
 TEST_F(WindowsTest, F1OnTheProjectListOpensTheContentsAndEscapeClosesTheHelp)
@@ -192,7 +191,7 @@ TEST_F(WindowsTest, F1OnTheProjectListOpensTheContentsAndEscapeClosesTheHelp)
     modGblProcs::services().showHelpPage = [&](const std::string& p) { pages.push_back(p); };
     QAction* f1 = main->findChild<QAction*>("F1Help");
     ASSERT_NE(f1, nullptr);
-    f1->trigger();   // the project list is the active child
+    f1->trigger();                             // the project list is the active child
     modGblProcs::ReportError("x", "1", "y");   // the problem window comes to the front
     pump();
     f1->trigger();
@@ -291,11 +290,11 @@ TEST_F(WindowsTest, MenuCommandsRunTheirJobsOrOpenTheirWindows)
     std::vector<std::string> captions;
     {
         const seam::Guard<modDbsUtils::PromptServices> prompt(modDbsUtils::promptServices());
-        modDbsUtils::promptServices().quickScreenPrompt =
-            [&](const std::string& caption, const std::string&, std::int16_t, std::int16_t, std::int16_t) {
-                captions.push_back(caption);
-                return std::string();
-            };
+        modDbsUtils::promptServices().quickScreenPrompt = [&](const std::string& caption, const std::string&,
+                                                              std::int16_t, std::int16_t, std::int16_t) {
+            captions.push_back(caption);
+            return std::string();
+        };
         main->menuAction("mnuRename")->trigger();
     }
     EXPECT_EQ(captions, (std::vector<std::string>{"Change Project Name"}));
@@ -316,7 +315,8 @@ TEST_F(WindowsTest, ToolbarJobsGoThroughTheProjectList)
     EXPECT_FALSE(main->toolButton("Bid Recap")->isChecked());
 
     main->toolMenuEntry("Misc Glass Opt")->trigger();
-    EXPECT_EQ(modDbsUtils::MenuResponses().back(), std::make_pair(std::string("OPTIMIZE GLASS"), std::string("OPTIMIZEMISCGLASS")));
+    EXPECT_EQ(modDbsUtils::MenuResponses().back(),
+              std::make_pair(std::string("OPTIMIZE GLASS"), std::string("OPTIMIZEMISCGLASS")));
 
     // A Quick Quote project is refused by the project list.
     dao::Database::open(folder.file("Projects/Job1.mdb"))->execute("UPDATE Project SET QuickQuote = -1");
@@ -480,8 +480,8 @@ TEST_F(WindowsTest, ColourWindowReturnsTheChoiceOrTheDefaults)
     struct Case {
         const char* what;
         std::int32_t face, back;
-        int option;       // member chosen, -1 none
-        int row;          // colour row chosen, -1 none
+        int option;   // member chosen, -1 none
+        int row;      // colour row chosen, -1 none
         bool ok;
         std::int32_t faceOut, backOut;
         bool faceShown, backShown;
@@ -541,7 +541,8 @@ TEST_F(WindowsTest, SeveralSelectedProjectsLeaveOnlyTheProjectsButton)
     list->OrderListUpdate(false);
     list->fg1->selectAll();
     EXPECT_TRUE(main->toolButton("Projects")->isEnabled());
-    for (const char* b : {"Bid Recap", "PO", "Metal Opt", "Submittals"}) EXPECT_FALSE(main->toolButton(b)->isEnabled()) << b;
+    for (const char* b : {"Bid Recap", "PO", "Metal Opt", "Submittals"})
+        EXPECT_FALSE(main->toolButton(b)->isEnabled()) << b;
     for (const char* e : {"General Info", "Copy", "Rename", "Import", "Save As"})
         EXPECT_FALSE(main->toolMenuEntry(e)->isEnabled()) << e;
     for (const char* e : {"New", "Delete", "Exit"}) EXPECT_TRUE(main->toolMenuEntry(e)->isEnabled()) << e;

@@ -36,12 +36,12 @@ TEST(Wiring, EveryServiceIsFilled)
     EXPECT_TRUE(c.checkForNetUpdate && c.sortedTableToString && c.gridScreensWithSubScreens);
     const FLDATUTILS::Services& p = FLDATUTILS::services();
     EXPECT_TRUE(p.LENGTH_OF_STICK_ && p.GetInfillDefaults && p.FaceModificationList && p.FrameAssemblyList &&
-                p.CurrentDoorData && p.FramePanels && p.StickPart && p.StickBackFinish && p.StickPanel &&
-                p.StickRow && p.ProjectDB);
+                p.CurrentDoorData && p.FramePanels && p.StickPart && p.StickBackFinish && p.StickPanel && p.StickRow &&
+                p.ProjectDB);
     for (const char* window : {"frmVornikMerge", "PRINTFILE"}) EXPECT_TRUE(ui::hasWindow(window)) << window;
 
     ui::clearWindows();
     ui::setProgress(nullptr);
 }
 
-}  // namespace
+}   // namespace

@@ -185,4 +185,4 @@ TEST_F(CacheTest, DatabaseKeysOfHandlesAndFiles)
     EXPECT_EQ(DatabaseForKey("DATA"), data);
 }
 
-}  // namespace
+}   // namespace

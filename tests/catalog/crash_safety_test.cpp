@@ -150,7 +150,8 @@ TEST(BuildFolders, TheDataFoldersOwnCsvsAsSourceIsOnlyRead)
         EXPECT_EQ(r.rc, 0) << r.err;
         for (const auto& [path, text] : before) EXPECT_EQ(contents(path), text) << path;
         auto shop = dao::Database::open(data + "/SHOP.mdb");
-        EXPECT_EQ(shop->openRecordset("SELECT COUNT(*) FROM PARTS", dao::RecordsetType::Snapshot)->field(0).toInt64(), 2);
+        EXPECT_EQ(shop->openRecordset("SELECT COUNT(*) FROM PARTS", dao::RecordsetType::Snapshot)->field(0).toInt64(),
+                  2);
     }
     EXPECT_EQ(contents(data + "/parts.hed").empty(), false);
     EXPECT_TRUE(workFolders(data).empty());
@@ -283,7 +284,8 @@ TEST(KilledBuild, LeavesTheOldOrTheNewDatabasesWhole)
     const std::string out = o.path().toStdString();
     partsSource(oldSource, {"A,1,N,OLD,Y,CLEAR,", "B,2,N,OLD,Y,CLEAR,"});
     std::vector<std::string> rows;
-    for (int i = 1; i <= 60; ++i) rows.push_back("N" + std::to_string(i) + "," + std::to_string(i) + ",N,NEW,Y,BRONZE,");
+    for (int i = 1; i <= 60; ++i)
+        rows.push_back("N" + std::to_string(i) + "," + std::to_string(i) + ",N,NEW,Y,BRONZE,");
     partsSource(newSource, rows);
     ASSERT_EQ(build(newSource, out).rc, 0);
     const Snapshot fresh = snapshot(out);
@@ -325,7 +327,8 @@ class KilledStore : public storetest::StoreFixture {};
 TEST_F(KilledStore, LeavesEachItemOldOrNewAndTheFilesWhole)
 {
     using namespace storetest;
-    makeItemTable(data, "CATALOG PARTS", {{"DESCRIPTION"}, {"QTY", dao::FieldType::Long}, {"SCREEN NAME=PART OPTIONS"}});
+    makeItemTable(data, "CATALOG PARTS",
+                  {{"DESCRIPTION"}, {"QTY", dao::FieldType::Long}, {"SCREEN NAME=PART OPTIONS"}});
     makeItemTable(data, "PART OPTIONS", {{"OPTION"}, {"QTY", dao::FieldType::Long}});
     // Version n of an item: its description, quantity and two option rows all say n.
     auto version = [](const std::string& item, long n) {
@@ -384,4 +387,4 @@ TEST_F(KilledStore, LeavesEachItemOldOrNewAndTheFilesWhole)
     EXPECT_GT(last, 0);
 }
 
-}  // namespace
+}   // namespace

@@ -2,18 +2,18 @@
 // from the merge files by the headless build, then the stock lengths, prices,
 // part parameters, metal-group descriptions, colours and general parameters
 // come back through the routines that the take-off and the bid recap use.
-#include "common/modGblProcs.h"
+#include "catalog/generator/frmVornikMerge.h"
 #include "catalog/partdata/FLDATUTILS.h"
 #include "catalog/store/catalogstore_services.h"
 #include "catalog/store/modGblProcs_store.h"
-#include "catalog/generator/frmVornikMerge.h"
 #include "common/VBGENIN.h"
 #include "common/gbl.h"
 #include "common/modDbsUtils_fields.h"
+#include "common/modGblProcs.h"
 #include "platform/dao/dao.h"
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <QTemporaryDir>
 
 #include <memory>
 #include <string>
@@ -69,7 +69,10 @@ protected:
         gbl::DataDB.reset();
     }
 
-    static std::string field(const std::string& record, std::int32_t n) { return modDbsUtils::GetTrimmedField(record, n, F); }
+    static std::string field(const std::string& record, std::int32_t n)
+    {
+        return modDbsUtils::GetTrimmedField(record, n, F);
+    }
 };
 
 TEST_F(DemoCatalogData, StockLengthsAndSawKerfOfTheExtrusions)
@@ -80,10 +83,10 @@ TEST_F(DemoCatalogData, StockLengthsAndSawKerfOfTheExtrusions)
         double kerf;
     };
     const Case cases[] = {
-        {"BX-200H", "288", 0.125},         // one stock length
-        {"BX-200V", "288\\252\\", 0.125},  // mullions come in two lengths
+        {"BX-200H", "288", 0.125},          // one stock length
+        {"BX-200V", "288\\252\\", 0.125},   // mullions come in two lengths
         {"BX-240SR", "288", 0.125},
-        {"1 CLEAR INS AN", "288", 0.125},  // glass has no stock length: the defaults
+        {"1 CLEAR INS AN", "288", 0.125},   // glass has no stock length: the defaults
     };
     for (const Case& c : cases) {
         std::string list = "stale";
@@ -106,23 +109,22 @@ TEST_F(DemoCatalogData, PricesPerFinishAndTheFinishMatrix)
         double price;
     };
     const Case cases[] = {
-        {0, "BX-200H", "#14 CLEAR ANODIZED", "", true, 0, 3.85},                   // matrix 1.00
-        {1, "", "#40 DARK BRONZE ANODIZED", "PACKAGE", true, 0, 4.31 * 0.96},       // by address, matrix 0.96
+        {0, "BX-200H", "#14 CLEAR ANODIZED", "", true, 0, 3.85},                // matrix 1.00
+        {1, "", "#40 DARK BRONZE ANODIZED", "PACKAGE", true, 0, 4.31 * 0.96},   // by address, matrix 0.96
         {0, "BX-200V", "#70 PAINTED", "DEALER COST", true, 0, 3.41 * 0.94},
-        {0, "BX-200V", "#70 PAINTED", "PACKAGE", false, 0.9, 5.50 * 0.9},          // the caller's multiplier
+        {0, "BX-200V", "#70 PAINTED", "PACKAGE", false, 0.9, 5.50 * 0.9},   // the caller's multiplier
         {0, "BX-220GS", "#40 DARK BRONZE ANODIZED", "PACKAGE", true, 0, 0.69 * 0.96},
-        {0, "1 CLEAR INS AN", "#14 CLEAR ANODIZED", "PACKAGE", true, 0, 12.50},     // glass: price per square foot
+        {0, "1 CLEAR INS AN", "#14 CLEAR ANODIZED", "PACKAGE", true, 0, 12.50},   // glass: price per square foot
         {0, "HW-PIVOT", "#40 DARK BRONZE ANODIZED", "PACKAGE", false, 0, 127.44},
         {0, "HW-CLOSER", "#14 CLEAR ANODIZED", "DEALER COST", false, 0, 147.00},
-        {0, "HW-CLOSER", "#70 PAINTED", "PACKAGE", false, 0, 245.00},             // no painted row: undefined finish
-        {0, "SIL-795", "#40 DARK BRONZE ANODIZED", "PACKAGE", false, 0, 9.85},     // sealant has one finish
+        {0, "HW-CLOSER", "#70 PAINTED", "PACKAGE", false, 0, 245.00},            // no painted row: undefined finish
+        {0, "SIL-795", "#40 DARK BRONZE ANODIZED", "PACKAGE", false, 0, 9.85},   // sealant has one finish
         {0, "HW-SETBLOCK", "#14 CLEAR ANODIZED", "PACKAGE", true, 0, 0.85},
     };
     for (const Case& c : cases) {
         std::string code = c.part;
         std::string type = c.type;
-        const double price =
-            FLDATUTILS::RECALL_PART_PRICING(c.o4, 120, c.colour, code, type, c.multiplier, c.cmp, 0);
+        const double price = FLDATUTILS::RECALL_PART_PRICING(c.o4, 120, c.colour, code, type, c.multiplier, c.cmp, 0);
         EXPECT_NEAR(price, c.price, 1e-9) << c.part << " " << c.colour << " " << c.type;
         EXPECT_FALSE(code.empty()) << c.part;
         if (std::string(c.type).empty()) {
@@ -154,7 +156,7 @@ TEST_F(DemoCatalogData, FinishMultipliersBySection)
         {"BX-200H", "#40 DARK BRONZE ANODIZED", "", 0.96},
         {"BX-200H", "#70 PAINTED", "", 0.94},
         {"BX-200H", "#14 CLEAR ANODIZED", "", 1.0},
-        {"1 CLEAR INS AN", "#70 PAINTED", "", 1.0},                      // glass: section C1 is not discounted
+        {"1 CLEAR INS AN", "#70 PAINTED", "", 1.0},   // glass: section C1 is not discounted
     };
     for (const Case& c : cases) {
         std::string code = c.part;
@@ -235,12 +237,12 @@ TEST_F(DemoCatalogData, GeneralParametersHoldTheFieldsTheirReadersParse)
         double value;   // lengths and numbers
     };
     const Case cases[] = {
-        {4, Length, 0.125},  {5, Length, 0.0625}, {6, Number, 8.25}, {7, Number, 15},   {8, Number, 8.25},
-        {9, Number, 12},     {10, Number, 8.25},  {11, Number, 15},  {12, Number, 0},   {13, Number, 10},
-        {14, Number, 0},     {15, Number, 10},    {16, Number, 8.25}, {17, Number, 10}, {18, Number, 0},
-        {19, Number, 0},     {20, Length, 24},    {21, Length, 0},   {22, Length, 0.5}, {23, Number, 3},
-        {24, YesNo, 0},      {25, YesNo, 0},      {26, YesNo, 0},    {27, YesNo, 0},    {28, YesNo, 0},
-        {29, YesNo, 0},      {33, Length, 0.125}, {34, YesNo, 0},    {35, YesNo, 0},    {36, YesNo, 0},
+        {4, Length, 0.125}, {5, Length, 0.0625}, {6, Number, 8.25},  {7, Number, 15},   {8, Number, 8.25},
+        {9, Number, 12},    {10, Number, 8.25},  {11, Number, 15},   {12, Number, 0},   {13, Number, 10},
+        {14, Number, 0},    {15, Number, 10},    {16, Number, 8.25}, {17, Number, 10},  {18, Number, 0},
+        {19, Number, 0},    {20, Length, 24},    {21, Length, 0},    {22, Length, 0.5}, {23, Number, 3},
+        {24, YesNo, 0},     {25, YesNo, 0},      {26, YesNo, 0},     {27, YesNo, 0},    {28, YesNo, 0},
+        {29, YesNo, 0},     {33, Length, 0.125}, {34, YesNo, 0},     {35, YesNo, 0},    {36, YesNo, 0},
     };
     for (const Case& c : cases) {
         const std::string text = field(record, c.n);
@@ -297,8 +299,10 @@ TEST_F(DemoCatalogData, TheDoorGroupRecordHoldsItsFieldsWhereTheEditionsPosition
         const char* function;
     };
     const Part parts[] = {
-        {FLDATUTILS::HINGE_FLD, "hinges", "DOOR"},          {FLDATUTILS::CLOSER_FLD, "closer", "DOOR"},
-        {FLDATUTILS::LOCK_FLD, "lock", "DOOR"},             {FLDATUTILS::FRAMING_PC_FLD, "framing part", "EXTRUSION"},
+        {FLDATUTILS::HINGE_FLD, "hinges", "DOOR"},
+        {FLDATUTILS::CLOSER_FLD, "closer", "DOOR"},
+        {FLDATUTILS::LOCK_FLD, "lock", "DOOR"},
+        {FLDATUTILS::FRAMING_PC_FLD, "framing part", "EXTRUSION"},
         {FLDATUTILS::DOORLITE_FLD, "door lite", "GLAZING"},
     };
     auto priced = [](const std::string& name) {
@@ -322,4 +326,4 @@ TEST_F(DemoCatalogData, TheDoorGroupRecordHoldsItsFieldsWhereTheEditionsPosition
     EXPECT_GE(count, 3) << hardware;
 }
 
-}  // namespace
+}   // namespace

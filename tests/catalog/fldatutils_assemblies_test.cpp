@@ -1,6 +1,5 @@
 #include "fldatutils_fixture.h"
 
-
 namespace {
 
 using namespace partdata_test;
@@ -54,8 +53,10 @@ TEST_F(Assemblies, CheckAssemblyNormalisesMembers)
     std::string data = "ASSEMBLY DATA\\" + row("A", "MULL", "FL_METAL RULES\\") + row("A", "NULL", "") +
                        row("A", "GHOST[1]", "FL_GLASS RULES\\");
     FLDATUTILS::CHECK_ASSEMBLY(data);
-    std::string metal = "FL_METAL RULES\\ASSEMBLY DATA\\A" + S + "9" + S + S + "NOMINAL LENGTH" + S + "0" + S + "100" + S + R;
-    EXPECT_EQ(data, "ASSEMBLY DATA\\" + row("A", "2", metal) + row("A", "NULL", "") + row("A", "0", "FL_GLASS RULES\\"));
+    std::string metal =
+        "FL_METAL RULES\\ASSEMBLY DATA\\A" + S + "9" + S + S + "NOMINAL LENGTH" + S + "0" + S + "100" + S + R;
+    EXPECT_EQ(data,
+              "ASSEMBLY DATA\\" + row("A", "2", metal) + row("A", "NULL", "") + row("A", "0", "FL_GLASS RULES\\"));
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0], "A HAS DAMAGED ASSEMBLY DATA OR MAY NOT BE IN THE CATALOG ");
 
@@ -74,8 +75,8 @@ TEST_F(Assemblies, ConvertForTheStickEditor)
         return "A" + D + "9" + D + D + part + D + "2" + D + "x" + D + rule + D + "STANDARD" + D + D + D + D +
                "PER UNIT" + D + R;
     };
-    std::string metal = "FL_METAL RULES\\A" + S + "9" + S + S + "NOMINAL LENGTH" + S + "0" + S + "100" + S + S + S + S +
-                        "V9" + S + R;
+    std::string metal =
+        "FL_METAL RULES\\A" + S + "9" + S + S + "NOMINAL LENGTH" + S + "0" + S + "100" + S + S + S + S + "V9" + S + R;
     std::string glass = "FL_GLASS RULES\\G" + S + "9" + S + S + "G4" + S + "G5" + S + "G6" + S + "G7" + S + "G8" + S +
                         "G9" + S + "G10" + S + "G11" + S + R;
     std::string record = "ASSEMBLY DATA\\" + member("2", metal) + member("3", glass);
@@ -164,4 +165,4 @@ TEST_F(Assemblies, ExplodeADoorAssembly)
     EXPECT_EQ(names, "");
 }
 
-}  // namespace
+}   // namespace

@@ -73,7 +73,9 @@ protected:
         extruDesign("ADAPT", 10, {"", "1.5"});
         extruDesign("MULLASM", 12, {"", "3"});
         plainTable(catalog, "FL_PART PRICING",
-                   {{"NAME", dao::FieldType::Text}, {"O4", dao::FieldType::Long}, {"Finish", dao::FieldType::Text},
+                   {{"NAME", dao::FieldType::Text},
+                    {"O4", dao::FieldType::Long},
+                    {"Finish", dao::FieldType::Text},
                     {"PACKAGE", dao::FieldType::Text}},
                    {});
         add(catalog, "FL_PART PRICING", {"RAIL-A", 2, "#14 CLEAR", "10"});
@@ -83,7 +85,8 @@ protected:
         itemTable(catalog, "ASSEMBLY DATA", {"C3", "PART", "QTY"});
         add(catalog, "ASSEMBLY DATA", {"MULLASM", 12, "", "JAMB", "1"});
         plainTable(master, "FL_COLORS",
-                   {{"FinishID", dao::FieldType::Long}, {"DESCRIPTION", dao::FieldType::Text},
+                   {{"FinishID", dao::FieldType::Long},
+                    {"DESCRIPTION", dao::FieldType::Text},
                     {"FNLXFINISH", dao::FieldType::Text}},
                    {"FinishID"});
         add(master, "FL_COLORS", {1, "#14 CLEAR", "#14 CLEAR"});
@@ -123,8 +126,8 @@ protected:
     // bottom rail 32, standard-or-custom 6.
     static std::map<int, std::string> basicDoor()
     {
-        return {{6, "STANDARD"}, {7, "door"}, {9, "S"},  {10, "3'"}, {11, "7'"},
-                {12, "NARROW STILE"}, {13, "LH"}, {14, "FT3"}};
+        return {{6, "STANDARD"}, {7, "door"},          {9, "S"},   {10, "3'"},
+                {11, "7'"},      {12, "NARROW STILE"}, {13, "LH"}, {14, "FT3"}};
     }
 };
 
@@ -275,10 +278,10 @@ TEST_F(DoorRecall, EditionsWithTheirOwnDoorCatalogs)
         price = 12;
         left = 18;
     };
-    sv.RECALL_DRAL_DOOR_DATA = [&](std::string&, std::string&, std::int16_t&, std::string& name, std::string&,
-                                   double&, double&, std::string&, double&, std::string&, std::string&, std::string&,
-                                   std::string&, std::string&, std::int32_t&, std::string&, std::string&,
-                                   std::string&, std::int32_t&, std::int16_t& flush) {
+    sv.RECALL_DRAL_DOOR_DATA = [&](std::string&, std::string&, std::int16_t&, std::string& name, std::string&, double&,
+                                   double&, std::string&, double&, std::string&, std::string&, std::string&,
+                                   std::string&, std::string&, std::int32_t&, std::string&, std::string&, std::string&,
+                                   std::int32_t&, std::int16_t& flush) {
         ++dralCalls;
         name = "DL";
         flush = -1;
@@ -334,8 +337,8 @@ TEST_F(DoorRecall, CrossRailsRailsAndClosers)
     auto fields = basicDoor();
     fields[12] = "MEDIUM STILE";
     // Cross rails: part, colour, a, b, ..., d at sub-field 13; fields 15/16 of the section.
-    std::vector<std::string> rail = {"R1", "1", "", "RAIL-A", "DEFAULT", "12", "30", "", "", "", "", "", "D", "", "X15",
-                                     "X16"};
+    std::vector<std::string> rail = {"R1", "1", "", "RAIL-A", "DEFAULT", "12", "30",  "",
+                                     "",   "",  "", "",       "D",       "",   "X15", "X16"};
     std::vector<std::string> noB = {"R2", "1", "", "RAIL-A", "#40", "12", "", "", "", "", "", "", "", "", "", ""};
     fields[41] = section("DOOR CROSS RAILS", {rail, noB});
     fields[42] = section("FL_CLOSER", {{"C1", "1", "", "CLOSER-C"}, {"C2", "1", "", "CLOSER-S"}});
@@ -395,14 +398,16 @@ TEST_F(DoorRecall, FrameMembersFromTheDoorGroup)
     for (const char* p : parts) members.push_back({"M", "1", "", p});
     fields[44] = "X" + C(251) + section("FL_FRAME PC2", members, 252);
     fields[45] = "X" + C(251) +
-                 section("FL_DOOR JAMB FAB2", {{"J1", "1", "", "", "0.1"}, {"J2", "1", "", "", "0.2"},
-                                               {"J3", "1", "", "", "0.3"}, {"J4", "1", "", "", "0.4"},
-                                               {"J5", "1", "", "", "0.5"}},
+                 section("FL_DOOR JAMB FAB2",
+                         {{"J1", "1", "", "", "0.1"},
+                          {"J2", "1", "", "", "0.2"},
+                          {"J3", "1", "", "", "0.3"},
+                          {"J4", "1", "", "", "0.4"},
+                          {"J5", "1", "", "", "0.5"}},
                          252);
     fields[46] = "X" + C(251) +
-                 section("FL_DOOR HEAD FAB2", {{"H1", "1", "", "", "1.1"}, {"H2", "1", "", "", "1.2"},
-                                               {"H3", "1", "", "", "1.3"}},
-                         252);
+                 section("FL_DOOR HEAD FAB2",
+                         {{"H1", "1", "", "", "1.1"}, {"H2", "1", "", "", "1.2"}, {"H3", "1", "", "", "1.3"}}, 252);
     int putFrames = 0;
     FLDATUTILS::services().PUT_FRAME = [&](std::int32_t v, std::int32_t r, const std::string& n) {
         EXPECT_EQ(v, -1);
@@ -447,10 +452,10 @@ protected:
     {
         DoorRecall::SetUp();
         // FL_DOOR FRAME items with three sub-screens, and their keywords.
-        testsupport::itemTable(*catalog, "FL_DOOR FRAME",
-                               {testsupport::field("SCREEN NAME=FL_DOOR JAMB FAB"),
-                                testsupport::field("SCREEN NAME=FL_DOOR HEAD FAB"),
-                                testsupport::field("SCREEN NAME=FL_FRAME PC")});
+        testsupport::itemTable(
+            *catalog, "FL_DOOR FRAME",
+            {testsupport::field("SCREEN NAME=FL_DOOR JAMB FAB"), testsupport::field("SCREEN NAME=FL_DOOR HEAD FAB"),
+             testsupport::field("SCREEN NAME=FL_FRAME PC")});
         itemTable(catalog, "FL_DOOR JAMB FAB", {"C3", "C4", "POCKET"});
         itemTable(catalog, "FL_DOOR HEAD FAB", {"C3", "C4", "POCKET"});
         itemTable(catalog, "FL_FRAME PC", {"C3", "PART"});
@@ -476,16 +481,16 @@ protected:
     void keywords(const std::vector<std::pair<std::string, int>>& words, const std::map<int, std::vector<int>>& items)
     {
         const std::string d = "KEY WORDS FL_DOOR FRAME";
-        plainTable(master, d, {{d, dao::FieldType::Text}, {"Spare", dao::FieldType::Text}, {"ID", dao::FieldType::Long}},
-                   {"ID"});
+        plainTable(master, d,
+                   {{d, dao::FieldType::Text}, {"Spare", dao::FieldType::Text}, {"ID", dao::FieldType::Long}}, {"ID"});
         dao::IndexDef byName;
         byName.name = "NameIndex";
         byName.fields = {d};
         byName.unique = true;
         master->createIndex(d, byName);
         for (const auto& [w, id] : words) add(master, d, {w, "", id});
-        plainTable(master, "ITEM KEY WORDS FL_DOOR FRAME", {{"ID", dao::FieldType::Long}, {"List", dao::FieldType::Memo}},
-                   {"ID"});
+        plainTable(master, "ITEM KEY WORDS FL_DOOR FRAME",
+                   {{"ID", dao::FieldType::Long}, {"List", dao::FieldType::Memo}}, {"ID"});
         std::string list(80 * 4, '\0');
         for (const auto& [o4, ids] : items)
             for (std::size_t i = 0; i < ids.size(); ++i) {
@@ -530,7 +535,8 @@ TEST_F(DoorFrames, SeveralFittingFramesGiveTheStandardTransomFrame)
     // Two pair frames fit: the edition's standard transom frame is used.
     settings::SaveSetting("Door Catalog", "Standard Transom Frame", "PAIR-T-B");
     std::string out = build({{9, "P"}, {15, "TRUE"}, {14, "CENTER"}, {13, "LH"}});
-    EXPECT_EQ(out, "old" + std::string("LEFT TERM JAMB\\1.75\\0.1\\0\\7\\") + F + "RIGHT TERM JAMB\\1.75\\0.1\\0\\7\\" + F);
+    EXPECT_EQ(out,
+              "old" + std::string("LEFT TERM JAMB\\1.75\\0.1\\0\\7\\") + F + "RIGHT TERM JAMB\\1.75\\0.1\\0\\7\\" + F);
 }
 
 TEST_F(DoorFrames, SeveralFramesWithoutAStandardFrameGiveNoMembers)
@@ -578,4 +584,4 @@ TEST_F(DoorFrames, DoorRecallWithoutOwnMembersUsesTheCatalogFrame)
     EXPECT_EQ(o.replacement.substr(0, 29), "LEFT TERM JAMB\\1.75\\0.1\\0\\7\\" + F);
 }
 
-}  // namespace
+}   // namespace

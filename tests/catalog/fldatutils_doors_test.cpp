@@ -1,8 +1,8 @@
 #include "catalog/partdata/FLDATUTILS.h"
 #include "catalog/partdata/FLDATUTILS_private.h"
 
-#include "common/gbl.h"
 #include "catalog/partdata/FLDATUTILS_services.h"
+#include "common/gbl.h"
 #include "platform/vb/vb.h"
 
 #include "support/markers.h"
@@ -216,4 +216,4 @@ TEST(FaceColours, EntriesOfOneStickOnly)
     FLDATUTILS::services() = FLDATUTILS::Services{};
 }
 
-}  // namespace
+}   // namespace

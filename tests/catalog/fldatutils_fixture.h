@@ -4,21 +4,21 @@
 #pragma once
 
 #include "catalog/partdata/FLDATUTILS.h"
-#include "catalog/store/catalogstore_services.h"
-#include "catalog/store/modGblProcs_store.h"
 #include "catalog/partdata/FLDATUTILS_private.h"
 #include "catalog/partdata/FLDATUTILS_services.h"
+#include "catalog/store/catalogstore_services.h"
+#include "catalog/store/modGblProcs_store.h"
 
 #include "common/gbl.h"
-#include "platform/dao/dao.h"
 #include "common/modDbsUtils_prompt.h"
+#include "platform/dao/dao.h"
 #include "platform/seam.h"
 #include "platform/ui/ui.h"
 #include "support/catalog_tables.h"
 #include "support/markers.h"
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <QTemporaryDir>
 
 #include <memory>
 #include <string>
@@ -111,10 +111,7 @@ protected:
     }
 
     // CATALOG PARTS with the columns the part data reads.
-    void partsTable()
-    {
-        itemTable(catalog, "CATALOG PARTS", {"FUNCTION", "UOM", "VENDOR", "DESCRIPTION", "SECTION"});
-    }
+    void partsTable() { itemTable(catalog, "CATALOG PARTS", {"FUNCTION", "UOM", "VENDOR", "DESCRIPTION", "SECTION"}); }
     void part(const std::string& name, int o4, const std::string& function, const std::string& uom = "EACH",
               const std::string& vendor = "", const std::string& description = "", const std::string& section = "")
     {
@@ -139,4 +136,4 @@ protected:
     }
 };
 
-}  // namespace partdata_test
+}   // namespace partdata_test

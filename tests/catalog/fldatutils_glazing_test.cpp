@@ -142,13 +142,11 @@ TEST_F(Glazing, CrewSizeFromTheRackSchedule)
         double inches, rack, weight, expected;
     };
     const Case cases[] = {
-        {100, 1, 999, 1},   // exactly at the size limit
-        {150, 1, 150, 3},   // decided by weight
-        {150, 1, 151, 4},
-        {250, 1, 999, -1},  // beyond every limit
-        {50, 2.5, 1, -1},   // no such schedule
-        {50, 0, 1, -1},
-        {50, 2, 1, -1},     // schedule table missing
+        {100, 1, 999, 1},                      // exactly at the size limit
+        {150, 1, 150, 3},                      // decided by weight
+        {150, 1, 151, 4}, {250, 1, 999, -1},   // beyond every limit
+        {50, 2.5, 1, -1},                      // no such schedule
+        {50, 0, 1, -1},   {50, 2, 1, -1},      // schedule table missing
     };
     for (const auto& c : cases) {
         double men = -1;
@@ -167,8 +165,10 @@ TEST_F(Glazing, LabourRatesOfAZone)
         const char* type;
         double shop, field;
     };
-    const Case cases[] = {{"ZONE 1", "METAL FABRICATION", 10, 11}, {"ZONE 4", "METAL FABRICATION", 40, 41},
-                          {"ZONE 5", "METAL FABRICATION", 0, 0}, {"ZONE 1", "GLAZING", 0, 0}};
+    const Case cases[] = {{"ZONE 1", "METAL FABRICATION", 10, 11},
+                          {"ZONE 4", "METAL FABRICATION", 40, 41},
+                          {"ZONE 5", "METAL FABRICATION", 0, 0},
+                          {"ZONE 1", "GLAZING", 0, 0}};
     for (const auto& c : cases) {
         double shop = -1, field = -1;
         FLDATUTILS::RECALL_LABOR_BASED_ON_ZONE(c.zone, c.type, matrix, shop, field);
@@ -187,4 +187,4 @@ TEST_F(Glazing, FrameDefaultGlass)
     EXPECT_EQ(glass, "1\\1\\CLEAR\\" + F + "2\\0.25\\TINT\\" + F);
 }
 
-}  // namespace
+}   // namespace

@@ -28,7 +28,8 @@ protected:
         gbl::CurrentProject = "Job1";
         project = dao::Database::create(folder() + "/Job1.mdb");
         plainTable(project, "MetalGroups",
-                   {{"MetalGroup", dao::FieldType::Text}, {"MetalGroupData", dao::FieldType::Memo},
+                   {{"MetalGroup", dao::FieldType::Text},
+                    {"MetalGroupData", dao::FieldType::Memo},
                     {"OriginalMetalGroup", dao::FieldType::Text}},
                    {});
         // Field 4 (chr(250)) is the description; field 7 counted at chr(251) the glazing type;
@@ -60,7 +61,7 @@ TEST_F(MetalGroups, Descriptions)
     };
     const Case cases[] = {
         {"SF-450", "Storefront 450", "CENTER"},
-        {"BLANK", "", "UNKNOWN"},                  // an empty description stays empty
+        {"BLANK", "", "UNKNOWN"},   // an empty description stays empty
         {"WIN-1", "Window group", "Window group"},
         {"NONE", "UNKNOWN", "UNKNOWN"},
         {"prj:  MINE  ", "My storefront", "CENTER"},
@@ -109,8 +110,10 @@ class ColumnLists : public CatalogFixture {};
 TEST_F(ColumnLists, ValuesOfOneColumn)
 {
     plainTable(master, "FL_COLORS",
-               {{"FinishID", dao::FieldType::Long}, {"FL_COLORS", dao::FieldType::Text},
-                {"DESCRIPTION", dao::FieldType::Text}, {"LISTID", dao::FieldType::Long}},
+               {{"FinishID", dao::FieldType::Long},
+                {"FL_COLORS", dao::FieldType::Text},
+                {"DESCRIPTION", dao::FieldType::Text},
+                {"LISTID", dao::FieldType::Long}},
                {"FinishID"});
     add(master, "FL_COLORS", {1, "Clear", "CLEAR ANODIZED", 2});
     add(master, "FL_COLORS", {2, dao::Value(), "BLACK", 1});
@@ -132,9 +135,13 @@ TEST_F(Reflect, DoorsMirroredIntoTheDoorList)
 {
     auto db = dao::Database::create(folder() + "/Job2.mdb");
     plainTable(db, "DoorList",
-               {{"FRAMESETID", dao::FieldType::Integer}, {"FRAMEID", dao::FieldType::Integer},
-                {"DoorKey", dao::FieldType::Integer}, {"Panel", dao::FieldType::Long}, {"ROW", dao::FieldType::Long},
-                {"DoorColorId", dao::FieldType::Integer}, {"FrameColorId", dao::FieldType::Integer}},
+               {{"FRAMESETID", dao::FieldType::Integer},
+                {"FRAMEID", dao::FieldType::Integer},
+                {"DoorKey", dao::FieldType::Integer},
+                {"Panel", dao::FieldType::Long},
+                {"ROW", dao::FieldType::Long},
+                {"DoorColorId", dao::FieldType::Integer},
+                {"FrameColorId", dao::FieldType::Integer}},
                {});
     std::int32_t panels = 4;   // the frame engine's current frame
     FLDATUTILS::services().ProjectDB = [db] { return db; };
@@ -169,4 +176,4 @@ TEST_F(Reflect, DoorsMirroredIntoTheDoorList)
     db->close();
 }
 
-}  // namespace
+}   // namespace

@@ -21,7 +21,8 @@ protected:
         part("FT-1", 32, "FT-CHARGE", "LF");
         part("TOP", 9900, "MISC.");
         extruDesignTable();
-        extruDesign("AB-100", 12, {"", "1 3/4", "2", "1/2", "0.375", "4.5", "1.25", "0.5", "0.75", "", "", "2", "0.1875", "1.1"});
+        extruDesign("AB-100", 12,
+                    {"", "1 3/4", "2", "1/2", "0.375", "4.5", "1.25", "0.5", "0.75", "", "", "2", "0.1875", "1.1"});
         extruDesign("SP-1", 31, {"", "0.5", "", "", "", "0.25", "", "", "", "", "", "0.125"});
         extruDesign("FT-1", 32, {"", "2", "1", "", "", "3", "9", "8", "7"});
         itemTable(catalog, "FL_GLAZING DESIGN PARAM", {"C3", "THICKNESS", "RACK", "WEIGHT"});
@@ -37,7 +38,7 @@ TEST_F(PartData, PartNameByAddressOrName)
         const char* what;
         std::int32_t o4;
         const char* nameIn;
-        const char* name, *uom, *function, *desc;
+        const char *name, *uom, *function, *desc;
     };
     const Case cases[] = {
         {"address, cleaned and upper-cased", 12, "", "AB-100", "LF", "EXTRUSION", "Jamb"},
@@ -230,7 +231,7 @@ TEST_F(PartData, RecordOfAnItemByAddress)
     EXPECT_EQ(data, "FL_GENERAL PARAMETERS\\DEFAULT" + F + "1" + F + "x" + F + C(255));
 }
 
-}  // namespace
+}   // namespace
 
 // With no recap registered, the program-wide flag drives the check of the
 // direct-order export: the first unlisted part of the manufacturer clears it

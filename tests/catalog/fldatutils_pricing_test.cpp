@@ -1,6 +1,5 @@
 #include "fldatutils_fixture.h"
 
-
 namespace {
 
 using namespace partdata_test;
@@ -26,15 +25,21 @@ protected:
         add(catalog, "FL_STICK LENGTH", {"EX-2", 2, "240\\"});
 
         plainTable(catalog, "FL_EXTRU PRICING",
-                   {{"NAME", dao::FieldType::Text}, {"O4", dao::FieldType::Long}, {"Finish", dao::FieldType::Text},
-                    {"PACKAGE", dao::FieldType::Text}, {"DEALER COST", dao::FieldType::Text}},
+                   {{"NAME", dao::FieldType::Text},
+                    {"O4", dao::FieldType::Long},
+                    {"Finish", dao::FieldType::Text},
+                    {"PACKAGE", dao::FieldType::Text},
+                    {"DEALER COST", dao::FieldType::Text}},
                    {});
         add(catalog, "FL_EXTRU PRICING", {"EX-1", 1, "#14 CLEAR", "2.5", "0"});
         add(catalog, "FL_EXTRU PRICING", {"EX-1", 1, "#3K BRONZE", "4", "3"});
         add(catalog, "FL_EXTRU PRICING", {"EX-1", 1, "#40 BLACK", "6", "5"});
         plainTable(catalog, "FL_PART PRICING",
-                   {{"NAME", dao::FieldType::Text}, {"O4", dao::FieldType::Long}, {"Finish", dao::FieldType::Text},
-                    {"PACKAGE", dao::FieldType::Text}, {"DEALER COST", dao::FieldType::Text}},
+                   {{"NAME", dao::FieldType::Text},
+                    {"O4", dao::FieldType::Long},
+                    {"Finish", dao::FieldType::Text},
+                    {"PACKAGE", dao::FieldType::Text},
+                    {"DEALER COST", dao::FieldType::Text}},
                    {});
         add(catalog, "FL_PART PRICING", {"HW-1", 4, "#00 UNDEFINED", "10", "8"});
         add(catalog, "FL_PART PRICING", {"HW-1", 4, "#40 BLACK", "12", "9"});
@@ -49,8 +54,10 @@ protected:
         add(catalog, "CMP_MATRIX", {"#14 CLEAR", 3, "", "", "", "0.7"});
 
         plainTable(master, "FL_COLORS",
-                   {{"FinishID", dao::FieldType::Long}, {"FL_COLORS", dao::FieldType::Text},
-                    {"DESCRIPTION", dao::FieldType::Text}, {"FNLXFINISH", dao::FieldType::Text},
+                   {{"FinishID", dao::FieldType::Long},
+                    {"FL_COLORS", dao::FieldType::Text},
+                    {"DESCRIPTION", dao::FieldType::Text},
+                    {"FNLXFINISH", dao::FieldType::Text},
                     {"LISTID", dao::FieldType::Long}},
                    {"FinishID"});
         add(master, "FL_COLORS", {1, "Clear", "CLEAR ANODIZED", "#14 CLEAR", 2});
@@ -158,9 +165,9 @@ TEST_F(Pricing, CatalogFinishCodeOfAColour)
         {"BRENTAX", "#14", "#14 CLEAR"},
         {"BRENTAX", "#99 NONE", "NO COLOR FOUND"},
         {"PELIMARE", "black anod", "#40 BLACK"},
-        {"PELIMARE", "#40 BLACK", "#40 BLACK"},   // second search: the finish code itself
-        {"PELIMARE", "*", "*S"},                  // a literal star
-        {"PELIMARE", "*ANOD", "NO COLOR FOUND"},  // "*" is no wildcard
+        {"PELIMARE", "#40 BLACK", "#40 BLACK"},    // second search: the finish code itself
+        {"PELIMARE", "*", "*S"},                   // a literal star
+        {"PELIMARE", "*ANOD", "NO COLOR FOUND"},   // "*" is no wildcard
         {"PELIMARE", "*STAR", "*S"},
         {"BRENTAX", "?S", "NO COLOR FOUND"},
     };
@@ -183,12 +190,9 @@ TEST_F(Pricing, MultiplierOfAPart)
         double expected;
     };
     const Case cases[] = {
-        {"cell 0.8", "EX-1", "#14", "", 0.8},
-        {"metal group section wins", "EX-1", "#14", "SF-450", 0.5},
-        {"above 1", "EX-1", "#40", "", 1},
-        {"zero", "EX-2", "#40", "", 1},
-        {"negative", "HW-1", "#40", "", 1},
-        {"no such column", "VN-1", "#14", "", 1},
+        {"cell 0.8", "EX-1", "#14", "", 0.8},     {"metal group section wins", "EX-1", "#14", "SF-450", 0.5},
+        {"above 1", "EX-1", "#40", "", 1},        {"zero", "EX-2", "#40", "", 1},
+        {"negative", "HW-1", "#40", "", 1},       {"no such column", "VN-1", "#14", "", 1},
         {"no such colour", "EX-1", "#77", "", 1},
     };
     for (const auto& c : cases) {
@@ -220,7 +224,7 @@ TEST_F(Pricing, PricesAskedOnceAndRemembered)
     std::string caption, spec, answer = "12.5" + F + C(255);
     const seam::Guard<modDbsUtils::PromptServices> restore(modDbsUtils::promptServices());
     modDbsUtils::promptServices().quickScreenPrompt = [&](const std::string& c, const std::string& s, std::int16_t,
-                                                    std::int16_t, std::int16_t) {
+                                                          std::int16_t, std::int16_t) {
         ++asked;
         caption = c;
         spec = s;
@@ -281,4 +285,4 @@ TEST_F(Pricing, PartDataOfAStick)
     EXPECT_EQ(color, "#00 UNDEFINED");
 }
 
-}  // namespace
+}   // namespace

@@ -81,9 +81,9 @@ TEST_F(Prologue, PositionsPerEditionGroup)
         int column;
     };
     const Group groups[] = {
-        {"BRENTAX", 0}, {"CBRENTAX", 0}, {"DRAL", 1}, {"HELDRONIX", 2},
-        {"PELIMARE", 3}, {"VELSTRAND", 3}, {"QVTMETAL", 3}, {"MIRSO", 3}, {"ORBALTINE", 3}, {"RJXMETAL", 3},
-        {"MORVCAT", 4}, {"GRAVOLT", 4}, {"TWKCAT", 4},
+        {"BRENTAX", 0},   {"CBRENTAX", 0}, {"DRAL", 1},   {"HELDRONIX", 2}, {"PELIMARE", 3},
+        {"VELSTRAND", 3}, {"QVTMETAL", 3}, {"MIRSO", 3},  {"ORBALTINE", 3}, {"RJXMETAL", 3},
+        {"MORVCAT", 4},   {"GRAVOLT", 4},  {"TWKCAT", 4},
     };
     for (const auto& g : groups) {
         run(g.edition);
@@ -102,4 +102,4 @@ TEST_F(Prologue, UnknownOrMiscasedEditionLeavesEveryPositionZero)
     }
 }
 
-}  // namespace
+}   // namespace

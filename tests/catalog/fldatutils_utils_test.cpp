@@ -73,7 +73,7 @@ TEST(Vbupcase, UpperCaseDelimiterLookalikesBecomeDelimiters)
     EXPECT_EQ(FLDATUTILS::VBUPCASE(s), C(250) + C(254) + C(255) + C(0xc9));
 }
 
-}  // namespace
+}   // namespace
 
 #include "catalog/partdata/FLDATUTILS_services.h"
 #include "common/modDbsUtils_prompt.h"
@@ -126,7 +126,8 @@ TEST(Calculator, ReadsTheAnswerAsALength)
     std::string caption, spec;
     std::int32_t left = 0, top = 0;
     std::string answer = "5'6" + C(250) + C(255);
-    s.quickScreenPrompt = [&](const std::string& c, const std::string& p, std::int16_t l, std::int16_t t, std::int16_t) {
+    s.quickScreenPrompt = [&](const std::string& c, const std::string& p, std::int16_t l, std::int16_t t,
+                              std::int16_t) {
         caption = c;
         spec = p;
         left = l;
@@ -146,4 +147,4 @@ TEST(Calculator, ReadsTheAnswerAsALength)
     EXPECT_DOUBLE_EQ(v, 0);
 }
 
-}  // namespace
+}   // namespace

@@ -1,23 +1,23 @@
 // The catalog database generator: merge headers, the tables and screen rows
 // built from them, triggers, defaults, lists, menus and the headless build.
-#include "common/modGblProcs.h"
-#include "catalog/store/catalogstore_services.h"
-#include "catalog/store/modGblProcs_store.h"
+#include "catalog/generator/PRINTFILE.h"
+#include "catalog/generator/frmVornikMerge.h"
 #include "catalog/generator/master_support.h"
 #include "catalog/generator/merge_header.h"
-#include "catalog/generator/PRINTFILE.h"
 #include "catalog/generator/screen_tables.h"
-#include "catalog/generator/frmVornikMerge.h"
+#include "catalog/store/catalogstore_services.h"
+#include "catalog/store/modGblProcs_store.h"
 #include "common/gbl.h"
+#include "common/modGblProcs.h"
 #include "platform/seam.h"
 
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <algorithm>
 #include <iterator>
 #include <map>
 
@@ -36,7 +36,8 @@ void writeFile(const std::string& path, const std::vector<std::string>& lines)
     for (const std::string& l : lines) out << l << "\r\n";
 }
 
-std::vector<std::vector<std::string>> rows(dao::Database& db, const std::string& sql, const std::vector<dao::Value>& p = {})
+std::vector<std::vector<std::string>> rows(dao::Database& db, const std::string& sql,
+                                           const std::vector<dao::Value>& p = {})
 {
     std::vector<std::vector<std::string>> out;
     auto rs = db.openRecordset(sql, dao::RecordsetType::Snapshot, p);
@@ -98,7 +99,7 @@ std::vector<std::string> partsHeader(const std::string& db = "SHOP")
             "LIST FINISHES,CLEAR\\BRONZE\\"};
 }
 
-}  // namespace
+}   // namespace
 
 // --- text helpers -------------------------------------------------------------
 
@@ -109,15 +110,15 @@ TEST(GetTrimmedField, TakesTheNthDelimiterEndedField)
         int n;
         std::string delimiter, expected;
     } cases[] = {
-        {"a\\b\\c\\", 2, "\\", "b"},
-        {" a \\ b \\", 1, "\\", "a"},
-        {"a\\b", 2, "\\", "a\\b"},        // text after the last delimiter is no field
-        {"a\\b\\", 3, "\\", "a\\b\\"},    // fewer delimiters: the whole text, trimmed
-        {"a\\b\\", 0, "\\", "a"},         // n below 1 counts as 1
-        {"one two", 2, " ", "two"},       // a blank delimiter takes the last word
+        {"a\\b\\c\\", 2, "\\", "b"},   {" a \\ b \\", 1, "\\", "a"},
+        {"a\\b", 2, "\\", "a\\b"},       // text after the last delimiter is no field
+        {"a\\b\\", 3, "\\", "a\\b\\"},   // fewer delimiters: the whole text, trimmed
+        {"a\\b\\", 0, "\\", "a"},        // n below 1 counts as 1
+        {"one two", 2, " ", "two"},      // a blank delimiter takes the last word
         {"x,,y,", 2, ",", ""},
     };
-    for (const Case& c : cases) EXPECT_EQ(GetTrimmedField(c.text, c.n, c.delimiter), c.expected) << c.text << " " << c.n;
+    for (const Case& c : cases)
+        EXPECT_EQ(GetTrimmedField(c.text, c.n, c.delimiter), c.expected) << c.text << " " << c.n;
     EXPECT_THROW(GetTrimmedField("a\\", 20001, "\\"), vb::Error);
 }
 
@@ -194,8 +195,8 @@ TEST(MergeHeader, PositionTextGroupsFourNumbersPerField)
 
 TEST(MergeHeader, ExtractFieldTextReadsRecordGroups)
 {
-    const std::string help = "FIELD NO\\1\\x\\x\\x\\Title1\\Msg1\\" + C200 + "FIELD NO\\2\\x\\x\\x\\Title2\\Msg2\\" + C200 +
-                             "a\\b\\c\\d\\e\\T2b\\M2b\\" + C200 + "FIELD NO\\3\\short\\" + C200;
+    const std::string help = "FIELD NO\\1\\x\\x\\x\\Title1\\Msg1\\" + C200 + "FIELD NO\\2\\x\\x\\x\\Title2\\Msg2\\" +
+                             C200 + "a\\b\\c\\d\\e\\T2b\\M2b\\" + C200 + "FIELD NO\\3\\short\\" + C200;
     struct Case {
         int row;
         std::string kind, expected;
@@ -203,7 +204,7 @@ TEST(MergeHeader, ExtractFieldTextReadsRecordGroups)
         {0, "TITLE", "Title1\\\\"},
         {0, "MESSAGE", "Msg1\\\\"},
         {1, "TITLE", "Title2\\T2b\\\\"},
-        {2, "TITLE", ""},                          // a record with too few items ends without a backslash
+        {2, "TITLE", ""},   // a record with too few items ends without a backslash
         {5, "TITLE", "activity\\"},
         {5, "MESSAGE", "no help data available\\"},
         {5, "PROMPT", "no prompt data available\\"},
@@ -225,13 +226,14 @@ TEST(MergeHeader, FieldRecordsFromTheSections)
 {
     MergeHeader h;
     readTitleLine("NONE\\SCR\\CUSTOM\\R", h);
-    readHeaderBody({"", "FIELD TYPES\\CHARACTER INPUT,INTEGER INPUT,CHARACTER INPUT,SINGLE CHOICE,RESTRICTED Y OR N,"
-                        "KEY WORDS,NONE TYPE,CATALOG DATA,",
-                    "x", "FIELD MAP\\NAME\\O4\\DESC\\LIST1\\FLAG\\KW\\NONE\\A.B\\",
-                    "FIELD LABELS\\L4\\L5\\L6\\L7\\L8\\,", "FIELD SIZES\\30\\8\\20\\10\\5\\40\\7\\9\\",
-                    "MAX VALUE\\\\\\\\99\\", "POSITION DATA\\1,2,3,4,5,6,7,8,",
-                    "CATALOG\\FIELD NO\\8\\x\\x\\BRENTAX" + std::string(1, char(201)) + "CATALOG PARTS\\" + C200},
-                   h);
+    readHeaderBody(
+        {"",
+         "FIELD TYPES\\CHARACTER INPUT,INTEGER INPUT,CHARACTER INPUT,SINGLE CHOICE,RESTRICTED Y OR N,"
+         "KEY WORDS,NONE TYPE,CATALOG DATA,",
+         "x", "FIELD MAP\\NAME\\O4\\DESC\\LIST1\\FLAG\\KW\\NONE\\A.B\\", "FIELD LABELS\\L4\\L5\\L6\\L7\\L8\\,",
+         "FIELD SIZES\\30\\8\\20\\10\\5\\40\\7\\9\\", "MAX VALUE\\\\\\\\99\\", "POSITION DATA\\1,2,3,4,5,6,7,8,",
+         "CATALOG\\FIELD NO\\8\\x\\x\\BRENTAX" + std::string(1, char(201)) + "CATALOG PARTS\\" + C200},
+        h);
     std::array<MergeField, 51> f;
     const int rows = buildFieldRecords(h, buildPositionText(h.positionData), "FIRST\\SECOND\\", f);
     EXPECT_EQ(rows, 8);   // the ninth label holds a comma
@@ -256,9 +258,9 @@ TEST(MasterDatabase, NewMasterHoldsEveryScreenDefinitionTable)
 {
     Folder f;
     const std::vector<std::string> names = f.master().tableNames();
-    const std::vector<std::string> created = {"SCREENS", "MENUS", "TRIGGERS", "DEFAULTS", "VERTLISTS", "ToolBars",
-                                              "TabNames", "ScreenMap", "TabSettings", "ScreenPopUps", "ListNames",
-                                              "Resources"};
+    const std::vector<std::string> created = {"SCREENS",     "MENUS",        "TRIGGERS",  "DEFAULTS",
+                                              "VERTLISTS",   "ToolBars",     "TabNames",  "ScreenMap",
+                                              "TabSettings", "ScreenPopUps", "ListNames", "Resources"};
     std::size_t at = 0;
     for (const std::string& n : names)
         if (at < created.size() && n == created[at]) ++at;
@@ -299,8 +301,9 @@ TEST(MasterDatabase, NewMasterHoldsEveryScreenDefinitionTable)
     // A second table row of the same screen is refused by the primary index;
     // an empty menu name is refused, an empty label accepted.
     f.master().execute("INSERT INTO TabSettings (ScreenName, TabOrientation, TabsPerRow) VALUES ('S', 'Top', 4)");
-    EXPECT_THROW(f.master().execute("INSERT INTO TabSettings (ScreenName, TabOrientation, TabsPerRow) VALUES ('S', 'Left', 2)"),
-                 dao::Error);
+    EXPECT_THROW(
+        f.master().execute("INSERT INTO TabSettings (ScreenName, TabOrientation, TabsPerRow) VALUES ('S', 'Left', 2)"),
+        dao::Error);
     const dao::TableDef menus = menusTableDef();
     EXPECT_FALSE(menus.field("MenuName")->allowZeroLength);
     EXPECT_TRUE(menus.field("Label")->allowZeroLength);
@@ -333,7 +336,8 @@ TEST(CreateTable, BuildsColumnsIndexesAndLoadsTheDataFile)
 
     auto db = dao::Database::open(f.app + "/SHOP.mdb");
     const dao::TableDef def = db->tableDef("PARTS");
-    EXPECT_EQ(fieldNames(def), (std::vector<std::string>{"NAME", "O4", "PART NUMBER", "DESCRIPTION", "STOCKED", "FINISH"}));
+    EXPECT_EQ(fieldNames(def),
+              (std::vector<std::string>{"NAME", "O4", "PART NUMBER", "DESCRIPTION", "STOCKED", "FINISH"}));
     EXPECT_EQ(def.fields[1].type, dao::FieldType::Long);
     EXPECT_EQ(def.fields[4].type, dao::FieldType::Boolean);
     ASSERT_NE(def.index("NameIndex"), nullptr);
@@ -353,11 +357,13 @@ TEST(CreateTable, BuildsColumnsIndexesAndLoadsTheDataFile)
     EXPECT_FALSE(fs::exists(f.csvs + "/parts.hed"));
 
     // The screen rows, the list and its name.
-    const auto screen = rows(f.master(), "SELECT FieldNo, Label, FieldName, FieldType, SourceName, FieldSize, LabelSize, "
-                                         "DBaseName FROM SCREENS WHERE ScreenName = ? ORDER BY FieldNo",
+    const auto screen = rows(f.master(),
+                             "SELECT FieldNo, Label, FieldName, FieldType, SourceName, FieldSize, LabelSize, "
+                             "DBaseName FROM SCREENS WHERE ScreenName = ? ORDER BY FieldNo",
                              {"PARTS"});
     ASSERT_EQ(screen.size(), 6u);
-    EXPECT_EQ(screen[5], (std::vector<std::string>{"6", "Finish", "FINISH", "SINGLE CHOICE", "FINISHES", "15", "15", "SHOP"}));
+    EXPECT_EQ(screen[5],
+              (std::vector<std::string>{"6", "Finish", "FINISH", "SINGLE CHOICE", "FINISHES", "15", "15", "SHOP"}));
     EXPECT_EQ(rows(f.master(), "SELECT FINISHES, Vendor FROM FINISHES ORDER BY FINISHES"),
               (std::vector<std::vector<std::string>>{{"BRONZE", "SHOP"}, {"CLEAR", "SHOP"}}));
     EXPECT_EQ(rows(f.master(), "SELECT Name FROM ListNames").size(), 1u);
@@ -370,11 +376,13 @@ TEST(CreateTable, AReplacedTableKeepsItsRowsForALaterHeader)
     // once; the third adds its rows to it.
     for (int run = 0; run < 3; ++run) {
         writeFile(f.csvs + "/parts.hed", partsHeader());
-        writeFile(f.csvs + "/parts.csv", {"SHOP", "PARTS", "", "", std::string("R").append(std::to_string(run)).append(",1,N,D,Y,CLEAR,")});
+        writeFile(f.csvs + "/parts.csv",
+                  {"SHOP", "PARTS", "", "", std::string("R").append(std::to_string(run)).append(",1,N,D,Y,CLEAR,")});
         f.merge->cmdCreateDBase_Click(0, false);
     }
     auto db = dao::Database::open(f.app + "/SHOP.mdb");
-    EXPECT_EQ(rows(*db, "SELECT NAME FROM PARTS ORDER BY NAME"), (std::vector<std::vector<std::string>>{{"R1"}, {"R2"}}));
+    EXPECT_EQ(rows(*db, "SELECT NAME FROM PARTS ORDER BY NAME"),
+              (std::vector<std::vector<std::string>>{{"R1"}, {"R2"}}));
     EXPECT_EQ(f.merge->ReplacedTables, "PARTS\\");
     // Building the screen again leaves one set of screen rows.
     EXPECT_EQ(rows(f.master(), "SELECT FieldNo FROM SCREENS WHERE ScreenName = ?", {"PARTS"}).size(), 6u);
@@ -460,27 +468,30 @@ TEST(CreateTable, BadDataLinesAreReportedWithFileAndLine)
 TEST(ScreenRows, TriggersDefaultsAndVerticalLists)
 {
     Folder f;
-    const std::string block = "TRIGGERS\\T1\\\\T3\\\r\nTRIGGER_OBJECTS\\O1\\O2\\O3\\\r\nTRIGGER FIELDS\\12\\\\7\\\r\n"
-                              "RESTRICTED\\FIELD NO\\5\\x\\x\\V1\\" + C200 + "more\\x\\x\\x\\V2\\" + C200 + "FIELD NO\\6\\x\\x\\W\\";
+    const std::string block =
+        "TRIGGERS\\T1\\\\T3\\\r\nTRIGGER_OBJECTS\\O1\\O2\\O3\\\r\nTRIGGER FIELDS\\12\\\\7\\\r\n"
+        "RESTRICTED\\FIELD NO\\5\\x\\x\\V1\\" +
+        C200 + "more\\x\\x\\x\\V2\\" + C200 + "FIELD NO\\6\\x\\x\\W\\";
     f.master().execute("INSERT INTO TRIGGERS (ScreenName, FieldNo) VALUES ('S', 99)");
     f.merge->AddTriggers("S", block);
-    EXPECT_EQ(rows(f.master(), "SELECT FieldNo, TrigFieldNo, Triggers, TriggerObj, Restricted FROM TRIGGERS "
-                               "WHERE ScreenName = ? ORDER BY FieldNo",
+    EXPECT_EQ(rows(f.master(),
+                   "SELECT FieldNo, TrigFieldNo, Triggers, TriggerObj, Restricted FROM TRIGGERS "
+                   "WHERE ScreenName = ? ORDER BY FieldNo",
                    {"S"}),
-              (std::vector<std::vector<std::string>>{{"4", "12", "T1", "O1", ""},
-                                                     {"5", "", "", "O2", "V1\\V2\\\\"},
-                                                     {"6", "7", "T3", "O3", "W\\\\"}}));
+              (std::vector<std::vector<std::string>>{
+                  {"4", "12", "T1", "O1", ""}, {"5", "", "", "O2", "V1\\V2\\\\"}, {"6", "7", "T3", "O3", "W\\\\"}}));
 
     // A block whose list lacks its line break fails before anything changes.
-    EXPECT_THROW(f.merge->AddTriggers("S", "TRIGGERS\\1\\\r\nTRIGGER_OBJECTS\\O\\\r\nRESTRICTED\\R\r\nTRIGGER FIELDS\\2\\"),
-                 vb::Error);
+    EXPECT_THROW(
+        f.merge->AddTriggers("S", "TRIGGERS\\1\\\r\nTRIGGER_OBJECTS\\O\\\r\nRESTRICTED\\R\r\nTRIGGER FIELDS\\2\\"),
+        vb::Error);
     EXPECT_EQ(rows(f.master(), "SELECT FieldNo FROM TRIGGERS WHERE ScreenName = ?", {"S"}).size(), 3u);
     f.merge->AddTriggers("S", "");   // no block: nothing changes
     EXPECT_EQ(rows(f.master(), "SELECT FieldNo FROM TRIGGERS WHERE ScreenName = ?", {"S"}).size(), 3u);
 
     f.merge->AddDefaults("S", "a\\5\\b\\2\\RED\\" + C200 + "x\\6\\OPTION\\OPTION\\BLUE\\" + C200);
-    EXPECT_EQ(rows(f.master(), "SELECT FieldNo, OptionNo, \"Default\" FROM DEFAULTS WHERE ScreenName = ? ORDER BY FieldNo",
-                   {"S"}),
+    EXPECT_EQ(rows(f.master(),
+                   "SELECT FieldNo, OptionNo, \"Default\" FROM DEFAULTS WHERE ScreenName = ? ORDER BY FieldNo", {"S"}),
               (std::vector<std::vector<std::string>>{{"5", "2", "RED"}, {"6", "", ""}}));
     EXPECT_THROW(f.merge->AddDefaults("S", "a\\five\\b\\1\\X\\" + C200), vb::Error);
 
@@ -538,14 +549,15 @@ TEST(Menus, MenuMergeWritesItemsWithTargets)
     const std::string dir = f.app + "/menus";
     fs::create_directories(dir);
     writeFile(dir + "/Main.cnv", {"MENU ID\\200-1-0", "x", "Parts\\Exit\\Twelve\\", "DEFAULT\\2", "", "",
-                                  "Parts help" + C250 + "Exit help" + C250 + "last",
-                                  C250 + "MENU ID\\SUB", "x", "One\\Two", "DEFAULT\\1", "", "", "h1" + C250});
+                                  "Parts help" + C250 + "Exit help" + C250 + "last", C250 + "MENU ID\\SUB", "x",
+                                  "One\\Two", "DEFAULT\\1", "", "", "h1" + C250});
     writeFile(dir + "/PathWays.cnv", {"200-1-0 1) SUB", "200-1-0 2) " + C253 + "CMNACT-END", "200-1-0 3) end of path",
                                       "SUB 1) " + C253 + "CATALOG PARTS"});
     f.merge->MenuMerge(dir + "/Main.cnv");
     EXPECT_EQ(f.problems(), "");
-    EXPECT_EQ(rows(f.master(), "SELECT MenuName, Level, \"Index\", Label, SubMenu, ScreenName, Help, \"Default\" FROM MENUS "
-                               "ORDER BY MenuName, \"Index\""),
+    EXPECT_EQ(rows(f.master(),
+                   "SELECT MenuName, Level, \"Index\", Label, SubMenu, ScreenName, Help, \"Default\" FROM MENUS "
+                   "ORDER BY MenuName, \"Index\""),
               (std::vector<std::vector<std::string>>{
                   {"200-1-0", "0", "0", "Parts", "SUB", "", "Parts help", "2"},
                   {"200-1-0", "0", "1", "Exit", "", "CMNACT-END", "Exit help", "2"},
@@ -629,8 +641,10 @@ TEST(Build, HeadlessBuildOfTheDemoData)
     ASSERT_GE(gp[0].size(), 36u);
     EXPECT_EQ(gp[0][4], "1/16");
     EXPECT_EQ(gp[0][28], "False");
-    EXPECT_EQ(rows(*master, "SELECT FNLXFINISH FROM FL_COLORS WHERE DESCRIPTION = ?", {"PAINTED, KYNAR 70%"}).size(), 1u);
-    EXPECT_EQ(rows(*catalog, "SELECT * FROM \"FL_MET HORIZ FAB\" WHERE \"HORIZ FAB\" = ?", {"1/8,1/8,0,0,"}).size(), 3u);
+    EXPECT_EQ(rows(*master, "SELECT FNLXFINISH FROM FL_COLORS WHERE DESCRIPTION = ?", {"PAINTED, KYNAR 70%"}).size(),
+              1u);
+    EXPECT_EQ(rows(*catalog, "SELECT * FROM \"FL_MET HORIZ FAB\" WHERE \"HORIZ FAB\" = ?", {"1/8,1/8,0,0,"}).size(),
+              3u);
     EXPECT_GE(rows(*master, "SELECT Label FROM MENUS WHERE MenuName = ?", {"CATALOG MAINTENANCE"}).size(), 5u);
     EXPECT_GE(rows(*master, "SELECT * FROM SCREENS WHERE ScreenName = ?", {"CATALOG PARTS"}).size(), 12u);
     EXPECT_EQ(rows(*master, "SELECT * FROM \"KEY WORDS CATALOG PARTS\"").empty(), false);
@@ -639,9 +653,9 @@ TEST(Build, HeadlessBuildOfTheDemoData)
     std::size_t encoded = 0;
     for (const auto& r : index) encoded += r[0].size();
     EXPECT_EQ(encoded, 80u * (rows(*catalog, "SELECT NAME FROM \"CATALOG PARTS\"").size() + 1));
-    for (const char* t : {"SPEC STD LOCK ACCESSORIES", "SPECIAL OFFSET PIVOT", "SPECIAL BUTT HINGE", "SPECIAL CONCEALED EXIT",
-                          "SPECIAL RIM EXIT", "SPECIAL KESTROVA EXIT", "SPECIAL CONTINUOUS HINGE", "SPECIAL STANDARD LOCK",
-                          "CONCEALED EXIT"})
+    for (const char* t : {"SPEC STD LOCK ACCESSORIES", "SPECIAL OFFSET PIVOT", "SPECIAL BUTT HINGE",
+                          "SPECIAL CONCEALED EXIT", "SPECIAL RIM EXIT", "SPECIAL KESTROVA EXIT",
+                          "SPECIAL CONTINUOUS HINGE", "SPECIAL STANDARD LOCK", "CONCEALED EXIT"})
         EXPECT_TRUE(catalog->hasTable(t)) << t;
     EXPECT_EQ(fieldNames(catalog->tableDef("CONCEALED EXIT")).back(), "FIN8");
 }
@@ -689,30 +703,31 @@ TEST(Build, HeadlessBuildFailsOnBadInput)
 TEST(PartPricing, PricesGoToThePartsPricingTableByFinish)
 {
     Folder f;
-    writeFile(f.csvs + "/parts.hed",
-              {"BRENTAX\\CATALOG PARTS\\\\V",
-               "FIELD TYPES\\CHARACTER INPUT,INTEGER INPUT,CHARACTER INPUT,ANOTHER SCREEN,",
-               "SCREEN DEFINITION", "FIELD MAP\\NAME\\O4\\PART NUMBER\\SCREEN NAME=FL_PART PRICING\\",
-               "FIELD LABELS\\Pricing\\,", "FIELD SIZES\\20\\5\\20\\20\\"});
+    writeFile(
+        f.csvs + "/parts.hed",
+        {"BRENTAX\\CATALOG PARTS\\\\V", "FIELD TYPES\\CHARACTER INPUT,INTEGER INPUT,CHARACTER INPUT,ANOTHER SCREEN,",
+         "SCREEN DEFINITION", "FIELD MAP\\NAME\\O4\\PART NUMBER\\SCREEN NAME=FL_PART PRICING\\",
+         "FIELD LABELS\\Pricing\\,", "FIELD SIZES\\20\\5\\20\\20\\"});
     writeFile(f.csvs + "/parts.csv", {"BRENTAX", "CATALOG PARTS", "", "", "BX-1,7,BX-1,FL_EXTRU PRICING,",
                                       "HW-9,8,HW-9,HIDDEN,", "X,9,X,NOTHING,"});
     for (const char* t : {"FL_EXTRU PRICING", "FL_PART PRICING"})
         writeFile(f.csvs + "/" + std::string(t) + ".hed",
                   {std::string("BRENTAX\\") + t + "\\\\G",
                    "FIELD TYPES\\CHARACTER INPUT,INTEGER INPUT,CHARACTER INPUT,SINGLE CHOICE,REAL INPUT,",
-                   "SCREEN DEFINITION", "FIELD MAP\\NAME\\O4\\PART\\FINISH\\PACKAGE\\", "FIELD LABELS\\Finish\\Package\\,",
-                   "FIELD SIZES\\20\\5\\20\\20\\8\\"});
-    writeFile(f.csvs + "/colors2.hed", {"NONE\\FL_COLORS2\\\\G", "FIELD TYPES\\CHARACTER INPUT,INTEGER INPUT,CHARACTER INPUT,",
-                                        "SCREEN DEFINITION", "FIELD MAP\\NAME\\O4\\FNLXFINISH\\", "FIELD LABELS\\,",
-                                        "FIELD SIZES\\20\\5\\20\\"});
-    writeFile(f.csvs + "/colors2.csv", {"NONE", "FL_COLORS2", "", "",
-                                        "a,1,#50 BLACK,", "b,2,#5 BRONZE,", "c,3,#00 UNDEFINED,", "d,4,CLEAR ANODIZED,"});
+                   "SCREEN DEFINITION", "FIELD MAP\\NAME\\O4\\PART\\FINISH\\PACKAGE\\",
+                   "FIELD LABELS\\Finish\\Package\\,", "FIELD SIZES\\20\\5\\20\\20\\8\\"});
+    writeFile(
+        f.csvs + "/colors2.hed",
+        {"NONE\\FL_COLORS2\\\\G", "FIELD TYPES\\CHARACTER INPUT,INTEGER INPUT,CHARACTER INPUT,", "SCREEN DEFINITION",
+         "FIELD MAP\\NAME\\O4\\FNLXFINISH\\", "FIELD LABELS\\,", "FIELD SIZES\\20\\5\\20\\"});
+    writeFile(f.csvs + "/colors2.csv", {"NONE", "FL_COLORS2", "", "", "a,1,#50 BLACK,", "b,2,#5 BRONZE,",
+                                        "c,3,#00 UNDEFINED,", "d,4,CLEAR ANODIZED,"});
     f.merge->cmdCreateDBase_Click(0, false);
     ASSERT_EQ(f.problems(), "");
 
     const std::string prices = f.app + "/prices.csv";
-    writeFile(prices, {"\"0BX-1\",5,12.50", "BX-1,5,13.75,ignored", "BX-1,clear,4", "HW-9,0,$7", "NOPART,1,1",
-                       "X,1,1", "", "BX-1,1,99"});
+    writeFile(prices, {"\"0BX-1\",5,12.50", "BX-1,5,13.75,ignored", "BX-1,clear,4", "HW-9,0,$7", "NOPART,1,1", "X,1,1",
+                       "", "BX-1,1,99"});
     gbl::EditionCode = "BRENTAX";
     auto db = dao::Database::open(f.app + "/BRENTAX.mdb");
     catalogstore::resetStoreState();
@@ -734,7 +749,8 @@ TEST(PartPricing, PricesGoToThePartsPricingTableByFinish)
     const std::string listed((std::istreambuf_iterator<char>(err)), std::istreambuf_iterator<char>());
     EXPECT_EQ(listed, "NOPART\r\n");
     // The empty line ends the run: the last line is not read.
-    EXPECT_EQ(std::count(f.messages.begin(), f.messages.end(), "the file you have selected is not formated correctly"), 1);
+    EXPECT_EQ(std::count(f.messages.begin(), f.messages.end(), "the file you have selected is not formated correctly"),
+              1);
     EXPECT_EQ(std::count(f.messages.begin(), f.messages.end(), "no pricing screenfound"), 1);
 }
 
@@ -762,7 +778,7 @@ void makeTable(dao::Database& db, const std::string& name, const std::vector<std
     db.createTable(t);
 }
 
-}  // namespace
+}   // namespace
 
 TEST(Maintenance, ClearDBaseKeepsDefinitionTablesAndClearsEachFileOnce)
 {
@@ -828,8 +844,9 @@ TEST(Maintenance, AssemblyPointersAndDashes)
     {
         auto cat = dao::Database::create(f.app + "/BRENTAX.mdb");
         makeTable(*cat, "CATALOG PARTS", {"NAME", "O4"});
-        makeTable(*cat, "FL_EXTRU OPTIONS",
-                  {"Name", "O4", "DESIGN", "SCREEN NAME=FL_EXTRU DESIGN PARAM", "ASSEMB DATA", "SCREEN NAME=ASSEMBLY DATA"});
+        makeTable(
+            *cat, "FL_EXTRU OPTIONS",
+            {"Name", "O4", "DESIGN", "SCREEN NAME=FL_EXTRU DESIGN PARAM", "ASSEMB DATA", "SCREEN NAME=ASSEMBLY DATA"});
         cat->execute("INSERT INTO \"CATALOG PARTS\" (NAME, O4) VALUES ('A/100', 1), ('A/200', 2), ('B/300', 3)");
         cat->execute("INSERT INTO \"FL_EXTRU OPTIONS\" (Name, O4) VALUES ('A/200', 2)");
     }
@@ -843,7 +860,8 @@ TEST(Maintenance, AssemblyPointersAndDashes)
     fs::create_directories(dir);
     for (const char* n : {"a-b-c.dxf", "x.d-x", "plain.txt", "k-1.txt", "k1.txt"}) writeFile(dir + "/" + n, {"x"});
     f.merge->cmdDashStrip_Click(dir + "/plain.txt");
-    for (const char* n : {"abc.dxf", "x.dx", "plain.txt", "k-1.txt", "k1.txt"}) EXPECT_TRUE(fs::exists(dir + "/" + n)) << n;
+    for (const char* n : {"abc.dxf", "x.dx", "plain.txt", "k-1.txt", "k1.txt"})
+        EXPECT_TRUE(fs::exists(dir + "/" + n)) << n;
     EXPECT_NE(f.problems().find("k1.txt exists already"), std::string::npos);
 }
 
@@ -855,9 +873,12 @@ TEST(Multipliers, EveryRowOfAnItemTakesTheBronzeListPriceTimesItsMultiplier)
         auto db = dao::Database::create(path);
         dao::TableDef t;
         t.name = "FinalPartList";
-        for (auto [name, type] : std::vector<std::pair<std::string, dao::FieldType>>{
-                 {"O4", dao::FieldType::Long}, {"Item", dao::FieldType::Text}, {"FINISH", dao::FieldType::Text},
-                 {"List", dao::FieldType::Double}, {"MULTIPLIER", dao::FieldType::Double}}) {
+        for (auto [name, type] :
+             std::vector<std::pair<std::string, dao::FieldType>>{{"O4", dao::FieldType::Long},
+                                                                 {"Item", dao::FieldType::Text},
+                                                                 {"FINISH", dao::FieldType::Text},
+                                                                 {"List", dao::FieldType::Double},
+                                                                 {"MULTIPLIER", dao::FieldType::Double}}) {
             dao::FieldDef fd;
             fd.name = name;
             fd.type = type;
@@ -868,9 +889,9 @@ TEST(Multipliers, EveryRowOfAnItemTakesTheBronzeListPriceTimesItsMultiplier)
         db->execute(sql, {1, "A", "#3K BRONZE", 10.0, 1.5});
         db->execute(sql, {1, "A", "#14 CLEAR", 99.0, 2.0});
         db->execute(sql, {1, "A", "#70 PAINT", 99.0, dao::Value()});   // no multiplier: 0
-        db->execute(sql, {3, "B", "#14 CLEAR", 7.0, 3.0});              // no base row: kept
-        db->execute(sql, {4, "C", "#3K BRONZE", dao::Value(), 2.0});     // empty base price: 0
-        db->execute(sql, {0, "Z", "#3K BRONZE", 5.0, 2.0});              // below 1: never changed
+        db->execute(sql, {3, "B", "#14 CLEAR", 7.0, 3.0});             // no base row: kept
+        db->execute(sql, {4, "C", "#3K BRONZE", dao::Value(), 2.0});   // empty base price: 0
+        db->execute(sql, {0, "Z", "#3K BRONZE", 5.0, 2.0});            // below 1: never changed
     }
     f.merge->MultiplierConvert(path);
     auto db = dao::Database::open(path);
@@ -916,7 +937,8 @@ TEST(DemoCatalog, TheRecordStoreRecallsTheMetalGroupAndAPart)
     const std::size_t frame = record.find("FL_MET FRAME\\");
     ASSERT_NE(frame, std::string::npos);
     const std::string D(1, char(251));
-    const std::string head = "FL_MET FRAME\\BX-200 STOREFRONT\\HEAD" + D + "1" + D + "1" + D + "BX-200H" + D + "DEFAULT" + D;
+    const std::string head =
+        "FL_MET FRAME\\BX-200 STOREFRONT\\HEAD" + D + "1" + D + "1" + D + "BX-200H" + D + "DEFAULT" + D;
     EXPECT_EQ(record.compare(frame, head.size(), head), 0) << record.substr(frame, 80);
     EXPECT_NE(record.find("HORIZ FAB\\BX-200 STOREFRONT\\HORIZONTAL" + std::string(1, char(251)) + "1" +
                           std::string(1, char(251)) + "1" + std::string(1, char(251)) + "1/8,1/8,0,0,"),
@@ -939,8 +961,9 @@ TEST(DemoCatalog, TheRecordStoreRecallsTheMetalGroupAndAPart)
 TEST(SourceMerge, TheHaltStopsWithAnErrorAndTheListsStayEmpty)
 {
     QTemporaryDir dir;
-    PRINTFILE w(dir.path().toStdString(), [](const std::string&, const std::string&) { return std::string(); },
-                [](const std::string&) {});
+    PRINTFILE w(
+        dir.path().toStdString(), [](const std::string&, const std::string&) { return std::string(); },
+        [](const std::string&) {});
     std::string pc = "old", st = "old";
     w.PASS_MERGE_LIST(pc, st);
     EXPECT_EQ(pc, "");
@@ -950,9 +973,11 @@ TEST(SourceMerge, TheHaltStopsWithAnErrorAndTheListsStayEmpty)
 
 TEST(SourceMerge, NameListsFollowTheKeywords)
 {
-    const std::string merge = "public sub  Alpha(x)\r\nEND SUB\r\nprivate sub  Beta()\r\nEND SUB\r\n"
-                              "public function Gamma(y)\r\nEND FUNCTION\r\n"
-                              "private function " + std::string(40, 'L') + "(\r\nEND FUNCTION\r\npublic sub NoParen\r\n";
+    const std::string merge =
+        "public sub  Alpha(x)\r\nEND SUB\r\nprivate sub  Beta()\r\nEND SUB\r\n"
+        "public function Gamma(y)\r\nEND FUNCTION\r\n"
+        "private function " +
+        std::string(40, 'L') + "(\r\nEND FUNCTION\r\npublic sub NoParen\r\n";
     EXPECT_EQ(PRINTFILE::SubList(merge), "Alpha/Beta/");
     EXPECT_EQ(PRINTFILE::FunctionList(merge), "Gamma/");   // "(" beyond position 49 for a private function
 }
@@ -983,8 +1008,9 @@ TEST(SourceMerge, TickedProceduresReplaceTheirOldVersions)
     w.MERGE_DATA_Click(app + "/in/MODULE.TXT");
     std::ifstream in(app + "/MODULE.BAS", std::ios::binary);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(text, "Public Sub One()\r\nEnd Sub\r\nPublic Sub Five()\r\nEnd Sub\r\n"
-                    "public sub  Two()\r\n  new two\r\nEND SUB\rpublic function Three()\r\n  new three\r\nEND FUNCTION\r");
+    EXPECT_EQ(text,
+              "Public Sub One()\r\nEnd Sub\r\nPublic Sub Five()\r\nEnd Sub\r\n"
+              "public sub  Two()\r\n  new two\r\nEND SUB\rpublic function Three()\r\n  new three\r\nEND FUNCTION\r");
     EXPECT_EQ(w.completedList(), "Two/---------FUNCTIONS BELOW-----------/Three/");
     EXPECT_EQ(captions.back(), "COMPLETED ITEMS:Two/---------FUNCTIONS BELOW-----------/Three/");
 
@@ -1013,10 +1039,11 @@ TEST(SourceMerge, TickedProceduresReplaceTheirOldVersions)
 TEST(CreateTable, NumberedRowsGetALongSortOrderAndTheirIndex)
 {
     Folder f;
-    writeFile(f.csvs + "/rows.hed", {"SHOP\\ROWS\\\\M", "FIELD TYPES\\CHARACTER INPUT,INTEGER INPUT,CHARACTER INPUT,REAL INPUT,INTEGER INPUT,",
-                                     "SCREEN DEFINITION", "FIELD MAP\\NAME\\O4\\ROW\\BITE\\SortOrder\\",
-                                     "FIELD LABELS\\Bite\\Row\\,", "FIELD SIZES\\20\\5\\5\\8\\4\\",
-                                     "VERTICAL TITLE\\Members\\VERTICAL LIST\\HEAD\\SILL\\"});
+    writeFile(
+        f.csvs + "/rows.hed",
+        {"SHOP\\ROWS\\\\M", "FIELD TYPES\\CHARACTER INPUT,INTEGER INPUT,CHARACTER INPUT,REAL INPUT,INTEGER INPUT,",
+         "SCREEN DEFINITION", "FIELD MAP\\NAME\\O4\\ROW\\BITE\\SortOrder\\", "FIELD LABELS\\Bite\\Row\\,",
+         "FIELD SIZES\\20\\5\\5\\8\\4\\", "VERTICAL TITLE\\Members\\VERTICAL LIST\\HEAD\\SILL\\"});
     writeFile(f.csvs + "/rows.csv", {"SHOP", "ROWS", "", "", "G\\SILL,1,2,3/8,2,", "G\\HEAD,1,1,1/2,1,"});
     f.merge->cmdCreateDBase_Click(0, false);
     ASSERT_EQ(f.problems(), "");

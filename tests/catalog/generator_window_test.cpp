@@ -1,8 +1,8 @@
 // The merge program window, offscreen: it opens or makes the master database,
 // lists the merge files and runs the build and the empty-database command.
-#include "common/modGblProcs.h"
 #include "catalog/generator/PRINTFILE_ui.h"
 #include "catalog/generator/frmVornikMerge_ui.h"
+#include "common/modGblProcs.h"
 #include "platform/ui/ui.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +22,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-QApplication& app() { return testsupport::application(); }
+QApplication& app()
+{
+    return testsupport::application();
+}
 
 void writeFile(const std::string& path, const std::vector<std::string>& lines)
 {
@@ -30,7 +33,7 @@ void writeFile(const std::string& path, const std::vector<std::string>& lines)
     for (const std::string& l : lines) out << l << "\r\n";
 }
 
-}  // namespace
+}   // namespace
 
 TEST(MergeWindow, OpensOffscreenListsFilesAndBuilds)
 {
@@ -40,9 +43,9 @@ TEST(MergeWindow, OpensOffscreenListsFilesAndBuilds)
     QTemporaryDir dir;
     const std::string folder = dir.path().toStdString();
     fs::create_directories(folder + "/csvs");
-    writeFile(folder + "/csvs/t.hed", {"SHOP\\T\\\\V", "FIELD TYPES\\CHARACTER INPUT,INTEGER INPUT,CHARACTER INPUT,",
-                                       "SCREEN DEFINITION", "FIELD MAP\\NAME\\O4\\C3\\", "FIELD LABELS\\,",
-                                       "FIELD SIZES\\10\\5\\10\\"});
+    writeFile(folder + "/csvs/t.hed",
+              {"SHOP\\T\\\\V", "FIELD TYPES\\CHARACTER INPUT,INTEGER INPUT,CHARACTER INPUT,", "SCREEN DEFINITION",
+               "FIELD MAP\\NAME\\O4\\C3\\", "FIELD LABELS\\,", "FIELD SIZES\\10\\5\\10\\"});
     writeFile(folder + "/csvs/t.csv", {"SHOP", "T", "", "", "A,1,x,"});
 
     {
@@ -55,10 +58,11 @@ TEST(MergeWindow, OpensOffscreenListsFilesAndBuilds)
         ASSERT_EQ(w.filMergeHeaders->count(), 1);
         EXPECT_EQ(w.filMergeHeaders->item(0)->text(), QStringLiteral("t.hed"));
         ASSERT_EQ(w.filMergeCsvs->count(), 1);
-        for (const char* name : {"SScmdMnuBuilder", "SScmdScreenGen", "SScmdListBuilder", "SScmdGenMerge",
-                                 "SSCmdMultiplier", "SScmdBigJoin", "SSCmdDBGen", "SScmdDatMaint", "SScmdIndexCheck",
-                                 "SScmdKeywrdFix", "cmdDashStrip", "cmdCreateDBase_0", "cmdCreateMenus", "cmdPartPricing",
-                                 "cmdBadO4Search", "cmdDupO4Search", "cmdClearCurrentData", "cmdCreateDBase_1"})
+        for (const char* name :
+             {"SScmdMnuBuilder", "SScmdScreenGen", "SScmdListBuilder", "SScmdGenMerge", "SSCmdMultiplier",
+              "SScmdBigJoin", "SSCmdDBGen", "SScmdDatMaint", "SScmdIndexCheck", "SScmdKeywrdFix", "cmdDashStrip",
+              "cmdCreateDBase_0", "cmdCreateMenus", "cmdPartPricing", "cmdBadO4Search", "cmdDupO4Search",
+              "cmdClearCurrentData", "cmdCreateDBase_1"})
             EXPECT_NE(w.findChild<QPushButton*>(QString::fromLatin1(name)), nullptr) << name;
 
         backend->inputAnswers = {"Shop Two", "bad\\name"};

@@ -10,7 +10,8 @@ protected:
     void SetUp() override
     {
         StoreFixture::SetUp();
-        makeItemTable(data, "DOORS", {{"DESC"}, {"MASTER", dao::FieldType::Boolean}, {"SCREEN NAME=HARDWARE"}, {"KEY WORDS"}});
+        makeItemTable(data, "DOORS",
+                      {{"DESC"}, {"MASTER", dao::FieldType::Boolean}, {"SCREEN NAME=HARDWARE"}, {"KEY WORDS"}});
         makeItemTable(data, "HARDWARE", {{"PART"}});
         makeItemTable(data, "ALT HARDWARE", {{"PART"}});
         makeItemTable(data, "DOOR EXTRAS", {{"X"}});
@@ -19,9 +20,12 @@ protected:
         makeItemTable(data, "FL_METAL GROUP", {{"DESCRIPTION"}});
         makeDictionary(master, "DOORS");
         master->execute("INSERT INTO ScreenMap VALUES ('DOORS', 'DOOR EXTRAS')");
-        data->execute("INSERT INTO DOORS VALUES ('DOOR A', 5, 'a', -1, 'HIDDEN', 'GLASS\\'), ('DOOR A\\1', 5, 'a1', 0, NULL, NULL), "
-                      "('DOOR A\\TOP', 5, 'top', 0, NULL, NULL), ('DOOR AB', 6, 'ab', 0, 'ALT HARDWARE', NULL)");
-        data->execute("INSERT INTO HARDWARE VALUES ('DOOR A', 5, 'hinge'), ('DOOR A', 5, 'lock'), ('DOOR AB', 6, 'pull')");
+        data->execute(
+            "INSERT INTO DOORS VALUES ('DOOR A', 5, 'a', -1, 'HIDDEN', 'GLASS\\'), ('DOOR A\\1', 5, 'a1', 0, NULL, "
+            "NULL), "
+            "('DOOR A\\TOP', 5, 'top', 0, NULL, NULL), ('DOOR AB', 6, 'ab', 0, 'ALT HARDWARE', NULL)");
+        data->execute(
+            "INSERT INTO HARDWARE VALUES ('DOOR A', 5, 'hinge'), ('DOOR A', 5, 'lock'), ('DOOR AB', 6, 'pull')");
         data->execute("INSERT INTO \"ALT HARDWARE\" VALUES ('DOOR AB', 6, 'alt')");
         data->execute("INSERT INTO \"DOOR EXTRAS\" VALUES ('e5', 5, 'x'), ('e6', 6, 'y')");
         addKeyword(master, "DOORS", "GLASS", 1);
@@ -66,7 +70,8 @@ TEST_F(ItemsTest, DeletingAnAbsentItemChangesNothing)
 TEST_F(ItemsTest, NameOneColumnNamesTheSubItems)
 {
     data->execute("INSERT INTO FRAMES VALUES ('FRAME 1', 8, 'LEAF', 'HIDDEN')");
-    data->execute("INSERT INTO LEAVES VALUES ('FRAME 1\\LEAF\\', 8, 'w'), ('FRAME 1\\OTHER\\', 8, 'o'), ('FRAME 1', 8, 'f')");
+    data->execute(
+        "INSERT INTO LEAVES VALUES ('FRAME 1\\LEAF\\', 8, 'w'), ('FRAME 1\\OTHER\\', 8, 'o'), ('FRAME 1', 8, 'f')");
     std::string item = "FRAME 1";
     DeleteItem("FRAMES", item, nullptr, false);
     EXPECT_TRUE(names("FRAMES").empty());
@@ -111,8 +116,8 @@ TEST_F(ItemsTest, AScreenMapTableThatDoesNotExistIsShownAndEndsTheDeletion)
     std::string item = "MG";
     DeleteItem("FL_METAL GROUP", item, nullptr, false);
     ASSERT_EQ(ui->shownMessages.size(), 1u);
-    EXPECT_EQ(ui->shownMessages[0], "The Table:  GONE does not exist in " + data->name() +
-                                        " but is found in screenmap for:  FL_METAL GROUP");
+    EXPECT_EQ(ui->shownMessages[0],
+              "The Table:  GONE does not exist in " + data->name() + " but is found in screenmap for:  FL_METAL GROUP");
     EXPECT_TRUE(column(data, "SELECT NAME FROM \"FL_METAL GROUP\"").empty());
     EXPECT_EQ(count(data, "SELECT COUNT(*) FROM \"FL_METAL GROUP-ChngInc\""), 1);
 }
@@ -170,4 +175,4 @@ TEST_F(ItemsTest, CopyOfACountedItemCountsTheSource)
     EXPECT_EQ(column(data, "SELECT NAME FROM \"FL_METAL GROUP\" WHERE O4 = 2"), std::vector<std::string>{"B"});
 }
 
-}  // namespace
+}   // namespace

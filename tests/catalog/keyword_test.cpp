@@ -1,13 +1,16 @@
-#include "store_fixture.h"
 #include "catalog/store/catalogstore.h"
 #include "platform/seam.h"
+#include "store_fixture.h"
 
 using namespace storetest;
 using namespace modGblProcs;
 
 namespace {
 
-std::string code(long n) { return std::string{static_cast<char>(n / 250), static_cast<char>(n % 250)}; }
+std::string code(long n)
+{
+    return std::string{static_cast<char>(n / 250), static_cast<char>(n % 250)};
+}
 const std::string Z2(2, '\0');
 
 struct FakeNode : KeywordTreeNode {
@@ -61,15 +64,21 @@ TEST_F(KeywordTest, EncodedKeywordStrings)
         {"HARDWARE\\DOOR", code(1) + std::string(78, '\0')},
         {"HARDWARE\\\\DOOR\\", code(1) + Z2 + code(2) + std::string(74, '\0')},
         {" BIG \\", code(300) + std::string(78, '\0')},
-        {forty1, [] { std::string s; for (int i = 0; i < 40; ++i) s += code(2); return s; }()},
+        {forty1,
+         [] {
+             std::string s;
+             for (int i = 0; i < 40; ++i) s += code(2);
+             return s;
+         }()},
     };
     for (const auto& c : cases) EXPECT_EQ(EncodeKeyWrdStr(c.list, T, nullptr), c.expected) << c.list;
     EXPECT_EQ(code(300), std::string("\x01\x32"));
 
     // A keyword missing from the dictionary is added with the next number.
     EXPECT_EQ(EncodeKeyWrdStr("NEWWORD\\", T, nullptr), code(301) + std::string(78, '\0'));
-    EXPECT_EQ(column(master, "SELECT ID FROM \"KEY WORDS CATALOG PARTS\" WHERE \"KEY WORDS CATALOG PARTS\" = 'NEWWORD'"),
-              std::vector<std::string>{"301"});
+    EXPECT_EQ(
+        column(master, "SELECT ID FROM \"KEY WORDS CATALOG PARTS\" WHERE \"KEY WORDS CATALOG PARTS\" = 'NEWWORD'"),
+        std::vector<std::string>{"301"});
     EXPECT_EQ(errors(), "");
 }
 
@@ -87,8 +96,9 @@ TEST_F(KeywordTest, AddingKeywordsNumbersThemFromOne)
     AddKeyWords("HARDWARE\\  \\DOOR\\", "KEY WORDS " + T);
     AddKeyWords("HARDWARE\\GLASS", "KEY WORDS " + T);
     AddKeyWords("O'HARA \\", "KEY WORDS " + T);
-    EXPECT_EQ(column(master, "SELECT \"KEY WORDS CATALOG PARTS\" || '=' || ID FROM \"KEY WORDS CATALOG PARTS\" ORDER BY ID"),
-              (std::vector<std::string>{"HARDWARE=1", "DOOR=2", "O'HARA=3"}));
+    EXPECT_EQ(
+        column(master, "SELECT \"KEY WORDS CATALOG PARTS\" || '=' || ID FROM \"KEY WORDS CATALOG PARTS\" ORDER BY ID"),
+        (std::vector<std::string>{"HARDWARE=1", "DOOR=2", "O'HARA=3"}));
     AddKeyWords("X\\", "NO SUCH DICTIONARY");
     EXPECT_NE(errors().find("AddKeyWords"), std::string::npos);
 }
@@ -154,7 +164,8 @@ TEST_F(KeywordTest, SavedStringsAreCutIntoPiecesOf64000)
 TEST_F(KeywordTest, ReconcilingRewritesOneSlot)
 {
     addKeyword(master, T, "DOOR", 2);
-    master->execute("INSERT INTO \"ITEM KEY WORDS CATALOG PARTS\" VALUES (0, ?)", {dao::Value(std::string(400, '\x01'))});
+    master->execute("INSERT INTO \"ITEM KEY WORDS CATALOG PARTS\" VALUES (0, ?)",
+                    {dao::Value(std::string(400, '\x01'))});
     const auto slot = OpenKeyWrdStr(T);
 
     std::string p = "DOOR\\", n = "DOOR\\";
@@ -203,7 +214,8 @@ protected:
     void SetUp() override
     {
         KeywordTest::SetUp();
-        for (auto [w, id] : std::vector<std::pair<std::string, long>>{{"A", 1}, {"B", 2}, {"C", 3}, {"W5", 5}, {"W7", 7}, {"W1250", 1250}})
+        for (auto [w, id] : std::vector<std::pair<std::string, long>>{
+                 {"A", 1}, {"B", 2}, {"C", 3}, {"W5", 5}, {"W7", 7}, {"W1250", 1250}})
             addKeyword(master, T, w, id);
         item("X1", 1, "A\\B\\");
         item("X2", 2, "A\\C\\");
@@ -222,18 +234,13 @@ TEST_F(SearchTest, ItemsByKeywordsInListMode)
         std::string expected;
     };
     const std::vector<Case> cases = {
-        {{"A", "B"}, true, "X1\\"},
-        {{"A"}, true, "X1\\X2\\"},
-        {{"C", "B"}, true, "ALL PRODUCTS\\"},
-        {{"A", "B", "C"}, false, "X1\\"},
-        {{"A", "C", "B"}, false, "X2\\"},
-        {{"C", "B", "A"}, false, "X2\\"},
-        {{"ZZZ"}, false, "ALL PRODUCTS\\"},          // unknown keywords match nothing
-        {{"A", "ZZZ"}, false, "X1\\X2\\"},
-        {{"A", "ZZZ"}, true, "ALL PRODUCTS\\"},
-        {{"W1250"}, true, "ALL PRODUCTS\\"},         // only found across two codes
-        {{}, true, "ALL PRODUCTS\\"},
-        {{"", "A"}, true, "ALL PRODUCTS\\"},
+        {{"A", "B"}, true, "X1\\"},           {{"A"}, true, "X1\\X2\\"},
+        {{"C", "B"}, true, "ALL PRODUCTS\\"}, {{"A", "B", "C"}, false, "X1\\"},
+        {{"A", "C", "B"}, false, "X2\\"},     {{"C", "B", "A"}, false, "X2\\"},
+        {{"ZZZ"}, false, "ALL PRODUCTS\\"},   // unknown keywords match nothing
+        {{"A", "ZZZ"}, false, "X1\\X2\\"},    {{"A", "ZZZ"}, true, "ALL PRODUCTS\\"},
+        {{"W1250"}, true, "ALL PRODUCTS\\"},   // only found across two codes
+        {{}, true, "ALL PRODUCTS\\"},         {{"", "A"}, true, "ALL PRODUCTS\\"},
     };
     for (const auto& c : cases) EXPECT_EQ(search(c.words, c.exact), c.expected) << c.words.size();
     EXPECT_EQ(errors(), "");
@@ -241,11 +248,13 @@ TEST_F(SearchTest, ItemsByKeywordsInListMode)
 
 TEST_F(SearchTest, StatementsForDataControls)
 {
-    EXPECT_EQ(search({"B"}, true, false),
-              "SELECT \"NAME\", \"DESCRIPTION\" FROM \"CATALOG PARTS\" WHERE (\"O4\" = 1 OR \"O4\" = 3) AND \"NAME\" <> '" + F +
-                  "' ORDER BY \"NAME\"");
-    EXPECT_EQ(search({"ZZZ"}, true, false),
-              "SELECT \"NAME\", \"DESCRIPTION\" FROM \"CATALOG PARTS\" WHERE \"NAME\" <> '" + F + "' ORDER BY \"NAME\"");
+    EXPECT_EQ(
+        search({"B"}, true, false),
+        "SELECT \"NAME\", \"DESCRIPTION\" FROM \"CATALOG PARTS\" WHERE (\"O4\" = 1 OR \"O4\" = 3) AND \"NAME\" <> '" +
+            F + "' ORDER BY \"NAME\"");
+    EXPECT_EQ(
+        search({"ZZZ"}, true, false),
+        "SELECT \"NAME\", \"DESCRIPTION\" FROM \"CATALOG PARTS\" WHERE \"NAME\" <> '" + F + "' ORDER BY \"NAME\"");
     auto rs = data->openRecordset(search({"B"}, true, false), dao::RecordsetType::Snapshot);
     EXPECT_EQ(NullToString(rs->field(1)), "d X1");
 }
@@ -270,7 +279,8 @@ TEST_F(SearchTest, MoreThanFortyHitsGoInOneListWithoutWriting)
     const std::string forty = search({"B"}, true, false);
     EXPECT_EQ(forty.find(" IN ("), std::string::npos);
     std::size_t conditions = 0;
-    for (std::size_t p = forty.find("\"O4\" ="); p != std::string::npos; p = forty.find("\"O4\" =", p + 1)) ++conditions;
+    for (std::size_t p = forty.find("\"O4\" ="); p != std::string::npos; p = forty.find("\"O4\" =", p + 1))
+        ++conditions;
     EXPECT_EQ(conditions, 40u);
 
     data->execute("UPDATE \"CATALOG PARTS\" SET \"KEY WORDS\" = 'B\\' WHERE O4 IN (48)");
@@ -298,8 +308,9 @@ TEST_F(KeywordTest, RebuildRenumbersAndRefillsTheIndex)
     item("P5", 5, "HARDWARE\\NEWONE\\");
     ArrangeKeyworddata(T, 0);
     EXPECT_EQ(errors(), "");
-    EXPECT_EQ(column(master, "SELECT \"KEY WORDS CATALOG PARTS\" || '=' || ID FROM \"KEY WORDS CATALOG PARTS\" ORDER BY ID"),
-              (std::vector<std::string>{"GLASS=1", "HARDWARE=2", "VINYL=3", "NEWONE=4"}));
+    EXPECT_EQ(
+        column(master, "SELECT \"KEY WORDS CATALOG PARTS\" || '=' || ID FROM \"KEY WORDS CATALOG PARTS\" ORDER BY ID"),
+        (std::vector<std::string>{"GLASS=1", "HARDWARE=2", "VINYL=3", "NEWONE=4"}));
     const auto rows = indexRows(T);
     ASSERT_EQ(rows.size(), 1u);
     const std::string empty(80, '\0');
@@ -323,7 +334,9 @@ TEST_F(KeywordTest, RebuildBandsAndEmptyTables)
     // Row 80 takes every address above 64,000.
     item("P64002", 64002, "");
     ArrangeKeyworddata(T, 1);
-    const auto all = column(master, "SELECT ID || '=' || length(CAST(List AS BLOB)) FROM \"ITEM KEY WORDS CATALOG PARTS\" WHERE ID >= 79 ORDER BY ID");
+    const auto all = column(master,
+                            "SELECT ID || '=' || length(CAST(List AS BLOB)) FROM \"ITEM KEY WORDS CATALOG PARTS\" "
+                            "WHERE ID >= 79 ORDER BY ID");
     EXPECT_EQ(all, (std::vector<std::string>{"79=64000", "80=160"}));
 }
 
@@ -392,9 +405,10 @@ TEST_F(KeywordTest, DeletingAKeywordAsksAndRemovesItEverywhere)
     ui->msgBoxAnswers = {ui::vbYes, ui::vbNo};
     DeleteKeyWords(&glass, T);
     ASSERT_EQ(ui->shownMessages.size(), 2u);
-    EXPECT_EQ(ui->shownMessages[1], "There are 3 items in the database which use the keyword:  GLASS .  By deleting it you "
-                                    "will also be removing the keyword from all items in the database.  Would you like to "
-                                    "proceed?");
+    EXPECT_EQ(ui->shownMessages[1],
+              "There are 3 items in the database which use the keyword:  GLASS .  By deleting it you "
+              "will also be removing the keyword from all items in the database.  Would you like to "
+              "proceed?");
     EXPECT_FALSE(glass.checked);
     EXPECT_EQ(count(master, "SELECT COUNT(*) FROM \"KEY WORDS CATALOG PARTS\""), 3);
 
@@ -422,7 +436,8 @@ protected:
         makeItemTable(data, "CATALOG PARTS", {{"VENDOR"}});
         long o4 = 1;
         for (const char* p : {"E2300", "WS100-SI", "75310C", "12345A7", "123456A7", "IR9090-TR", "4521C", "NOPE1"})
-            data->execute("INSERT INTO \"CATALOG PARTS\" VALUES (?, ?, 'BRENTAX INC')", {dao::Value(p), dao::Value(o4++)});
+            data->execute("INSERT INTO \"CATALOG PARTS\" VALUES (?, ?, 'BRENTAX INC')",
+                          {dao::Value(p), dao::Value(o4++)});
         data->execute("INSERT INTO \"CATALOG PARTS\" VALUES ('OTHER1', 99, 'Brentax')");
         auto& h = catalogstore::services();
         // The part-data vendor recall: the vendor column of the part.
@@ -439,7 +454,7 @@ TEST_F(DirectOrderTest, PartNumbersAreNormalisedBeforeTheLookUp)
         std::string part, looked_up;
     };
     const std::vector<Case> cases = {
-        {"E2300", "E23000"},   {"WS100-SI", "WS100-SI0"}, {"75310C", "75310C0"}, {"12345A7", "12345A70"},
+        {"E2300", "E23000"},      {"WS100-SI", "WS100-SI0"}, {"75310C", "75310C0"}, {"12345A7", "12345A70"},
         {"123456A7", "123456A7"}, {"IR9090-TR", "IR9090TR"}, {"4521C", "4521C0"},
     };
     for (const auto& c : cases) {
@@ -467,7 +482,7 @@ TEST_F(DirectOrderTest, MissingPartsAreShownAndOtherVendorsLeftAlone)
     EXPECT_EQ(ui->shownMessages.size(), 1u);
 }
 
-}  // namespace
+}   // namespace
 
 namespace {
 
@@ -479,8 +494,9 @@ TEST_F(KeywordTest, RebuildShowsItsProgressAndReportsOnlyWhenNotSilent)
     for (bool silent : {false, true}) {
         progress->shown.clear();
         ArrangeKeyworddata(T, silent);
-        EXPECT_EQ(progress->shown, (std::vector<std::pair<std::string, bool>>{{"Arranging Keyword Data...CATALOG PARTS", false},
-                                                                     {"Encoding Keyword Data for:  CATALOG PARTS ...", !silent}}));
+        EXPECT_EQ(progress->shown, (std::vector<std::pair<std::string, bool>>{
+                                       {"Arranging Keyword Data...CATALOG PARTS", false},
+                                       {"Encoding Keyword Data for:  CATALOG PARTS ...", !silent}}));
     }
     EXPECT_EQ(errors(), "");
     ArrangeKeyworddata("NO DICTIONARY", true);
@@ -489,7 +505,7 @@ TEST_F(KeywordTest, RebuildShowsItsProgressAndReportsOnlyWhenNotSilent)
     EXPECT_NE(errors().find("ArrangeKeyworddata"), std::string::npos);
 }
 
-}  // namespace
+}   // namespace
 
 namespace {
 
@@ -532,4 +548,4 @@ TEST_F(KeywordTest, RebuildStopsAtTheHighestIndexedAddress)
     EXPECT_EQ(total, 80u * (static_cast<std::size_t>(catalogstore::detail::MaxKeywordAddress) + 1));
 }
 
-}  // namespace
+}   // namespace

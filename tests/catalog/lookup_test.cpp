@@ -10,14 +10,18 @@ protected:
     void SetUp() override
     {
         StoreFixture::SetUp();
-        makeItemTable(data, "CATALOG PARTS", {{"DESCRIPTION"}, {"DESCRIP"}, {"ITEM"}, {"WEIGHT", dao::FieldType::Double}});
+        makeItemTable(data, "CATALOG PARTS",
+                      {{"DESCRIPTION"}, {"DESCRIP"}, {"ITEM"}, {"WEIGHT", dao::FieldType::Double}});
         data->createIndex("CATALOG PARTS", index("ItemIndex", {"ITEM"}));
         const std::string longText(80, 'd');
-        data->execute("INSERT INTO \"CATALOG PARTS\" VALUES ('PART A', 27, ?, ?, 'IA', 1.5), ('PART B', 28, NULL, NULL, '27', NULL)",
-                      {dao::Value(longText), dao::Value(longText)});
+        data->execute(
+            "INSERT INTO \"CATALOG PARTS\" VALUES ('PART A', 27, ?, ?, 'IA', 1.5), ('PART B', 28, NULL, NULL, '27', "
+            "NULL)",
+            {dao::Value(longText), dao::Value(longText)});
         makeItemTable(data, "FL_PART PRICING", {{"Finish"}, {"PRICE", dao::FieldType::Double}});
-        data->execute("INSERT INTO \"FL_PART PRICING\" VALUES ('PART A', 27, '#10', 4.25), ('PART A', 27, '#20', 5.5), "
-                      "('O''NEIL', 30, '#10', 9)");
+        data->execute(
+            "INSERT INTO \"FL_PART PRICING\" VALUES ('PART A', 27, '#10', 4.25), ('PART A', 27, '#20', 5.5), "
+            "('O''NEIL', 30, '#10', 9)");
         std::string c;
         OpenCatalog("CATALOG PARTS", c);
     }
@@ -36,10 +40,10 @@ TEST_F(LookupTest, SingleFieldsByNameAddressAndIdentifier)
         {"27", "NAME", true, false, "PART A"},
         {"99", "NAME", true, false, "NO RECORDS FOUND"},
         {"IA", "NAME", false, true, "PART A"},
-        {"27", "NAME", true, true, "PART A"},          // the address wins over the identifier
+        {"27", "NAME", true, true, "PART A"},   // the address wins over the identifier
         {"PART A", "DESCRIPTION", false, false, std::string(50, 'd')},
         {"PART A", "DESCRIP", false, false, std::string(80, 'd')},
-        {"PART B", "WEIGHT", false, false, ""},        // Null is empty, not absent
+        {"PART B", "WEIGHT", false, false, ""},   // Null is empty, not absent
         {"NOPE", "NAME", false, false, "NO RECORDS FOUND"},
     };
     for (const auto& c : cases)
@@ -81,11 +85,13 @@ TEST_F(LookupTest, NextAddressIsTheLowestFree)
         std::int32_t expected;
     };
     const std::vector<Case> cases = {
-        {{}, 1}, {{1, 2, 3}, 4}, {{1, 2, 4, 5}, 3}, {{2, 3}, 1}, {{0, 1, 1, 2}, 3}, {{40000, 1}, 2}, {{1, 32767, 32768}, 2},
+        {{}, 1},           {{1, 2, 3}, 4},  {{1, 2, 4, 5}, 3},      {{2, 3}, 1},
+        {{0, 1, 1, 2}, 3}, {{40000, 1}, 2}, {{1, 32767, 32768}, 2},
     };
     for (const auto& c : cases) {
         data->execute("DELETE FROM \"FL_PART PRICING\"");
-        for (int o4 : c.used) data->execute("INSERT INTO \"FL_PART PRICING\" (NAME, O4) VALUES ('X', ?)", {dao::Value(o4)});
+        for (int o4 : c.used)
+            data->execute("INSERT INTO \"FL_PART PRICING\" (NAME, O4) VALUES ('X', ?)", {dao::Value(o4)});
         EXPECT_EQ(GetNextO4("FL_PART PRICING", ""), c.expected);
         EXPECT_EQ(GetNextO4("fl_part pricing", "brentax"), c.expected);
     }
@@ -121,7 +127,8 @@ TEST_F(LookupTest, AddressesByNameAndItemValidity)
 
 TEST_F(LookupTest, DuplicateAddressesAreListed)
 {
-    for (int o4 : {1, 2, 2, 3, 3, 3}) data->execute("INSERT INTO \"FL_PART PRICING\" (NAME, O4) VALUES ('X', ?)", {dao::Value(o4)});
+    for (int o4 : {1, 2, 2, 3, 3, 3})
+        data->execute("INSERT INTO \"FL_PART PRICING\" (NAME, O4) VALUES ('X', ?)", {dao::Value(o4)});
     data->execute("DELETE FROM \"FL_PART PRICING\" WHERE NAME <> 'X'");
     EXPECT_FALSE(CheckTableForDuplicateO4s("FL_PART PRICING", ""));
     EXPECT_EQ(ui->shownMessages, (std::vector<std::string>{"Duplicate O4 found in:  FL_PART PRICING  O4 = 2",
@@ -197,4 +204,4 @@ TEST_F(CounterTest, EachCatalogKeepsItsOwnCounters)
     EXPECT_TRUE(other->hasTable("FL_METAL GROUP-ChngInc"));
 }
 
-}  // namespace
+}   // namespace

@@ -2,18 +2,18 @@
 // folder, registered as the main window's databases, with a scripted ui.
 #pragma once
 
-#include "common/modGblProcs.h"
 #include "catalog/store/catalogstore_services.h"
 #include "catalog/store/modGblProcs_keywords.h"
 #include "catalog/store/modGblProcs_store.h"
 #include "common/gbl.h"
+#include "common/modGblProcs.h"
 #include "platform/dao/dao.h"
 #include "platform/files/files.h"
 #include "platform/ui/ui.h"
 #include "support/catalog_tables.h"
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <QTemporaryDir>
 
 #include <memory>
 #include <string>
@@ -68,8 +68,9 @@ inline void makeDictionary(const DatabasePtr& master, const std::string& item_ta
 inline void addKeyword(const DatabasePtr& master, const std::string& item_table, const std::string& word, long id)
 {
     const std::string d = "KEY WORDS " + item_table;
-    master->execute("INSERT INTO " + dao::quoteIdentifier(d) + " (" + dao::quoteIdentifier(d) + ", \"ID\") VALUES (?, ?)",
-                    {dao::Value(word), dao::Value(id)});
+    master->execute(
+        "INSERT INTO " + dao::quoteIdentifier(d) + " (" + dao::quoteIdentifier(d) + ", \"ID\") VALUES (?, ?)",
+        {dao::Value(word), dao::Value(id)});
 }
 
 class StoreFixture : public ::testing::Test {
@@ -142,4 +143,4 @@ protected:
     }
 };
 
-}  // namespace storetest
+}   // namespace storetest

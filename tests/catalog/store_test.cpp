@@ -1,5 +1,5 @@
-#include "store_fixture.h"
 #include "catalog/store/catalogstore.h"
+#include "store_fixture.h"
 
 #include <random>
 
@@ -27,10 +27,9 @@ protected:
     // DOOR A at address 5 with two option rows, as the reader writes it.
     static std::string doorA(const std::string& desc = "Door A", const std::string& options = {})
     {
-        const std::string opts = options.empty()
-                                     ? "PART OPTIONS\\DOOR A" + F1 + "5" + F1 + "HINGE" + F1 + "2" + F1 + R + "DOOR A" +
-                                           F1 + "5" + F1 + "LOCK" + F1 + "1" + F1 + R
-                                     : options;
+        const std::string opts = options.empty() ? "PART OPTIONS\\DOOR A" + F1 + "5" + F1 + "HINGE" + F1 + "2" + F1 +
+                                                       R + "DOOR A" + F1 + "5" + F1 + "LOCK" + F1 + "1" + F1 + R
+                                                 : options;
         return "CATALOG PARTS\\DOOR A" + F + "5" + F + desc + F + "12.5" + F + "3" + F + "True" + F + "1/2/2020" + F +
                "memo text" + F + opts + F + R;
     }
@@ -118,9 +117,9 @@ TEST_F(StoreTest, AnItemStoredBackUnchangedReadsTheSame)
 TEST_F(StoreTest, ExpansionAndDelimiterLevels)
 {
     ASSERT_TRUE(store(doorA()));
-    EXPECT_EQ(recall("CATALOG PARTS", "DOOR A", 250, false),
-              "CATALOG PARTS\\DOOR A" + F + "5" + F + "Door A" + F + "12.5" + F + "3" + F + "True" + F + "1/2/2020" + F +
-                  "memo text" + F + F + R);
+    EXPECT_EQ(recall("CATALOG PARTS", "DOOR A", 250, false), "CATALOG PARTS\\DOOR A" + F + "5" + F + "Door A" + F +
+                                                                 "12.5" + F + "3" + F + "True" + F + "1/2/2020" + F +
+                                                                 "memo text" + F + F + R);
     const std::string at251 = recall("CATALOG PARTS", "DOOR A", 251);
     EXPECT_EQ(at251, "CATALOG PARTS\\DOOR A" + F1 + "5" + F1 + "Door A" + F1 + "12.5" + F1 + "3" + F1 + "True" + F1 +
                          "1/2/2020" + F1 + "memo text" + F1 + "PART OPTIONS\\DOOR A" + F2 + "5" + F2 + "HINGE" + F2 +
@@ -152,8 +151,10 @@ TEST_F(StoreTest, ShiftedDelimitersAreStoredAtTheTopLevelAndTheCallersTextIsKept
 {
     std::string rec = doorA();
     for (char& c : rec) {
-        if (c == '\xFA') c = '\xFB';
-        else if (c == '\xFB') c = '\xFC';
+        if (c == '\xFA')
+            c = '\xFB';
+        else if (c == '\xFB')
+            c = '\xFC';
     }
     const std::string sent = rec;
     std::string catalog;
@@ -167,8 +168,8 @@ TEST_F(StoreTest, ValuesByColumnType)
 {
     ASSERT_TRUE(store(doorA()));
     struct Case {
-        std::string row;       // fields after NAME and O4
-        std::string expected;  // record read back
+        std::string row;        // fields after NAME and O4
+        std::string expected;   // record read back
     };
     const std::string head = "CATALOG PARTS\\DOOR A" + F + "5" + F;
     const std::vector<Case> cases = {
@@ -235,8 +236,8 @@ TEST_F(StoreTest, SubRowsNamedAfterTheItemGetTheNewName)
 TEST_F(StoreTest, SubScreenRowsAreReplacedNotAdded)
 {
     ASSERT_TRUE(store(doorA()));
-    const std::string three = "PART OPTIONS\\DOOR A" + F1 + "5" + F1 + "A" + F1 + "1" + F1 + R + "DOOR A" + F1 + "5" + F1 +
-                              "B" + F1 + "1" + F1 + R + "DOOR A" + F1 + "5" + F1 + "C" + F1 + "1" + F1 + R;
+    const std::string three = "PART OPTIONS\\DOOR A" + F1 + "5" + F1 + "A" + F1 + "1" + F1 + R + "DOOR A" + F1 + "5" +
+                              F1 + "B" + F1 + "1" + F1 + R + "DOOR A" + F1 + "5" + F1 + "C" + F1 + "1" + F1 + R;
     ASSERT_TRUE(store(doorA("Door A", three)));
     EXPECT_EQ(column(data, "SELECT OPTION FROM \"PART OPTIONS\" WHERE O4 = 5"),
               (std::vector<std::string>{"A", "B", "C"}));
@@ -250,8 +251,10 @@ TEST_F(StoreTest, SubScreenRowsAreReplacedNotAdded)
 TEST_F(StoreTest, RuleTablesReplaceOnlyTheRowsSent)
 {
     makeItemTable(data, "FL_METAL RULES", {{"RULE"}});
-    data->execute("INSERT INTO \"FL_METAL RULES\" VALUES ('G\\1', 9, 'old1'), ('G\\2', 9, 'old2'), ('G\\3', 9, 'old3')");
-    ASSERT_TRUE(store("FL_METAL RULES\\G\\1" + F + "9" + F + "new1" + F + R + "G\\2" + F + "9" + F + "new2" + F + R, true));
+    data->execute(
+        "INSERT INTO \"FL_METAL RULES\" VALUES ('G\\1', 9, 'old1'), ('G\\2', 9, 'old2'), ('G\\3', 9, 'old3')");
+    ASSERT_TRUE(
+        store("FL_METAL RULES\\G\\1" + F + "9" + F + "new1" + F + R + "G\\2" + F + "9" + F + "new2" + F + R, true));
     EXPECT_EQ(column(data, "SELECT NAME || '=' || RULE FROM \"FL_METAL RULES\" ORDER BY NAME"),
               (std::vector<std::string>{"G\\1=new1", "G\\2=new2", "G\\3=old3"}));
 }
@@ -260,7 +263,8 @@ TEST_F(StoreTest, MasterFlagIsClearedOnlyAtTheTopLevel)
 {
     makeItemTable(data, "GROUPS", {{"MASTER", dao::FieldType::Boolean}, {"SCREEN NAME=GROUP ROWS"}});
     makeItemTable(data, "GROUP ROWS", {{"MASTER", dao::FieldType::Boolean}});
-    const std::string rec = "GROUPS\\G" + F + "3" + F + "True" + F + "GROUP ROWS\\G" + F1 + "3" + F1 + "True" + F1 + R + F + R;
+    const std::string rec =
+        "GROUPS\\G" + F + "3" + F + "True" + F + "GROUP ROWS\\G" + F1 + "3" + F1 + "True" + F1 + R + F + R;
     ASSERT_TRUE(store(rec, false, false, "", nullptr, "", true));
     EXPECT_EQ(column(data, "SELECT MASTER FROM GROUPS"), std::vector<std::string>{"0"});
     EXPECT_EQ(column(data, "SELECT MASTER FROM \"GROUP ROWS\""), std::vector<std::string>{"-1"});
@@ -339,7 +343,8 @@ TEST_F(StoreTest, AFailingItemInsideTheCallersTransactionLeavesNoPartialRows)
 TEST_F(StoreTest, NamesWithSqlCharactersAreOnlyValues)
 {
     int o4 = 10;
-    for (const std::string name : {"O'BRIEN \"X\"", "[BRACKET]", "STAR*", "100%", "A'; DROP TABLE \"PART OPTIONS\"; --"}) {
+    for (const std::string name :
+         {"O'BRIEN \"X\"", "[BRACKET]", "STAR*", "100%", "A'; DROP TABLE \"PART OPTIONS\"; --"}) {
         const std::string rec = "PART OPTIONS\\" + name + F + std::to_string(o4++) + F + "opt" + F + "1" + F + R;
         ASSERT_TRUE(store(rec)) << name << errors();
         EXPECT_EQ(recall("PART OPTIONS", name), rec) << name;
@@ -354,8 +359,8 @@ TEST_F(StoreTest, VerticalListItemsShowEveryLabel)
     master->execute("INSERT INTO VertLists VALUES ('DOOR OPTIONS', 'TOP\\MIDDLE\\BOTTOM\\')");
     data->execute("INSERT INTO \"DOOR OPTIONS\" VALUES ('D1\\MIDDLE', 7, 'mid', 2)");
     EXPECT_EQ(TableToString("7", 250, "DOOR OPTIONS", true, data, "D1", 0, false),
-              "DOOR OPTIONS\\D1\\TOP" + F + "7" + F + F + "1" + F + R + "D1\\MIDDLE" + F + "7" + F + "mid" + F + "2" + F +
-                  R + "D1\\BOTTOM" + F + "7" + F + F + "3" + F + R);
+              "DOOR OPTIONS\\D1\\TOP" + F + "7" + F + F + "1" + F + R + "D1\\MIDDLE" + F + "7" + F + "mid" + F + "2" +
+                  F + R + "D1\\BOTTOM" + F + "7" + F + F + "3" + F + R);
 }
 
 TEST_F(StoreTest, NumberedRowsFollowTheirParentRow)
@@ -374,7 +379,7 @@ TEST_F(StoreTest, TemplatesUseTheDefaultsOfTheScreen)
               "PART OPTIONS\\NEWONE" + F + "8" + F + "STD" + F + F + R);
 }
 
-}  // namespace
+}   // namespace
 
 namespace {
 
@@ -385,8 +390,8 @@ TEST_F(StoreTest, GridScreenRowsCarryTheirOwnNumberedSubRows)
     catalogstore::services().gridScreensWithSubScreens = [] { return R + "GRID" + R; };
     const std::string cells1 = "CELLS\\X\\1" + F1 + "2" + F1 + "a" + F1 + R + "X\\1" + F1 + "2" + F1 + "b" + F1 + R;
     const std::string cells2 = "CELLS\\X\\2" + F1 + "2" + F1 + "c" + F1 + R;
-    const std::string rec = "GRID\\X" + F + "2" + F + "first" + F + cells1 + F + R + "X" + F + "2" + F + "second" + F +
-                            cells2 + F + R;
+    const std::string rec =
+        "GRID\\X" + F + "2" + F + "first" + F + cells1 + F + R + "X" + F + "2" + F + "second" + F + cells2 + F + R;
     ASSERT_TRUE(store(rec, true)) << errors();
     EXPECT_EQ(recall("GRID", "X"), rec);
     ASSERT_TRUE(store(rec, true));
@@ -395,7 +400,7 @@ TEST_F(StoreTest, GridScreenRowsCarryTheirOwnNumberedSubRows)
     EXPECT_EQ(count(data, "SELECT COUNT(*) FROM GRID"), 2);
 }
 
-}  // namespace
+}   // namespace
 
 namespace {
 
@@ -414,7 +419,8 @@ TEST_F(StoreTest, WritesGoToTheirOwnCatalogWhateverWasOpenedFirst)
     EXPECT_EQ(count(other, "SELECT COUNT(*) FROM \"PART OPTIONS\""), 2);
 
     o4 = 0;
-    ASSERT_TRUE(store("PART OPTIONS\\NEW" + F + "1" + F + "n" + F + "1" + F + R, false, true, "", &o4, path("Other.mdb")));
+    ASSERT_TRUE(
+        store("PART OPTIONS\\NEW" + F + "1" + F + "n" + F + "1" + F + R, false, true, "", &o4, path("Other.mdb")));
     EXPECT_EQ(o4, 3);
     EXPECT_EQ(column(other, "SELECT NAME FROM \"PART OPTIONS\" WHERE O4 = 3"), std::vector<std::string>{"NEW"});
     EXPECT_EQ(count(data, "SELECT COUNT(*) FROM \"PART OPTIONS\""), 1);
@@ -430,7 +436,7 @@ TEST_F(StoreTest, WritesGoToTheirOwnCatalogWhateverWasOpenedFirst)
     EXPECT_EQ(column(dotted, "SELECT NAME FROM \"PART OPTIONS\""), std::vector<std::string>{"D"});
 }
 
-}  // namespace
+}   // namespace
 
 namespace {
 
@@ -445,7 +451,7 @@ TEST_F(StoreTest, AMasterWithoutDefaultsOrListsStillReads)
     EXPECT_EQ(errors(), "");
 }
 
-}  // namespace
+}   // namespace
 
 namespace {
 
@@ -456,8 +462,8 @@ TEST_F(StoreTest, BadRecordsAreRefusedWholeWithAReport)
     bare.fields = {field("NAME", dao::FieldType::Text, 50), field("O4", dao::FieldType::Long)};
     data->createTable(bare);
     const std::vector<std::string> records = {
-        "\\X" + F + "1" + F + R,                 // empty table name
-        "NO INDEXES\\X" + F + "1" + F + R,       // no NameIndex to find the row by
+        "\\X" + F + "1" + F + R,             // empty table name
+        "NO INDEXES\\X" + F + "1" + F + R,   // no NameIndex to find the row by
         "UNKNOWN TABLE\\X" + F + "1" + F + R,
         "no backslash" + F + R,
     };
@@ -476,4 +482,4 @@ TEST_F(StoreTest, BadRecordsAreRefusedWholeWithAReport)
     EXPECT_EQ(GetItemField("X", "", "NAME").rfind("ERROR-", 0), 0u);
 }
 
-}  // namespace
+}   // namespace

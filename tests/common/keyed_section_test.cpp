@@ -11,7 +11,10 @@
 
 namespace {
 
-std::string ch(int c) { return std::string(1, static_cast<char>(c)); }
+std::string ch(int c)
+{
+    return std::string(1, static_cast<char>(c));
+}
 const std::string M249 = ch(249), U = ch(250), V = ch(251), W = ch(252), Y = ch(255);
 
 struct Keyed {
@@ -19,25 +22,28 @@ struct Keyed {
     std::int32_t count = -1;
 };
 
-Keyed get(const std::string& key, const std::string& record) {
+Keyed get(const std::string& key, const std::string& record)
+{
     Keyed k;
     VBDATBAS::GET_KEYED_VALUE(key, k.marker, record, k.value, k.count);
     return k;
 }
 
-TEST(FindValueEnd, FirstShallowerDelimiterAfterStart) {
+TEST(FindValueEnd, FirstShallowerDelimiterAfterStart)
+{
     const std::string record = "ab" + V + "c" + U + "d" + M249 + "e";
     const auto len1 = static_cast<std::int32_t>(record.size()) + 1;
-    EXPECT_EQ(VBDABASU::FIND_VALUE_END(0, V, len1, record), 5);   // chr(250) at 5
-    EXPECT_EQ(VBDABASU::FIND_VALUE_END(0, U, len1, record), 7);   // chr(249) at 7
-    EXPECT_EQ(VBDABASU::FIND_VALUE_END(0, W, len1, record), 3);   // chr(251) or chr(250)
-    EXPECT_EQ(VBDABASU::FIND_VALUE_END(7, U, len1, record), len1);  // nothing after: the default end
-    EXPECT_EQ(VBDABASU::FIND_VALUE_END(0, "", 3, record), len1);   // empty marker
+    EXPECT_EQ(VBDABASU::FIND_VALUE_END(0, V, len1, record), 5);      // chr(250) at 5
+    EXPECT_EQ(VBDABASU::FIND_VALUE_END(0, U, len1, record), 7);      // chr(249) at 7
+    EXPECT_EQ(VBDABASU::FIND_VALUE_END(0, W, len1, record), 3);      // chr(251) or chr(250)
+    EXPECT_EQ(VBDABASU::FIND_VALUE_END(7, U, len1, record), len1);   // nothing after: the default end
+    EXPECT_EQ(VBDABASU::FIND_VALUE_END(0, "", 3, record), len1);     // empty marker
     EXPECT_EQ(VBDABASU::FIND_VALUE_END(0, ch(0), 3, record), len1);
-    EXPECT_EQ(VBDABASU::FIND_VALUE_END(0, V, 0, "xyz"), 4);         // a result of 0 becomes length + 1
+    EXPECT_EQ(VBDABASU::FIND_VALUE_END(0, V, 0, "xyz"), 4);   // a result of 0 becomes length + 1
 }
 
-TEST(GetKeyedValue, SkipsANameInsideALongerOneAndNormalisesRows) {
+TEST(GetKeyedValue, SkipsANameInsideALongerOneAndNormalisesRows)
+{
     // "XKEY\" inside a longer name first, then "KEY\" after a field delimiter.
     const std::string record = "XKEY\\" + V + "B" + V + Y + U + "KEY\\" + V + "A" + V + Y + U + "rest" + U;
     const Keyed k = get("KEY", record);
@@ -55,14 +61,18 @@ TEST(GetKeyedValue, SkipsANameInsideALongerOneAndNormalisesRows) {
     EXPECT_EQ(section, "\\" + V + "B" + V + Y + U);
 }
 
-TEST(GetKeyedValue, RowEndsAreNormalised) {
-    struct Case { std::string rows, value; int count; };
+TEST(GetKeyedValue, RowEndsAreNormalised)
+{
+    struct Case {
+        std::string rows, value;
+        int count;
+    };
     const std::vector<Case> cases = {
-        {"A", "A" + V + Y, 1},                       // ends in a letter
-        {"A" + V, "A" + V + Y, 1},                   // ends in the marker
-        {"A" + Y, "A" + V + Y, 1},                   // ends in a letter and chr(255)
+        {"A", "A" + V + Y, 1},       // ends in a letter
+        {"A" + V, "A" + V + Y, 1},   // ends in the marker
+        {"A" + Y, "A" + V + Y, 1},   // ends in a letter and chr(255)
         {"A" + V + Y + "B" + V + Y, "A" + V + Y + "B" + V + Y, 2},
-        {std::string(3, '\0'), std::string(3, '\0'), 0},  // only chr(0): unchanged
+        {std::string(3, '\0'), std::string(3, '\0'), 0},   // only chr(0): unchanged
         {"", "", 0},
     };
     for (const auto& c : cases) {
@@ -72,7 +82,8 @@ TEST(GetKeyedValue, RowEndsAreNormalised) {
     }
 }
 
-TEST(GetKeyedValue, SectionEndsByLevel) {
+TEST(GetKeyedValue, SectionEndsByLevel)
+{
     // Level 0: ends at chr(249) or the end of the record; a chr(250) inside does not end it.
     Keyed k = get("T", "T\\" + U + "A" + U + "B" + U + Y + M249 + "Z");
     EXPECT_EQ(k.value, "A" + U + "B" + U + Y);
@@ -90,7 +101,8 @@ TEST(GetKeyedValue, SectionEndsByLevel) {
     EXPECT_EQ(k.count, 1);
 }
 
-TEST(GetKeyedValue, AbsentNameAndMissingMarker) {
+TEST(GetKeyedValue, AbsentNameAndMissingMarker)
+{
     const Keyed k = get("NONE", "T\\" + V + "A" + V + Y + U);
     EXPECT_EQ(k.marker, "");
     EXPECT_EQ(k.value, "");
@@ -106,7 +118,8 @@ TEST(GetKeyedValue, AbsentNameAndMissingMarker) {
     EXPECT_EQ(record, "T\\plain");
 }
 
-TEST(NamedSection, ReadsWholeAndWritesBackUnchanged) {
+TEST(NamedSection, ReadsWholeAndWritesBackUnchanged)
+{
     const std::string record = "HEAD" + U + "T\\" + V + "A" + V + Y + U + "further" + U;
     std::string section, marker = "keep";
     std::int16_t level = -1, count = -1;
@@ -120,11 +133,12 @@ TEST(NamedSection, ReadsWholeAndWritesBackUnchanged) {
     EXPECT_EQ(written, record);
 }
 
-TEST(NamedSection, WithoutClosingPairOrMarker) {
+TEST(NamedSection, WithoutClosingPairOrMarker)
+{
     std::string section, marker = "keep";
     std::int16_t level = -1, count = -1;
     Module1::GetNamedSection("T", "T\\" + V + "A" + V + Y + "B" + V + Y + "  ", section, level, count, marker);
-    EXPECT_EQ(section, "\\" + V + "A" + V + Y + "B" + V + Y);  // to the end, trailing blanks removed
+    EXPECT_EQ(section, "\\" + V + "A" + V + Y + "B" + V + Y);   // to the end, trailing blanks removed
     EXPECT_EQ(count, 2);
     marker = "keep";
     Module1::GetNamedSection("T", "xT\\no marker", section, level, count, marker);
@@ -136,7 +150,8 @@ TEST(NamedSection, WithoutClosingPairOrMarker) {
     EXPECT_EQ(section, "");
 }
 
-TEST(SetKeyedValue, MarkerAtTheEndAndAbsentName) {
+TEST(SetKeyedValue, MarkerAtTheEndAndAbsentName)
+{
     std::string record = "A" + U + "T\\" + V;
     VBDATBAS::SET_KEYED_VALUE("T", record, "\\" + V + "new" + V + Y);
     EXPECT_EQ(record, "A" + U + "T\\" + V + "new" + V + Y);
@@ -145,4 +160,4 @@ TEST(SetKeyedValue, MarkerAtTheEndAndAbsentName) {
     EXPECT_EQ(record, "A" + U);
 }
 
-}  // namespace
+}   // namespace

@@ -1,10 +1,10 @@
-#include "common/NEW_UTILS.h"
 #include "common/modDbsUtils_names.h"
+#include "common/NEW_UTILS.h"
 #include "platform/files/files.h"
 #include "platform/ui/ui.h"
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <QTemporaryDir>
 
 #include <chrono>
 #include <filesystem>
@@ -34,16 +34,16 @@ using NameCheck = WithScriptedUi;
 
 TEST_F(NameCheck, FirstForbiddenCharacterIsReported)
 {
-    struct { std::string name; bool colonAllowed; bool valid; std::string reported; } cases[] = {
-        {"Project 1", false, true, ""},
-        {"", false, true, ""},
-        {"A*B", false, false, "*"},
-        {"A.B:C", false, false, ":"},          // ":" is tried before "."
-        {"A.B:C", true, false, "."},
-        {"C:", true, true, ""},
-        {"x\"y", false, false, "\""},
-        {"back`tick", true, false, "`"},
-        {"A]", false, false, "]"},
+    struct {
+        std::string name;
+        bool colonAllowed;
+        bool valid;
+        std::string reported;
+    } cases[] = {
+        {"Project 1", false, true, ""},  {"", false, true, ""},     {"A*B", false, false, "*"},
+        {"A.B:C", false, false, ":"},   // ":" is tried before "."
+        {"A.B:C", true, false, "."},     {"C:", true, true, ""},    {"x\"y", false, false, "\""},
+        {"back`tick", true, false, "`"}, {"A]", false, false, "]"},
     };
     for (const auto& c : cases) {
         m_ui->shownMessages.clear();
@@ -63,7 +63,10 @@ TEST_F(NameCheck, FirstForbiddenCharacterIsReported)
 
 TEST(LettersOnly, BlanksSkippedAccentsRefused)
 {
-    struct { std::string text; bool expected; } cases[] = {
+    struct {
+        std::string text;
+        bool expected;
+    } cases[] = {
         {"AB cd", true}, {"", true}, {"   ", true}, {"AB1", false}, {"Caf\xE9", false}, {"a-b", false},
     };
     for (const auto& c : cases) EXPECT_EQ(modDbsUtils::IsLettersOnly(c.text), c.expected) << c.text;
@@ -116,10 +119,14 @@ TEST(ImageInfo, SignaturesAndHeaders)
     EXPECT_EQ(p.bits, 8);
 
     std::string bmp(54, '\0');
-    bmp[0] = 'B'; bmp[1] = 'M';
-    bmp[18] = 0x20; bmp[19] = 0x03;                                 // 800
-    bmp[22] = static_cast<char>(0x38); bmp[23] = static_cast<char>(0xFF);   // -200 stored top-down: low 16 bits
-    bmp[24] = static_cast<char>(0xFF); bmp[25] = static_cast<char>(0xFF);
+    bmp[0] = 'B';
+    bmp[1] = 'M';
+    bmp[18] = 0x20;
+    bmp[19] = 0x03;   // 800
+    bmp[22] = static_cast<char>(0x38);
+    bmp[23] = static_cast<char>(0xFF);   // -200 stored top-down: low 16 bits
+    bmp[24] = static_cast<char>(0xFF);
+    bmp[25] = static_cast<char>(0xFF);
     bmp[28] = 24;
     p = probe(bmp);
     EXPECT_EQ(p.kind, 4);
@@ -214,7 +221,10 @@ TEST(FileNameFromPath, AfterTheLastBackslash)
 
 TEST(RoundUpCount, SmallestWholeNumberNotBelow)
 {
-    struct { double in; std::int32_t out; } cases[] = {
+    struct {
+        double in;
+        std::int32_t out;
+    } cases[] = {
         {2.0, 2}, {2.1, 3}, {2.5, 3}, {0.3, 1}, {0, 0}, {-0.3, 1}, {-2.3, -2}, {-2.7, -2}, {3.5, 4},
     };
     for (const auto& c : cases) EXPECT_EQ(modDbsUtils::RoundUpCount(c.in), c.out) << c.in;
@@ -241,8 +251,7 @@ TEST_F(DriveCheck, RetriesUntilReadyOrCancelled)
     EXPECT_FALSE(modDbsUtils::CheckDriveReady("a:\\x"));
     const std::string floppy = "Please insert a floppy disk in drive A:";
     const std::string damaged = "Cannot detect disk.  Disk could be damaged.  Please try a different disk.";
-    EXPECT_EQ(m_ui->shownMessages,
-              (std::vector<std::string>{floppy, floppy, floppy, damaged, floppy, floppy}));
+    EXPECT_EQ(m_ui->shownMessages, (std::vector<std::string>{floppy, floppy, floppy, damaged, floppy, floppy}));
 }
 
 using Waits = WithScriptedUi;
@@ -275,4 +284,4 @@ TEST_F(Waits, DelayLetsEventsRun)
     EXPECT_EQ(m_ui->pumps, 0);
 }
 
-}  // namespace
+}   // namespace

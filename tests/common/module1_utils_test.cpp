@@ -10,17 +10,44 @@ const std::string U = "\xFA";
 
 TEST(Module1Text, GetNthFieldTrimsAndRaisesN)
 {
-    struct { std::string text; std::int32_t n; std::string expected; std::int32_t nAfter; } cases[] = {
-        {"A\xFA" "B\xFA" "C\xFA  ", 2, "B", 2},
-        {"A\xFA" "B\xFA" "C\xFA  ", 0, "A", 1},
-        {"A\xFA" "B\xFA" "C\xFA  ", -3, "A", 1},
-        {"A\xFA" "B\xFA" "C\xFA  ", 3, "C", 3},
-        {"A\xFA" "B\xFA" "C\xFA  ", 4, "", 4},
-        {"A\xFA" "B\xFA" "C\xFA  ", 5, "", 5},
+    struct {
+        std::string text;
+        std::int32_t n;
+        std::string expected;
+        std::int32_t nAfter;
+    } cases[] = {
+        {"A\xFA"
+         "B\xFA"
+         "C\xFA  ",
+         2, "B", 2},
+        {"A\xFA"
+         "B\xFA"
+         "C\xFA  ",
+         0, "A", 1},
+        {"A\xFA"
+         "B\xFA"
+         "C\xFA  ",
+         -3, "A", 1},
+        {"A\xFA"
+         "B\xFA"
+         "C\xFA  ",
+         3, "C", 3},
+        {"A\xFA"
+         "B\xFA"
+         "C\xFA  ",
+         4, "", 4},
+        {"A\xFA"
+         "B\xFA"
+         "C\xFA  ",
+         5, "", 5},
         {"AB", 1, "", 1},
         {"", 1, "", 1},
-        {"X  \xFA" "Y", 1, "X", 1},           // the field itself loses trailing blanks
-        {"FRAME.TMP=\xFA" "12\xFA\xFF", 2, "12", 2},
+        {"X  \xFA"
+         "Y",
+         1, "X", 1},   // the field itself loses trailing blanks
+        {"FRAME.TMP=\xFA"
+         "12\xFA\xFF",
+         2, "12", 2},
     };
     for (const auto& c : cases) {
         std::string t = c.text;
@@ -34,8 +61,12 @@ TEST(Module1Text, GetNthFieldTrimsAndRaisesN)
 TEST(Module1Text, AppendAndCount)
 {
     std::string v = "ab";
-    Module1::AppendText(v, std::string("\x00" "c", 2));
-    EXPECT_EQ(v, std::string("ab\x00" "c", 4));
+    Module1::AppendText(v, std::string("\x00"
+                                       "c",
+                                       2));
+    EXPECT_EQ(v, std::string("ab\x00"
+                             "c",
+                             4));
 
     std::string t = "AAA ";
     EXPECT_EQ(Module1::CountOccurrences(t, "AA"), 2);   // overlapping hits count
@@ -47,12 +78,16 @@ TEST(Module1Text, AppendAndCount)
 
 TEST(Module1Text, FindAligned)
 {
-    const std::string t = "a\xFF" "b\xFF" "c";
-    struct { std::int32_t start, limit, width, expected; } cases[] = {
-        {1, 0, -1, 4}, {99, 0, -1, 4}, {-5, 0, -1, 4},
-        {3, 0, 1, 4}, {1, 0, 0, 2}, {5, 0, 0, 0},
-        {1, 0, 4, 4}, {1, 3, 4, 0},           // aligned forward, limit
-        {5, 0, -4, 4}, {3, 0, -4, 0},         // aligned backward
+    const std::string t =
+        "a\xFF"
+        "b\xFF"
+        "c";
+    struct {
+        std::int32_t start, limit, width, expected;
+    } cases[] = {
+        {1, 0, -1, 4}, {99, 0, -1, 4}, {-5, 0, -1, 4}, {3, 0, 1, 4},
+        {1, 0, 0, 2},  {5, 0, 0, 0},   {1, 0, 4, 4},   {1, 3, 4, 0},   // aligned forward, limit
+        {5, 0, -4, 4}, {3, 0, -4, 0},                                  // aligned backward
     };
     for (const auto& c : cases)
         EXPECT_EQ(Module1::FindAligned(t, "\xFF", c.start, c.limit, c.width), c.expected)
@@ -61,13 +96,17 @@ TEST(Module1Text, FindAligned)
 
 TEST(Module1Text, CleanItemName)
 {
-    struct { std::string in, out; } cases[] = {
+    struct {
+        std::string in, out;
+    } cases[] = {
         {"PART\xFA[2]\\X-NC", "PART"},
         {"ABC-NC", "ABC"},
         {"-NC", "-NC"},
         {"AB[1]", "AB[1]"},
         {"AB[1]x\\Y", "AB"},
-        {"\xFB\xFC" "DOOR\xFF", "DOOR"},
+        {"\xFB\xFC"
+         "DOOR\xFF",
+         "DOOR"},
         {"", ""},
     };
     for (const auto& c : cases) {
@@ -128,13 +167,13 @@ TEST(NewUtilsArrays, Extremes)
 
 TEST(NewUtilsStick, AngleOfTheFirstSide)
 {
-    struct { NEW_UTILS::StickEnds e; double expected; } cases[] = {
-        {{0, 0, 10000, 10000, 0}, 45},
-        {{0, 0, 10000, -10000, 0}, -45},
-        {{5, 100, 5, 0, 1}, -90},
-        {{5, 0, 5, 100, 1}, 90},
-        {{0, 0, 30000, 10000, 2}, 18.43},
-        {{0, 0, 10000, 0, 1}, -90},            // a vertical code decides whatever the points
+    struct {
+        NEW_UTILS::StickEnds e;
+        double expected;
+    } cases[] = {
+        {{0, 0, 10000, 10000, 0}, 45},    {{0, 0, 10000, -10000, 0}, -45},
+        {{5, 100, 5, 0, 1}, -90},         {{5, 0, 5, 100, 1}, 90},
+        {{0, 0, 30000, 10000, 2}, 18.43}, {{0, 0, 10000, 0, 1}, -90},   // a vertical code decides whatever the points
         {{10000, 0, 0, 10000, 0}, -45},
     };
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(NEW_UTILS::stickAngleOf(c.e), c.expected);
@@ -149,4 +188,4 @@ TEST(NewUtilsStick, AngleOfTheFirstSide)
     EXPECT_THROW(NEW_UTILS::STICK_ANGLE(4), vb::Error);
 }
 
-}  // namespace
+}   // namespace

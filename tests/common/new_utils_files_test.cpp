@@ -15,7 +15,10 @@ namespace fs = std::filesystem;
 const std::string U = "\xFA";
 const std::string Y = "\xFF";
 
-std::string entry(const std::string& name, int n) { return name + "=" + U + std::to_string(n) + U + Y; }
+std::string entry(const std::string& name, int n)
+{
+    return name + "=" + U + std::to_string(n) + U + Y;
+}
 
 using FilesByName = testsupport::DataFolderTest;
 
@@ -76,7 +79,8 @@ TEST_F(FilesByName, FolderArgumentAndNamesWithFolders)
 
     // A folder that does not exist fails and registers nothing.
     std::int32_t bad = 0;
-    EXPECT_EQ(errorOf([&] { NEW_UTILS::OPEN_FILE_BY_NAME("C.DAT", bad, m_root + "\\nowhere\\"); }), vb::ErrPathNotFound);
+    EXPECT_EQ(errorOf([&] { NEW_UTILS::OPEN_FILE_BY_NAME("C.DAT", bad, m_root + "\\nowhere\\"); }),
+              vb::ErrPathNotFound);
     EXPECT_EQ(NEW_UTILS::FILE_NAME_OF(3), "");
     // A name never climbs out of its folder.
     EXPECT_EQ(errorOf([&] { NEW_UTILS::OPEN_FILE_BY_NAME("..\\..\\x.dat", bad, ""); }), 52);
@@ -101,7 +105,7 @@ TEST_F(FilesByName, NameOfAndCloseByNumber)
     const std::string all = entry("A", 3) + entry("B", 12) + entry("C", 4);
     ASSERT_EQ(NEW_UTILS::OpenFileRegistry(), all);
     EXPECT_EQ(NEW_UTILS::FILE_NAME_OF(12), "B");
-    EXPECT_EQ(NEW_UTILS::FILE_NAME_OF(1), "");    // the number must match whole
+    EXPECT_EQ(NEW_UTILS::FILE_NAME_OF(1), "");   // the number must match whole
     EXPECT_EQ(NEW_UTILS::FILE_NAME_OF(2), "");
 
     NEW_UTILS::CLOSE_FILE_NUMBER(7);
@@ -175,4 +179,4 @@ TEST_F(FilesByName, EmptyingAFileOpenedInAnotherFolderLeavesItsNamesakeAlone)
     EXPECT_EQ(readFile("sub/X.DAT"), "");
 }
 
-}  // namespace
+}   // namespace

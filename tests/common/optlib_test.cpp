@@ -11,13 +11,17 @@ namespace {
 
 using optlib::IntArray;
 
-std::string ch(int c) { return std::string(1, static_cast<char>(c)); }
+std::string ch(int c)
+{
+    return std::string(1, static_cast<char>(c));
+}
 const std::string U = ch(250), V = ch(251), Y = ch(255);
 
 // Field insertion written out literally, step by step, as a reference: find
 // the (n-1)-th and n-th delimiter by scanning every position; while the n-th
 // is missing insert one delimiter after the last one and search again.
-std::string referenceInsert(const std::string& value, const std::string& list, int n, const std::string& delim) {
+std::string referenceInsert(const std::string& value, const std::string& list, int n, const std::string& delim)
+{
     std::string s = list;
     const std::size_t L = delim.size();
     auto nth = [&](int k) -> std::size_t {
@@ -46,8 +50,13 @@ std::string referenceInsert(const std::string& value, const std::string& list, i
     return s;
 }
 
-TEST(OptlibInsert, MatchesTheStepsOnExamples) {
-    struct Case { std::string value, list; int n; std::string delim, expected; };
+TEST(OptlibInsert, MatchesTheStepsOnExamples)
+{
+    struct Case {
+        std::string value, list;
+        int n;
+        std::string delim, expected;
+    };
     const std::vector<Case> cases = {
         {"X", "A" + U + "B" + U, 4, U, "A" + U + "B" + U + U + "X" + U},
         {"X", "", 1, U, "X" + U},
@@ -65,7 +74,8 @@ TEST(OptlibInsert, MatchesTheStepsOnExamples) {
     }
 }
 
-TEST(OptlibInsert, AgreesWithTheStepsForRandomListsAndDelimiters) {
+TEST(OptlibInsert, AgreesWithTheStepsForRandomListsAndDelimiters)
+{
     std::mt19937 rng(12345);
     const std::vector<std::string> delimiters = {U, "\\", V + Y, "aa", "aba", "ab"};
     const std::string alphabet = "ab" + U + V + Y + "\\";
@@ -82,7 +92,8 @@ TEST(OptlibInsert, AgreesWithTheStepsForRandomListsAndDelimiters) {
     }
 }
 
-TEST(OptlibInsert, LongListsKeepEveryOtherField) {
+TEST(OptlibInsert, LongListsKeepEveryOtherField)
+{
     std::string list;
     for (int i = 1; i <= 10000; ++i) list += std::to_string(i) + U;
     const std::string out = optlib::C_INSERT("NEW", list, 5000, U);
@@ -90,25 +101,29 @@ TEST(OptlibInsert, LongListsKeepEveryOtherField) {
     EXPECT_EQ(out, referenceInsert("NEW", list, 5000, U));
 }
 
-TEST(OptlibInsert, EmptyDelimiterAndLowNLeaveDefinedResults) {
+TEST(OptlibInsert, EmptyDelimiterAndLowNLeaveDefinedResults)
+{
     EXPECT_EQ(optlib::C_INSERT("X", "A" + U, 1, ""), "A" + U);
     EXPECT_EQ(optlib::C_INSERT("X", "A" + U + "B" + U, -3, U), "X" + U + "B" + U);
 }
 
-TEST(OptlibText, CodeSequenceStopsAtTheFirstMinusOne) {
+TEST(OptlibText, CodeSequenceStopsAtTheFirstMinusOne)
+{
     EXPECT_EQ(optlib::C_CHRSEQ(0, 0, 1, 50), std::string("\0\0\x01\x32", 4));
     EXPECT_EQ(optlib::C_CHRSEQ(65, -1, 66), "A");
     EXPECT_EQ(optlib::C_CHRSEQ(-1), "");
     EXPECT_THROW(optlib::C_CHRSEQ(256), vb::Error);
 }
 
-TEST(OptlibText, StringSubtractRemovesEveryCharacterOfTheSet) {
+TEST(OptlibText, StringSubtractRemovesEveryCharacterOfTheSet)
+{
     EXPECT_EQ(optlib::C_STRING_SUBTRACT("A B  C", " "), "ABC");
     EXPECT_EQ(optlib::C_STRING_SUBTRACT("", " "), "");
     EXPECT_EQ(optlib::C_STRING_SUBTRACT("P" + U + "A" + Y + std::string(1, '\0') + "Q", U + Y + ch(0)), "PAQ");
 }
 
-TEST(OptlibText, NthByteCountsAcrossBlocks) {
+TEST(OptlibText, NthByteCountsAcrossBlocks)
+{
     std::string s(1000, 'x');
     for (int i = 0; i < 1000; i += 7) s[static_cast<std::size_t>(i)] = 'D';
     std::size_t expectedCount = 0;
@@ -123,8 +138,12 @@ TEST(OptlibText, NthByteCountsAcrossBlocks) {
     EXPECT_EQ(optlib::nthByte(s, 'D', 0), 0u);
 }
 
-TEST(OptlibFind, EqualItemsInAWindowWithAStep) {
-    struct Case { std::string text, key; int start, span, step, n, expected; };
+TEST(OptlibFind, EqualItemsInAWindowWithAStep)
+{
+    struct Case {
+        std::string text, key;
+        int start, span, step, n, expected;
+    };
     const std::vector<Case> cases = {
         {"ABCABC", "BC", 1, -1, 1, 2, 5},
         {"ABCABC", "BC", 2, -1, 3, 2, 5},
@@ -132,15 +151,17 @@ TEST(OptlibFind, EqualItemsInAWindowWithAStep) {
         {"x" + Y + "y" + Y + "z", Y, 1, 4, -1, 1, 4},
         {"x" + Y + "y" + Y + "z", Y, 1, 3, -1, 1, 2},
         {"x" + Y + "y" + Y + "z", Y, 1, -1, -1, 2, 2},
-        {"AAAA", "AA", 1, -1, 1, 3, 3},        // overlapping items count
+        {"AAAA", "AA", 1, -1, 1, 3, 3},   // overlapping items count
         {"AAAA", "AA", 1, -1, -1, 1, 3},
-        {"ABC", "BC", 2, 5, 1, 1, 2},           // window cut at the end
-        {"ABCD", "CD", 1, 3, 1, 1, 0},          // item runs past the window
-        {"12345678" "ABCDKEY1", "KEY1", 5, -1, 8, 1, 13},
+        {"ABC", "BC", 2, 5, 1, 1, 2},    // window cut at the end
+        {"ABCD", "CD", 1, 3, 1, 1, 0},   // item runs past the window
+        {"12345678"
+         "ABCDKEY1",
+         "KEY1", 5, -1, 8, 1, 13},
         {"ABC", "", 1, -1, 1, 1, 0},
         {"", "A", 1, -1, 1, 1, 0},
-        {"ABAB", "A", 0, -1, 2, 2, 3},          // start below 1 counts as 1
-        {"ABAB", "B", 1, -1, 1, -2, 2},         // negative n counts as 1
+        {"ABAB", "A", 0, -1, 2, 2, 3},    // start below 1 counts as 1
+        {"ABAB", "B", 1, -1, 1, -2, 2},   // negative n counts as 1
         {"ABAB", "B", 1, -1, 1, 0, 0},
     };
     for (const auto& c : cases) {
@@ -150,8 +171,9 @@ TEST(OptlibFind, EqualItemsInAWindowWithAStep) {
     }
 }
 
-TEST(OptlibFind, OrderedItemSearches) {
-    const std::string list = std::string("\x00\x05\x00\x02\x00\x09\x00\x07", 8);  // 2-character numbers 5, 2, 9, 7
+TEST(OptlibFind, OrderedItemSearches)
+{
+    const std::string list = std::string("\x00\x05\x00\x02\x00\x09\x00\x07", 8);   // 2-character numbers 5, 2, 9, 7
     const std::string zero("\0\0", 2);
     EXPECT_EQ(optlib::C_FIND_MAX_GT(list, -1, -1, zero, 2, 1), 5);
     EXPECT_EQ(optlib::C_FIND_MIN_GT(list, -1, -1, zero, 2, 1), 3);
@@ -172,16 +194,21 @@ TEST(OptlibFind, OrderedItemSearches) {
     EXPECT_EQ(optlib::C_FIND_GT("AB", 1, -1, "ABC", 1, 1), 0);
 }
 
-IntArray list(std::initializer_list<std::int32_t> values, long lower = 0) {
+IntArray list(std::initializer_list<std::int32_t> values, long lower = 0)
+{
     IntArray a(lower, lower + static_cast<long>(values.size()) - 1);
     long i = lower;
     for (auto v : values) a(i++) = v;
     return a;
 }
 
-std::vector<std::int32_t> elements(const IntArray& a) { return a.raw(); }
+std::vector<std::int32_t> elements(const IntArray& a)
+{
+    return a.raw();
+}
 
-TEST(OptlibVectors, AssignmentRepeatsAShorterSourceAndCutsALongerOne) {
+TEST(OptlibVectors, AssignmentRepeatsAShorterSourceAndCutsALongerOne)
+{
     IntArray dst(0, 6);
     const IntArray src = list({1, 2, 3});
     optlib::C_IVEC_AS(dst, src, {0, 6, 0, -1});
@@ -191,7 +218,8 @@ TEST(OptlibVectors, AssignmentRepeatsAShorterSourceAndCutsALongerOne) {
     EXPECT_EQ(elements(small), (std::vector<std::int32_t>{7, 8, 9}));
 }
 
-TEST(OptlibVectors, AssignmentBetweenDimensionsWalksRowOrder) {
+TEST(OptlibVectors, AssignmentBetweenDimensionsWalksRowOrder)
+{
     IntArray grid;
     grid.ReDim({vb::Bounds{0, 2}, vb::Bounds{0, 1}});
     optlib::C_IVEC_AS(grid, list({1, 2, 3, 4, 5, 6}), {0, -1, 0, -1, 0, -1});
@@ -204,7 +232,8 @@ TEST(OptlibVectors, AssignmentBetweenDimensionsWalksRowOrder) {
     EXPECT_EQ(elements(flat), (std::vector<std::int32_t>{1, 2, 3, 4, 5, 6}));
 }
 
-TEST(OptlibVectors, MinimumAndMaximumSetThePositionPlusOne) {
+TEST(OptlibVectors, MinimumAndMaximumSetThePositionPlusOne)
+{
     const IntArray a = list({5, 2, 9, 2});
     std::int32_t found = 0;
     EXPECT_EQ(optlib::C_MIN_IVEC(a, found, optlib::kWhole8), 2);
@@ -212,12 +241,13 @@ TEST(OptlibVectors, MinimumAndMaximumSetThePositionPlusOne) {
     EXPECT_EQ(optlib::C_MAX_IVEC(a, found, optlib::kWhole8), 9);
     EXPECT_EQ(found, 3);
     EXPECT_EQ(optlib::C_MIN_IVEC(a, found, {2, 3}), 2);
-    EXPECT_EQ(found, 2);  // position within the range
+    EXPECT_EQ(found, 2);   // position within the range
     EXPECT_EQ(optlib::C_MAX_IVEC(a, found, {3, 2}), 0);
     EXPECT_EQ(found, 0);
 }
 
-TEST(OptlibVectors, ArithmeticSumsAndFills) {
+TEST(OptlibVectors, ArithmeticSumsAndFills)
+{
     IntArray a = list({-3, 4, -5}, 1);
     const IntArray abs = optlib::C_IVEC_ABS(a, {1, -1});
     EXPECT_EQ(abs.LBound(), 0);
@@ -240,7 +270,8 @@ TEST(OptlibVectors, ArithmeticSumsAndFills) {
     }
 }
 
-TEST(OptlibVectors, RangesOutsideTheArrayRaiseSubscriptAfterWritingTheFirstElements) {
+TEST(OptlibVectors, RangesOutsideTheArrayRaiseSubscriptAfterWritingTheFirstElements)
+{
     IntArray a(0, 2);
     try {
         optlib::C_IVEC_AS_CONST(a, 7, {1, 4});
@@ -251,7 +282,8 @@ TEST(OptlibVectors, RangesOutsideTheArrayRaiseSubscriptAfterWritingTheFirstEleme
     EXPECT_EQ(elements(a), (std::vector<std::int32_t>{0, 7, 7}));
 }
 
-TEST(OptlibVectors, UpperBoundsAndSums) {
+TEST(OptlibVectors, UpperBoundsAndSums)
+{
     IntArray a;
     EXPECT_EQ(optlib::C_IIM(a, 1), 0);
     a.ReDim({vb::Bounds{0, 5}, vb::Bounds{1, 3}});
@@ -269,4 +301,4 @@ TEST(OptlibVectors, UpperBoundsAndSums) {
     EXPECT_DOUBLE_EQ(optlib::C_SUM_RVEC(optlib::RealArray()), 0.0);
 }
 
-}  // namespace
+}   // namespace

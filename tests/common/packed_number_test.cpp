@@ -11,7 +11,8 @@
 
 namespace {
 
-std::string codes(std::initializer_list<int> list) {
+std::string codes(std::initializer_list<int> list)
+{
     std::string s;
     for (int c : list) s.push_back(static_cast<char>(c));
     return s;
@@ -19,40 +20,49 @@ std::string codes(std::initializer_list<int> list) {
 
 using testsupport::errorOf;
 
-TEST(PackedNumbers, EncodersGiveTheDigitCodes) {
-    struct Case { int form; std::int32_t value; std::string expected; };
+TEST(PackedNumbers, EncodersGiveTheDigitCodes)
+{
+    struct Case {
+        int form;
+        std::int32_t value;
+        std::string expected;
+    };
     const std::vector<Case> cases = {
-        {4, 5, codes({0, 0, 0, 5})},
-        {4, 62500, codes({0, 1, 0, 0})},
-        {4, -300, codes({0, 0, 1, 50})},
-        {4, 2147483647, codes({137, 109, 184, 147})},
-        {3, 15625001, codes({0, 0, 1})},
-        {3, -62751, codes({1, 1, 1})},
-        {2, 1000, codes({0, 0, 4, 0})},
-        {2, 62749, codes({0, 0, 250, 249})},
-        {2, -249, codes({0, 0, 0, 249})},
-        {-4, -300, codes({100, 0, 1, 50})},
+        {4, 5, codes({0, 0, 0, 5})},      {4, 62500, codes({0, 1, 0, 0})},
+        {4, -300, codes({0, 0, 1, 50})},  {4, 2147483647, codes({137, 109, 184, 147})},
+        {3, 15625001, codes({0, 0, 1})},  {3, -62751, codes({1, 1, 1})},
+        {2, 1000, codes({0, 0, 4, 0})},   {2, 62749, codes({0, 0, 250, 249})},
+        {2, -249, codes({0, 0, 0, 249})}, {-4, -300, codes({100, 0, 1, 50})},
         {-4, 300, codes({0, 0, 1, 50})},
     };
     for (const auto& c : cases) {
         std::string text = "old";
         switch (c.form) {
-            case 4: VBGENIN::ENCODE_4(c.value, text); break;
-            case 3: VBGENIN::ENCODE_3(c.value, text); break;
-            case 2: VBGENIN::ENCODE_2(c.value, text); break;
-            default: VBGENIN::ENCODE_SIGNED_4(c.value, text); break;
+        case 4:
+            VBGENIN::ENCODE_4(c.value, text);
+            break;
+        case 3:
+            VBGENIN::ENCODE_3(c.value, text);
+            break;
+        case 2:
+            VBGENIN::ENCODE_2(c.value, text);
+            break;
+        default:
+            VBGENIN::ENCODE_SIGNED_4(c.value, text);
+            break;
         }
         EXPECT_EQ(text, c.expected) << "form " << c.form << " value " << c.value;
     }
 }
 
-TEST(PackedNumbers, DecodersReadTheDigitCodes) {
+TEST(PackedNumbers, DecodersReadTheDigitCodes)
+{
     std::int32_t v = -1;
     VBGENIN::DECODE_4(v, codes({137, 0, 0, 0}));
-    EXPECT_EQ(v, 2125000000);  // the leading digit capped at 136
+    EXPECT_EQ(v, 2125000000);   // the leading digit capped at 136
     VBGENIN::DECODE_4(v, codes({1, 2, 3, 4}));
     EXPECT_EQ(v, 15750754);
-    VBGENIN::DECODE_4(v, codes({1, 2, 3, 4, 99}));  // only the first four count
+    VBGENIN::DECODE_4(v, codes({1, 2, 3, 4, 99}));   // only the first four count
     EXPECT_EQ(v, 15750754);
     VBGENIN::DECODE_3(v, codes({0, 0, 1}));
     EXPECT_EQ(v, 1);
@@ -69,7 +79,8 @@ TEST(PackedNumbers, DecodersReadTheDigitCodes) {
     }
 }
 
-TEST(PackedNumbers, RoundTripsAndOrder) {
+TEST(PackedNumbers, RoundTripsAndOrder)
+{
     for (std::int32_t value : {0, 1, 249, 250, 62499, 62500, 15624999, 15625000, 1562499999, 2140624999}) {
         std::string text;
         std::int32_t back = -1;
@@ -93,7 +104,8 @@ TEST(PackedNumbers, RoundTripsAndOrder) {
     EXPECT_LT(a, b);
 }
 
-TEST(PackedNumbers, LimitsRaiseOverflowAndShortTextsInvalidCall) {
+TEST(PackedNumbers, LimitsRaiseOverflowAndShortTextsInvalidCall)
+{
     std::string text;
     std::int32_t v = 0;
     EXPECT_EQ(errorOf([&] { VBGENIN::ENCODE_2(62750, text); }), vb::ErrOverflow);
@@ -104,7 +116,8 @@ TEST(PackedNumbers, LimitsRaiseOverflowAndShortTextsInvalidCall) {
     EXPECT_EQ(errorOf([&] { VBGENIN::DECODE_2(v, "a"); }), vb::ErrInvalidCall);
 }
 
-TEST(PackedNumbers, ArraysInText) {
+TEST(PackedNumbers, ArraysInText)
+{
     vb::Array<std::int32_t> a(1, 3);
     a(1) = 1;
     a(2) = -2;
@@ -133,11 +146,12 @@ TEST(PackedNumbers, ArraysInText) {
     d(1) = 9;
     VBGENIN::UNPACK_LONG_ARRAY(d, text.substr(0, 11), 1, 3, 1);
     EXPECT_EQ(d(1), 9);
-    VBGENIN::UNPACK_LONG_ARRAY(d, text.substr(0, 12), 1, 3, 2);  // the start leaves too few
+    VBGENIN::UNPACK_LONG_ARRAY(d, text.substr(0, 12), 1, 3, 2);   // the start leaves too few
     EXPECT_EQ(d(1), 9);
 }
 
-TEST(PackedNumbers, TwoCharacterKeyWritesBackTheAbsoluteValue) {
+TEST(PackedNumbers, TwoCharacterKeyWritesBackTheAbsoluteValue)
+{
     std::int32_t value = -600;
     std::string key;
     Module1::EncodeTwoCharKey(value, key);
@@ -147,4 +161,4 @@ TEST(PackedNumbers, TwoCharacterKeyWritesBackTheAbsoluteValue) {
     EXPECT_EQ(errorOf([&] { Module1::EncodeTwoCharKey(value, key); }), vb::ErrOverflow);
 }
 
-}  // namespace
+}   // namespace

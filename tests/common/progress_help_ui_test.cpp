@@ -14,10 +14,20 @@ const auto* const kEnv = ::testing::AddGlobalTestEnvironment(new QtAppEnvironmen
 
 TEST(ProgressTimeText, SecondsMinutesHours)
 {
-    struct { std::int32_t t; std::string text; } cases[] = {
-        {59, "59 seconds"}, {-5, "-5 seconds"}, {0, "0 seconds"},
-        {60, "1 minutes "}, {89, "1 minutes "}, {90, "2 minutes "}, {3599, "60 minutes "},
-        {3600, "1hrs 0 mins"}, {3725, "1hrs 2 mins"}, {7199, "1hrs 59 mins"},
+    struct {
+        std::int32_t t;
+        std::string text;
+    } cases[] = {
+        {59, "59 seconds"},
+        {-5, "-5 seconds"},
+        {0, "0 seconds"},
+        {60, "1 minutes "},
+        {89, "1 minutes "},
+        {90, "2 minutes "},
+        {3599, "60 minutes "},
+        {3600, "1hrs 0 mins"},
+        {3725, "1hrs 2 mins"},
+        {7199, "1hrs 59 mins"},
         {3600 * 1500, "1,500hrs 0 mins"},
     };
     for (const auto& c : cases) EXPECT_EQ(frmProgress::TimeLeftText(c.t), c.text) << c.t;
@@ -55,7 +65,7 @@ TEST(ProgressWindow, CancelEndsTheOperationAtItsNextStep)
     }
     EXPECT_EQ(steps, 3);
     EXPECT_FALSE(frmProgress::isShowing());
-    EXPECT_EQ(frmProgress::loaded(), nullptr);      // the check never makes a new window
+    EXPECT_EQ(frmProgress::loaded(), nullptr);   // the check never makes a new window
     EXPECT_FALSE(ui::isFormLoaded("frmProgress"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
@@ -65,7 +75,7 @@ TEST(ProgressWindow, TimeLabelAndHiddenCancel)
     frmProgress* w = frmProgress::get();
     w->ShowTimeLeft(3725);
     EXPECT_EQ(w->lblEstTime_1->text(), "1hrs 2 mins");
-    EXPECT_FALSE(w->lblEstTime_1->isVisible());      // the caller shows the labels
+    EXPECT_FALSE(w->lblEstTime_1->isVisible());   // the caller shows the labels
     w->cmdCancel->hide();
     w->show();
     EXPECT_TRUE(frmProgress::isShowing());
@@ -99,9 +109,16 @@ TEST_F(HelpWindow, SizesToItsLines)
                       f.setPointSizeF(9.75);
                       f.setBold(true);
                       return f;
-                  }())).height();
-    struct { std::string text; int lines; } cases[] = {
-        {"One line", 1}, {"One\rTwo\rThree", 3}, {"Ends with a break\r", 2}, {"Dos\r\nbreaks", 2},
+                  }()))
+                      .height();
+    struct {
+        std::string text;
+        int lines;
+    } cases[] = {
+        {"One line", 1},
+        {"One\rTwo\rThree", 3},
+        {"Ends with a break\r", 2},
+        {"Dos\r\nbreaks", 2},
     };
     for (const auto& c : cases) {
         frmHelpMsg* w = open(c.text);
@@ -140,7 +157,7 @@ TEST_F(HelpWindow, AnyKeyHidesButLeavesItLoaded)
     }
 }
 
-}  // namespace
+}   // namespace
 
 #include "common/modDbsUtils_combo.h"
 
@@ -172,4 +189,4 @@ TEST(ComboDropWidth, WidestEntryWithinTheBoxAndTheLimit)
     EXPECT_EQ(empty.view()->minimumWidth(), 160);
 }
 
-}  // namespace
+}   // namespace

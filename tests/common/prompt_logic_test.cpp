@@ -17,7 +17,10 @@ std::string item(std::initializer_list<std::string> fields)
 }
 
 // Every label measures 100 twips per character.
-double measure(const std::string& text) { return 100.0 * static_cast<double>(text.size()); }
+double measure(const std::string& text)
+{
+    return 100.0 * static_cast<double>(text.size());
+}
 
 TEST(PromptSpec, ItemsAndFields)
 {
@@ -27,14 +30,15 @@ TEST(PromptSpec, ItemsAndFields)
     ASSERT_EQ(items.size(), 2u);
     EXPECT_EQ(items[0].kind, "TEXT");
     EXPECT_EQ(items[0].minimum, "");
-    EXPECT_EQ(items[0].help, "");       // a field that is not there reads as empty
+    EXPECT_EQ(items[0].help, "");   // a field that is not there reads as empty
     EXPECT_EQ(items[1].entries, (std::vector<std::string>{"A", "B", "C"}));
     EXPECT_EQ(items[1].initial, "A");
     EXPECT_TRUE(modDbsUtils::parsePromptSpec("").empty());
 
     EXPECT_TRUE(modDbsUtils::isStickLocationPrompt(item({"Enter Stick Location:", "NUMBER"})));
     EXPECT_TRUE(modDbsUtils::isStickLocationPrompt(item({"please enter stick location now", "NUMBER"})));
-    EXPECT_FALSE(modDbsUtils::isStickLocationPrompt(item({"Height", "NUMBER"}) + item({"Enter Stick Location", "NUMBER"})));
+    EXPECT_FALSE(
+        modDbsUtils::isStickLocationPrompt(item({"Height", "NUMBER"}) + item({"Enter Stick Location", "NUMBER"})));
 }
 
 TEST(PromptLayout, RowsAndWindow)
@@ -47,15 +51,15 @@ TEST(PromptLayout, RowsAndWindow)
     ASSERT_EQ(L.items.size(), 4u);
     EXPECT_EQ(L.items[0].label.top, 300);
     EXPECT_EQ(L.items[0].input.top, 600);
-    EXPECT_EQ(L.items[1].label.top, 1075);             // 600 + 475
-    EXPECT_EQ(L.items[1].label.width, 2200);           // x + 1800
-    EXPECT_EQ(L.items[1].input.left, 2250);            // x + 1850
+    EXPECT_EQ(L.items[1].label.top, 1075);     // 600 + 475
+    EXPECT_EQ(L.items[1].label.width, 2200);   // x + 1800
+    EXPECT_EQ(L.items[1].input.left, 2250);    // x + 1850
     EXPECT_EQ(L.items[1].minMax.left, 3500);
     EXPECT_EQ(L.items[1].minMaxCaption, "(Min:0 Max:96)");
     EXPECT_FALSE(L.items[2].hasLabel);
     EXPECT_FALSE(L.items[2].hasText);
-    EXPECT_EQ(L.items[3].label.top, 2025);             // the unknown item still moved the rows down
-    EXPECT_EQ(L.items[3].input.left, 4250);            // x + 3850
+    EXPECT_EQ(L.items[3].label.top, 2025);    // the unknown item still moved the rows down
+    EXPECT_EQ(L.items[3].input.left, 4250);   // x + 3850
     EXPECT_EQ(L.bottom, 2025);
     EXPECT_EQ(L.height, 3825);
     EXPECT_EQ(L.width, 5900);
@@ -93,8 +97,8 @@ TEST(PromptLayout, NotesStickBoxesAndOverflow)
     EXPECT_EQ(note.bottom, 1700);
     EXPECT_FALSE(modDbsUtils::layoutPrompt(item({"N", "NOTE"}), 0, 0, 0, measure, 15360, 11520).eraseBox);
 
-    auto stick = modDbsUtils::layoutPrompt(item({"Enter Stick Location:", "NUMBER"}) + item({"Second", "NUMBER"}), 0,
-                                           0, 0, measure, 15360, 11520);
+    auto stick = modDbsUtils::layoutPrompt(item({"Enter Stick Location:", "NUMBER"}) + item({"Second", "NUMBER"}), 0, 0,
+                                           0, measure, 15360, 11520);
     EXPECT_TRUE(stick.positionBoxes);
     EXPECT_EQ(stick.positionBoxItem, 1);
     EXPECT_EQ(stick.positionBoxTop, 900);
@@ -111,9 +115,12 @@ TEST(PromptLayout, NotesStickBoxesAndOverflow)
 
 TEST(PromptOk, PlainNumbers)
 {
-    struct { std::string text; double value; } cases[] = {
-        {"96", 96}, {"120 1/2", 1201}, {"", 0}, {"abc", 0}, {" -1.5e2x", -150}, {"\t3\n4", 34}, {"1.2.3", 1.2},
-        {"+.5", 0.5}, {"7e", 7},
+    struct {
+        std::string text;
+        double value;
+    } cases[] = {
+        {"96", 96},     {"120 1/2", 1201}, {"", 0},      {"abc", 0}, {" -1.5e2x", -150},
+        {"\t3\n4", 34}, {"1.2.3", 1.2},    {"+.5", 0.5}, {"7e", 7},
     };
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(modDbsUtils::plainNumber(c.text), c.value) << c.text;
 }
@@ -134,7 +141,7 @@ TEST_F(PromptOkPass, AnswersAndRangeChecks)
 {
     std::vector<modDbsUtils::PromptEntry> entries(5);
     entries[0] = {"TEXT", "abc", "", "", {}, {}};
-    entries[1] = {"NUMBER", "12x", "", "", {}, {}};           // no range: as typed
+    entries[1] = {"NUMBER", "12x", "", "", {}, {}};   // no range: as typed
     entries[2] = {"NUMBER", "10RO", "0", "96", {}, {}};
     entries[3] = {"LISTBOX", "", "", "", {"e1", "e2", "e3"}, {false, true, true}};
     entries[4] = {"OTHER", "zzz", "", "", {}, {}};
@@ -146,7 +153,8 @@ TEST_F(PromptOkPass, AnswersAndRangeChecks)
     std::vector<modDbsUtils::PromptEntry> lower = {{"NUMBER", "10ro", "0", "96", {}, {}}};
     EXPECT_EQ(modDbsUtils::promptOkPass(lower).answer, "in:10 " + U + Y);   // no suffix for lower case
 
-    std::vector<modDbsUtils::PromptEntry> bad = {{"NUMBER", "96", "0", "96", {}, {}}, {"NUMBER", "97", "0", "96", {}, {}}};
+    std::vector<modDbsUtils::PromptEntry> bad = {{"NUMBER", "96", "0", "96", {}, {}},
+                                                 {"NUMBER", "97", "0", "96", {}, {}}};
     auto f = modDbsUtils::promptOkPass(bad);
     EXPECT_EQ(f.failedItem, 2);
     EXPECT_EQ(bad[1].text, "in:97 ");
@@ -179,8 +187,8 @@ TEST(PromptHandler, WithoutAWindowTheAnswerIsEmpty)
     modDbsUtils::promptServices().quickScreenPrompt = nullptr;
     EXPECT_EQ(modDbsUtils::QuickScreenPrompt("C", item({"A", "TEXT"}), 0, 0, 0), "");
     std::string seen;
-    modDbsUtils::promptServices().quickScreenPrompt = [&](const std::string& c, const std::string&, std::int16_t, std::int16_t,
-                                                 std::int16_t) {
+    modDbsUtils::promptServices().quickScreenPrompt = [&](const std::string& c, const std::string&, std::int16_t,
+                                                          std::int16_t, std::int16_t) {
         seen = c;
         return std::string("x");
     };
@@ -189,7 +197,7 @@ TEST(PromptHandler, WithoutAWindowTheAnswerIsEmpty)
     modDbsUtils::promptServices().quickScreenPrompt = nullptr;
 }
 
-}  // namespace
+}   // namespace
 
 #include "common/VBGENIN_prompt.h"
 #include "common/gbl.h"
@@ -203,7 +211,9 @@ TEST(GeneralNumberInput, AsksThroughThePromptAndTakesTheAnswerOnStatus4)
     ui::setBackend(scripted);
     modDbsUtils::PromptServices svc = modDbsUtils::promptServices();
     svc.readLength = [](const std::string& t, double& v) { v = modDbsUtils::plainNumber(t); };
-    svc.formatLength = [](double v, std::int16_t flag) { return std::string("L").append(std::to_string(flag)).append(":").append(vb::CStr(v)); };
+    svc.formatLength = [](double v, std::int16_t flag) {
+        return std::string("L").append(std::to_string(flag)).append(":").append(vb::CStr(v));
+    };
     svc.numberText = [](double v) { return vb::CStr(v); };
     svc.yTwip = [](std::int32_t y) { return 1000 - y; };
     modDbsUtils::promptServices() = svc;
@@ -211,7 +221,7 @@ TEST(GeneralNumberInput, AsksThroughThePromptAndTakesTheAnswerOnStatus4)
     std::int16_t seenLeft = 0, seenTop = 0, seenErase = 9;
     std::string reply = "42 " + U + Y;
     modDbsUtils::promptServices().quickScreenPrompt = [&](const std::string& c, const std::string& s, std::int16_t l,
-                                                 std::int16_t t, std::int16_t e) {
+                                                          std::int16_t t, std::int16_t e) {
         seenCaption = c;
         seenSpec = s;
         seenLeft = l;
@@ -225,7 +235,8 @@ TEST(GeneralNumberInput, AsksThroughThePromptAndTakesTheAnswerOnStatus4)
     gbl::InputStatus = 4;
     VBGENIN::GENERAL_NUMBER_INPUT(status, value, 0, -3, 96, "Width:", "", column, row, 0);
     EXPECT_EQ(seenCaption, "GENERAL NUMBER INPUT");
-    EXPECT_EQ(seenSpec, "Width:" + U + "NUMBER" + U + "-3" + U + "L0:96" + U + "GENERAL NUMBER INPUT" + U + " 12.5" + Y);
+    EXPECT_EQ(seenSpec,
+              "Width:" + U + "NUMBER" + U + "-3" + U + "L0:96" + U + "GENERAL NUMBER INPUT" + U + " 12.5" + Y);
     EXPECT_EQ(seenLeft, 15360 - 5800);
     EXPECT_EQ(seenTop, 1500);
     EXPECT_EQ(seenErase, 0);
@@ -248,7 +259,7 @@ TEST(GeneralNumberInput, AsksThroughThePromptAndTakesTheAnswerOnStatus4)
     ui::setBackend(nullptr);
 }
 
-}  // namespace
+}   // namespace
 
 namespace {
 
@@ -265,4 +276,4 @@ TEST(PromptOkDefaults, LengthsAreReadAsTheSystemReadsThem)
     EXPECT_EQ(feet[0].text, "24 ");
 }
 
-}  // namespace
+}   // namespace

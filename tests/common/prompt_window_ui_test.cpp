@@ -113,8 +113,7 @@ TEST_F(PromptWindow, ListSelections)
 TEST_F(PromptWindow, StickLocationMarks)
 {
     const std::string spec = item({"Enter Stick Location:", "NUMBER", "", "", "", "24"});
-    EXPECT_EQ(run(spec, [](frmQuickScreen* w) { QTest::mouseClick(w->cmdCancel, Qt::LeftButton); }),
-              M + "BOH" + M);
+    EXPECT_EQ(run(spec, [](frmQuickScreen* w) { QTest::mouseClick(w->cmdCancel, Qt::LeftButton); }), M + "BOH" + M);
     EXPECT_EQ(run(spec,
                   [](frmQuickScreen* w) {
                       ASSERT_EQ(w->Check1.size(), 4u);
@@ -138,15 +137,17 @@ TEST_F(PromptWindow, StickLocationMarks)
 
 TEST_F(PromptWindow, NotesEraseBoxAndKeys)
 {
-    const std::string spec = item({"Frame Notes:", "NOTE", "", "", "CHECK ERASE BOX TO REMOVE THIS SET OF NOTES.", "a"});
-    EXPECT_EQ(run(spec,
+    const std::string spec =
+        item({"Frame Notes:", "NOTE", "", "", "CHECK ERASE BOX TO REMOVE THIS SET OF NOTES.", "a"});
+    EXPECT_EQ(run(
+                  spec,
                   [](frmQuickScreen* w) {
                       EXPECT_TRUE(w->Check1[0]->isVisible());
                       EXPECT_EQ(w->Check1[0]->text(), "Check Box to Erase Note");
                       QTest::keyClick(text(w, 1), Qt::Key_End, Qt::ControlModifier);
-                      QTest::keyClick(text(w, 1), Qt::Key_Return);     // a new line, never a move
+                      QTest::keyClick(text(w, 1), Qt::Key_Return);   // a new line, never a move
                       QTest::keyClicks(text(w, 1), "b");
-                      QTest::keyClick(text(w, 1), Qt::Key_Escape);     // nothing in a note
+                      QTest::keyClick(text(w, 1), Qt::Key_Escape);   // nothing in a note
                       EXPECT_TRUE(w->isVisible());
                       QTest::mouseClick(w->Check1[0], Qt::LeftButton);
                       QTest::mouseClick(w->cmdOK, Qt::LeftButton);
@@ -154,7 +155,8 @@ TEST_F(PromptWindow, NotesEraseBoxAndKeys)
                   -1, "NOTES:"),
               "a\r\nb" + U + Y + "ERASE STRING");
     // Cancelled with the erase box checked: the mark alone.
-    EXPECT_EQ(run(spec,
+    EXPECT_EQ(run(
+                  spec,
                   [](frmQuickScreen* w) {
                       QTest::mouseClick(w->Check1[0], Qt::LeftButton);
                       QTest::mouseClick(w->cmdCancel, Qt::LeftButton);
@@ -172,8 +174,7 @@ TEST_F(PromptWindow, NotesEraseBoxAndKeys)
 
 TEST_F(PromptWindow, CloseBoxAnswersNothing)
 {
-    EXPECT_EQ(run(item({"Enter Stick Location:", "NUMBER", "", "", "", "24"}),
-                  [](frmQuickScreen* w) { w->close(); }),
+    EXPECT_EQ(run(item({"Enter Stick Location:", "NUMBER", "", "", "", "24"}), [](frmQuickScreen* w) { w->close(); }),
               "");
     EXPECT_FALSE(ui::isFormLoaded("frmQuickScreen"));
 }
@@ -191,7 +192,7 @@ TEST_F(PromptWindow, EnterAndEscapeMoveBetweenItems)
                       EXPECT_EQ(QApplication::focusWidget(), text(w, 3));
                       QTest::keyClick(text(w, 3), Qt::Key_Escape);
                       EXPECT_EQ(QApplication::focusWidget(), text(w, 2));
-                      EXPECT_EQ(w->textOf(2), "2");             // no line break got in
+                      EXPECT_EQ(w->textOf(2), "2");   // no line break got in
                       QTest::keyClick(text(w, 2), Qt::Key_Return);
                       QTest::keyClick(text(w, 3), Qt::Key_Return);   // Enter in the last item is OK
                   }),
@@ -207,7 +208,10 @@ TEST_F(PromptWindow, EnterAndEscapeMoveBetweenItems)
 
 TEST_F(PromptWindow, ArrowsAndEndSetTheInputStatus)
 {
-    struct { Qt::Key key; std::int32_t status; } keys[] = {
+    struct {
+        Qt::Key key;
+        std::int32_t status;
+    } keys[] = {
         {Qt::Key_Right, 11}, {Qt::Key_Left, 10}, {Qt::Key_Down, 9}, {Qt::Key_Up, 6}, {Qt::Key_End, 3},
     };
     for (const auto& k : keys) {
@@ -253,7 +257,11 @@ TEST_F(PromptWindow, RangeFailureKeepsTheWindowOpen)
 
 TEST_F(PromptWindow, HelpLineGrowsWithLongTexts)
 {
-    struct { std::size_t length; int growth; bool bar; } cases[] = {
+    struct {
+        std::size_t length;
+        int growth;
+        bool bar;
+    } cases[] = {
         {50, 0, false}, {51, 150, true}, {100, 150, true}, {101, 250, true}, {150, 250, true}, {151, 500, true},
     };
     for (const auto& c : cases) {
@@ -336,4 +344,4 @@ TEST_F(PromptWindow, LayoutOfNumberRows)
     });
 }
 
-}  // namespace
+}   // namespace

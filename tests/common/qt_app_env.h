@@ -4,8 +4,8 @@
 #include "platform/ui/qt_backend.h"
 #include "support/qt_app.h"
 
-#include <QApplication>
 #include <gtest/gtest.h>
+#include <QApplication>
 
 class QtAppEnvironment : public ::testing::Environment {
 public:

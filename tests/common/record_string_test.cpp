@@ -13,25 +13,33 @@
 
 namespace {
 
-std::string ch(int c) { return std::string(1, static_cast<char>(c)); }
+std::string ch(int c)
+{
+    return std::string(1, static_cast<char>(c));
+}
 const std::string U = ch(250), V = ch(251), Y = ch(255), NUL = ch(0);
 
-TEST(FieldOf, ReadsTerminatedFieldsOnly) {
-    struct Case { std::string list; int n; std::string delim, expected; };
+TEST(FieldOf, ReadsTerminatedFieldsOnly)
+{
+    struct Case {
+        std::string list;
+        int n;
+        std::string delim, expected;
+    };
     const std::vector<Case> cases = {
         {"A" + U + "B" + U + "C" + U, 2, U, "B"},
-        {"A" + U + "B" + U + "C", 3, U, ""},          // C is an unterminated tail
-        {"A" + U + "B" + U, -4, U, "A"},              // negative n reads field 1
+        {"A" + U + "B" + U + "C", 3, U, ""},   // C is an unterminated tail
+        {"A" + U + "B" + U, -4, U, "A"},       // negative n reads field 1
         {"A" + U + "B" + U, 0, U, ""},
         {"", 1, U, ""},
         {"A" + U, 1, "", ""},
-        {U + U + "X" + U, 2, U, ""},                  // an empty field
+        {U + U + "X" + U, 2, U, ""},   // an empty field
         {U + U + "X" + U, 3, U, "X"},
-        {"a" + V + "b" + V + Y + "c" + V + "d" + V + Y, 2, V + Y, "c" + V + "d" + V},  // the row keeps its chr(251)
+        {"a" + V + "b" + V + Y + "c" + V + "d" + V + Y, 2, V + Y, "c" + V + "d" + V},   // the row keeps its chr(251)
         {"a" + V + "b" + V + Y + "c" + V + "d" + V + Y, 1, V + Y, "a" + V + "b" + V},
         {"FEET\\FOOT\\FT\\", 3, "\\", "FT"},
-        {"AAAA", 1, "AA", "A"},                       // overlapping delimiters count at every position
-        {"xAAAy", 2, "AA", ""},                        // overlapping: field 2 ends before it starts
+        {"AAAA", 1, "AA", "A"},   // overlapping delimiters count at every position
+        {"xAAAy", 2, "AA", ""},   // overlapping: field 2 ends before it starts
     };
     for (const auto& c : cases) {
         EXPECT_EQ(VBGENIN::FIELD_OF(c.list, c.n, c.delim), c.expected) << c.list << " n=" << c.n;
@@ -41,7 +49,8 @@ TEST(FieldOf, ReadsTerminatedFieldsOnly) {
     }
 }
 
-TEST(FieldOrAll, GivesTheWholeListWhereFieldOfGivesNothing) {
+TEST(FieldOrAll, GivesTheWholeListWhereFieldOfGivesNothing)
+{
     const std::string list = "A" + U + "B" + U;
     EXPECT_EQ(VBGENIN::FIELD_OR_ALL(list, 5, U), list);
     EXPECT_EQ(VBGENIN::FIELD_OR_ALL(list, 0, U), list);
@@ -52,7 +61,8 @@ TEST(FieldOrAll, GivesTheWholeListWhereFieldOfGivesNothing) {
     EXPECT_EQ(VBGENIN::FIELD_OR_ALL("A" + U + "tail", 2, U), "A" + U + "tail");
 }
 
-TEST(FieldCursor, ReadsEveryFieldAsFieldOfDoes) {
+TEST(FieldCursor, ReadsEveryFieldAsFieldOfDoes)
+{
     std::mt19937 rng(7);
     const std::vector<std::string> delimiters = {U, V + Y, "AA"};
     for (const auto& delim : delimiters) {
@@ -73,16 +83,21 @@ TEST(FieldCursor, ReadsEveryFieldAsFieldOfDoes) {
     }
 }
 
-TEST(SetField, ReplacesAddsAndLeavesAloneAsSpecified) {
-    struct Case { std::string value, list; int n; std::string delim, expected; };
+TEST(SetField, ReplacesAddsAndLeavesAloneAsSpecified)
+{
+    struct Case {
+        std::string value, list;
+        int n;
+        std::string delim, expected;
+    };
     const std::vector<Case> cases = {
         {"X", "A" + U + "B" + U, 4, U, "A" + U + "B" + U + U + "X" + U},
         {"X", "", 1, U, "X" + U},
         {"", "A" + U + "B" + U, 1, U, U + "B" + U},
         {"LONGER", "A" + U + "B" + U + "C" + U, 2, U, "A" + U + "LONGER" + U + "C" + U},
         {"X", "A" + U + "B" + U, 0, U, "A" + U + "B" + U},   // n = 0: nothing
-        {"X", "A" + U, 1, "", "A" + U},                       // empty delimiter: nothing
-        {"", "", 3, U, ""},                                   // both empty: nothing
+        {"X", "A" + U, 1, "", "A" + U},                      // empty delimiter: nothing
+        {"", "", 3, U, ""},                                  // both empty: nothing
         {"r" + V, "a" + V + Y + "b" + V + Y, 2, V + Y, "a" + V + Y + "r" + V + Y},
     };
     for (const auto& c : cases) {
@@ -92,7 +107,8 @@ TEST(SetField, ReplacesAddsAndLeavesAloneAsSpecified) {
     }
 }
 
-TEST(SetField, ReadsBackWhatItWroteAndKeepsTheOtherFields) {
+TEST(SetField, ReadsBackWhatItWroteAndKeepsTheOtherFields)
+{
     std::string list;
     for (int n = 1; n <= 50; ++n) VBGENIN::SET_FIELD(std::to_string(n * 7), list, n, U);
     for (int n = 1; n <= 50; ++n) EXPECT_EQ(VBGENIN::FIELD_OF(list, n, U), std::to_string(n * 7));
@@ -102,7 +118,8 @@ TEST(SetField, ReadsBackWhatItWroteAndKeepsTheOtherFields) {
     EXPECT_EQ(VBGENIN::FIELD_OF(list, 26, U), "182");
 }
 
-TEST(SetField, ListsAboveTheLibraryLimitFollowTheSameSteps) {
+TEST(SetField, ListsAboveTheLibraryLimitFollowTheSameSteps)
+{
     // Above 100,000 characters the field is set by the steps themselves; the
     // result must be the library's for the same input.
     std::string list;
@@ -115,14 +132,16 @@ TEST(SetField, ListsAboveTheLibraryLimitFollowTheSameSteps) {
     }
 }
 
-TEST(SetField, ValueTakenFromTheListItself) {
+TEST(SetField, ValueTakenFromTheListItself)
+{
     std::string list = "A" + U + "B" + U;
     const std::string_view first(list.data(), 1);
     VBGENIN::SET_FIELD(first, list, 2, U);
     EXPECT_EQ(list, "A" + U + "A" + U);
 }
 
-TEST(GetDelimitedField, TrimsWritesBackAndCountsBeforeTrimming) {
+TEST(GetDelimitedField, TrimsWritesBackAndCountsBeforeTrimming)
+{
     std::string text = "A" + U + "B" + U + "  ";
     std::int32_t n = 2;
     EXPECT_EQ(Module1::GetDelimitedField(text, n, U), "B");
@@ -163,12 +182,13 @@ TEST(GetDelimitedField, TrimsWritesBackAndCountsBeforeTrimming) {
     EXPECT_THROW(Module1::GetDelimitedField(text, n, U), vb::Error);
 }
 
-TEST(GetDelimitedField, MultiCharacterDelimiters) {
+TEST(GetDelimitedField, MultiCharacterDelimiters)
+{
     std::string text = "a" + V + "b" + V + Y + "c" + V + Y;
     std::int32_t n = 1;
     EXPECT_EQ(Module1::GetDelimitedField(text, n, V + Y), "a" + V + "b");   // field 1 excludes the whole delimiter
     n = 2;
-    EXPECT_EQ(Module1::GetDelimitedField(text, n, V + Y), "c" + V);        // field n >= 2 keeps its first L-1
+    EXPECT_EQ(Module1::GetDelimitedField(text, n, V + Y), "c" + V);   // field n >= 2 keeps its first L-1
     std::string empty;
     n = 1;
     EXPECT_EQ(Module1::GetDelimitedField(empty, n, U), "");
@@ -176,8 +196,14 @@ TEST(GetDelimitedField, MultiCharacterDelimiters) {
     EXPECT_EQ(Module1::GetDelimitedField(text, n, ""), "");
 }
 
-TEST(GetTrimmedField, AppendedBlankAndWholeTextFallback) {
-    struct Case { std::string text; int n; std::string delim, expected; int nAfter; };
+TEST(GetTrimmedField, AppendedBlankAndWholeTextFallback)
+{
+    struct Case {
+        std::string text;
+        int n;
+        std::string delim, expected;
+        int nAfter;
+    };
     const std::vector<Case> cases = {
         {"A B", 2, " ", "B", 2},
         {" A" + U + "B" + U + "C ", 5, U, "A" + U + "B" + U + "C", 5},
@@ -198,24 +224,26 @@ TEST(GetTrimmedField, AppendedBlankAndWholeTextFallback) {
     EXPECT_THROW(modDbsUtils::GetTrimmedField("A", big, " "), vb::Error);
 }
 
-TEST(ItemNumbers, ItemAtAPosition) {
+TEST(ItemNumbers, ItemAtAPosition)
+{
     const std::string text = "AB" + U + "CD" + U + "E";
     EXPECT_EQ(VBGENIN::ITEM_NUMBER_AT(text, 0, U), 1);
     EXPECT_EQ(VBGENIN::ITEM_NUMBER_AT(text, 2, U), 1);
     EXPECT_EQ(VBGENIN::ITEM_NUMBER_AT(text, 3, U), 2);
     EXPECT_EQ(VBGENIN::ITEM_NUMBER_AT(text, 7, U), 3);
-    EXPECT_EQ(VBGENIN::ITEM_NUMBER_AT(text, 10, U), 6);  // each position past the end adds one
-    EXPECT_EQ(VBGENIN::ITEM_NUMBER_AT(text, 4, U + "C"), 3);  // a set of delimiters
+    EXPECT_EQ(VBGENIN::ITEM_NUMBER_AT(text, 10, U), 6);        // each position past the end adds one
+    EXPECT_EQ(VBGENIN::ITEM_NUMBER_AT(text, 4, U + "C"), 3);   // a set of delimiters
     std::string big;
     for (int i = 0; i < 30000; ++i) big += "ab" + U;
     EXPECT_EQ(VBGENIN::ITEM_NUMBER_AT(big, 60000, U), 20001);
 }
 
-TEST(ItemNumbers, ItemOfAKeyAndWordIndex) {
+TEST(ItemNumbers, ItemOfAKeyAndWordIndex)
+{
     const std::string list = "A" + Y + "B" + Y + "C" + Y;
     EXPECT_EQ(VBGENIN::ITEM_NUMBER_OF(list, "C", Y), 3);
     EXPECT_EQ(VBGENIN::ITEM_NUMBER_OF(list, "B", Y), 2);
-    EXPECT_EQ(VBGENIN::ITEM_NUMBER_OF(list, "A", Y), -1);  // the first item is reported as -1
+    EXPECT_EQ(VBGENIN::ITEM_NUMBER_OF(list, "A", Y), -1);   // the first item is reported as -1
     EXPECT_EQ(VBGENIN::ITEM_NUMBER_OF(list, "D", Y), 0);
     EXPECT_EQ(VBGENIN::ITEM_NUMBER_OF(list, "", Y), 0);
     EXPECT_EQ(VBGENIN::ITEM_NUMBER_OF("", "A", Y), 0);
@@ -228,7 +256,8 @@ TEST(ItemNumbers, ItemOfAKeyAndWordIndex) {
     EXPECT_EQ(VBGENIN::WORD_INDEX("ft", words), 0);
 }
 
-TEST(Counts, CharactersAndSubstrings) {
+TEST(Counts, CharactersAndSubstrings)
+{
     EXPECT_EQ(VBGENIN::COUNT_SUBSTRING("AAA", "AA"), 2);
     EXPECT_EQ(VBGENIN::COUNT_SUBSTRING("A" + U + "B" + U, U), 2);
     EXPECT_EQ(VBGENIN::COUNT_SUBSTRING("ABC", ""), 0);
@@ -239,7 +268,8 @@ TEST(Counts, CharactersAndSubstrings) {
     EXPECT_EQ(VBGENIN::COUNT_CHARACTER("AB", 300), 0);
 }
 
-TEST(NamePart, CutsAtTheFirstStopCharacter) {
+TEST(NamePart, CutsAtTheFirstStopCharacter)
+{
     EXPECT_EQ(VBGENIN::NAME_PART("DOOR[2]\\X"), "DOOR");
     EXPECT_EQ(VBGENIN::NAME_PART("FRAME\\A[1]"), "FRAME");
     EXPECT_EQ(VBGENIN::NAME_PART("AB" + ch(247) + "C"), "AB");
@@ -249,11 +279,12 @@ TEST(NamePart, CutsAtTheFirstStopCharacter) {
     EXPECT_EQ(VBGENIN::NAME_PART("X[NO RECORDS]"), "X");
 }
 
-TEST(UpperCaseKeepMarks, MarkersSurviveUpperCasing) {
-    const std::string record = "abc" + U + "d" + ch(252) + "e" + ch(254) + Y + ch(0xE9);  // é
+TEST(UpperCaseKeepMarks, MarkersSurviveUpperCasing)
+{
+    const std::string record = "abc" + U + "d" + ch(252) + "e" + ch(254) + Y + ch(0xE9);   // é
     EXPECT_EQ(VBGENIN::UPPER_CASE_KEEP_MARKS(record), "ABC" + U + "D" + ch(252) + "E" + ch(254) + Y + ch(0xC9));
-    EXPECT_EQ(VBGENIN::UPPER_CASE_KEEP_MARKS(ch(218) + ch(159)), U + Y);  // restoration also hits these codes
+    EXPECT_EQ(VBGENIN::UPPER_CASE_KEEP_MARKS(ch(218) + ch(159)), U + Y);   // restoration also hits these codes
     EXPECT_EQ(VBGENIN::UPPER_CASE_KEEP_MARKS(ch(249)), ch(217));
 }
 
-}  // namespace
+}   // namespace

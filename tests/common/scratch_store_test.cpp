@@ -17,32 +17,37 @@ using testsupport::errorOf;
 
 class ScratchStore : public testsupport::DataFolderTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         DataFolderTest::SetUp();
         if (HasFatalFailure()) return;
         VBDATBAS::CLOSE_TEMPDATA();
         NEW_UTILS::closeAllFiles();
         VBDATBAS::prologue_VBDATBAS();
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         VBDATBAS::CLOSE_TEMPDATA();
         DataFolderTest::TearDown();
     }
     std::string file() const { return readFile("TEMPDATA.DAT"); }
-    std::int32_t slot(int k) const {
+    std::int32_t slot(int k) const
+    {
         const std::string b = file();
         std::int32_t v = 0;
         std::memcpy(&v, b.data() + 6 + 4 * k, 4);
         return v;
     }
-    static std::string recall(const std::string& name, std::int32_t mode = 0) {
+    static std::string recall(const std::string& name, std::int32_t mode = 0)
+    {
         std::string data = "unset";
         VBDATBAS::RECALL_TEMP_DATA(name, data, mode);
         return data;
     }
 };
 
-TEST_F(ScratchStore, FirstStoreWritesAtByte5007) {
+TEST_F(ScratchStore, FirstStoreWritesAtByte5007)
+{
     VBDATBAS::STORE_TEMP_DATA("GROUP-METAL", "DATA", 0);
     EXPECT_EQ(slot(0), 5006);
     EXPECT_EQ(slot(1), 5006 + 11 + 4 + 4);
@@ -57,25 +62,27 @@ TEST_F(ScratchStore, FirstStoreWritesAtByte5007) {
     EXPECT_EQ(VBDATBAS::TempKeyString(), std::string("GRL") + static_cast<char>(11));
 }
 
-TEST_F(ScratchStore, ReplacingInPlaceOrMovingToTheEnd) {
+TEST_F(ScratchStore, ReplacingInPlaceOrMovingToTheEnd)
+{
     VBDATBAS::STORE_TEMP_DATA("A1", "12345", 0);
     VBDATBAS::STORE_TEMP_DATA("B2", "xy", 0);
     const std::int32_t end = slot(2);
-    VBDATBAS::STORE_TEMP_DATA("A1", "abc", 0);  // smaller: in place
+    VBDATBAS::STORE_TEMP_DATA("A1", "abc", 0);   // smaller: in place
     EXPECT_EQ(slot(0), 5006);
     EXPECT_EQ(slot(2), end);
     EXPECT_EQ(recall("A1"), "abc");
-    VBDATBAS::STORE_TEMP_DATA("A1", "longer data", 0);  // longer: to the end
+    VBDATBAS::STORE_TEMP_DATA("A1", "longer data", 0);   // longer: to the end
     EXPECT_EQ(slot(0), end);
     EXPECT_EQ(slot(2), end + 2 + 11 + 4);
     EXPECT_EQ(recall("A1"), "longer data");
     EXPECT_EQ(recall("B2"), "xy");
-    VBDATBAS::STORE_TEMP_DATA("A1", "ignored", -1);  // a negative mode keeps an existing entry
+    VBDATBAS::STORE_TEMP_DATA("A1", "ignored", -1);   // a negative mode keeps an existing entry
     EXPECT_EQ(recall("A1"), "longer data");
     EXPECT_EQ(recall("A1", 3), std::string(1, static_cast<char>(255)));
 }
 
-TEST_F(ScratchStore, EmptyDataDeletesAndADeletedSlotIsReused) {
+TEST_F(ScratchStore, EmptyDataDeletesAndADeletedSlotIsReused)
+{
     VBDATBAS::STORE_TEMP_DATA("ONE", "1", 0);
     VBDATBAS::STORE_TEMP_DATA("TWO", "2", 0);
     VBDATBAS::STORE_TEMP_DATA("ONE", "", 0);
@@ -85,7 +92,7 @@ TEST_F(ScratchStore, EmptyDataDeletesAndADeletedSlotIsReused) {
     EXPECT_EQ(recall("TWO"), "2");
     const std::int32_t end = slot(2);
     VBDATBAS::STORE_TEMP_DATA("THREE", "333", 0);
-    EXPECT_EQ(slot(0), end);  // the deleted slot, its record appended at the end
+    EXPECT_EQ(slot(0), end);   // the deleted slot, its record appended at the end
     EXPECT_EQ(slot(2), end + 5 + 3 + 4);
     EXPECT_EQ(recall("THREE"), "333");
     EXPECT_EQ(recall("TWO"), "2");
@@ -95,9 +102,10 @@ TEST_F(ScratchStore, EmptyDataDeletesAndADeletedSlotIsReused) {
     EXPECT_EQ(recall("EMPTY"), "");
 }
 
-TEST_F(ScratchStore, NamesThatShareAKeyOrDifferInCaseAreSeparate) {
+TEST_F(ScratchStore, NamesThatShareAKeyOrDifferInCaseAreSeparate)
+{
     VBDATBAS::STORE_TEMP_DATA("ABxZ", "first", 0);
-    VBDATBAS::STORE_TEMP_DATA("AByZ", "second", 0);  // same key: AB, Z, length 4
+    VBDATBAS::STORE_TEMP_DATA("AByZ", "second", 0);   // same key: AB, Z, length 4
     VBDATBAS::STORE_TEMP_DATA("abxz", "third", 0);
     VBDATBAS::STORE_TEMP_DATA("", "empty name", 0);
     VBDATBAS::STORE_TEMP_DATA("Q", "one letter", 0);
@@ -112,10 +120,11 @@ TEST_F(ScratchStore, NamesThatShareAKeyOrDifferInCaseAreSeparate) {
     EXPECT_EQ(recall("AByZ"), "second, longer now");
 }
 
-TEST_F(ScratchStore, InitEmptiesAndCloseKeepsTheEntries) {
+TEST_F(ScratchStore, InitEmptiesAndCloseKeepsTheEntries)
+{
     VBDATBAS::STORE_TEMP_DATA("KEEP", "kept", 0);
     VBDATBAS::CLOSE_TEMPDATA();
-    EXPECT_EQ(recall("KEEP"), "kept");  // reopens the file
+    EXPECT_EQ(recall("KEEP"), "kept");   // reopens the file
     VBDATBAS::INIT_TEMPDATA();
     EXPECT_EQ(recall("KEEP"), "");
     VBDATBAS::STORE_TEMP_DATA("NEW", "n", 0);
@@ -123,7 +132,8 @@ TEST_F(ScratchStore, InitEmptiesAndCloseKeepsTheEntries) {
     EXPECT_EQ(recall("NEW"), "n");
 }
 
-TEST_F(ScratchStore, RefusesNamesAndDataBeyondTheirLimitsBeforeWriting) {
+TEST_F(ScratchStore, RefusesNamesAndDataBeyondTheirLimitsBeforeWriting)
+{
     VBDATBAS::STORE_TEMP_DATA("A", "a", 0);
     const std::string before = file();
     EXPECT_EQ(errorOf([] { VBDATBAS::STORE_TEMP_DATA(std::string(256, 'n'), "x", 0); }), vb::ErrInvalidCall);
@@ -133,8 +143,10 @@ TEST_F(ScratchStore, RefusesNamesAndDataBeyondTheirLimitsBeforeWriting) {
     EXPECT_EQ(recall(std::string(255, 'n')).size(), 32767u);
 }
 
-TEST_F(ScratchStore, ThousandEntriesThenTheNextFailsLeavingTheIndex) {
-    for (int i = 0; i < 1000; ++i) VBDATBAS::STORE_TEMP_DATA(std::string("N").append(std::to_string(i)), std::to_string(i * 3), 0);
+TEST_F(ScratchStore, ThousandEntriesThenTheNextFailsLeavingTheIndex)
+{
+    for (int i = 0; i < 1000; ++i)
+        VBDATBAS::STORE_TEMP_DATA(std::string("N").append(std::to_string(i)), std::to_string(i * 3), 0);
     const std::int32_t end = slot(1000);
     EXPECT_EQ(errorOf([] { VBDATBAS::STORE_TEMP_DATA("ONE MORE", "x", 0); }), vb::ErrSubscript);
     EXPECT_EQ(slot(1000), end);
@@ -153,9 +165,11 @@ TEST_F(ScratchStore, ThousandEntriesThenTheNextFailsLeavingTheIndex) {
 // names to data: names that share a key, differ only in case or are empty keep
 // their own entries, and a store closed and reopened (its keys rebuilt from the
 // file, deleted slots included) answers the same.
-TEST_F(ScratchStore, AgreesWithAPlainMapOverRandomUse) {
-    const std::string names[] = {"GROUP-METAL", "GROUP-O4", "GROUP-NAMES", "GRXXP-METAL", "group-metal",
-                                 "GR1234567-METAL", "A", "B", "", "AA", "GROUPS", "GROUP"};
+TEST_F(ScratchStore, AgreesWithAPlainMapOverRandomUse)
+{
+    const std::string names[] = {
+        "GROUP-METAL", "GROUP-O4", "GROUP-NAMES", "GRXXP-METAL", "group-metal", "GR1234567-METAL", "A",
+        "B",           "",         "AA",          "GROUPS",      "GROUP"};
     std::map<std::string, std::string> model;
     std::mt19937 rng(5);
     for (int step = 0; step < 3000; ++step) {
@@ -185,4 +199,4 @@ TEST_F(ScratchStore, AgreesWithAPlainMapOverRandomUse) {
     }
 }
 
-}  // namespace
+}   // namespace

@@ -5,8 +5,8 @@
 #include "common/Module1_text.h"
 #include "common/VBDATBAS.h"
 #include "common/VBGENIN.h"
-#include "common/modDbsUtils_fields.h"
 #include "common/gbl.h"
+#include "common/modDbsUtils_fields.h"
 #include "platform/vb/vb.h"
 
 #include <gtest/gtest.h>
@@ -14,14 +14,15 @@
 #include <cmath>
 #include <iterator>
 #include <random>
-#include <vector>
 #include <string>
+#include <vector>
 
 namespace {
 
-std::string randomText(std::mt19937& rng, std::size_t maxLength) {
-    static const std::string alphabet = std::string("AB09 .,+-*/()'\"XFTIN\\[") + '\0' +
-                                        "\xF7\xF9\xFA\xFB\xFC\xFD\xFE\xFF";
+std::string randomText(std::mt19937& rng, std::size_t maxLength)
+{
+    static const std::string alphabet =
+        std::string("AB09 .,+-*/()'\"XFTIN\\[") + '\0' + "\xF7\xF9\xFA\xFB\xFC\xFD\xFE\xFF";
     std::string s;
     const std::size_t n = rng() % (maxLength + 1);
     for (std::size_t i = 0; i < n; ++i) s += alphabet[rng() % alphabet.size()];
@@ -30,7 +31,8 @@ std::string randomText(std::mt19937& rng, std::size_t maxLength) {
 
 // Field n by the format's definition: the text between delimiter n-1 and
 // delimiter n, delimiters counted at every position.
-std::string literalField(const std::string& list, int n, const std::string& d) {
+std::string literalField(const std::string& list, int n, const std::string& d)
+{
     if (list.empty() || n == 0 || d.empty()) return {};
     if (n < 0) n = 1;
     std::vector<std::size_t> at;
@@ -42,7 +44,8 @@ std::string literalField(const std::string& list, int n, const std::string& d) {
     return list.substr(from, to - from);
 }
 
-TEST(TextRobustness, ReadersAndWritersOnArbitraryTexts) {
+TEST(TextRobustness, ReadersAndWritersOnArbitraryTexts)
+{
     std::mt19937 rng(2024);
     const std::string delimiters[] = {"\xFA", "\xFF", "\xFB\xFF", "\\", " ", "", std::string(1, '\0')};
     for (int round = 0; round < 3000; ++round) {
@@ -99,4 +102,4 @@ TEST(TextRobustness, ReadersAndWritersOnArbitraryTexts) {
     gbl::InputStatus = 0;
 }
 
-}  // namespace
+}   // namespace

@@ -62,17 +62,32 @@ TEST(VbstringFind, NthDifferentItem)
 TEST(VbstringFind, OrderedMembersCompareByCode)
 {
     // First marker character above chr(249) in a section.
-    std::string section = "AB" "\xF9" "C" "\xFB" "D" "\xFA";
+    std::string section =
+        "AB"
+        "\xF9"
+        "C"
+        "\xFB"
+        "D"
+        "\xFA";
     EXPECT_EQ(VBSTRING::FIND_GT(section, 1, static_cast<std::int32_t>(section.size()), "\xF9", 1, 1), 5);
     EXPECT_EQ(VBSTRING::FIND_GT(section, 1, -1, "\xF9", 1, 2), 7);
     EXPECT_EQ(VBSTRING::FIND_GE(section, 1, -1, "\xF9", 1, 1), 3);
-    EXPECT_EQ(VBSTRING::FIND_LE("zz\x01" "a", 1, -1, "a", 1, 1), 3);
+    EXPECT_EQ(VBSTRING::FIND_LE("zz\x01"
+                                "a",
+                                1, -1, "a", 1, 1),
+              3);
     EXPECT_EQ(VBSTRING::FIND_GT("abc", 1, -1, "z", 1, 1), 0);
 
     // Two-character packed numbers: the extremes among the qualifying ones.
-    std::string list = std::string("\x01\x05" "\x03\x01" "\x00\x07" "\x03\x01" "\x02\x00", 10);
+    std::string list = std::string(
+        "\x01\x05"
+        "\x03\x01"
+        "\x00\x07"
+        "\x03\x01"
+        "\x02\x00",
+        10);
     const std::string zero("\x00\x00", 2);
-    EXPECT_EQ(VBSTRING::FIND_MAX_GT(list, -1, -1, zero, 2, 1), 3);    // first of the equal maxima
+    EXPECT_EQ(VBSTRING::FIND_MAX_GT(list, -1, -1, zero, 2, 1), 3);   // first of the equal maxima
     EXPECT_EQ(VBSTRING::FIND_MIN_GT(list, -1, -1, zero, 2, 1), 5);
     EXPECT_EQ(VBSTRING::FIND_MAX_LT(list, -1, -1, "\x02\x00", 2, 1), 1);
     EXPECT_EQ(VBSTRING::FIND_MIN_GE(list, -1, -1, "\x02\x00", 2, 1), 9);
@@ -85,9 +100,13 @@ TEST(VbstringFind, OrderedMembersCompareByCode)
 
 TEST(VbstringCompare, LengthThenCodes)
 {
-    struct { std::string a, b; std::int32_t expected; } cases[] = {
-        {"B", "AA", -1}, {"AB", "AA", 1}, {"", "", 0}, {"\xF9", "z", 1},
-        {"AA", "AA", 0}, {std::string("\x00", 1), "", 1}, {"\x80", "\x7F", 1},
+    struct {
+        std::string a, b;
+        std::int32_t expected;
+    } cases[] = {
+        {"B", "AA", -1},     {"AB", "AA", 1}, {"", "", 0},
+        {"\xF9", "z", 1},    {"AA", "AA", 0}, {std::string("\x00", 1), "", 1},
+        {"\x80", "\x7F", 1},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(VBSTRING::COMPARE_PACKED(c.a, c.b), c.expected) << c.a << " vs " << c.b;
@@ -97,8 +116,15 @@ TEST(VbstringCompare, LengthThenCodes)
 
 TEST(VbstringInstr, ForwardWithoutWindowWritesStartBack)
 {
-    struct { std::int32_t start; std::string find; std::int32_t expected, startAfter; } cases[] = {
-        {0, "BC", 2, 1}, {3, "BC", 5, 3}, {7, "BC", 0, 7}, {-4, "", 0, -4},
+    struct {
+        std::int32_t start;
+        std::string find;
+        std::int32_t expected, startAfter;
+    } cases[] = {
+        {0, "BC", 2, 1},
+        {3, "BC", 5, 3},
+        {7, "BC", 0, 7},
+        {-4, "", 0, -4},
     };
     for (const auto& c : cases) {
         std::int32_t start = c.start, ws = -1, wl = -1;
@@ -115,19 +141,25 @@ TEST(VbstringInstr, ForwardInWindowCountsFromTheWindow)
     EXPECT_EQ(VBSTRING::INSTR_WINDOW("ABCABC", "C", start, ws, wl), 3);
     EXPECT_EQ(wl, 3);
 
-    start = 1; ws = -1; wl = 2;
+    start = 1;
+    ws = -1;
+    wl = 2;
     EXPECT_EQ(VBSTRING::INSTR_WINDOW("ABCABC", "C", start, ws, wl), 0);
     EXPECT_EQ(ws, 1);
     EXPECT_EQ(wl, 2);
 
     // A window past the end of the text holds nothing.
-    start = 1; ws = 20; wl = -1;
+    start = 1;
+    ws = 20;
+    wl = -1;
     EXPECT_EQ(VBSTRING::INSTR_WINDOW("ABCABC", "C", start, ws, wl), 0);
 }
 
 TEST(VbstringInstr, Backward)
 {
-    struct { std::int32_t start, ws, wl, expected; } cases[] = {
+    struct {
+        std::int32_t start, ws, wl, expected;
+    } cases[] = {
         {-1, -1, -1, 5}, {5, -1, -1, 2}, {9, -1, -1, 0}, {-1, 1, 4, 2}, {3, -1, -1, 2}, {2, -1, -1, 0},
     };
     for (const auto& c : cases) {
@@ -137,16 +169,24 @@ TEST(VbstringInstr, Backward)
     }
     // The last marker before position 6.
     std::int32_t start = -1, ws = 1, wl = 5;
-    EXPECT_EQ(VBSTRING::INSTR_REV_WINDOW("a\xFF" "b\xFF" "cc\xFF", Y, start, ws, wl), 4);
+    EXPECT_EQ(VBSTRING::INSTR_REV_WINDOW("a\xFF"
+                                         "b\xFF"
+                                         "cc\xFF",
+                                         Y, start, ws, wl),
+              4);
 }
 
 TEST(VbstringEdit, ReplaceRange)
 {
-    struct { std::string text; std::int32_t start, count; std::string insertion, expected; } cases[] = {
+    struct {
+        std::string text;
+        std::int32_t start, count;
+        std::string insertion, expected;
+    } cases[] = {
         {"ABCDEF", 3, 2, "xyz", "ABxyzEF"},
-        {"ABCDEF", 1, 2, "xyz", "xyzCDE"},      // from position 1 the text never grows
+        {"ABCDEF", 1, 2, "xyz", "xyzCDE"},   // from position 1 the text never grows
         {"", 1, 0, "Q", ""},
-        {"ABC", 9, 1, "Q", "ABCQ"},              // appended without padding
+        {"ABC", 9, 1, "Q", "ABCQ"},   // appended without padding
         {"ABCDEF", 5, 9, "Q", "ABCDQ"},
         {"ABCDEF", 0, 3, "", "CDEF"},
         {"ABCDEF", -5, 1, "Q", "QABCDE"},
@@ -198,13 +238,21 @@ TEST(VbstringSmall, PartsCodesRepeatAndSubtract)
 
     EXPECT_EQ(VBSTRING::STRING_SUBTRACT("A B  C", " "), "ABC");
     EXPECT_EQ(VBSTRING::STRING_SUBTRACT("", " "), "");
-    const std::string marked = std::string("P\xFA" "A\x00R\xFF" "T", 7);
+    const std::string marked = std::string(
+        "P\xFA"
+        "A\x00R\xFF"
+        "T",
+        7);
     EXPECT_EQ(VBSTRING::STRING_SUBTRACT(marked, VBSTRING::CODES_TO_TEXT({250, 255, 0})), "PART");
 
-    EXPECT_EQ(VBSTRING::CODES_TO_TEXT({0, 65, 255}), std::string("\x00" "A\xFF", 3));
+    EXPECT_EQ(VBSTRING::CODES_TO_TEXT({0, 65, 255}), std::string("\x00"
+                                                                 "A\xFF",
+                                                                 3));
     EXPECT_THROW(VBSTRING::CODES_TO_TEXT({256}), vb::Error);
     vb::Array<std::int32_t> codes(1, 3);
-    codes(1) = 72; codes(2) = 250; codes(3) = 0;
+    codes(1) = 72;
+    codes(2) = 250;
+    codes(3) = 0;
     EXPECT_EQ(VBSTRING::CODE_ARRAY_TO_TEXT(codes), std::string("H\xFA\x00", 3));
 }
 
@@ -319,4 +367,4 @@ TEST(VbstringFind, EveryMemberFollowsTheItemRulesForAnyStepAndWindow)
     }
 }
 
-}  // namespace
+}   // namespace

@@ -26,7 +26,10 @@ vb::Array<T> list(long lower, std::initializer_list<T> values)
 }
 
 template <class T>
-std::vector<T> contents(const vb::Array<T>& a) { return a.raw(); }
+std::vector<T> contents(const vb::Array<T>& a)
+{
+    return a.raw();
+}
 
 using testsupport::errorOf;
 
@@ -122,11 +125,12 @@ TEST(IntVec, SwapEntries)
 
 TEST(IntVec, ListScans)
 {
-    struct { std::vector<std::int32_t> values; std::int32_t n, s, expected, position; } positives[] = {
-        {{9, 5, 3, 7, 0}, 0, 1, 3, 2},
-        {{9, 0}, 0, 1, 0, 0},
-        {{4, 6, -1, 2, 0}, 3, 0, 2, 3},
-        {{4, 6, -1, 2, 0}, 0, 0, 4, 0},      // without a count a negative ends the list
+    struct {
+        std::vector<std::int32_t> values;
+        std::int32_t n, s, expected, position;
+    } positives[] = {
+        {{9, 5, 3, 7, 0}, 0, 1, 3, 2},  {{9, 0}, 0, 1, 0, 0},
+        {{4, 6, -1, 2, 0}, 3, 0, 2, 3}, {{4, 6, -1, 2, 0}, 0, 0, 4, 0},   // without a count a negative ends the list
         {{-2, 6}, 0, 0, -2, 0},
     };
     for (const auto& c : positives) {
@@ -137,8 +141,13 @@ TEST(IntVec, ListScans)
         EXPECT_EQ(p, c.position);
     }
 
-    struct { std::vector<std::int32_t> values; std::int32_t expected, end; } nonzero[] = {
-        {{4, 6, 2, 0, 1}, 2, 4}, {{4, 6, -3, 8}, -3, 3}, {{0, 5}, 0, 1},
+    struct {
+        std::vector<std::int32_t> values;
+        std::int32_t expected, end;
+    } nonzero[] = {
+        {{4, 6, 2, 0, 1}, 2, 4},
+        {{4, 6, -3, 8}, -3, 3},
+        {{0, 5}, 0, 1},
     };
     for (const auto& c : nonzero) {
         IntVector a(0, static_cast<long>(c.values.size()) - 1);
@@ -221,7 +230,10 @@ TEST(RealVec, AbsMinMax)
 
     RealVector g;
     g.ReDim({{0, 1}, {0, 1}});
-    g(0, 0) = 5; g(0, 1) = 1; g(1, 0) = 0.5; g(1, 1) = 7;
+    g(0, 0) = 5;
+    g(0, 1) = 1;
+    g(1, 0) = 0.5;
+    g(1, 1) = 7;
     EXPECT_EQ(realvec::MIN_RVEC(g, kWhole1), 0.5);
     EXPECT_EQ(gbl::FoundIndex, 3);
 
@@ -231,8 +243,14 @@ TEST(RealVec, AbsMinMax)
 
 TEST(RealVec, ListScans)
 {
-    struct { std::vector<double> values; double expected; std::int32_t found; } cases[] = {
-        {{4, 2.5, 0, 1}, 2.5, 1}, {{4, 3, -1}, -1, 2}, {{0, 7}, 0, 0},
+    struct {
+        std::vector<double> values;
+        double expected;
+        std::int32_t found;
+    } cases[] = {
+        {{4, 2.5, 0, 1}, 2.5, 1},
+        {{4, 3, -1}, -1, 2},
+        {{0, 7}, 0, 0},
     };
     for (const auto& c : cases) {
         RealVector a(0, static_cast<long>(c.values.size()) - 1);
@@ -252,18 +270,16 @@ TEST(RealVec, ListScans)
 
 TEST(RealVec, OperatorWithConstant)
 {
-    struct { std::vector<double> in; std::string op; double c; std::vector<double> out; } cases[] = {
-        {{1, 2, 3}, ">=", 2, {0, 1, 1}},
-        {{1, 2, 3}, "<>", 2, {1, 0, 1}},
-        {{1, 2, 3}, "=", 2, {0, 1, 0}},
-        {{1, 2, 3}, "<", 2, {1, 0, 0}},
-        {{1, 2}, "+", 0.5, {2, 2}},
-        {{1, 2}, "-", 0.5, {0, 2}},
-        {{3, -3}, "*", 1.5, {4, -4}},
-        {{7, 9}, "/", 2, {4, 4}},
-        {{7, -7}, "DIV", 2.5, {3, -3}},
-        {{7, -7}, "div", 2.5, {3, -3}},
-        {{7, -7}, "dIV", 2.5, {0, 0}},       // not one of the words: nothing computed
+    struct {
+        std::vector<double> in;
+        std::string op;
+        double c;
+        std::vector<double> out;
+    } cases[] = {
+        {{1, 2, 3}, ">=", 2, {0, 1, 1}}, {{1, 2, 3}, "<>", 2, {1, 0, 1}}, {{1, 2, 3}, "=", 2, {0, 1, 0}},
+        {{1, 2, 3}, "<", 2, {1, 0, 0}},  {{1, 2}, "+", 0.5, {2, 2}},      {{1, 2}, "-", 0.5, {0, 2}},
+        {{3, -3}, "*", 1.5, {4, -4}},    {{7, 9}, "/", 2, {4, 4}},        {{7, -7}, "DIV", 2.5, {3, -3}},
+        {{7, -7}, "div", 2.5, {3, -3}},  {{7, -7}, "dIV", 2.5, {0, 0}},   // not one of the words: nothing computed
     };
     for (const auto& c : cases) {
         RealVector a(0, static_cast<long>(c.in.size()) - 1);
@@ -312,4 +328,4 @@ TEST(RealVec, ArraysWithoutAUsableShapeAreLeftAlone)
     EXPECT_EQ(contents(dest), (std::vector<double>{0, 0, 0}));
 }
 
-}  // namespace
+}   // namespace

@@ -19,12 +19,14 @@ using testsupport::errorOf;
 
 class WorkFiles : public testsupport::DataFolderTest {
 protected:
-    void TearDown() override {
+    void TearDown() override
+    {
         DataFolderTest::TearDown();
         VBGENIN::INDEXED_FILE_NUMBER = 0;
         VBGENIN::INDEXED_FILE_BASE = 0;
     }
-    std::int32_t open(const std::string& name) {
+    std::int32_t open(const std::string& name)
+    {
         std::int32_t n = 0;
         NEW_UTILS::OPEN_FILE_BY_NAME(name, n, "");
         return n;
@@ -32,21 +34,23 @@ protected:
     std::string bytes(const std::string& name) const { return readFile(name); }
 };
 
-std::string le32(std::int32_t v) {
+std::string le32(std::int32_t v)
+{
     std::string s(4, '\0');
     std::memcpy(s.data(), &v, 4);
     return s;
 }
 
-TEST_F(WorkFiles, PositionsStartAtByteAfterPOrContinue) {
+TEST_F(WorkFiles, PositionsStartAtByteAfterPOrContinue)
+{
     const std::int32_t f = open("W.BIN");
     VBREWRDA::PUT_LONG(f, 6, 0x01020304);
     VBREWRDA::PUT_LONG(f, -1, -2);
     const std::string b = bytes("W.BIN");
     ASSERT_EQ(b.size(), 14u);
     EXPECT_EQ(b.substr(0, 6), std::string(6, '\0'));
-    EXPECT_EQ(b.substr(6, 4), le32(0x01020304));  // bytes 7 to 10
-    EXPECT_EQ(b.substr(10, 4), le32(-2));         // bytes 11 to 14
+    EXPECT_EQ(b.substr(6, 4), le32(0x01020304));   // bytes 7 to 10
+    EXPECT_EQ(b.substr(10, 4), le32(-2));          // bytes 11 to 14
 
     std::int32_t l = 0;
     VBREWRDA::GET_LONG(f, 6, l);
@@ -55,7 +59,7 @@ TEST_F(WorkFiles, PositionsStartAtByteAfterPOrContinue) {
     EXPECT_EQ(l, -2);
 
     VBREWRDA::PUT_REAL(f, 0, -1.25);
-    VBREWRDA::PUT_INTEGER(f, -1, 2.5);  // half to even: 2
+    VBREWRDA::PUT_INTEGER(f, -1, 2.5);   // half to even: 2
     double d = 0;
     VBREWRDA::GET_REAL(f, 0, d);
     EXPECT_DOUBLE_EQ(d, -1.25);
@@ -71,24 +75,26 @@ TEST_F(WorkFiles, PositionsStartAtByteAfterPOrContinue) {
     EXPECT_EQ(buffer, std::string("ABC\0\xFF", 5));
 }
 
-TEST_F(WorkFiles, SixteenBitValuesAndReadsPastTheEnd) {
+TEST_F(WorkFiles, SixteenBitValuesAndReadsPastTheEnd)
+{
     const std::int32_t f = open("W.BIN");
     EXPECT_EQ(errorOf([&] { VBREWRDA::PUT_INTEGER(f, 0, 40000); }), vb::ErrOverflow);
     EXPECT_EQ(bytes("W.BIN").size(), 0u);
     VBREWRDA::PUT_INTEGER(f, 0, -1);
     std::int32_t wide = 0;
     VBREWRDA::GET_INTEGER(f, 0, wide);
-    EXPECT_EQ(wide, -1);  // a 32-bit variable receives the signed 16-bit value
+    EXPECT_EQ(wide, -1);   // a 32-bit variable receives the signed 16-bit value
     double real = 0;
     VBREWRDA::GET_INTEGER(f, 0, real);
     EXPECT_DOUBLE_EQ(real, -1);
     std::int32_t past = 99;
     VBREWRDA::GET_LONG(f, 100, past);
     EXPECT_EQ(past, 0);
-    EXPECT_EQ(errorOf([&] { VBREWRDA::PUT_LONG(77, 0, 1); }), 52);  // a number that is not open
+    EXPECT_EQ(errorOf([&] { VBREWRDA::PUT_LONG(77, 0, 1); }), 52);   // a number that is not open
 }
 
-TEST_F(WorkFiles, ArraysInIndexOrderLastIndexFastest) {
+TEST_F(WorkFiles, ArraysInIndexOrderLastIndexFastest)
+{
     const std::int32_t f = open("A.BIN");
     vb::Array<std::int32_t> grid;
     grid.ReDim({vb::Bounds{0, 2}, vb::Bounds{0, 1}});
@@ -125,22 +131,24 @@ TEST_F(WorkFiles, ArraysInIndexOrderLastIndexFastest) {
     EXPECT_EQ(realsBack.raw(), reals.raw());
 }
 
-TEST_F(WorkFiles, ArrayShapesThatTransferNothingOrFail) {
+TEST_F(WorkFiles, ArrayShapesThatTransferNothingOrFail)
+{
     const std::int32_t f = open("A.BIN");
-    vb::Array<std::int32_t> flat(0, 0);  // first upper bound 0: nothing
+    vb::Array<std::int32_t> flat(0, 0);   // first upper bound 0: nothing
     VBREWRDA::PUT_LONG_ARRAY(f, 0, flat, 0, -1, 0, -1, 0, -1, 0, -1);
     EXPECT_EQ(bytes("A.BIN").size(), 0u);
     vb::Array<std::int32_t> never;
     VBREWRDA::PUT_LONG_ARRAY(f, 0, never, 0, -1, 0, -1, 0, -1, 0, -1);
     EXPECT_EQ(bytes("A.BIN").size(), 0u);
     vb::Array<std::int32_t> thin;
-    thin.ReDim({vb::Bounds{0, 3}, vb::Bounds{0, 0}});  // a later upper bound of 0
+    thin.ReDim({vb::Bounds{0, 3}, vb::Bounds{0, 0}});   // a later upper bound of 0
     EXPECT_EQ(errorOf([&] { VBREWRDA::PUT_LONG_ARRAY(f, 0, thin, 0, -1, 0, -1, 0, -1, 0, -1); }), vb::ErrSubscript);
     vb::Array<std::int32_t> small(0, 3);
     EXPECT_EQ(errorOf([&] { VBREWRDA::GET_LONG_ARRAY(f, 0, small, 2, 5, 0, -1, 0, -1, 0, -1); }), vb::ErrSubscript);
 }
 
-TEST_F(WorkFiles, CountedTexts) {
+TEST_F(WorkFiles, CountedTexts)
+{
     const std::int32_t f = open("C.BIN");
     const std::string long300(300, 'q');
     VBREWRDA::PUT_COUNTED_TEXT(f, 0, long300);
@@ -159,9 +167,9 @@ TEST_F(WorkFiles, CountedTexts) {
     VBREWRDA::GET_COUNTED_TEXT(s, 0, text);
     EXPECT_EQ(text, "HELLO");
     text = "keep";
-    EXPECT_EQ(errorOf([&] { VBREWRDA::GET_COUNTED_TEXT(s, 7, text); }), vb::ErrInvalidCall);  // damaged
+    EXPECT_EQ(errorOf([&] { VBREWRDA::GET_COUNTED_TEXT(s, 7, text); }), vb::ErrInvalidCall);   // damaged
     EXPECT_EQ(text, "keep");
-    EXPECT_EQ(errorOf([&] { VBREWRDA::GET_COUNTED_TEXT(s, 9, text); }), vb::ErrOverflow);  // length beyond 16 bits
+    EXPECT_EQ(errorOf([&] { VBREWRDA::GET_COUNTED_TEXT(s, 9, text); }), vb::ErrOverflow);   // length beyond 16 bits
     EXPECT_EQ(text, "keep");
 
     const std::string before = bytes("C.BIN");
@@ -172,7 +180,8 @@ TEST_F(WorkFiles, CountedTexts) {
     EXPECT_EQ(text.size(), 32767u);
 }
 
-TEST_F(WorkFiles, StartUpOpensTheScratchFileOnce) {
+TEST_F(WorkFiles, StartUpOpensTheScratchFileOnce)
+{
     EXPECT_EQ(VBREWRDA::FILE_NAME_OF(21), "");
     VBGENIN::prologue_VBGENIN();
     EXPECT_EQ(VBREWRDA::FILE_NAME_OF(21), "viverodu.fle");
@@ -185,7 +194,8 @@ TEST_F(WorkFiles, StartUpOpensTheScratchFileOnce) {
     EXPECT_EQ(gbl::ModelUnitsPerInch, 10000);
 }
 
-TEST_F(WorkFiles, TextToRealThroughTheScratchFile) {
+TEST_F(WorkFiles, TextToRealThroughTheScratchFile)
+{
     std::string content(6000, '\0');
     content[5000] = '\x11';
     content[5001] = '\x22';
@@ -195,7 +205,7 @@ TEST_F(WorkFiles, TextToRealThroughTheScratchFile) {
     double value = 7;
     VBGENIN::TEXT_TO_REAL(value, "ABCD");
     EXPECT_DOUBLE_EQ(value, 0);
-    EXPECT_EQ(bytes("viverodu.fle"), content);  // untouched
+    EXPECT_EQ(bytes("viverodu.fle"), content);   // untouched
     VBGENIN::TEXT_TO_REAL(value, "ABCDEFG");
     const std::string raw = std::string("ABCDE") + "\x11\x22\x33";
     double expected = 0;
@@ -204,7 +214,8 @@ TEST_F(WorkFiles, TextToRealThroughTheScratchFile) {
     EXPECT_EQ(bytes("viverodu.fle").substr(4995, 8), raw);
 }
 
-TEST_F(WorkFiles, ScratchFileThatCannotBeWrittenIsReadOnly) {
+TEST_F(WorkFiles, ScratchFileThatCannotBeWrittenIsReadOnly)
+{
     std::string content(6000, '\0');
     content.replace(513 - 1, 8, "CBRENTAX");
     content[5000] = '\x11';
@@ -230,7 +241,8 @@ TEST_F(WorkFiles, ScratchFileThatCannotBeWrittenIsReadOnly) {
     EXPECT_EQ(errorOf([this] { open("NEW.BIN"); }), 75);
 }
 
-TEST_F(WorkFiles, LegacyIndexedRecords) {
+TEST_F(WorkFiles, LegacyIndexedRecords)
+{
     std::string name = "x", data = "y";
     VBGENIN::READ_INDEXED_RECORD(1, name, data);
     EXPECT_EQ(name, "NONE FOUND");
@@ -240,17 +252,20 @@ TEST_F(WorkFiles, LegacyIndexedRecords) {
     std::string content(400, '\0');
     content.replace(11, 5, std::string("\x00\x00\x01\x00\x08", 5));
     content.replace(16, 5, std::string("\xFF\x00\x00\x00\x00", 5));
-    content.replace(21, 5, std::string("\x00\x00\x02\x00\x08", 5));  // beyond the end of the file
-    content.replace(250, 8, std::string("REC\xFE" "A\0B\\", 8));
+    content.replace(21, 5, std::string("\x00\x00\x02\x00\x08", 5));   // beyond the end of the file
+    content.replace(250, 8,
+                    std::string("REC\xFE"
+                                "A\0B\\",
+                                8));
     writeFile("LEGACY.DAT", content);
     VBGENIN::INDEXED_FILE_NUMBER = open("LEGACY.DAT");
     VBGENIN::READ_INDEXED_RECORD(1, name, data);
     EXPECT_EQ(name, "REC");
-    EXPECT_EQ(data, "AB\\");  // chr(0) removed
+    EXPECT_EQ(data, "AB\\");   // chr(0) removed
     VBGENIN::READ_INDEXED_RECORD(2, name, data);
     EXPECT_EQ(name, "NONE FOUND");
     VBGENIN::READ_INDEXED_RECORD(3, name, data);
     EXPECT_EQ(data, "NO DATA\\");
 }
 
-}  // namespace
+}   // namespace

@@ -79,9 +79,8 @@ protected:
     {
         using namespace VBGEOUT1;
         frame_state::PartListOfFrame.clear();
-        const std::pair<NamedFunction, std::int32_t> parts[] = {{HEAD, 1}, {SILL, 2}, {LEFT_JAMB, 3},
-                                                                {RIGHT_JAMB, 3}, {INTERIOR_VERTICAL, 4},
-                                                                {INTERIOR_HORIZONTAL, 5}};
+        const std::pair<NamedFunction, std::int32_t> parts[] = {
+            {HEAD, 1}, {SILL, 2}, {LEFT_JAMB, 3}, {RIGHT_JAMB, 3}, {INTERIOR_VERTICAL, 4}, {INTERIOR_HORIZONTAL, 5}};
         for (const auto& [f, o4] : parts) {
             std::string code, item;
             VBGENIN::ENCODE_3(FunctionCode(f), code);
@@ -93,4 +92,4 @@ protected:
     std::shared_ptr<dao::Database> m_savedFnlx;
 };
 
-}  // namespace enginetest
+}   // namespace enginetest

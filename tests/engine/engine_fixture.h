@@ -33,8 +33,8 @@ protected:
 // A stick record: chr(253), 3-character code, door group, row, panel,
 // chr(252), level, orientation, chr(251), control (2), fixed, frame id,
 // position, two chr(0), door id, in-use flag.
-inline std::string stickRecord(std::int32_t code, int doorGroup = 0, int level = 1, int orientation = 0,
-                               int doorId = 0, int inUse = 1)
+inline std::string stickRecord(std::int32_t code, int doorGroup = 0, int level = 1, int orientation = 0, int doorId = 0,
+                               int inUse = 1)
 {
     std::string r(20, '\0');
     r[0] = static_cast<char>(253);
@@ -62,4 +62,4 @@ inline void setRecords(const std::vector<std::string>& records)
         StickAttributeTable(static_cast<long>(k + 1), STK_LEVEL) = static_cast<unsigned char>(records[k][8]);
 }
 
-}  // namespace enginetest
+}   // namespace enginetest

@@ -61,13 +61,15 @@ std::string stickRecord(int orientation)
 TEST_F(StickQueries, PointsPerSideFromTheOutlineCountAndTheEnds)
 {
     using namespace frame_state;
-    struct Case { int n, left, right, expected; };
+    struct Case {
+        int n, left, right, expected;
+    };
     const Case cases[] = {
-        {4, 2, 2, 2},     // a rectangular stick
-        {8, 2, 2, 4},     // four points along each side
-        {9, 3, 2, 4},     // (9 - 1) / 2
-        {6, 2, 5, 2},     // (6 - 3) / 2 is 1: at least 2
-        {10, 0, 0, 7},    // the stored end counts are used as they are
+        {4, 2, 2, 2},    // a rectangular stick
+        {8, 2, 2, 4},    // four points along each side
+        {9, 3, 2, 4},    // (9 - 1) / 2
+        {6, 2, 5, 2},    // (6 - 3) / 2 is 1: at least 2
+        {10, 0, 0, 7},   // the stored end counts are used as they are
     };
     for (const Case& c : cases) {
         StickOutlineX(3, 100) = c.n;
@@ -93,8 +95,8 @@ TEST_F(StickQueries, OrientationComesFromTheStickRecord)
 TEST_F(StickQueries, StickAngleReadsTheFirstSideOfTheCurrentFrame)
 {
     using namespace frame_state;
-    StickRecordString = stickRecord(2) + stickRecord(1) + stickRecord(2) + stickRecord(0) +
-                        std::string(1, static_cast<char>(253));
+    StickRecordString =
+        stickRecord(2) + stickRecord(1) + stickRecord(2) + stickRecord(0) + std::string(1, static_cast<char>(253));
     // Stick 1: rectangular and sloped, point 1 (0, 0) to point 2 (10000, 10000).
     StickOutlineX(1, 100) = 4;
     StickAttributeTable(1, STK_NL) = 2;
@@ -140,4 +142,4 @@ TEST_F(StickQueries, StickAngleReadsTheFirstSideOfTheCurrentFrame)
     StickRecordString.clear();
 }
 
-}  // namespace
+}   // namespace

@@ -202,4 +202,4 @@ TEST_F(FrameRecord, VersionsOfTheCurrentFrame)
     EXPECT_EQ(vb_grsup::FrameRecordBytes(), first);
 }
 
-}  // namespace
+}   // namespace

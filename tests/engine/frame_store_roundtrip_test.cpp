@@ -90,7 +90,8 @@ TEST_F(StoredFrames, AFrameOfSixtySticksComesBackByteForByte)
     ASSERT_TRUE(modDbsUtils::SaveFrame());
     EXPECT_EQ(frameData(1, 23), stored);
     // Shims in inches.
-    auto rs = db().openRecordset("SELECT LeftShim, TopShim FROM Frames WHERE FRAMEID = 23", dao::RecordsetType::Snapshot);
+    auto rs =
+        db().openRecordset("SELECT LeftShim, TopShim FROM Frames WHERE FRAMEID = 23", dao::RecordsetType::Snapshot);
     EXPECT_DOUBLE_EQ(rs->field(0).toDouble(), 0.25);
     EXPECT_DOUBLE_EQ(rs->field(1).toDouble(), 0.125);
     // The other frame, whose ids run together with this one's, kept its own.
@@ -105,8 +106,9 @@ TEST_F(StoredFrames, ShortOrDamagedFrameDataKeepsTheCurrentFrame)
     const std::string stored = frameData(1, 23);
     editFrame(12, 3, 15, 7);
     const std::string current = vb_grsup::FrameRecordBytes();
-    for (const std::string& bad : {stored.substr(0, 3), stored.substr(0, stored.size() / 2), std::string("xyz\0\0\0\3", 7),
-                                   vb_grsup::WithPackedLength(std::string(vb_grsup::WithoutPackedLength(stored)).substr(0, 100))}) {
+    for (const std::string& bad :
+         {stored.substr(0, 3), stored.substr(0, stored.size() / 2), std::string("xyz\0\0\0\3", 7),
+          vb_grsup::WithPackedLength(std::string(vb_grsup::WithoutPackedLength(stored)).substr(0, 100))}) {
         db().execute("UPDATE Frames SET FrameData = ? WHERE FRAMEID = 23", {dao::Value(bad)});
         modGblProcs::SetErrorReportText("");
         EXPECT_FALSE(modDbsUtils::LoadSavedFrame(1, 23));
@@ -116,4 +118,4 @@ TEST_F(StoredFrames, ShortOrDamagedFrameDataKeepsTheCurrentFrame)
     }
 }
 
-}  // namespace
+}   // namespace

@@ -147,8 +147,8 @@ TEST_F(StickRecords, StickByFunctionSkipsDeletedSticksAndOtherDoors)
     DoorGroupByDoor = std::string(50, '\0');
     DoorGroupByDoor[2] = 1;   // door 2 in door group 1
     DoorGroupByDoor[3] = 1;   // door 3 too
-    setRecords({stickRecord(jamb, 0, 250), stickRecord(jamb, 1, 3, 1, 3), stickRecord(jamb, 1, 3, 1, 2),
-                stickRecord(jamb)});
+    setRecords(
+        {stickRecord(jamb, 0, 250), stickRecord(jamb, 1, 3, 1, 3), stickRecord(jamb, 1, 3, 1, 2), stickRecord(jamb)});
     std::int32_t k1 = 0;
     EXPECT_EQ(VBFRMPRT::STICK_ID_OF(jamb, 2, k1), 3);
     EXPECT_EQ(k1, 41);
@@ -178,7 +178,7 @@ TEST_F(StickRecords, AccessorsReadTheRecordCharacters)
     EXPECT_EQ(VBFRMPRT::type_of_infill_part_(5, 0), 100);
     EXPECT_EQ(VBFRMPRT::type_of_infill_part_(0, 0), 0);
     EXPECT_EQ(VBFRMPRT::type_of_infill_part_(0, 2), 100);
-    EXPECT_EQ(VBFRMPRT::stick_limit(), 60);   // stick 3 is the last in use
+    EXPECT_EQ(VBFRMPRT::stick_limit(), 60);          // stick 3 is the last in use
     EXPECT_EQ(VBFRMPRT::maximum_stick_level(), 7);   // 245 and 250 are ignored
     EXPECT_EQ(FramePropertyString[4], 7);
 }
@@ -255,4 +255,4 @@ TEST_F(StickRecords, ResetsClearTheirLayersOnly)
     EXPECT_EQ(DoorGroupByDoor, std::string(50, '\0'));
 }
 
-}  // namespace
+}   // namespace

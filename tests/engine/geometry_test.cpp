@@ -46,7 +46,6 @@ TEST_F(Primitives, DistancesSignsAndIndexes)
 {
     EXPECT_EQ(POINT_DISTANCE_(0, 0, 3, 4), 5);
     EXPECT_EQ(POINT_DISTANCE_(0, 0, 1, 2), 2);
-
 }
 
 TEST_F(Primitives, PointPrimitivesOnTables)
@@ -56,18 +55,24 @@ TEST_F(Primitives, PointPrimitivesOnTables)
     EXPECT_EQ(POINT_DISTANCE_(-1000000, -1000000, 1000000, 1000000), 2828427);
     EXPECT_EQ(SIGN_OF_(0), 1);
     EXPECT_EQ(SIGN_OF_(-0.000001), -1);
-    struct Wrap { std::int32_t in, out; };
+    struct Wrap {
+        std::int32_t in, out;
+    };
     for (const Wrap& w : {Wrap{0, 10}, Wrap{11, 1}, Wrap{-15, -5}, Wrap{10, 10}}) {
         std::int32_t i = w.in;
         WRAP_INDEX(i, 10);
         EXPECT_EQ(i, w.out) << w.in;
     }
-    struct Angle { double dy, dx, angle; };
+    struct Angle {
+        double dy, dx, angle;
+    };
     const double pi = PI_LITERAL;
     for (const Angle& a : {Angle{0, 0, HALF_PI}, Angle{-5, 0, 3 * HALF_PI}, Angle{0, -1, pi},
                            Angle{-1, 1, TWO_PI - pi / 4}, Angle{7, 0.00005, HALF_PI}})
         EXPECT_NEAR(ANGLE_OF_(a.dy, a.dx), a.angle, 1e-9) << a.dy << "," << a.dx;
-    struct Unit { double x, y, ux, uy; };
+    struct Unit {
+        double x, y, ux, uy;
+    };
     for (const Unit& u : {Unit{0, 0, 0, 0}, Unit{0, -7, 0, -1}, Unit{3, 4, 0.6, 0.8}, Unit{20000, 1, 1, 0}}) {
         double x = u.x, y = u.y;
         UNIT_VECTOR(x, y);
@@ -82,9 +87,12 @@ TEST_F(Primitives, PointPrimitivesOnTables)
     EXPECT_GT(std::fabs(v), 1e10);
     EXPECT_EQ(BOTH_SMALL_(30, -30), 1);
     EXPECT_EQ(BOTH_SMALL_(30.01, 0), 0);
-    struct OnSegment { std::int32_t x, y; std::int16_t on; };
-    for (const OnSegment& c : {OnSegment{5000, 0, 1}, OnSegment{5000, 60, 0}, OnSegment{-120, 0, 0},
-                               OnSegment{-40, 20, 1}})
+    struct OnSegment {
+        std::int32_t x, y;
+        std::int16_t on;
+    };
+    for (const OnSegment& c :
+         {OnSegment{5000, 0, 1}, OnSegment{5000, 60, 0}, OnSegment{-120, 0, 0}, OnSegment{-40, 20, 1}})
         EXPECT_EQ(POINT_ON_SEGMENT_(0, 0, 10000, 0, c.x, c.y), c.on) << c.x << "," << c.y;
     EXPECT_EQ(POINT_ON_SEGMENT_(-10000, 0, 0, 0, 5000, 0), 1);   // an arc mark counts as its magnitude
 }
@@ -142,7 +150,9 @@ TEST_F(Primitives, ArcsThroughThreePoints)
     EXPECT_EQ(cx, 0);
     EXPECT_EQ(cy, 0);
     // Points on the arc from (10000, 0) over (0, 10000) to (-10000, 0) mirrored into x > 0.
-    struct On { std::int32_t x, y, expected; };
+    struct On {
+        std::int32_t x, y, expected;
+    };
     for (const On& c : {On{7071, 7071, 2}, On{19950, 50, 1}, On{10050, 20, 1}, On{10000, -10000, 0}})
         EXPECT_EQ(POINT_ON_ARC_(c.x, c.y, 20000, 0, 10000, 10000, 0, 0, 0), c.expected) << c.x << "," << c.y;
     double length = 0, angle = 0;
@@ -236,7 +246,9 @@ TEST_F(StickOutlines, SidesEndsAndVectors)
     using namespace frame_state;
     rectangle(3, 1000, 1000, 3000, 50000, 1);
     EXPECT_EQ(VBFRMPRT::nspts_(3), 2);
-    struct End { std::int32_t wp, end; };
+    struct End {
+        std::int32_t wp, end;
+    };
     for (const End& e : {End{1, 2}, End{2, 1}, End{3, 0}, End{4, 2}}) {
         EXPECT_EQ(VBFRMPRT::END_(3, 0, 0, 0, e.wp), e.end);
     }
@@ -341,7 +353,8 @@ TEST_F(StickOutlines, OutlinesFromOneSide)
     }
     // Three collinear points: the corner lies at the offset of the middle
     // point, and the clean-up removes both middle points.
-    LongList cx = points({{1, 20000}, {5000, 20000}, {10000, 20000}}), cy = ys({{1, 20000}, {5000, 20000}, {10000, 20000}});
+    LongList cx = points({{1, 20000}, {5000, 20000}, {10000, 20000}}),
+             cy = ys({{1, 20000}, {5000, 20000}, {10000, 20000}});
     GENERATE_STICK_OUTLINE(cx, cy, z, n, 500, 0, 3, 2, 2, 0, 1);
     EXPECT_EQ(n, 4);
     EXPECT_EQ(cx(2), 10000);
@@ -360,8 +373,8 @@ TEST_F(StickOutlines, OutlinesFromOneSide)
 TEST_F(StickOutlines, RaysAgainstSticksAndPointLists)
 {
     using namespace frame_state;
-    rectangle(1, 10000, 0, 12000, 50000, 1);    // a vertical
-    rectangle(2, 0, 30000, 40000, 32000, 0);    // a horizontal
+    rectangle(1, 10000, 0, 12000, 50000, 1);   // a vertical
+    rectangle(2, 0, 30000, 40000, 32000, 0);   // a horizontal
     std::int32_t k = 0, hx = 0, hy = 0;
     double d = 0;
     VBGEOUT1::INTERSECT_RAY_WITH_STICK(1, 0, 20000, 1, 0, 0, 0, k, hx, hy, d, 0, 0, 0);
@@ -418,7 +431,7 @@ TEST_F(StickOutlines, MovesBelowTenUnitsChangeNothing)
     EXPECT_EQ(StickOutlineX(1, 98), 10010);
 }
 
-}  // namespace
+}   // namespace
 
 namespace {
 
@@ -469,7 +482,7 @@ TEST_F(OpeningRecords, JointRecordsOfShapedSticks)
     EXPECT_EQ(ShapedJointCount, 1);   // a record outside the format is not written
 }
 
-}  // namespace
+}   // namespace
 
 namespace {
 
@@ -545,15 +558,17 @@ TEST_F(Circles, RayAgainstOnePiece)
     EXPECT_GE(d, 0);
     // An arc crossed behind the ray's start is rejected.
     FrameWidth = 100000;
-    VBGEOUT1::SEGMENT_CIRCLE_INTERSECTION(-10000, 0, 20000, 10000, 30000, 0, 20000, 20000, 0, 1, xa, ya, xb, yb, d, 1, 0);
+    VBGEOUT1::SEGMENT_CIRCLE_INTERSECTION(-10000, 0, 20000, 10000, 30000, 0, 20000, 20000, 0, 1, xa, ya, xb, yb, d, 1,
+                                          0);
     EXPECT_EQ(d, -1);
-    VBGEOUT1::SEGMENT_CIRCLE_INTERSECTION(-10000, 0, 20000, 10000, 30000, 0, 20000, 2000, 0, 1, xa, ya, xb, yb, d, 1, 0);
+    VBGEOUT1::SEGMENT_CIRCLE_INTERSECTION(-10000, 0, 20000, 10000, 30000, 0, 20000, 2000, 0, 1, xa, ya, xb, yb, d, 1,
+                                          0);
     EXPECT_GE(d, 0);
     EXPECT_EQ(xa, 20000);
     EXPECT_EQ(ya, 10000);
 }
 
-}  // namespace
+}   // namespace
 
 namespace {
 
@@ -628,7 +643,7 @@ TEST_F(StickMoves, OutlineSidesAndStickSidesSwap)
     EXPECT_EQ(StickAttributeTable(4, STK_PERIM_SIDE), 2);
 }
 
-}  // namespace
+}   // namespace
 
 namespace {
 
@@ -679,7 +694,7 @@ TEST_F(BadInput, DegenerateOutlinesAndNumbersGiveVbErrorsOrSentinels)
     EXPECT_TRUE(std::isfinite(r));
 }
 
-}  // namespace
+}   // namespace
 
 namespace {
 
@@ -719,7 +734,7 @@ TEST_F(CleanUp, OutlinesLoseRepeatsAndStraightRuns)
     EXPECT_GE(ax(1), 0);
 }
 
-}  // namespace
+}   // namespace
 
 namespace {
 
@@ -759,8 +774,7 @@ TEST_F(Measures, SquareMeasuresAndContainment)
     PERIMETER_LENGTH(2, tx, ty, length);
     EXPECT_EQ(length, 2 * 5019);
     // An arc bulging upwards raises the top extent to the circle's top.
-    const std::initializer_list<std::pair<std::int32_t, std::int32_t>> dome = {
-        {-10000, 0}, {20000, 10000}, {30000, 0}};
+    const std::initializer_list<std::pair<std::int32_t, std::int32_t>> dome = {{-10000, 0}, {20000, 10000}, {30000, 0}};
     LongList dx = coords(dome, true), dy = coords(dome, false);
     VBGEOUT1::WRAP_POINT_LIST(dx, dy, 3);
     OUTLINE_EXTENTS(dx, dy, 3, xmax, ymax, xmin, ymin);
@@ -771,4 +785,4 @@ TEST_F(Measures, SquareMeasuresAndContainment)
     EXPECT_EQ(VBSTISUP::DOOR_FUNCTION_FLAG(200), 4);
 }
 
-}  // namespace
+}   // namespace

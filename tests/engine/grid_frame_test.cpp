@@ -34,17 +34,17 @@ protected:
         VBGEOUT1::NamedFunction function;
         std::int32_t left, right, bottom, top;   // faces
         std::int32_t orient, panel, row, level, length;
-        std::int32_t leftButt, rightButt;        // both butt columns of each end
+        std::int32_t leftButt, rightButt;   // both butt columns of each end
     };
 
     static void expectStick(const Stick& s)
     {
         SCOPED_TRACE("stick " + std::to_string(s.k));
         const bool vertical = s.orient == 1;
-        const std::array<std::int32_t, 4> xs = vertical ? std::array{s.left, s.left, s.right, s.right}
-                                                        : std::array{s.left, s.right, s.right, s.left};
-        const std::array<std::int32_t, 4> ys = vertical ? std::array{s.bottom, s.top, s.top, s.bottom}
-                                                        : std::array{s.top, s.top, s.bottom, s.bottom};
+        const std::array<std::int32_t, 4> xs =
+            vertical ? std::array{s.left, s.left, s.right, s.right} : std::array{s.left, s.right, s.right, s.left};
+        const std::array<std::int32_t, 4> ys =
+            vertical ? std::array{s.bottom, s.top, s.top, s.bottom} : std::array{s.top, s.top, s.bottom, s.bottom};
         for (int i = 0; i < 4; ++i) {
             EXPECT_EQ(StickOutlineX(s.k, i + 1), xs[static_cast<std::size_t>(i)]) << "x of point " << i + 1;
             EXPECT_EQ(StickOutlineY(s.k, i + 1), ys[static_cast<std::size_t>(i)]) << "y of point " << i + 1;
@@ -230,7 +230,7 @@ TEST_F(GridFrame, CatalogFunctionsComeFromTheMasterDatabase)
     EXPECT_EQ(VBFRMPRT::FR_WID(0, none), 0);
 }
 
-}  // namespace
+}   // namespace
 
 namespace {
 
@@ -293,4 +293,4 @@ TEST_F(GridFrame, OpeningsOfTheGridAndTheirGlassBlocks)
     }
 }
 
-}  // namespace
+}   // namespace

@@ -19,13 +19,32 @@ struct Recorder : modDbsUtils::PictureSurface {
 
 TEST(PrinterData, RecordsReadBackAsWritten)
 {
-    const std::string data = std::string("S\xFB") + "2\xFB" "3\xFB" "6000\xFB" "40\xFB" "50\xFB" "2\xFB" "3\xFB" "1\xFB" "4\xFB" "-5\xFB" "10\xFB" "0\xFB" "20\xFB\xFA" +
+    const std::string data = std::string("S\xFB") +
+                             "2\xFB"
+                             "3\xFB"
+                             "6000\xFB"
+                             "40\xFB"
+                             "50\xFB"
+                             "2\xFB"
+                             "3\xFB"
+                             "1\xFB"
+                             "4\xFB"
+                             "-5\xFB"
+                             "10\xFB"
+                             "0\xFB"
+                             "20\xFB\xFA" +
                              GRAPHICSFR1::LineRecord(100, 200, 300, 200, 0) +
                              GRAPHICSFR1::LineRecord(1, 2, 3, 4, 800, true) +
                              GRAPHICSFR1::TextRecord(5, 6, "W1", 0.4f, 0);
     const auto records = GRAPHICSFR1::ReadPrinterData(data);
     ASSERT_EQ(records.size(), 4u);
-    EXPECT_EQ(GRAPHICSFR1::LineRecord(100, 200, 300, 200, 0), "L\xFB" "100\xFB" "200\xFB" "300\xFB" "200\xFB" "0\xFB\xFA");
+    EXPECT_EQ(GRAPHICSFR1::LineRecord(100, 200, 300, 200, 0),
+              "L\xFB"
+              "100\xFB"
+              "200\xFB"
+              "300\xFB"
+              "200\xFB"
+              "0\xFB\xFA");
     EXPECT_EQ(records[1].kind, PrinterRecord::Kind::Line);
     EXPECT_EQ(records[1].x2, 300);
     EXPECT_EQ(records[2].kind, PrinterRecord::Kind::BrokenLine);
@@ -48,4 +67,4 @@ TEST(PrinterData, RecordsReadBackAsWritten)
     EXPECT_THROW(GRAPHICSFR1::ReadPrinterData("L\xFBx\xFB\xFA"), vb::Error);
 }
 
-}  // namespace
+}   // namespace

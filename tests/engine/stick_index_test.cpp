@@ -87,7 +87,7 @@ TEST_F(StickIndex, ButtColumnsFillTheButtLists)
     EXPECT_EQ(LeftEndButtList[37], 3);
     EXPECT_EQ(LeftEndButtList[38], 0);   // side unknown until the point is written
     stick_index_(7, STK_LEFT_BUTT_1_PT, 3);
-    EXPECT_EQ(LeftEndButtList[38], 2);    // point 3 lies past side 1 of stick 3
+    EXPECT_EQ(LeftEndButtList[38], 2);        // point 3 lies past side 1 of stick 3
     stick_index_(7, STK_LEFT_BUTT_1_PT, 6);   // 6 - 4 = 2: side 1; the table keeps 6
     EXPECT_EQ(LeftEndButtList[38], 1);
     EXPECT_EQ(StickAttributeTable(7, STK_LEFT_BUTT_1_PT), 6);
@@ -106,7 +106,7 @@ TEST_F(StickIndex, ExplicitButtsRecordFixedButts)
     EXPECT_EQ(VBFACEMM::special_stick(2), 1);
     EXPECT_EQ(CleanFlagString[1], 1);
     StickAttributeTable(6, STK_LEVEL) = 251;
-    stick_index_(3, STK_LEFT_BUTTS, 6);    // level 251 is kept on the left
+    stick_index_(3, STK_LEFT_BUTTS, 6);   // level 251 is kept on the left
     EXPECT_EQ(StickAttributeTable(3, STK_LEFT_BUTT_1), 6);
     stick_index_(4, STK_RIGHT_BUTTS, 6);   // and dropped on the right
     EXPECT_EQ(StickAttributeTable(4, STK_RIGHT_BUTT_1), 0);
@@ -186,4 +186,4 @@ TEST_F(StickIndex, TablesGrowByHundredsKeepingTheirValues)
     EXPECT_EQ(RecordChar(501, RecPanel), 2);
 }
 
-}  // namespace
+}   // namespace

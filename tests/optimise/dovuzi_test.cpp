@@ -7,14 +7,14 @@
 
 #include "support/qt_app.h"
 
-#include <QApplication>
 #include <gtest/gtest.h>
+#include <QApplication>
 
 #include <cmath>
 #include <fstream>
 #include <map>
-#include <set>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -23,17 +23,22 @@ namespace {
 
 using optimise::DOVUZI32Engine;
 
-QApplication& app() { return testsupport::application(); }
+QApplication& app()
+{
+    return testsupport::application();
+}
 
 class DovuziTest : public testsupport::DataFolderTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         DataFolderTest::SetUp();
         backend = std::make_shared<ui::ScriptedBackend>();
         ui::setBackend(backend);
         engine.clock = [] { return 0.0; };
     }
-    void write(const std::string& name, const std::string& text) {
+    void write(const std::string& name, const std::string& text)
+    {
         std::ofstream out(path(name), std::ios::binary);
         out << text;
     }
@@ -41,7 +46,8 @@ protected:
     DOVUZI32Engine engine;
 };
 
-std::vector<std::string> lines(const std::string& text) {
+std::vector<std::string> lines(const std::string& text)
+{
     std::vector<std::string> out;
     std::size_t from = 0;
     for (std::size_t p = text.find("\r\n"); p != std::string::npos; p = text.find("\r\n", from)) {
@@ -52,7 +58,8 @@ std::vector<std::string> lines(const std::string& text) {
     return out;
 }
 
-std::vector<std::string> fields(const std::string& line) {
+std::vector<std::string> fields(const std::string& line)
+{
     std::vector<std::string> out;
     std::size_t from = 0;
     for (std::size_t p = line.find('\\'); p != std::string::npos; p = line.find('\\', from)) {
@@ -62,13 +69,15 @@ std::vector<std::string> fields(const std::string& line) {
     return out;
 }
 
-TEST_F(DovuziTest, SettingsFileGivesTheSearchTimes) {
-    struct Case { std::string text; double fast, slow; };
+TEST_F(DovuziTest, SettingsFileGivesTheSearchTimes)
+{
+    struct Case {
+        std::string text;
+        double fast, slow;
+    };
     const std::vector<Case> cases = {
-        {"0.05\\2\\", 0.05, 2.0},
-        {"0.05\\2", 0.05, 1.0},      // the second field has no closing backslash
-        {"0\\0\\", 0.01, 1.0},
-        {"", 0.01, 1.0},
+        {"0.05\\2\\", 0.05, 2.0},   {"0.05\\2", 0.05, 1.0},   // the second field has no closing backslash
+        {"0\\0\\", 0.01, 1.0},      {"", 0.01, 1.0},
         {"  .5x\\3,5\\", 0.5, 3.0},   // reading stops at what cannot continue a number
     };
     for (const auto& c : cases) {
@@ -79,7 +88,8 @@ TEST_F(DovuziTest, SettingsFileGivesTheSearchTimes) {
     }
 }
 
-TEST_F(DovuziTest, ReadsStockAndSortsPieceEntriesLongestFirst) {
+TEST_F(DovuziTest, ReadsStockAndSortsPieceEntriesLongestFirst)
+{
     write("DOVUZI.STK", "1\\3\\240\\10\\0\\.125\\.25\\4\\0\\.125\\144\\5\\0\\.125\\3\\2\\60\\3\\30.5\\1\\60\\");
     engine.prologue_DOVUZI32();
     engine.INIT_LINEAR_SETTINGS();
@@ -96,10 +106,11 @@ TEST_F(DovuziTest, ReadsStockAndSortsPieceEntriesLongestFirst) {
         EXPECT_EQ(engine.pieceQuantity(e), expected[static_cast<std::size_t>(e - 1)].second);
     }
     EXPECT_EQ(engine.PIECE_ROWS.size(), 30u);
-    EXPECT_EQ(DOVUZI32Engine::two(engine.PIECE_ROWS, 6), 1);    // first record is row 1
+    EXPECT_EQ(DOVUZI32Engine::two(engine.PIECE_ROWS, 6), 1);   // first record is row 1
 }
 
-TEST_F(DovuziTest, LargeQuantitiesSplitIntoEntriesOf249) {
+TEST_F(DovuziTest, LargeQuantitiesSplitIntoEntriesOf249)
+{
     write("DOVUZI.STK", "1\\1\\288\\100\\0\\.125\\1\\600\\20\\");
     engine.prologue_DOVUZI32();
     engine.INIT_LINEAR_SETTINGS();
@@ -110,7 +121,8 @@ TEST_F(DovuziTest, LargeQuantitiesSplitIntoEntriesOf249) {
     EXPECT_EQ(engine.PIECE_ROWS.size(), 10u);
 }
 
-TEST_F(DovuziTest, TooManyEntriesOrEmptyInputWriteNothing) {
+TEST_F(DovuziTest, TooManyEntriesOrEmptyInputWriteNothing)
+{
     std::string many = "1\\1\\288\\100\\0\\.125\\250\\";
     for (int j = 0; j < 250; ++j) many += "1\\" + std::to_string(10 + j % 50) + "\\";
     for (const std::string& stk : {std::string(), many}) {
@@ -128,9 +140,15 @@ TEST_F(DovuziTest, TooManyEntriesOrEmptyInputWriteNothing) {
 
 // The plan files of a run: every piece of every row is cut, each stick
 // within its usable length, and the yield file has one line per pattern.
-struct Job { double stock; long sticks; double kerf; std::vector<std::pair<long, double>> cuts; };
+struct Job {
+    double stock;
+    long sticks;
+    double kerf;
+    std::vector<std::pair<long, double>> cuts;
+};
 
-void expectPlanCovers(const std::string& cut, const std::string& yld, const Job& job) {
+void expectPlanCovers(const std::string& cut, const std::string& yld, const Job& job)
+{
     const auto l = lines(cut);
     ASSERT_GE(l.size(), 2u);
     const long count = std::stol(l[0]);
@@ -174,17 +192,19 @@ void expectPlanCovers(const std::string& cut, const std::string& yld, const Job&
     }
 }
 
-std::string stkText(const Job& job, int batch) {
+std::string stkText(const Job& job, int batch)
+{
     std::ostringstream s;
     s << batch << "\\1\\" << job.stock << "\\" << job.sticks << "\\0\\" << job.kerf << "\\" << job.cuts.size() << "\\";
     for (const auto& [q, len] : job.cuts) s << q << "\\" << len << "\\";
     return s.str();
 }
 
-TEST_F(DovuziTest, RunWritesAPlanThatCutsEveryPiece) {
+TEST_F(DovuziTest, RunWritesAPlanThatCutsEveryPiece)
+{
     const std::vector<Job> jobs = {
         {288, 100, 0.125, {{4, 96}, {6, 72.5}, {10, 36.25}, {7, 12}, {3, 140}}},
-        {240, 1, 0.125, {{2, 100}}},                    // one stick: only the last pass runs
+        {240, 1, 0.125, {{2, 100}}},   // one stick: only the last pass runs
         {144, 50, 0.0625, {{30, 20}, {12, 47.5}, {5, 70}}},
     };
     for (const auto& job : jobs) {
@@ -194,13 +214,15 @@ TEST_F(DovuziTest, RunWritesAPlanThatCutsEveryPiece) {
         e.prologue_DOVUZI32();
         e.OPTIMIZE_LINEAR_DATA();
         std::ifstream cut(path("DOVUZI.CUT"), std::ios::binary), yld(path("DOVUZI.YLD"), std::ios::binary);
-        std::string cutText((std::istreambuf_iterator<char>(cut)), {}), yieldText((std::istreambuf_iterator<char>(yld)), {});
+        std::string cutText((std::istreambuf_iterator<char>(cut)), {}),
+            yieldText((std::istreambuf_iterator<char>(yld)), {});
         expectPlanCovers(cutText, yieldText, job);
         EXPECT_TRUE(std::ifstream(path("PATTERNS.DAT")).good());
     }
 }
 
-TEST_F(DovuziTest, CandidatesOfOneEntry) {
+TEST_F(DovuziTest, CandidatesOfOneEntry)
+{
     engine.prologue_DOVUZI32();
     engine.PIECE_LENGTHS = DOVUZI32Engine::two(3000);
     engine.PIECE_QUANTITIES = std::string(1, '\x03');
@@ -217,7 +239,8 @@ TEST_F(DovuziTest, CandidatesOfOneEntry) {
     EXPECT_EQ(engine.CANDIDATE_AT(2), std::string("\x01\x01"));
 }
 
-TEST_F(DovuziTest, ScoreCreditsARemnant) {
+TEST_F(DovuziTest, ScoreCreditsARemnant)
+{
     engine.prologue_DOVUZI32();
     engine.PIECE_LENGTHS = DOVUZI32Engine::two(6400);
     engine.PIECE_QUANTITIES = std::string(1, '\x01');
@@ -232,13 +255,15 @@ TEST_F(DovuziTest, ScoreCreditsARemnant) {
     EXPECT_DOUBLE_EQ(w, 1 - 0.02);
 }
 
-TEST(ThreeDecimals, HasNoLeadingZero) {
+TEST(ThreeDecimals, HasNoLeadingZero)
+{
     EXPECT_EQ(optimise::threeDecimals(0.957), ".957");
     EXPECT_EQ(optimise::threeDecimals(1), "1.000");
     EXPECT_EQ(optimise::threeDecimals(0.5), ".500");
 }
 
-TEST_F(DovuziTest, WindowRunsTheOptimiserWhenItLoads) {
+TEST_F(DovuziTest, WindowRunsTheOptimiserWhenItLoads)
+{
     write("DOVUZI.STK", "1\\1\\288\\10\\0\\.125\\2\\3\\100\\2\\50\\");
     app();
     DOVUZI32 window;
@@ -249,4 +274,4 @@ TEST_F(DovuziTest, WindowRunsTheOptimiserWhenItLoads) {
     EXPECT_FALSE(window.yieldText.empty());
 }
 
-}  // namespace
+}   // namespace

@@ -67,8 +67,9 @@ protected:
     {
         TableDef t;
         t.name = "Items";
-        t.fields = {field("ID", FieldType::Counter), field("Name", FieldType::Text, 20), field("Qty", FieldType::Integer),
-                    field("Price", FieldType::Double), field("Notes", FieldType::Memo)};
+        t.fields = {field("ID", FieldType::Counter), field("Name", FieldType::Text, 20),
+                    field("Qty", FieldType::Integer), field("Price", FieldType::Double),
+                    field("Notes", FieldType::Memo)};
         t.indexes = {index("PrimaryKey", {"ID"}, true, true), index("NameIndex", {"Name"}),
                      index("NameQty", {"Name", "Qty"})};
         db->createTable(t);
@@ -93,14 +94,32 @@ protected:
 TEST_F(DaoTest, TextSortsAsJetPunctuationThenDigitsThenLetters)
 {
     makeItems();
-    for (const char* n : {"b", "Zeta", "\\x", "10", "a", "-", "9", "\xC9" "cole", "ecole", "Ecole", "\xFF" "es", "yes"})
+    for (const char* n : {"b", "Zeta", "\\x", "10", "a", "-", "9",
+                          "\xC9"
+                          "cole",
+                          "ecole", "Ecole",
+                          "\xFF"
+                          "es",
+                          "yes"})
         addItem(n, 1);
     auto rs = db->openRecordset("Items", RecordsetType::Table);
     rs->setIndex("NameIndex");
     std::vector<std::string> names;
     for (rs->moveFirst(); !rs->eof(); rs->moveNext()) names.push_back(rs->field("Name").toString());
-    const std::vector<std::string> expected = {"-", "\\x", "10", "9", "a", "b", "ecole", "Ecole", "\xC9" "cole",
-                                               "yes", "\xFF" "es", "Zeta"};
+    const std::vector<std::string> expected = {"-",
+                                               "\\x",
+                                               "10",
+                                               "9",
+                                               "a",
+                                               "b",
+                                               "ecole",
+                                               "Ecole",
+                                               "\xC9"
+                                               "cole",
+                                               "yes",
+                                               "\xFF"
+                                               "es",
+                                               "Zeta"};
     EXPECT_EQ(names, expected);
 }
 
@@ -117,25 +136,28 @@ TEST_F(DaoTest, FilterWithBackslashKeepsLettersAndDropsDigitsAndPunctuation)
 TEST_F(DaoTest, ComparisonsIgnoreCaseUnderWindows1252)
 {
     makeItems();
-    addItem("CAF\xC9", 1);      // CAFÉ
-    addItem("Stra\xDF" "e", 2); // Straße
+    addItem("CAF\xC9", 1);   // CAFÉ
+    addItem(
+        "Stra\xDF"
+        "e",
+        2);   // Straße
     addItem("cafe", 3);
     addItem("100% off", 4);
-    struct Case { const char* criteria; Value v; long expected; };
+    struct Case {
+        const char* criteria;
+        Value v;
+        long expected;
+    };
     const Case cases[] = {
-        {"Name = ?", "caf\xE9", 1},         // café
-        {"Name = ?", "CAFE", 1},            // no accent: only the plain one
-        {"Name LIKE ?", "caf\xE9%", 1},
-        {"Name LIKE ?", "STRA\xDF%", 1},
-        {"Name LIKE ?", "c_f%", 2},
-        {"Name <> ?", "CAFE", 3},
-        {"Name LIKE ? ESCAPE '!'", "100!%%", 1},
-        {"Name LIKE ? ESCAPE '!'", "10!%%", 0},
-        {"Name LIKE ?", "1_0%", 1},
-        {"upper(Name) = ?", "CAF\xC9", 1},
+        {"Name = ?", "caf\xE9", 1},   // café
+        {"Name = ?", "CAFE", 1},      // no accent: only the plain one
+        {"Name LIKE ?", "caf\xE9%", 1}, {"Name LIKE ?", "STRA\xDF%", 1},         {"Name LIKE ?", "c_f%", 2},
+        {"Name <> ?", "CAFE", 3},       {"Name LIKE ? ESCAPE '!'", "100!%%", 1}, {"Name LIKE ? ESCAPE '!'", "10!%%", 0},
+        {"Name LIKE ?", "1_0%", 1},     {"upper(Name) = ?", "CAF\xC9", 1},
     };
     for (const auto& c : cases) {
-        auto rs = db->openRecordset("SELECT ID FROM Items WHERE " + std::string(c.criteria), RecordsetType::Snapshot, {c.v});
+        auto rs =
+            db->openRecordset("SELECT ID FROM Items WHERE " + std::string(c.criteria), RecordsetType::Snapshot, {c.v});
         EXPECT_EQ(rs->recordCount(), c.expected) << c.criteria << " " << c.v.toString();
     }
 }
@@ -145,10 +167,10 @@ TEST_F(DaoTest, ComparisonsIgnoreCaseUnderWindows1252)
 TEST_F(DaoTest, SeekFindsEqualKeysInInsertionOrder)
 {
     makeItems();
-    addItem("b", 1);  // ID 1
-    addItem("a", 2);  // ID 2
-    addItem("B", 3);  // ID 3
-    addItem("A", 4);  // ID 4
+    addItem("b", 1);   // ID 1
+    addItem("a", 2);   // ID 2
+    addItem("B", 3);   // ID 3
+    addItem("A", 4);   // ID 4
     auto rs = db->openRecordset("Items", RecordsetType::Table);
     rs->setIndex("NameIndex");
     EXPECT_EQ(idsInOrder(*rs), (std::vector<long>{2, 4, 1, 3}));
@@ -162,26 +184,24 @@ TEST_F(DaoTest, SeekFindsEqualKeysInInsertionOrder)
 TEST_F(DaoTest, SeekComparisonsOnOneAndTwoKeyParts)
 {
     makeItems();
-    addItem("b", 5);  // 1
-    addItem("d", 1);  // 2
-    addItem("b", 2);  // 3
-    addItem("f", 7);  // 4
+    addItem("b", 5);   // 1
+    addItem("d", 1);   // 2
+    addItem("b", 2);   // 3
+    addItem("f", 7);   // 4
     auto rs = db->openRecordset("Items", RecordsetType::Table);
-    struct Case { const char* index; const char* op; std::vector<Value> keys; long id; };
+    struct Case {
+        const char* index;
+        const char* op;
+        std::vector<Value> keys;
+        long id;
+    };
     const Case cases[] = {
-        {"NameIndex", "=", {"D"}, 2},
-        {"NameIndex", "=", {"c"}, 0},
-        {"NameIndex", ">=", {"c"}, 2},
-        {"NameIndex", ">", {"b"}, 2},
-        {"NameIndex", "<", {"d"}, 3},     // backwards: the last row before "d"
-        {"NameIndex", "<=", {"d"}, 2},
-        {"NameIndex", "<", {"b"}, 0},
-        {"NameIndex", ">", {"f"}, 0},
-        {"NameQty", "=", {"B", 2}, 3},
-        {"NameQty", "=", {"B", "5"}, 1},   // a numeric text matches the number
-        {"NameQty", "=", {"b"}, 3},        // first row of the prefix in index order
-        {"NameQty", ">", {"b", 2}, 1},
-        {"NameQty", "=", {"b", 3}, 0},
+        {"NameIndex", "=", {"D"}, 2},  {"NameIndex", "=", {"c"}, 0},    {"NameIndex", ">=", {"c"}, 2},
+        {"NameIndex", ">", {"b"}, 2},  {"NameIndex", "<", {"d"}, 3},   // backwards: the last row before "d"
+        {"NameIndex", "<=", {"d"}, 2}, {"NameIndex", "<", {"b"}, 0},    {"NameIndex", ">", {"f"}, 0},
+        {"NameQty", "=", {"B", 2}, 3}, {"NameQty", "=", {"B", "5"}, 1},   // a numeric text matches the number
+        {"NameQty", "=", {"b"}, 3},                                       // first row of the prefix in index order
+        {"NameQty", ">", {"b", 2}, 1}, {"NameQty", "=", {"b", 3}, 0},
     };
     for (const auto& c : cases) {
         rs->setIndex(c.index);
@@ -197,7 +217,10 @@ TEST_F(DaoTest, SeekComparisonsOnOneAndTwoKeyParts)
 TEST_F(DaoTest, SeekFoldsCaseOfAccentedLetters)
 {
     makeItems();
-    addItem("\xC9" "TAG\xC8RE", 1);   // ÉTAGÈRE
+    addItem(
+        "\xC9"
+        "TAG\xC8RE",
+        1);   // ÉTAGÈRE
     auto rs = db->openRecordset("Items", RecordsetType::Table);
     rs->setIndex("NameIndex");
     rs->seek("=", {Value("\xE9tag\xE8re")});   // étagère
@@ -271,14 +294,14 @@ TEST_F(DaoTest, SwitchingIndexesKeepsEveryOrderUpToDate)
     rs->addNew();
     rs->setField("Name", "a");   // ID 2, added through the recordset
     rs->update();
-    addItem("z", 3);                // ID 3, added behind it
+    addItem("z", 3);   // ID 3, added behind it
     rs->setIndex("NameIndex");
     EXPECT_EQ(idsInOrder(*rs), (std::vector<long>{2, 1, 3}));
     rs->moveFirst();
-    rs->remove();                   // ID 2 goes through the name order
+    rs->remove();   // ID 2 goes through the name order
     rs->setIndex("PrimaryKey");
     EXPECT_EQ(idsInOrder(*rs), (std::vector<long>{1, 3}));
-    rs->setIndex("primarykey");     // the same index again
+    rs->setIndex("primarykey");   // the same index again
     rs->seek("=", {Value(3)});
     EXPECT_EQ(rs->field("Name").toString(), "z");
 }
@@ -315,7 +338,11 @@ TEST_F(DaoTest, TableCursorFollowsAPlainSortedModel)
     t.indexes = {index("PrimaryKey", {"ID"}, true, true), both, nonNull};
     db->createTable(t);
 
-    struct ModelRow { long id; std::optional<std::string> name; std::optional<int> qty; };
+    struct ModelRow {
+        long id;
+        std::optional<std::string> name;
+        std::optional<int> qty;
+    };
     std::vector<ModelRow> rows;
     std::mt19937 rng(20240611);
     auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
@@ -332,16 +359,23 @@ TEST_F(DaoTest, TableCursorFollowsAPlainSortedModel)
     auto insertBehind = [&] {
         ModelRow r{0, randomName(), randomQty()};
         db->execute("INSERT INTO Mix (Name, Qty) VALUES (?, ?)", {toValue(r.name), toValue(r.qty)});
-        r.id = static_cast<long>(db->openRecordset("SELECT max(ID) FROM Mix", RecordsetType::Snapshot)->field(0).toInt64());
+        r.id = static_cast<long>(
+            db->openRecordset("SELECT max(ID) FROM Mix", RecordsetType::Snapshot)->field(0).toInt64());
         rows.push_back(r);
     };
     for (int i = 0; i < 40; ++i) insertBehind();
 
     // Keys of a row in the index as comparable tuples: NULL smallest, text without case.
     using Key = std::vector<std::optional<std::string>>;
-    auto lower = [](std::string s) { for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c))); return s; };
+    auto lower = [](std::string s) {
+        for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return s;
+    };
     auto qtyText = [](int q) { return std::string(1, static_cast<char>('0' + q)); };
-    struct Order { const char* name; bool useName; };
+    struct Order {
+        const char* name;
+        bool useName;
+    };
     auto keyOf = [&](const ModelRow& r, bool byName) {
         Key k;
         if (byName) {
@@ -356,9 +390,12 @@ TEST_F(DaoTest, TableCursorFollowsAPlainSortedModel)
     auto compare = [&](const Key& a, const Key& b, bool byName, std::size_t n) {
         for (std::size_t i = 0; i < n; ++i) {
             int c = 0;
-            if (!a[i] && b[i]) c = -1;
-            else if (a[i] && !b[i]) c = 1;
-            else if (a[i] && b[i]) c = *a[i] < *b[i] ? -1 : (*a[i] > *b[i] ? 1 : 0);
+            if (!a[i] && b[i])
+                c = -1;
+            else if (a[i] && !b[i])
+                c = 1;
+            else if (a[i] && b[i])
+                c = *a[i] < *b[i] ? -1 : (*a[i] > *b[i] ? 1 : 0);
             if (byName && i == 1) c = -c;
             if (c) return c;
         }
@@ -412,7 +449,8 @@ TEST_F(DaoTest, TableCursorFollowsAPlainSortedModel)
                 auto& r = rows[static_cast<std::size_t>(pick(static_cast<int>(rows.size())))];
                 r.name = randomName();
                 r.qty = randomQty();
-                db->execute("UPDATE Mix SET Name = ?, Qty = ? WHERE ID = ?", {toValue(r.name), toValue(r.qty), Value(r.id)});
+                db->execute("UPDATE Mix SET Name = ?, Qty = ? WHERE ID = ?",
+                            {toValue(r.name), toValue(r.qty), Value(r.id)});
                 if (r.id == current && !byName && !r.qty) {   // left the index that skips empty keys
                     removed = std::make_pair(Key{}, r.id);
                 }
@@ -426,7 +464,8 @@ TEST_F(DaoTest, TableCursorFollowsAPlainSortedModel)
                 rs->remove();
                 for (const auto& r : v)
                     if (r.id == current) removed = std::make_pair(keyOf(r, byName), r.id);
-                rows.erase(std::remove_if(rows.begin(), rows.end(), [&](const ModelRow& r) { return r.id == current; }), rows.end());
+                rows.erase(std::remove_if(rows.begin(), rows.end(), [&](const ModelRow& r) { return r.id == current; }),
+                           rows.end());
                 did = "remove";
             } else if (what <= 4) {
                 const SeekOpCase ops[] = {{"=", 0}, {">=", 1}, {">", 2}, {"<=", 3}, {"<", 4}};
@@ -535,7 +574,10 @@ TEST_F(DaoTest, SqlTextFunctionsCountWindows1252Bytes)
 {
     // \xE9\xBB would be one character to a UTF-8 reader.
     const std::string text = std::string("a\xE9\xBB") + '\0' + "\xFFz";
-    struct Case { const char* expr; Value expected; };
+    struct Case {
+        const char* expr;
+        Value expected;
+    };
     const Case cases[] = {
         {"length(?)", 6},
         {"substr(?, 2, 2)", "\xE9\xBB"},
@@ -557,14 +599,15 @@ TEST_F(DaoTest, ValueThatDoesNotFitLeavesTheRowUnchanged)
 {
     makeItems();
     addItem("a", 5, 1.5);
-    struct Case { const char* field; Value v; int error; };
+    struct Case {
+        const char* field;
+        Value v;
+        int error;
+    };
     const Case cases[] = {
-        {"Qty", "abc", dao::ErrTypeConversion},
-        {"Qty", "", dao::ErrTypeConversion},
-        {"Price", "12x", dao::ErrTypeConversion},
-        {"Qty", 40000, dao::ErrNumericOverflow},
-        {"Qty", "-32769", dao::ErrNumericOverflow},
-        {"Name", std::string(21, 'n'), dao::ErrFieldTooLong},
+        {"Qty", "abc", dao::ErrTypeConversion},     {"Qty", "", dao::ErrTypeConversion},
+        {"Price", "12x", dao::ErrTypeConversion},   {"Qty", 40000, dao::ErrNumericOverflow},
+        {"Qty", "-32769", dao::ErrNumericOverflow}, {"Name", std::string(21, 'n'), dao::ErrFieldTooLong},
     };
     auto rs = db->openRecordset("Items", RecordsetType::Table);
     for (const auto& c : cases) {
@@ -602,18 +645,40 @@ TEST_F(DaoTest, DatesOutOfRangeAndNonFiniteNumbersAreRefused)
 {
     TableDef t;
     t.name = "Kinds";
-    t.fields = {field("When", FieldType::Date), field("Ratio", FieldType::Double), field("Notes", FieldType::Memo),
-                field("Label", FieldType::Text, 10), field("Qty", FieldType::Long), field("Cost", FieldType::Currency)};
+    t.fields = {field("When", FieldType::Date),  field("Ratio", FieldType::Double),
+                field("Notes", FieldType::Memo), field("Label", FieldType::Text, 10),
+                field("Qty", FieldType::Long),   field("Cost", FieldType::Currency)};
     db->createTable(t);
     db->execute("INSERT INTO Kinds (\"When\", Ratio, Notes, Label, Qty, Cost) VALUES (45352, 0.5, 'n', 'l', 3, 2)");
     const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
-    struct Case { const char* field; Value v; };
+    struct Case {
+        const char* field;
+        Value v;
+    };
     const Case cases[] = {
-        {"When", "2000-2000000000-1"}, {"When", "1/1/2000 -2147483648:00"}, {"When", "1/1/99999999"},
-        {"When", "1/1/2000 99999999999:00"}, {"When", "0099-12-31"}, {"When", "10000-01-01"}, {"When", "2/30/2021"},
-        {"When", "2/29/2023"}, {"When", "1/1/2000 24:00"}, {"When", "1/1/2000 13:00 PM"}, {"When", "-1/1/2000"},
-        {"When", 1e300}, {"When", -657435.0}, {"When", 2958466.0}, {"When", nan}, {"When", inf},
-        {"Ratio", nan}, {"Ratio", inf}, {"Ratio", -inf}, {"Notes", nan}, {"Label", inf}, {"Qty", nan}, {"Cost", nan},
+        {"When", "2000-2000000000-1"},
+        {"When", "1/1/2000 -2147483648:00"},
+        {"When", "1/1/99999999"},
+        {"When", "1/1/2000 99999999999:00"},
+        {"When", "0099-12-31"},
+        {"When", "10000-01-01"},
+        {"When", "2/30/2021"},
+        {"When", "2/29/2023"},
+        {"When", "1/1/2000 24:00"},
+        {"When", "1/1/2000 13:00 PM"},
+        {"When", "-1/1/2000"},
+        {"When", 1e300},
+        {"When", -657435.0},
+        {"When", 2958466.0},
+        {"When", nan},
+        {"When", inf},
+        {"Ratio", nan},
+        {"Ratio", inf},
+        {"Ratio", -inf},
+        {"Notes", nan},
+        {"Label", inf},
+        {"Qty", nan},
+        {"Cost", nan},
     };
     auto rs = db->openRecordset("Kinds", RecordsetType::Table);
     for (const auto& c : cases) {
@@ -631,9 +696,14 @@ TEST_F(DaoTest, DatesOutOfRangeAndNonFiniteNumbersAreRefused)
         EXPECT_EQ(rs->field("Notes").toString(), "n") << shown;
     }
     // The ends of the range and real days are dates.
-    const struct { Value v; double day; } good[] = {
-        {"0100-01-01", -657434}, {"12/31/9999 23:59:59", 2958465 + 86399 / 86400.0}, {"2/29/2024", 45351},
-        {"2024-03-01 12:00 PM", 45352.5}, {"1/1/00", 36526}, {-657434.0, -657434}, {"13:30", 0.5625},
+    const struct {
+        Value v;
+        double day;
+    } good[] = {
+        {"0100-01-01", -657434}, {"12/31/9999 23:59:59", 2958465 + 86399 / 86400.0},
+        {"2/29/2024", 45351},    {"2024-03-01 12:00 PM", 45352.5},
+        {"1/1/00", 36526},       {-657434.0, -657434},
+        {"13:30", 0.5625},
     };
     for (const auto& g : good) {
         rs->moveFirst();
@@ -689,7 +759,7 @@ TEST_F(DaoTest, ValuesConvertToTheFieldType)
     auto rs = db->openRecordset("Kinds", RecordsetType::Table);
     rs->addNew();
     rs->setField("Flag", "Yes");
-    rs->setField("Small", "2.5");        // half to even
+    rs->setField("Small", "2.5");   // half to even
     rs->setField("When", "2024-03-01");
     rs->setField("Cash", 1.23456);
     rs->setField("Label", 42);
@@ -773,7 +843,7 @@ TEST_F(DaoTest, RemoveLeavesADeletedCurrentRowAndMovingGoesOn)
                                                : db->openRecordset("SELECT * FROM Items ORDER BY Name", type);
         if (type == RecordsetType::Table) rs->setIndex("NameIndex");
         rs->moveFirst();
-        rs->moveNext();          // b
+        rs->moveNext();   // b
         rs->remove();
         EXPECT_EQ(errorOf([&] { rs->field("Name"); }), dao::ErrRecordDeleted);
         EXPECT_FALSE(rs->eof());
@@ -905,7 +975,9 @@ TEST_F(DaoTest, FilesThatAreNotDatabasesCannotBeOpened)
         std::ofstream garbage(path("garbage.mdb"), std::ios::binary);
         for (int i = 0; i < 4096; ++i) garbage.put(static_cast<char>((i * 37) & 0xFF));
     }
-    { std::ofstream empty(path("empty.mdb")); }
+    {
+        std::ofstream empty(path("empty.mdb"));
+    }
     for (const char* name : {"missing.mdb", "garbage.mdb", "empty.mdb"})
         EXPECT_EQ(errorOf([&] { Database::open(path(name)); }), dao::ErrCannotOpen) << name;
     EXPECT_EQ(errorOf([&] { Database::create(path("test.mdb")); }), dao::ErrDatabaseExists);
@@ -935,9 +1007,10 @@ TEST_F(DaoTest, DefinitionsKeepOrderTypesSizesAndIndexesAfterReopen)
     makeItems();
     TableDef other;
     other.name = "Other";
-    other.fields = {field("Z", FieldType::Long, 0, true), field("A", FieldType::Text, 8), field("Yes", FieldType::Boolean),
-                    field("B", FieldType::Byte), field("S", FieldType::Single), field("C", FieldType::Currency),
-                    field("D", FieldType::Date), field("Bin", FieldType::Binary)};
+    other.fields = {field("Z", FieldType::Long, 0, true), field("A", FieldType::Text, 8),
+                    field("Yes", FieldType::Boolean),     field("B", FieldType::Byte),
+                    field("S", FieldType::Single),        field("C", FieldType::Currency),
+                    field("D", FieldType::Date),          field("Bin", FieldType::Binary)};
     IndexDef pk = index("PrimaryKey", {"Z", "A"}, true, true);
     pk.descending = {false, true};
     other.indexes = {index("NameIndex", {"A"}), pk};
@@ -1002,9 +1075,10 @@ TEST_F(DaoTest, FieldsAndIndexesChangeWithDataKept)
 
 TEST_F(DaoTest, TablesMadeBySqlShowTheirTypesAndKey)
 {
-    db->execute("CREATE TABLE Frames (FrameKey TEXT(20), Qty SMALLINT, Notes MEMO, Made DATETIME);"
-                "CREATE INDEX \"Frames.FrameKey\" ON Frames (FrameKey);"
-                "CREATE TABLE Lists (ID INTEGER PRIMARY KEY, List LONGTEXT)");
+    db->execute(
+        "CREATE TABLE Frames (FrameKey TEXT(20), Qty SMALLINT, Notes MEMO, Made DATETIME);"
+        "CREATE INDEX \"Frames.FrameKey\" ON Frames (FrameKey);"
+        "CREATE TABLE Lists (ID INTEGER PRIMARY KEY, List LONGTEXT)");
     const TableDef f = db->tableDef("Frames");
     EXPECT_EQ(f.fields[0].type, FieldType::Text);
     EXPECT_EQ(f.fields[0].size, 20);
@@ -1026,22 +1100,26 @@ TEST_F(DaoTest, TablesMadeBySqlShowTheirTypesAndKey)
 
 TEST_F(DaoTest, TextColumnsMadeBySqlFollowJetText)
 {
-    db->execute("-- the schema script of a work database\n"
-                "/* one table */ CREATE TABLE T (ID INTEGER, Code VARCHAR(10) NOT NULL DEFAULT 'x', Notes MEMO, Raw TEXT COLLATE BINARY,"
-                " Pair TEXT(5), UNIQUE (Code, Pair))");
+    db->execute(
+        "-- the schema script of a work database\n"
+        "/* one table */ CREATE TABLE T (ID INTEGER, Code VARCHAR(10) NOT NULL DEFAULT 'x', Notes MEMO, Raw TEXT "
+        "COLLATE BINARY,"
+        " Pair TEXT(5), UNIQUE (Code, Pair))");
     db->execute("ALTER TABLE T ADD COLUMN Later STRING(8)");
     db->execute("INSERT INTO T (ID, Code, Notes, Raw, Later) VALUES (1, 'ab', '00123', 'ab', 'Q')");
-    struct Case { const char* where; long expected; };
+    struct Case {
+        const char* where;
+        long expected;
+    };
     const Case cases[] = {
-        {"Code = 'AB'", 1},
-        {"Raw = 'AB'", 0},          // an explicit collation is kept
-        {"Later = 'q'", 1},
-        {"Notes = '00123'", 1},     // memo keeps its text, not a number
+        {"Code = 'AB'", 1},  {"Raw = 'AB'", 0},        // an explicit collation is kept
+        {"Later = 'q'", 1},  {"Notes = '00123'", 1},   // memo keeps its text, not a number
         {"Code >= '\\'", 1},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(db->openRecordset(std::string("SELECT * FROM T WHERE ") + c.where, RecordsetType::Snapshot)->recordCount(),
-                  c.expected)
+        EXPECT_EQ(
+            db->openRecordset(std::string("SELECT * FROM T WHERE ") + c.where, RecordsetType::Snapshot)->recordCount(),
+            c.expected)
             << c.where;
     // Numbers, dates and lengths are checked as in tables made by createTable.
     EXPECT_EQ(errorOf([&] { db->execute("UPDATE T SET ID = 'x'"); }), dao::ErrTypeConversion);
@@ -1136,7 +1214,7 @@ TEST_F(DaoTest, CompactionKeepsDataAndTheDatabaseUsable)
         EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
 }
 
-}  // namespace
+}   // namespace
 
 namespace {
 
@@ -1161,4 +1239,4 @@ TEST_F(DaoTest, RealDefaultsDoNotFollowTheProcessLocale)
         EXPECT_EQ(back.fields[i].defaultValue.toDouble(), def.fields[i].defaultValue.toDouble()) << i;
 }
 
-}  // namespace
+}   // namespace

@@ -3,8 +3,8 @@
 #include "platform/files/files.h"
 #include "platform/vb/vb.h"
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <QTemporaryDir>
 
 #include <cstdlib>
 #include <filesystem>
@@ -22,13 +22,17 @@ public:
     EnvVar(const char* name, const char* value) : m_name(name)
     {
         if (const char* old = std::getenv(name)) m_old = old;
-        if (value) ::setenv(name, value, 1);
-        else ::unsetenv(name);
+        if (value)
+            ::setenv(name, value, 1);
+        else
+            ::unsetenv(name);
     }
     ~EnvVar()
     {
-        if (m_old) ::setenv(m_name.c_str(), m_old->c_str(), 1);
-        else ::unsetenv(m_name.c_str());
+        if (m_old)
+            ::setenv(m_name.c_str(), m_old->c_str(), 1);
+        else
+            ::unsetenv(m_name.c_str());
     }
 
 private:
@@ -87,12 +91,15 @@ protected:
 
 TEST_F(FilesInFolder, ResolvesEachComponentIgnoringCase)
 {
-    const struct { const char* path; const char* expected; } cases[] = {
+    const struct {
+        const char* path;
+        const char* expected;
+    } cases[] = {
         {"tempdata.dat", "/TEMPDATA.DAT"},
         {"TEMPDATA.DAT", "/TEMPDATA.DAT"},
         {"\\PROJECTS\\job1.MDB", "/Projects/Job1.mdb"},
         {"projects/JOB TWO", "/Projects/Job Two"},
-        {"Projects\\\\job two\\", "/Projects/Job Two/"},   // doubled and trailing separators
+        {"Projects\\\\job two\\", "/Projects/Job Two/"},      // doubled and trailing separators
         {"projects\\New Job.mdb", "/Projects/New Job.mdb"},   // missing: given spelling
         {"Missing\\Sub\\x.TXT", "/Missing/Sub/x.TXT"},
         {"Projects\\..\\tempdata.dat", "/TEMPDATA.DAT"},
@@ -115,7 +122,9 @@ TEST_F(FilesInFolder, ResolvesAbsolutePathsAndOtherBases)
 
 TEST_F(FilesInFolder, OneFileWhateverTheSpelling)
 {
-    { std::ofstream(files::resolve("TEMPDATA.DAT")) << "written"; }
+    {
+        std::ofstream(files::resolve("TEMPDATA.DAT")) << "written";
+    }
     std::ifstream in(files::resolve("tempdata.dat"));
     std::string text;
     in >> text;
@@ -133,16 +142,16 @@ TEST_F(FilesInFolder, QueriesAndFolders)
 
     EXPECT_TRUE(files::makeDirs("PROJECTS\\Export\\2024"));
     EXPECT_TRUE(fs::is_directory(dir + "/Projects/Export/2024"));
-    EXPECT_FALSE(fs::exists(dir + "/PROJECTS"));   // no second folder in another case
-    EXPECT_TRUE(files::makeDirs("projects"));      // already there
+    EXPECT_FALSE(fs::exists(dir + "/PROJECTS"));          // no second folder in another case
+    EXPECT_TRUE(files::makeDirs("projects"));             // already there
     EXPECT_FALSE(files::makeDirs("tempdata.dat\\sub"));   // a file is in the way
 }
 
 TEST_F(FilesInFolder, NamesFromOutsideStayInTheirFolder)
 {
     const std::string refused[] = {
-        "", ".", "..", "..\\x", "../x", "a/b", "a\\b", "C:x", "C:\\Windows", "/etc/passwd",
-        "\\x", std::string("a\0b", 3),
+        "",     ".",   "..",          "..\\x",       "../x", "a/b",
+        "a\\b", "C:x", "C:\\Windows", "/etc/passwd", "\\x",  std::string("a\0b", 3),
     };
     for (const std::string& name : refused) {
         EXPECT_FALSE(files::isSafeName(name)) << name;
@@ -154,7 +163,10 @@ TEST_F(FilesInFolder, NamesFromOutsideStayInTheirFolder)
             EXPECT_NE(e.description().find("\"" + name + "\""), std::string::npos) << e.description();
         }
     }
-    const struct { const char* name; const char* expected; } accepted[] = {
+    const struct {
+        const char* name;
+        const char* expected;
+    } accepted[] = {
         {"JOB1.MDB", "/Projects/Job1.mdb"},
         {"New Job.mdb", "/Projects/New Job.mdb"},
         {"a..b", "/Projects/a..b"},
@@ -167,4 +179,4 @@ TEST_F(FilesInFolder, NamesFromOutsideStayInTheirFolder)
     EXPECT_EQ(files::insideFolder("", "tempdata.dat"), dir + "/TEMPDATA.DAT");   // the data folder
 }
 
-}  // namespace
+}   // namespace

@@ -1,8 +1,8 @@
 // The optimiser library call: its texts, modes S and O, plans read back
 // through the pattern format, limited stock and "OUT OF STOCK", bad input
 // and a fuzzed text reader.
-#include "platform/optlib/cutting_plan.h"
 #include "platform/optlib/linear_optimizer.h"
+#include "platform/optlib/cutting_plan.h"
 
 #include <gtest/gtest.h>
 
@@ -20,29 +20,42 @@ using optlib::cutting::StockLength;
 
 const std::string kModeS = ".01\\1.0\\.90\\S\\5.5\\10\\288\\\r\n";
 
-struct Stock { double length; long quantity; double kerf; };
-struct Cut { long quantity; double length; };
+struct Stock {
+    double length;
+    long quantity;
+    double kerf;
+};
+struct Cut {
+    long quantity;
+    double length;
+};
 
-std::string dataText(const std::vector<Stock>& stock, const std::vector<Cut>& cuts, const std::string& setting = "10000") {
+std::string dataText(const std::vector<Stock>& stock, const std::vector<Cut>& cuts,
+                     const std::string& setting = "10000")
+{
     std::string first;
     if (!stock.empty()) {
         first = setting + "\\" + std::to_string(stock.size()) + "\\";
         for (const auto& s : stock)
-            first += optlib::pictureLength(s.length) + "\\" + std::to_string(s.quantity) + "\\99\\" + optlib::pictureLength(s.kerf) + "\\";
+            first += optlib::pictureLength(s.length) + "\\" + std::to_string(s.quantity) + "\\99\\" +
+                     optlib::pictureLength(s.kerf) + "\\";
     }
     std::string text = first + std::to_string(cuts.size()) + "\\\r\n";
-    for (const auto& c : cuts) text += std::to_string(c.quantity) + "\\" + optlib::lengthText(std::llround(c.length * 1e6)) + "\\\r\n";
+    for (const auto& c : cuts)
+        text += std::to_string(c.quantity) + "\\" + optlib::lengthText(std::llround(c.length * 1e6)) + "\\\r\n";
     return text;
 }
 
-std::string run(std::string parameters, std::string data) {
+std::string run(std::string parameters, std::string data)
+{
     optlib::C_LINEAR_OPTIMIZER("/opt/eq", 2, 24.0, 0.1, 0, parameters, data, 0);
     return optlib::C_DOVUZI_PATTERN();
 }
 
 // Every cut exactly once, every bar within its length by the kerf rule,
 // no stock length used more often than it is there.
-void expectCovers(const std::string& patternText, const std::vector<Stock>& stock, const std::vector<Cut>& cuts) {
+void expectCovers(const std::string& patternText, const std::vector<Stock>& stock, const std::vector<Cut>& cuts)
+{
     const auto read = optlib::readPatternText(patternText);
     ASSERT_FALSE(read.outOfStock) << patternText;
     std::vector<long> cut(cuts.size(), 0);
@@ -76,7 +89,8 @@ void expectCovers(const std::string& patternText, const std::vector<Stock>& stoc
     EXPECT_EQ(read.bars, total);
 }
 
-TEST(PictureLength, WritesTheFourDecimalPicture) {
+TEST(PictureLength, WritesTheFourDecimalPicture)
+{
     EXPECT_EQ(optlib::pictureLength(288), "288.");
     EXPECT_EQ(optlib::pictureLength(287.5), "287.5");
     EXPECT_EQ(optlib::pictureLength(0.1875), ".1875");
@@ -88,12 +102,23 @@ TEST(PictureLength, WritesTheFourDecimalPicture) {
     EXPECT_EQ(optlib::lengthText(875000), "0.875");
 }
 
-TEST(ReadUnits, ReadsLeadingNumbersExactly) {
-    struct Case { std::string text; bool up; std::int64_t units; };
+TEST(ReadUnits, ReadsLeadingNumbersExactly)
+{
+    struct Case {
+        std::string text;
+        bool up;
+        std::int64_t units;
+    };
     const std::vector<Case> cases = {
-        {"288.", false, 288000000},   {".1875", false, 187500},     {"  36.53125", false, 36531250},
-        {"abc", false, 0},            {"12x", false, 12000000},     {"-3", false, -3000000},
-        {"1.0000001", true, 1000001}, {"1.0000001", false, 1000000}, {"", false, 0},
+        {"288.", false, 288000000},
+        {".1875", false, 187500},
+        {"  36.53125", false, 36531250},
+        {"abc", false, 0},
+        {"12x", false, 12000000},
+        {"-3", false, -3000000},
+        {"1.0000001", true, 1000001},
+        {"1.0000001", false, 1000000},
+        {"", false, 0},
     };
     for (const auto& c : cases) {
         std::int64_t u = -1;
@@ -104,7 +129,8 @@ TEST(ReadUnits, ReadsLeadingNumbersExactly) {
     EXPECT_FALSE(optlib::readUnits("99999999999999999999", u, false));
 }
 
-TEST(LinearOptimizer, ModeSCutsEveryPieceOnceWithinTheBars) {
+TEST(LinearOptimizer, ModeSCutsEveryPieceOnceWithinTheBars)
+{
     const std::vector<Stock> stock = {{288, 10000, 0.125}};
     const std::vector<Cut> cuts = {{4, 96}, {3, 72.5}, {10, 36.25}, {7, 12}};
     std::string parameters = kModeS, data = dataText(stock, cuts);
@@ -117,7 +143,8 @@ TEST(LinearOptimizer, ModeSCutsEveryPieceOnceWithinTheBars) {
     EXPECT_EQ(optlib::readPatternText(text).bars, 4);
 }
 
-TEST(LinearOptimizer, KerfRuleHasNoCutAfterTheLastPiece) {
+TEST(LinearOptimizer, KerfRuleHasNoCutAfterTheLastPiece)
+{
     // Two pieces of 144 minus half a kerf fill a bar of 288 exactly.
     const std::vector<Stock> stock = {{288, 5, 0.125}};
     const std::vector<Cut> cuts = {{4, 143.9375}};
@@ -130,17 +157,21 @@ TEST(LinearOptimizer, KerfRuleHasNoCutAfterTheLastPiece) {
     EXPECT_NE(text.find("\\2\\288\\1\\1\\0\\"), std::string::npos) << text;
 }
 
-TEST(LinearOptimizer, LimitedStockIsRespectedAndShortageIsReported) {
+TEST(LinearOptimizer, LimitedStockIsRespectedAndShortageIsReported)
+{
     // 10 pieces of 100 need five 288 bars (two per bar) or a mix with 240s.
     const std::vector<Cut> cuts = {{10, 100}};
-    struct Case { std::vector<Stock> stock; bool short_; };
+    struct Case {
+        std::vector<Stock> stock;
+        bool short_;
+    };
     const std::vector<Case> cases = {
         {{{288, 5, 0.125}}, false},
         {{{288, 4, 0.125}}, true},
         {{{288, 3, 0.125}, {240, 2, 0.125}}, false},
         {{{288, 3, 0.125}, {240, 1, 0.125}, {120, 2, 0.125}}, false},
         {{{288, 3, 0.125}, {240, 1, 0.125}, {120, 1, 0.125}}, true},
-        {{{96, 50, 0.125}}, true},               // a piece longer than every stock
+        {{{96, 50, 0.125}}, true},   // a piece longer than every stock
         {{{288, 0, 0.125}}, true},
         {{{288, -4, 0.125}, {288, 5, 0.125}}, false},
     };
@@ -151,7 +182,8 @@ TEST(LinearOptimizer, LimitedStockIsRespectedAndShortageIsReported) {
     }
 }
 
-TEST(LinearOptimizer, ShortageCountStopsWhenTheQuantitySuffices) {
+TEST(LinearOptimizer, ShortageCountStopsWhenTheQuantitySuffices)
+{
     // The shortage count raises the first stock quantity one at a time.
     const std::vector<Cut> cuts = {{9, 140}, {6, 90}, {5, 50.5}};
     long needed = -1;
@@ -164,12 +196,14 @@ TEST(LinearOptimizer, ShortageCountStopsWhenTheQuantitySuffices) {
     EXPECT_EQ(needed, 8);
 }
 
-TEST(LinearOptimizer, NoStockEntriesMeanOutOfStock) {
+TEST(LinearOptimizer, NoStockEntriesMeanOutOfStock)
+{
     const std::string data = "2\\\r\n3\\40\\\r\n1\\20\\\r\n";
     EXPECT_NE(run(kModeS, data).find("OUT OF STOCK"), std::string::npos);
 }
 
-TEST(LinearOptimizer, ModeOAddsOneEntryPerCandidateLength) {
+TEST(LinearOptimizer, ModeOAddsOneEntryPerCandidateLength)
+{
     std::string parameters = ".01\\1.0\\.90\\O\\12\\3\\240\\\r\n";
     const std::vector<Cut> cuts = {{6, 100}, {2, 30}};
     const std::string text = run(parameters, dataText({{288, 10000, 0.125}}, cuts));
@@ -193,7 +227,8 @@ TEST(LinearOptimizer, ModeOAddsOneEntryPerCandidateLength) {
     EXPECT_EQ(optlib::readPatternText(entries[1]).bars, 3);
 }
 
-TEST(LinearOptimizer, PatternTextReadsTheSameWithCrLf) {
+TEST(LinearOptimizer, PatternTextReadsTheSameWithCrLf)
+{
     const std::vector<Stock> stock = {{240, 10000, 0.1875}};
     const std::vector<Cut> cuts = {{3, 60}, {2, 100}};
     std::string text = run(kModeS, dataText(stock, cuts));
@@ -207,16 +242,17 @@ TEST(LinearOptimizer, PatternTextReadsTheSameWithCrLf) {
     for (std::size_t i = 0; i < a.lines.size(); ++i) EXPECT_EQ(a.lines[i].sizes, b.lines[i].sizes);
 }
 
-TEST(LinearOptimizer, BadInputGivesAnEmptyPlanOrOutOfStock) {
+TEST(LinearOptimizer, BadInputGivesAnEmptyPlanOrOutOfStock)
+{
     std::string many = "10000\\1\\288.\\10000\\99\\.125\\250\\\r\n";
     for (int i = 0; i < 250; ++i) many += "1\\" + std::to_string(10 + i % 100) + "\\\r\n";
     const std::vector<std::string> bad = {
         "",
         "garbage",
-        "10000\\1\\288.\\5\\99\\",                       // truncated in the stock entry
-        "10000\\1\\288.\\5\\99\\.125\\3\\\r\n1\\40\\\r\n",  // fewer size lines than said
-        "10000\\1\\288.\\5\\99\\.125\\1\\\r\n-2\\40\\\r\n",  // negative quantity
-        "10000\\1\\288.\\5\\99\\.125\\1\\\r\n2\\0\\\r\n",    // a piece of no length
+        "10000\\1\\288.\\5\\99\\",                            // truncated in the stock entry
+        "10000\\1\\288.\\5\\99\\.125\\3\\\r\n1\\40\\\r\n",    // fewer size lines than said
+        "10000\\1\\288.\\5\\99\\.125\\1\\\r\n-2\\40\\\r\n",   // negative quantity
+        "10000\\1\\288.\\5\\99\\.125\\1\\\r\n2\\0\\\r\n",     // a piece of no length
         "10000\\-1\\1\\\r\n1\\40\\\r\n",
         "10000\\1\\abc\\xyz\\99\\.125\\1\\\r\n2\\40\\\r\n",
         many,
@@ -229,7 +265,8 @@ TEST(LinearOptimizer, BadInputGivesAnEmptyPlanOrOutOfStock) {
     }
 }
 
-TEST(LinearOptimizer, SameInputSameOutput) {
+TEST(LinearOptimizer, SameInputSameOutput)
+{
     std::mt19937 rng(7);
     std::vector<Cut> cuts;
     for (int i = 0; i < 40; ++i) cuts.push_back({static_cast<long>(1 + rng() % 20), 12 + (rng() % 2000) / 16.0});
@@ -241,16 +278,20 @@ TEST(LinearOptimizer, SameInputSameOutput) {
 
 // The planner directly: random problems, every plan covers exactly, and it
 // never uses more bars than the length bound allows it to miss by much.
-TEST(CuttingPlan, RandomProblemsAreCoveredExactly) {
+TEST(CuttingPlan, RandomProblemsAreCoveredExactly)
+{
     std::mt19937 rng(11);
     for (int round = 0; round < 60; ++round) {
         Problem p;
         const int stocks = 1 + static_cast<int>(rng() % 3);
         for (int s = 0; s < stocks; ++s)
-            p.stocks.push_back({static_cast<std::int64_t>(100 + rng() % 200) * 1000, static_cast<std::int64_t>(rng() % 4) * 125, static_cast<std::int64_t>(rng() % 2 ? 10000 : 5 + rng() % 40), 99});
+            p.stocks.push_back({static_cast<std::int64_t>(100 + rng() % 200) * 1000,
+                                static_cast<std::int64_t>(rng() % 4) * 125,
+                                static_cast<std::int64_t>(rng() % 2 ? 10000 : 5 + rng() % 40), 99});
         const int sizes = 1 + static_cast<int>(rng() % 30);
         for (int i = 0; i < sizes; ++i)
-            p.pieces.push_back({static_cast<std::int64_t>(5 + rng() % 95) * 1000, static_cast<std::int64_t>(rng() % 12)});
+            p.pieces.push_back(
+                {static_cast<std::int64_t>(5 + rng() % 95) * 1000, static_cast<std::int64_t>(rng() % 12)});
         const auto plan = optlib::cutting::plan(p);
         if (plan.feasible) {
             EXPECT_TRUE(optlib::cutting::coversExactly(p, plan)) << "round " << round;
@@ -264,7 +305,8 @@ TEST(CuttingPlan, RandomProblemsAreCoveredExactly) {
 
 // Random and mutated texts through the reader and the planner: no crash, no
 // hang, and whatever comes back reads as a pattern text.
-TEST(LinearOptimizer, FuzzedTextsNeverBreakTheCall) {
+TEST(LinearOptimizer, FuzzedTextsNeverBreakTheCall)
+{
     std::mt19937 rng(2024);
     const std::vector<std::string> seeds = {
         dataText({{288, 10000, 0.125}}, {{4, 96}, {3, 72.5}, {10, 36.25}}),
@@ -283,10 +325,18 @@ TEST(LinearOptimizer, FuzzedTextsNeverBreakTheCall) {
             for (int e = 0; e < edits && !data.empty(); ++e) {
                 const std::size_t at = rng() % data.size();
                 switch (rng() % 4) {
-                    case 0: data[at] = alphabet[rng() % alphabet.size()]; break;
-                    case 1: data.erase(at, 1 + rng() % 5); break;
-                    case 2: data.insert(at, 1, static_cast<char>(rng() % 256)); break;
-                    default: data.resize(at); break;
+                case 0:
+                    data[at] = alphabet[rng() % alphabet.size()];
+                    break;
+                case 1:
+                    data.erase(at, 1 + rng() % 5);
+                    break;
+                case 2:
+                    data.insert(at, 1, static_cast<char>(rng() % 256));
+                    break;
+                default:
+                    data.resize(at);
+                    break;
                 }
             }
         }
@@ -298,4 +348,4 @@ TEST(LinearOptimizer, FuzzedTextsNeverBreakTheCall) {
     }
 }
 
-}  // namespace
+}   // namespace

@@ -4,9 +4,9 @@
 #include "platform/vb/vb.h"
 #include "support/vb_error.h"
 
+#include <gtest/gtest.h>
 #include <QSettings>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -75,13 +75,14 @@ TEST_F(SettingsStore, MissingGivesTheDefault)
 
 TEST_F(SettingsStore, SlashesStayInsideOneName)
 {
-    const struct { const char* section; const char* key; const char* value; } cases[] = {
-        {"Printer Drawings", "a", "plain"},
-        {"Printer Drawings", "a/b", "slash"},
-        {"Printer Drawings", "a\\b", "backslash"},
-        {"Printer Drawings", "a%2Fb", "percent"},
-        {"Printer/Drawings", "a", "slash section"},
-        {"Printer\\Drawings", "a/b", "backslash section"},
+    const struct {
+        const char* section;
+        const char* key;
+        const char* value;
+    } cases[] = {
+        {"Printer Drawings", "a", "plain"},         {"Printer Drawings", "a/b", "slash"},
+        {"Printer Drawings", "a\\b", "backslash"},  {"Printer Drawings", "a%2Fb", "percent"},
+        {"Printer/Drawings", "a", "slash section"}, {"Printer\\Drawings", "a/b", "backslash section"},
     };
     for (const auto& c : cases) settings::SaveSetting(c.section, c.key, c.value);
     for (const auto& c : cases) EXPECT_EQ(settings::GetSetting(c.section, c.key), c.value) << c.section << " " << c.key;
@@ -149,12 +150,14 @@ TEST(SettingsDefaultStore, LivesInTheConfigLocationUnderTheApplicationName)
     const std::string back = settings::GetSetting("frmSLMenu", "MenuStyle");
     const bool written = QFile::exists(QString::fromStdString(expected));
 
-    if (old) ::setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
-    else ::unsetenv("XDG_CONFIG_HOME");
+    if (old)
+        ::setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
+    else
+        ::unsetenv("XDG_CONFIG_HOME");
 
     EXPECT_EQ(used, expected);
     EXPECT_EQ(back, "0");
     EXPECT_TRUE(written);
 }
 
-}  // namespace
+}   // namespace

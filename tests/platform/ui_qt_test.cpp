@@ -1,19 +1,19 @@
 // The Qt backend on the offscreen platform: its event pump, and message box
 // and input box answers as a user clicking the buttons gives them.
-#include "platform/ui/qt_backend.h"
 #include "platform/seam.h"
+#include "platform/ui/qt_backend.h"
 #include "platform/ui/ui.h"
 #include "platform/ui/window.h"
 
 #include "support/qt_app.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
@@ -49,7 +49,8 @@ protected:
 TEST_F(QtBackendTest, PumpRunsQueuedEvents)
 {
     bool ran = false;
-    QMetaObject::invokeMethod(&application(), [&] { ran = true; }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &application(), [&] { ran = true; }, Qt::QueuedConnection);
     EXPECT_TRUE(ui::waitUntil([&] { return ran; }, 5000));
 
     const QSize pixels = QGuiApplication::primaryScreen()->size();
@@ -59,7 +60,11 @@ TEST_F(QtBackendTest, PumpRunsQueuedEvents)
 
 TEST_F(QtBackendTest, MessageBoxButtonsGiveTheirAnswers)
 {
-    const struct { int style; QMessageBox::StandardButton click; int answer; } cases[] = {
+    const struct {
+        int style;
+        QMessageBox::StandardButton click;
+        int answer;
+    } cases[] = {
         {ui::vbOKOnly, QMessageBox::Ok, ui::vbOK},
         {ui::vbOKCancel, QMessageBox::Cancel, ui::vbCancel},
         {ui::vbYesNo + ui::vbQuestion, QMessageBox::No, ui::vbNo},
@@ -72,7 +77,11 @@ TEST_F(QtBackendTest, MessageBoxButtonsGiveTheirAnswers)
         Qt::TextFormat format = Qt::AutoText;
         whenModal([&](QWidget* w) {
             auto* box = qobject_cast<QMessageBox*>(w);
-            if (!box) { w->close(); ADD_FAILURE() << "no message box"; return; }
+            if (!box) {
+                w->close();
+                ADD_FAILURE() << "no message box";
+                return;
+            }
             title = box->windowTitle();
             text = box->text();
             format = box->textFormat();
@@ -89,7 +98,11 @@ TEST_F(QtBackendTest, DefaultButtonAndEscape)
 {
     whenModal([](QWidget* w) {
         auto* box = qobject_cast<QMessageBox*>(w);
-        if (!box) { w->close(); ADD_FAILURE() << "no message box"; return; }
+        if (!box) {
+            w->close();
+            ADD_FAILURE() << "no message box";
+            return;
+        }
         box->defaultButton()->click();
     });
     EXPECT_EQ(ui::MsgBox("Save?", ui::vbYesNoCancel + ui::vbDefaultButton2), ui::vbNo);
@@ -102,7 +115,11 @@ TEST_F(QtBackendTest, InputBoxTextOrCancel)
 {
     whenModal([](QWidget* w) {
         auto* dialog = qobject_cast<QInputDialog*>(w);
-        if (!dialog) { w->close(); ADD_FAILURE() << "no input dialog"; return; }
+        if (!dialog) {
+            w->close();
+            ADD_FAILURE() << "no input dialog";
+            return;
+        }
         EXPECT_EQ(dialog->textValue(), QStringLiteral("Job"));
         dialog->setTextValue(QString::fromUtf8("Caf\u00E9 \u20AC"));
         dialog->accept();
@@ -113,7 +130,7 @@ TEST_F(QtBackendTest, InputBoxTextOrCancel)
     EXPECT_EQ(ui::InputBox("Project name", "", "Job"), "");
 }
 
-}  // namespace
+}   // namespace
 
 // The single-instance window base: one instance, registered while loaded,
 // shown as a child of the main window when there is one, unloaded on close.
@@ -135,23 +152,23 @@ TEST(WindowBase, OneInstanceRegisteredWhileLoaded)
     mainWindowLink::services().addChild = [&](QWidget* w) { children.push_back(w); };
 
     frmSample* first = frmSample::Show();
-    EXPECT_EQ(frmSample::Show(), first);          // shown again, not made again
+    EXPECT_EQ(frmSample::Show(), first);   // shown again, not made again
     EXPECT_EQ(frmSample::Load(), first);
     EXPECT_EQ(children, std::vector<QWidget*>{first});
     EXPECT_EQ(first->objectName(), "frmSample");
     EXPECT_TRUE(ui::isFormLoaded("frmSample"));
     EXPECT_EQ(ui::findWindow("frmSample"), first);
 
-    first->close();                                // unloads at once, deletion follows
+    first->close();   // unloads at once, deletion follows
     EXPECT_EQ(frmSample::instance(), nullptr);
     EXPECT_FALSE(ui::isFormLoaded("frmSample"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-    frmSample* second = frmSample::Load();         // a fresh one after unloading
+    frmSample* second = frmSample::Load();   // a fresh one after unloading
     EXPECT_TRUE(ui::isFormLoaded("frmSample"));
-    delete second;                                 // destroyed without closing: unloaded too
+    delete second;   // destroyed without closing: unloaded too
     EXPECT_EQ(frmSample::instance(), nullptr);
     EXPECT_FALSE(ui::isFormLoaded("frmSample"));
 }
 
-}  // namespace
+}   // namespace

@@ -1,7 +1,7 @@
 // The ui seams as logic sees them: boxes with the program title, default
 // answers when nobody is there, bounded waits and the loaded-window registry.
-#include "platform/seam.h"
 #include "platform/ui/ui.h"
+#include "platform/seam.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +30,11 @@ protected:
 TEST(UiHeadless, WithoutABackendBoxesDecline)
 {
     ui::setBackend(nullptr);
-    const struct { int style; int declined; int byDefault; } cases[] = {
+    const struct {
+        int style;
+        int declined;
+        int byDefault;
+    } cases[] = {
         {ui::vbOKOnly, ui::vbOK, ui::vbOK},
         {ui::vbOKCancel, ui::vbCancel, ui::vbOK},
         {ui::vbYesNo + ui::vbQuestion, ui::vbNo, ui::vbYes},
@@ -150,7 +154,7 @@ TEST_F(UiSeams, RegistryOfLoadedWindows)
     EXPECT_EQ(ui::loadedWindowCount(), 0);
 }
 
-}  // namespace
+}   // namespace
 
 namespace {
 
@@ -160,9 +164,9 @@ TEST(UiWindowsByName, OpenRegisteredWindowsWithTheirArgument)
     std::vector<std::string> opened;
     ui::addWindow("frmMenuBuilder", [&](const std::string& arg) { opened.push_back("menu:" + arg); });
     ui::addWindow("CreateMonsterJoin", [&](const std::string& arg) { opened.push_back("join:" + arg); });
-    EXPECT_TRUE(ui::openWindow("FRMMENUBUILDER"));            // names ignore case
+    EXPECT_TRUE(ui::openWindow("FRMMENUBUILDER"));   // names ignore case
     EXPECT_TRUE(ui::openWindow("CreateMonsterJoin", "DOORS"));
-    EXPECT_FALSE(ui::openWindow("frmScreenBuilder"));         // not built: nothing happens
+    EXPECT_FALSE(ui::openWindow("frmScreenBuilder"));   // not built: nothing happens
     ui::addWindow("frmmenubuilder", [&](const std::string&) { opened.push_back("again"); });   // replaces
     EXPECT_TRUE(ui::openWindow("frmMenuBuilder"));
     EXPECT_EQ(opened, (std::vector<std::string>{"menu:", "join:DOORS", "again"}));
@@ -206,4 +210,4 @@ TEST(SeamGuard, RestoresTheValueAlsoWhenTheScopeEndsWithAnError)
     EXPECT_EQ(services.answer(), 1);
 }
 
-}  // namespace
+}   // namespace

@@ -1,11 +1,11 @@
 // Language semantics: runtime errors, Windows-1252 texts and case, number
 // conversions and their texts, 1-based string helpers, bounded arrays.
-#include "platform/vb/array.h"
 #include "platform/vb/vb.h"
+#include "platform/vb/array.h"
 #include "support/vb_error.h"
 
-#include <QString>
 #include <gtest/gtest.h>
+#include <QString>
 
 #include <cfenv>
 #include <clocale>
@@ -49,7 +49,10 @@ TEST(VbError, CarriesNumberTextAndSource)
 
 TEST(VbError, StandardTexts)
 {
-    const struct { int number; const char* text; } cases[] = {
+    const struct {
+        int number;
+        const char* text;
+    } cases[] = {
         {5, "Invalid procedure call or argument"},
         {6, "Overflow"},
         {7, "Out of memory"},
@@ -79,12 +82,31 @@ TEST(VbText, EveryByteRoundTripsThroughQString)
 
 TEST(VbText, HighBytesMapToTheirCharacters)
 {
-    const struct { int byte; char16_t unicode; } cases[] = {
-        {0x80, 0x20AC}, {0x82, 0x201A}, {0x85, 0x2026}, {0x8A, 0x0160}, {0x8C, 0x0152},
-        {0x8E, 0x017D}, {0x91, 0x2018}, {0x94, 0x201D}, {0x96, 0x2013}, {0x99, 0x2122},
-        {0x9F, 0x0178}, {0xA0, 0x00A0}, {0xE9, 0x00E9}, {0xF9, 0x00F9}, {0xFF, 0x00FF},
+    const struct {
+        int byte;
+        char16_t unicode;
+    } cases[] = {
+        {0x80, 0x20AC},
+        {0x82, 0x201A},
+        {0x85, 0x2026},
+        {0x8A, 0x0160},
+        {0x8C, 0x0152},
+        {0x8E, 0x017D},
+        {0x91, 0x2018},
+        {0x94, 0x201D},
+        {0x96, 0x2013},
+        {0x99, 0x2122},
+        {0x9F, 0x0178},
+        {0xA0, 0x00A0},
+        {0xE9, 0x00E9},
+        {0xF9, 0x00F9},
+        {0xFF, 0x00FF},
         // The five bytes without a character keep their C1 control, so they round-trip.
-        {0x81, 0x0081}, {0x8D, 0x008D}, {0x8F, 0x008F}, {0x90, 0x0090}, {0x9D, 0x009D},
+        {0x81, 0x0081},
+        {0x8D, 0x008D},
+        {0x8F, 0x008F},
+        {0x90, 0x0090},
+        {0x9D, 0x009D},
     };
     for (const auto& c : cases) {
         const QString q = vb::toQString(bytes({c.byte}));
@@ -96,10 +118,13 @@ TEST(VbText, HighBytesMapToTheirCharacters)
 
 TEST(VbText, CharactersOutsideTheCodePageBecomeOneQuestionMark)
 {
-    const struct { QString text; std::string expected; } cases[] = {
+    const struct {
+        QString text;
+        std::string expected;
+    } cases[] = {
         {QString::fromUtf8("a\u4E2Db"), "a?b"},
-        {QString::fromUtf8("x\U0001F600y"), "x?y"},       // one character, two UTF-16 units
-        {QString(QChar(0x0080)), "?"},                     // a C1 control Windows-1252 does not hold
+        {QString::fromUtf8("x\U0001F600y"), "x?y"},   // one character, two UTF-16 units
+        {QString(QChar(0x0080)), "?"},                // a C1 control Windows-1252 does not hold
         {QString::fromUtf8("caf\u00E9 \u20AC5"), bytes({'c', 'a', 'f', 0xE9, ' ', 0x80, '5'})},
     };
     for (const auto& c : cases) EXPECT_EQ(vb::fromQString(c.text), c.expected) << c.text.toStdString();
@@ -109,7 +134,10 @@ TEST(VbText, TerminalTextsFollowTheCharacterSet)
 {
     // e acute, degree sign, euro sign, right double quote: bytes of Windows-1252.
     const std::string text = bytes({'c', 'a', 'f', 0xE9, ' ', '9', '0', 0xB0, ' ', 0x80, '5', ' ', 0x94});
-    const struct { const char* charset; std::string expected; } cases[] = {
+    const struct {
+        const char* charset;
+        std::string expected;
+    } cases[] = {
         {"UTF-8", "caf\u00e9 90\u00b0 \u20ac5 \u201d"},
         {"utf8", "caf\u00e9 90\u00b0 \u20ac5 \u201d"},
         {"ANSI_X3.4-1968", "caf\u00e9 90\u00b0 \u20ac5 \u201d"},   // the C locale: UTF-8
@@ -164,9 +192,12 @@ TEST(VbText, CompareIgnoringCase)
 
 TEST(VbNumbers, IntegerConversionsRoundHalfToEven)
 {
-    const struct { double v; long expected; } cases[] = {
-        {2.5, 2}, {3.5, 4}, {-2.5, -2}, {-3.5, -4}, {0.5, 0}, {1.5, 2}, {-0.5, 0},
-        {2.4999999, 2}, {2.5000001, 3}, {-7.6, -8}, {32767.4, 32767}, {-32768.5, -32768},
+    const struct {
+        double v;
+        long expected;
+    } cases[] = {
+        {2.5, 2},  {3.5, 4},       {-2.5, -2},     {-3.5, -4}, {0.5, 0},         {1.5, 2},
+        {-0.5, 0}, {2.4999999, 2}, {2.5000001, 3}, {-7.6, -8}, {32767.4, 32767}, {-32768.5, -32768},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(vb::CInt(c.v), c.expected) << c.v;
@@ -200,30 +231,65 @@ TEST(VbNumbers, OutOfRangeIsOverflow)
         EXPECT_EQ(errorOf([&] { vb::CInt(v); }), vb::ErrOverflow) << v;
     for (double v : {2147483647.5, -2147483648.6, 1e300, nan, inf})
         EXPECT_EQ(errorOf([&] { vb::CLng(v); }), vb::ErrOverflow) << v;
-    for (double v : {255.5, -0.6, nan})
-        EXPECT_EQ(errorOf([&] { vb::CByte(v); }), vb::ErrOverflow) << v;
+    for (double v : {255.5, -0.6, nan}) EXPECT_EQ(errorOf([&] { vb::CByte(v); }), vb::ErrOverflow) << v;
 }
 
 TEST(VbNumbers, ValReadsLikeVB)
 {
-    const struct { const char* text; double expected; } cases[] = {
-        {"", 0}, {"abc", 0}, {".", 0}, {"-", 0}, {"$5", 0},
-        {"42", 42}, {"  12  34 ", 1234}, {"1615 198th Street N.E.", 1615198},
-        {"\t7\r\n", 7}, {"-5", -5}, {"- 5", -5}, {"+.5", 0.5}, {"-.25", -0.25},
-        {"5.", 5}, {"1.2.3", 1.2}, {"1,000", 1}, {"--5", 0}, {"12abc", 12},
-        {"1e3", 1000}, {"1E+2x", 100}, {"2.5e-1", 0.25}, {"1D2", 100}, {"1 e 2", 100},
-        {"2e", 2}, {"2e-", 2}, {"1e-400", 0},
-        {"&HFF", 255}, {"&hff", 255}, {"&H7FFF", 32767}, {"&HFFFF", -1}, {"&H8000", -32768},
-        {"&H10000", 65536}, {"&HFFFFFFFF", -1}, {"&H7FFFFFFF", 2147483647},
-        {"&HFFG", 255}, {"&H", 0}, {"&HG", 0}, {"&O17", 15}, {"&o177777", -1}, {"&O18", 1},
-        {"&X1", 0}, {"& H 1 F", 31},
+    const struct {
+        const char* text;
+        double expected;
+    } cases[] = {
+        {"", 0},
+        {"abc", 0},
+        {".", 0},
+        {"-", 0},
+        {"$5", 0},
+        {"42", 42},
+        {"  12  34 ", 1234},
+        {"1615 198th Street N.E.", 1615198},
+        {"\t7\r\n", 7},
+        {"-5", -5},
+        {"- 5", -5},
+        {"+.5", 0.5},
+        {"-.25", -0.25},
+        {"5.", 5},
+        {"1.2.3", 1.2},
+        {"1,000", 1},
+        {"--5", 0},
+        {"12abc", 12},
+        {"1e3", 1000},
+        {"1E+2x", 100},
+        {"2.5e-1", 0.25},
+        {"1D2", 100},
+        {"1 e 2", 100},
+        {"2e", 2},
+        {"2e-", 2},
+        {"1e-400", 0},
+        {"&HFF", 255},
+        {"&hff", 255},
+        {"&H7FFF", 32767},
+        {"&HFFFF", -1},
+        {"&H8000", -32768},
+        {"&H10000", 65536},
+        {"&HFFFFFFFF", -1},
+        {"&H7FFFFFFF", 2147483647},
+        {"&HFFG", 255},
+        {"&H", 0},
+        {"&HG", 0},
+        {"&O17", 15},
+        {"&o177777", -1},
+        {"&O18", 1},
+        {"&X1", 0},
+        {"& H 1 F", 31},
     };
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(vb::Val(c.text), c.expected) << '"' << c.text << '"';
 }
 
 TEST(VbNumbers, ValOverflows)
 {
-    for (const char* t : {"1e400", "-1e400", "&H100000000", "&O77777777777", "2E308", "1.8e308", "1e99999999999999999999"})
+    for (const char* t :
+         {"1e400", "-1e400", "&H100000000", "&O77777777777", "2E308", "1.8e308", "1e99999999999999999999"})
         EXPECT_EQ(errorOf([&] { vb::Val(t); }), vb::ErrOverflow) << t;
 }
 
@@ -235,7 +301,10 @@ TEST(VbNumbers, ValReadsLongMantissasAndExponents)
     EXPECT_EQ(errorOf([&] { vb::Val("2" + zeros308); }), vb::ErrOverflow);
     EXPECT_EQ(errorOf([&] { vb::Val("-2" + zeros308); }), vb::ErrOverflow);
     EXPECT_EQ(errorOf([&] { vb::Val("0.0000" + std::string(1000, '1') + "e314"); }), vb::ErrOverflow);
-    const struct { std::string text; double expected; } cases[] = {
+    const struct {
+        std::string text;
+        double expected;
+    } cases[] = {
         {"2" + zeros308 + "e-5", 2e303},
         {"2" + zeros308 + "D-308", 2},
         {"0." + zeros400 + "1E1", 0},
@@ -260,10 +329,22 @@ TEST(VbNumbers, WholeNumbersInto64Bits)
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
     std::int64_t out = 7;
-    const struct { double v; bool whole; std::int64_t value; } cases[] = {
-        {0, true, 0}, {-3, true, -3}, {1e15, true, 1000000000000000}, {-9223372036854775808.0, true, std::numeric_limits<std::int64_t>::min()},
-        {9223372036854775808.0, false, 0}, {1e300, false, 0}, {-1e300, false, 0}, {2.5, false, 0},
-        {nan, false, 0}, {inf, false, 0}, {-inf, false, 0},
+    const struct {
+        double v;
+        bool whole;
+        std::int64_t value;
+    } cases[] = {
+        {0, true, 0},
+        {-3, true, -3},
+        {1e15, true, 1000000000000000},
+        {-9223372036854775808.0, true, std::numeric_limits<std::int64_t>::min()},
+        {9223372036854775808.0, false, 0},
+        {1e300, false, 0},
+        {-1e300, false, 0},
+        {2.5, false, 0},
+        {nan, false, 0},
+        {inf, false, 0},
+        {-inf, false, 0},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(vb::wholeNumber(c.v, out), c.whole) << c.v;
@@ -279,7 +360,11 @@ TEST(VbNumbers, WholeNumbersInto64Bits)
 
 TEST(VbNumbers, StrAndCStrForms)
 {
-    const struct { double v; const char* str; const char* cstr; } cases[] = {
+    const struct {
+        double v;
+        const char* str;
+        const char* cstr;
+    } cases[] = {
         {0, " 0", "0"},
         {-0.0, " 0", "0"},
         {5, " 5", "5"},
@@ -290,7 +375,7 @@ TEST(VbNumbers, StrAndCStrForms)
         {1234567.5, " 1234567.5", "1234567.5"},
         {1.0 / 3, " .333333333333333", "0.333333333333333"},
         {2.0 / 3, " .666666666666667", "0.666666666666667"},
-        {0.1 + 0.2, " .3", "0.3"},                          // 15 digits hide the binary error
+        {0.1 + 0.2, " .3", "0.3"},   // 15 digits hide the binary error
         {999999999999999, " 999999999999999", "999999999999999"},
         {1e15, " 1E+15", "1E+15"},
         {1.5e100, " 1.5E+100", "1.5E+100"},
@@ -312,7 +397,10 @@ TEST(VbNumbers, TextsDoNotFollowTheCLocale)
     const char* names[] = {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8"};
     const char* found = nullptr;
     for (const char* n : names)
-        if (std::setlocale(LC_NUMERIC, n)) { found = n; break; }
+        if (std::setlocale(LC_NUMERIC, n)) {
+            found = n;
+            break;
+        }
     if (!found) GTEST_SKIP() << "no comma-decimal locale installed";
     const double v = vb::Val("1.5");
     const std::string s = vb::Str(2.25), c = vb::CStr(1e-5);
@@ -328,11 +416,14 @@ TEST(VbNumbers, TextsDoNotFollowTheCLocale)
 
 TEST(VbNumbers, ParseNumberTakesWholeDecimalTextsOnly)
 {
-    const struct { const char* text; bool ok; double value; } cases[] = {
-        {"12", true, 12}, {" -3.5\t", true, -3.5}, {"+.25", true, 0.25}, {"1e3", true, 1000},
-        {"5.", true, 5}, {"", false, 0}, {"  ", false, 0}, {"12abc", false, 0}, {"1,5", false, 0},
-        {"inf", false, 0}, {"nan", false, 0}, {"0x10", false, 0}, {"--1", false, 0}, {"1e999", false, 0},
-        {"1 2", false, 0},
+    const struct {
+        const char* text;
+        bool ok;
+        double value;
+    } cases[] = {
+        {"12", true, 12},  {" -3.5\t", true, -3.5}, {"+.25", true, 0.25}, {"1e3", true, 1000}, {"5.", true, 5},
+        {"", false, 0},    {"  ", false, 0},        {"12abc", false, 0},  {"1,5", false, 0},   {"inf", false, 0},
+        {"nan", false, 0}, {"0x10", false, 0},      {"--1", false, 0},    {"1e999", false, 0}, {"1 2", false, 0},
     };
     for (const auto& c : cases) {
         double v = -99;
@@ -347,11 +438,15 @@ TEST(VbNumbers, ParseNumberTakesWholeDecimalTextsOnly)
 
 TEST(VbStrings, MidLeftRight)
 {
-    const struct { long start, length; const char* expected; } mids[] = {
-        {1, -1, "abcdef"}, {3, -1, "cdef"}, {3, 2, "cd"}, {5, 10, "ef"}, {6, 1, "f"},
-        {7, -1, ""}, {100, 3, ""}, {2, 0, ""},
+    const struct {
+        long start, length;
+        const char* expected;
+    } mids[] = {
+        {1, -1, "abcdef"}, {3, -1, "cdef"}, {3, 2, "cd"}, {5, 10, "ef"},
+        {6, 1, "f"},       {7, -1, ""},     {100, 3, ""}, {2, 0, ""},
     };
-    for (const auto& m : mids) EXPECT_EQ(vb::Mid("abcdef", m.start, m.length), m.expected) << m.start << "," << m.length;
+    for (const auto& m : mids)
+        EXPECT_EQ(vb::Mid("abcdef", m.start, m.length), m.expected) << m.start << "," << m.length;
     EXPECT_EQ(errorOf([] { vb::Mid("abc", 0); }), vb::ErrInvalidCall);
     EXPECT_EQ(errorOf([] { vb::Mid("abc", 1, -2); }), vb::ErrInvalidCall);
 
@@ -366,20 +461,30 @@ TEST(VbStrings, MidLeftRight)
 
 TEST(VbStrings, InStrPositions)
 {
-    const struct { long start; const char* s; const char* find; long expected; } cases[] = {
+    const struct {
+        long start;
+        const char* s;
+        const char* find;
+        long expected;
+    } cases[] = {
         {1, "abcabc", "bc", 2}, {3, "abcabc", "bc", 5}, {6, "abcabc", "bc", 0},
-        {1, "abc", "x", 0}, {1, "abc", "", 1}, {3, "abc", "", 3}, {4, "abc", "", 4},
-        {5, "abc", "", 0}, {1, "", "", 0}, {1, "", "a", 0}, {9, "abc", "a", 0},
-        {1, "Projects", "projects", 0},   // by code, case-sensitive
+        {1, "abc", "x", 0},     {1, "abc", "", 1},      {3, "abc", "", 3},
+        {4, "abc", "", 4},      {5, "abc", "", 0},      {1, "", "", 0},
+        {1, "", "a", 0},        {9, "abc", "a", 0},     {1, "Projects", "projects", 0},   // by code, case-sensitive
     };
     for (const auto& c : cases)
         EXPECT_EQ(vb::InStr(c.start, c.s, c.find), c.expected) << c.start << " '" << c.s << "' '" << c.find << "'";
     EXPECT_EQ(vb::InStr("a\\b\\c", "\\"), 2);
     EXPECT_EQ(errorOf([] { vb::InStr(0, "abc", "a"); }), vb::ErrInvalidCall);
 
-    const struct { const char* s; const char* find; long start; long expected; } rev[] = {
-        {"a\\b\\c", "\\", -1, 4}, {"a\\b\\c", "\\", 3, 2}, {"abcabc", "bc", 5, 2},
-        {"abcabc", "bc", 6, 5}, {"abc", "", -1, 3}, {"abc", "x", -1, 0}, {"abc", "a", 9, 0},
+    const struct {
+        const char* s;
+        const char* find;
+        long start;
+        long expected;
+    } rev[] = {
+        {"a\\b\\c", "\\", -1, 4}, {"a\\b\\c", "\\", 3, 2}, {"abcabc", "bc", 5, 2}, {"abcabc", "bc", 6, 5},
+        {"abc", "", -1, 3},       {"abc", "x", -1, 0},     {"abc", "a", 9, 0},
     };
     for (const auto& c : rev)
         EXPECT_EQ(vb::InStrRev(c.s, c.find, c.start), c.expected) << c.s << " " << c.find << " " << c.start;
@@ -448,7 +553,7 @@ TEST(VbArray, ReDimShapes)
     a.ReDim(0, 4);
     EXPECT_EQ(a(2), 0);   // ReDim without Preserve clears
 
-    a.ReDim(0, -1);       // empty
+    a.ReDim(0, -1);   // empty
     EXPECT_TRUE(a.dimensioned());
     EXPECT_EQ(a.size(), 0u);
     EXPECT_EQ(a.UBound(), -1);
@@ -506,4 +611,4 @@ TEST(VbArray, ReDimPreserveKeepsElements)
     EXPECT_EQ(cube.UBound(3), 3);   // unchanged after the refusals
 }
 
-}  // namespace
+}   // namespace

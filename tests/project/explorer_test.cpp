@@ -35,11 +35,12 @@ protected:
     void addFrame(int set, int id, const dao::Value& name, const std::string& printer = {})
     {
         auto d = dao::Database::open(projectFile());
-        d->execute("INSERT INTO Frames (FRAMESETID, FRAMEID, FrameName, FrameSetName, PrinterData) VALUES (?, ?, ?, "
-                   "'x', ?)",
-                   {set, id, name, printer});
-        for (const char* t : {"StickArray", "AddBrakeMetal", "AddGlass", "AddHardware", "AddMetal", "AddVinyl",
-                              "DoorList"})
+        d->execute(
+            "INSERT INTO Frames (FRAMESETID, FRAMEID, FrameName, FrameSetName, PrinterData) VALUES (?, ?, ?, "
+            "'x', ?)",
+            {set, id, name, printer});
+        for (const char* t :
+             {"StickArray", "AddBrakeMetal", "AddGlass", "AddHardware", "AddMetal", "AddVinyl", "DoorList"})
             d->execute(std::string("INSERT INTO ") + t + " (FrameSetId, FrameId) VALUES (?, ?)", {set, id});
     }
     long rows(const std::string& sql, const std::vector<dao::Value>& params = {})
@@ -52,8 +53,8 @@ protected:
 TEST_F(ExplorerTest, NoProgramDatabaseCanBeDeletedRenamedOrReplaced)
 {
     // The program databases of the data folder: named ones and a catalog.
-    for (const char* name : {"Fnlx", "OrderList", "Recap", "CutList", "FrameSetLib", "SubmittalData", "Catalog1",
-                             "PurchaseOrders"}) {
+    for (const char* name :
+         {"Fnlx", "OrderList", "Recap", "CutList", "FrameSetLib", "SubmittalData", "Catalog1", "PurchaseOrders"}) {
         if (!fs::exists(path(std::string(name) + ".mdb")))
             dao::Database::create(path(std::string(name) + ".mdb"))->execute("CREATE TABLE T (A LONG)");
     }
@@ -103,10 +104,18 @@ TEST_F(ExplorerTest, TypedNames)
         std::string name;
         bool ok;
     };
-    const Case cases[] = {{"Job 2", true},         {"Job:2", true},          {"", false},
-                          {"a/b", false},          {"a\\b", false},          {"..", false},
-                          {"a..b", false},         {std::string(50, 'x'), true}, {std::string(51, 'x'), false},
-                          {"a\xF9", false},        {"a\xFF", false},         {"tab\t", false}};
+    const Case cases[] = {{"Job 2", true},
+                          {"Job:2", true},
+                          {"", false},
+                          {"a/b", false},
+                          {"a\\b", false},
+                          {"..", false},
+                          {"a..b", false},
+                          {std::string(50, 'x'), true},
+                          {std::string(51, 'x'), false},
+                          {"a\xF9", false},
+                          {"a\xFF", false},
+                          {"tab\t", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(pe::typedNameProblem(c.name).empty(), c.ok);
@@ -174,10 +183,11 @@ TEST_F(ExplorerTest, TreeListsFrameSetsAndFramesInIdOrder)
     const auto tree = pe::ProjectTree(projects(), "Job");
     std::vector<std::string> keys;
     for (const auto& n : tree) keys.push_back(n.key);
-    EXPECT_EQ(keys, (std::vector<std::string>{
-                        "AJob", "FS" + F + "First" + F + "1" + F, "FR" + F + "First" + F + "1" + F + "Two" + F + "2" + F,
-                        "FR" + F + "First" + F + "1" + F + "Twelve" + F + "12" + F, "FS" + F + "Second" + F + "2" + F,
-                        "FR" + F + "Second" + F + "2" + F + "Two" + F + "1" + F, "FS" + F + "Empty" + F + "3" + F}));
+    EXPECT_EQ(keys,
+              (std::vector<std::string>{
+                  "AJob", "FS" + F + "First" + F + "1" + F, "FR" + F + "First" + F + "1" + F + "Two" + F + "2" + F,
+                  "FR" + F + "First" + F + "1" + F + "Twelve" + F + "12" + F, "FS" + F + "Second" + F + "2" + F,
+                  "FR" + F + "Second" + F + "2" + F + "Two" + F + "1" + F, "FS" + F + "Empty" + F + "3" + F}));
     EXPECT_EQ(tree[3].text, "Twelve");
     EXPECT_EQ(tree[3].level, 2);
     EXPECT_EQ(pe::keyId(tree[3].key, 3), 1);
@@ -209,8 +219,8 @@ TEST_F(ExplorerTest, FrameSetAndFrameRenamesAndDeletesUseBoundValues)
         auto d = dao::Database::open(projectFile());
         pe::DeleteFrame(*d, 1, 1);
     }
-    for (const char* t : {"Frames", "StickArray", "AddBrakeMetal", "AddGlass", "AddHardware", "AddMetal", "AddVinyl",
-                          "DoorList"}) {
+    for (const char* t :
+         {"Frames", "StickArray", "AddBrakeMetal", "AddGlass", "AddHardware", "AddMetal", "AddVinyl", "DoorList"}) {
         SCOPED_TRACE(t);
         EXPECT_EQ(rows(std::string("SELECT * FROM ") + t + " WHERE FrameId = 1"), 1);   // set 2's frame 1 stays
         EXPECT_EQ(rows(std::string("SELECT * FROM ") + t + " WHERE FrameSetId = 1"), 1);
@@ -294,8 +304,7 @@ TEST_F(ExplorerTest, LibraryListAndDelete)
     lib->execute("INSERT INTO FrameSets VALUES ('Other')");
     lib->execute("INSERT INTO Frames VALUES ('Store''s front')");
     lib->close();
-    EXPECT_EQ(pe::LibraryFrameSetNames(),
-              (std::vector<std::string>{pe::kNoLibraryFrameSet, "Store's front", "Other"}));
+    EXPECT_EQ(pe::LibraryFrameSetNames(), (std::vector<std::string>{pe::kNoLibraryFrameSet, "Store's front", "Other"}));
     pe::DeleteLibraryFrameSet("Store's front");
     EXPECT_EQ(pe::LibraryFrameSetNames(), (std::vector<std::string>{pe::kNoLibraryFrameSet, "Other"}));
 }
@@ -325,12 +334,12 @@ TEST_F(ExplorerTest, NamePromptCycle)
     EXPECT_EQ(name, "Fine");
     ASSERT_EQ(specs.size(), 5u);
     EXPECT_EQ(pe::keyField(specs[0], 6), "first");
-    EXPECT_EQ(pe::keyField(specs[1], 6), "");                       // a rename empties it after a blank
-    EXPECT_EQ(pe::keyField(specs[2], 6), std::string(50, 'n'));     // first 50 after too long
-    EXPECT_EQ(pe::keyField(specs[3], 6), "Taken");                  // the taken name
+    EXPECT_EQ(pe::keyField(specs[1], 6), "");                     // a rename empties it after a blank
+    EXPECT_EQ(pe::keyField(specs[2], 6), std::string(50, 'n'));   // first 50 after too long
+    EXPECT_EQ(pe::keyField(specs[3], 6), "Taken");                // the taken name
     EXPECT_EQ(m_ui->shownTitles[1], "Name Is Too Long");
     // Cancel ends with nothing.
     EXPECT_EQ(pe::AskName(p, nullptr), "");
 }
 
-}  // namespace
+}   // namespace

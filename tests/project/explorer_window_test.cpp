@@ -56,12 +56,13 @@ protected:
                                     record({"L", "100", "200", "3000", "200", "0"}) +
                                     record({"T", "100", "300", "W1", "10", "0"});
         for (auto [set, id, name] : {std::tuple{1, 1, "W1"}, std::tuple{1, 2, "W2"}, std::tuple{2, 3, "S1"}})
-            d->execute("INSERT INTO Frames (FRAMESETID, FRAMEID, FrameName, FrameSetName, PrinterData) VALUES (?, ?, ?, "
-                       "'x', ?)",
-                       {set, id, name, printer});
+            d->execute(
+                "INSERT INTO Frames (FRAMESETID, FRAMEID, FrameName, FrameSetName, PrinterData) VALUES (?, ?, ?, "
+                "'x', ?)",
+                {set, id, name, printer});
         d->close();
-        modDbsUtils::promptServices().quickScreenPrompt = [this](const std::string& caption, const std::string&, std::int16_t,
-                                            std::int16_t, std::int16_t) {
+        modDbsUtils::promptServices().quickScreenPrompt = [this](const std::string& caption, const std::string&,
+                                                                 std::int16_t, std::int16_t, std::int16_t) {
             captions.push_back(caption);
             if (answers.empty()) return std::string();
             std::string a = answers.front();
@@ -84,7 +85,8 @@ protected:
     std::vector<std::string> files() const
     {
         std::vector<std::string> out;
-        for (int i = 0; i < w->FileLstExisting->count(); ++i) out.push_back(w->FileLstExisting->item(i)->text().toStdString());
+        for (int i = 0; i < w->FileLstExisting->count(); ++i)
+            out.push_back(w->FileLstExisting->item(i)->text().toStdString());
         return out;
     }
     std::vector<std::string> treeTexts() const
@@ -270,4 +272,4 @@ TEST_F(ExplorerWindowTest, ExistingTabMessages)
     EXPECT_NE(frmOpenProject::instance(), nullptr);
 }
 
-}  // namespace
+}   // namespace

@@ -1,12 +1,12 @@
 #include "project/modDbsUtils_frames.h"
 #include "project/project_state.h"
 
-#include "common/modGblProcs.h"
 #include "catalog/partdata/FLDATUTILS_services.h"
+#include "common/modGblProcs.h"
 #include "platform/dao/dao.h"
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -19,12 +19,12 @@ protected:
         auto db = dao::Database::create(m_dir.path().toStdString() + "/Job.mdb");
         dao::TableDef def;
         def.name = "Frames";
-        for (const char* n : {"FrameKey", "FRAMESETID", "FRAMEID", "ANNEALED", "TEMPERED", "Spandrel", "Panel",
-                              "InfillOther"}) {
+        for (const char* n :
+             {"FrameKey", "FRAMESETID", "FRAMEID", "ANNEALED", "TEMPERED", "Spandrel", "Panel", "InfillOther"}) {
             dao::FieldDef f;
             f.name = n;
             f.type = (std::string(n) == "FRAMESETID" || std::string(n) == "FRAMEID") ? dao::FieldType::Integer
-                                                                                      : dao::FieldType::Text;
+                                                                                     : dao::FieldType::Text;
             def.fields.push_back(f);
         }
         dao::IndexDef key;
@@ -63,4 +63,4 @@ TEST_F(InfillDefaults, NoProjectDatabaseIsReported)
     EXPECT_NE(modGblProcs::ErrorReportText().find("GetInfillDefaults"), std::string::npos);
 }
 
-}  // namespace
+}   // namespace

@@ -23,13 +23,15 @@ protected:
         ProjectTest::SetUp();
         m_guard = std::make_unique<modDbsUtils::ServicesGuard>(services());
         auto master = dao::Database::create(path("Fnlx.mdb"));
-        master->execute("CREATE TABLE FL_COLORS (FinishID LONG, FinishType TEXT(50), LISTID LONG, RGB LONG, "
-                        "FL_COLORS TEXT(50), Description TEXT(100), FNLXFINISH TEXT(20), FINISHGRP TEXT(20))");
+        master->execute(
+            "CREATE TABLE FL_COLORS (FinishID LONG, FinishType TEXT(50), LISTID LONG, RGB LONG, "
+            "FL_COLORS TEXT(50), Description TEXT(100), FNLXFINISH TEXT(20), FINISHGRP TEXT(20))");
         master->execute("CREATE UNIQUE INDEX \"FL_COLORS.PrimaryKey\" ON FL_COLORS (FinishID)");
-        master->execute("INSERT INTO FL_COLORS VALUES "
-                        "(1, 'ANODIZED', 2, 255, 'Clear', 'ANOD: Clear', 'C1', 'AN'), "
-                        "(2, 'ANODIZED', 1, 65280, 'Bronze', 'ANOD: Bronze', 'B2', 'AN'), "
-                        "(3, 'PAINTED', 1, 16711680, 'White', NULL, 'W3', NULL)");
+        master->execute(
+            "INSERT INTO FL_COLORS VALUES "
+            "(1, 'ANODIZED', 2, 255, 'Clear', 'ANOD: Clear', 'C1', 'AN'), "
+            "(2, 'ANODIZED', 1, 65280, 'Bronze', 'ANOD: Bronze', 'B2', 'AN'), "
+            "(3, 'PAINTED', 1, 16711680, 'White', NULL, 'W3', NULL)");
         gbl::FnlxDB = master;
     }
     void TearDown() override
@@ -62,10 +64,11 @@ protected:
 
 TEST_F(FrameRecords, InitFrameRecCopiesTheSetDefaultsIntoTheNewRow)
 {
-    db().execute("INSERT INTO FrameSets (FRAMESETID, FrameSetName, Catalog, MetalGrpName, BackMbrColor, "
-                 "BackMbrFinishId, FaceMbrColorName, DesignStyle, TEMPERED, OutsideBeads, LeftShim, GlassType, "
-                 "SpliceData, LaborType) VALUES (3, 'Lobby', 'BRENTAX', 'SF', 255, 2, 'Clear', 4, 'T1', 2, 0.25, "
-                 "'2500', 'SP', 'Standard')");
+    db().execute(
+        "INSERT INTO FrameSets (FRAMESETID, FrameSetName, Catalog, MetalGrpName, BackMbrColor, "
+        "BackMbrFinishId, FaceMbrColorName, DesignStyle, TEMPERED, OutsideBeads, LeftShim, GlassType, "
+        "SpliceData, LaborType) VALUES (3, 'Lobby', 'BRENTAX', 'SF', 255, 2, 'Clear', 4, 'T1', 2, 0.25, "
+        "'2500', 'SP', 'Standard')");
     db().execute("INSERT INTO FrameSets (FRAMESETID) VALUES (4)");
     auto rs = db().openRecordset("Frames", dao::RecordsetType::Table);
     rs->addNew();
@@ -106,12 +109,12 @@ TEST_F(FrameRecords, InitFrameRecWithoutTheSetSaysSoAndWritesNothing)
 
 TEST_F(FrameRecords, SealantAndInfillDefaultsOfAStoredFrame)
 {
-    db().execute("INSERT INTO Frames (FRAMESETID, FRAMEID, OutsideCaulk, OutsideBackerRod, OutsideBeads, OutsideQty, "
-                 "LeftShim, RightShim, TopShim, BottomShim, ANNEALED, TEMPERED) "
-                 "VALUES (1, 12, 'Caulk', 'Rod', 1, 1, 0.25, 0.25, 0.25, 0.25, 'Clear 1/4', 'Temp 1/4')");
-    EXPECT_EQ(modDbsUtils::GetSealantDefaults(1, 12),
-              "Caulk" + F + "Rod" + F + "1" + F + "1" + F + F + F + F + F + "0.25" + F + "0.25" + F + "0.25" + F +
-                  "0.25" + F);
+    db().execute(
+        "INSERT INTO Frames (FRAMESETID, FRAMEID, OutsideCaulk, OutsideBackerRod, OutsideBeads, OutsideQty, "
+        "LeftShim, RightShim, TopShim, BottomShim, ANNEALED, TEMPERED) "
+        "VALUES (1, 12, 'Caulk', 'Rod', 1, 1, 0.25, 0.25, 0.25, 0.25, 'Clear 1/4', 'Temp 1/4')");
+    EXPECT_EQ(modDbsUtils::GetSealantDefaults(1, 12), "Caulk" + F + "Rod" + F + "1" + F + "1" + F + F + F + F + F +
+                                                          "0.25" + F + "0.25" + F + "0.25" + F + "0.25" + F);
     EXPECT_EQ(modDbsUtils::GetInfillDefaults(1, 12), "Clear 1/4" + F + "Temp 1/4" + F + F + F + F);
     EXPECT_EQ(modDbsUtils::GetSealantDefaults(11, 2), "");
     EXPECT_EQ(modDbsUtils::GetInfillDefaults(11, 2), "");
@@ -119,8 +122,9 @@ TEST_F(FrameRecords, SealantAndInfillDefaultsOfAStoredFrame)
 
 TEST_F(FrameRecords, FrameSpecsIntoTheEditor)
 {
-    db().execute("INSERT INTO Frames (FRAMESETID, FRAMEID, FrameName, FrameWidth, FrameHeight) "
-                 "VALUES (2, 7, 'Front', 1440000, 96)");
+    db().execute(
+        "INSERT INTO Frames (FRAMESETID, FRAMEID, FrameName, FrameWidth, FrameHeight) "
+        "VALUES (2, 7, 'Front', 1440000, 96)");
     ASSERT_TRUE(modDbsUtils::GetFrameSpecs(2, 7));
     EXPECT_EQ(editor.FrameName, "Front");
     EXPECT_DOUBLE_EQ(editor.FWIDTH, 144);
@@ -193,8 +197,9 @@ TEST_F(FrameRecords, DirectOrderRecordsFollowEveryStoreWhileValidationIsOn)
 
 TEST_F(FrameRecords, UtilityFramesAreFoundByNameAmongUtilityFramesOnly)
 {
-    db().execute("INSERT INTO Frames (FRAMESETID, FRAMEID, FrameName, FrameType, FrameData) VALUES "
-                 "(1, 1, 'Canopy', 'STANDARD', 'plain'), (1, 2, 'Canopy', 'Utility', 'utility')");
+    db().execute(
+        "INSERT INTO Frames (FRAMESETID, FRAMEID, FrameName, FrameType, FrameData) VALUES "
+        "(1, 1, 'Canopy', 'STANDARD', 'plain'), (1, 2, 'Canopy', 'Utility', 'utility')");
     std::string data = "old";
     ASSERT_TRUE(modDbsUtils::RecallUtilityFrameData("Canopy", data));
     EXPECT_EQ(data, "utility");
@@ -212,13 +217,16 @@ protected:
         lib = testsupport::buildDatabase(path("FrameSetLib.mdb"), "Project.sql");
         // The library's FrameSets columns in another order than the project's.
         lib->execute("DROP TABLE FrameSets");
-        lib->execute("CREATE TABLE FrameSets (FrameCount LONG, MetalGrpName TEXT(50), FRAMESETID LONG, "
-                     "FrameSetName TEXT(50), LibraryOnly TEXT(10))");
+        lib->execute(
+            "CREATE TABLE FrameSets (FrameCount LONG, MetalGrpName TEXT(50), FRAMESETID LONG, "
+            "FrameSetName TEXT(50), LibraryOnly TEXT(10))");
         lib->execute("INSERT INTO FrameSets VALUES (7, 'SF', 5, 'Bob''s Mall', 'x'), (1, 'Other', 6, 'Empty', '')");
-        lib->execute("INSERT INTO Frames (FRAMESETID, FRAMEID, FrameName, FrameKey, TotalCountData) VALUES "
-                     "(5, 3, 'Left', '53', 'parts 3'), (5, 4, 'Right', '54', 'parts 4'), (6, 1, 'Lone', '61', '')");
-        lib->execute("INSERT INTO StickProps (FRAMESETID, FRAMEID, StickId, PropName) VALUES "
-                     "(5, 3, 1, 'a'), (5, 3, 2, 'b'), (5, 4, 1, 'c')");
+        lib->execute(
+            "INSERT INTO Frames (FRAMESETID, FRAMEID, FrameName, FrameKey, TotalCountData) VALUES "
+            "(5, 3, 'Left', '53', 'parts 3'), (5, 4, 'Right', '54', 'parts 4'), (6, 1, 'Lone', '61', '')");
+        lib->execute(
+            "INSERT INTO StickProps (FRAMESETID, FRAMEID, StickId, PropName) VALUES "
+            "(5, 3, 1, 'a'), (5, 3, 2, 'b'), (5, 4, 1, 'c')");
         db().execute("INSERT INTO FrameSets (FRAMESETID, FrameSetName) VALUES (1, 'Existing')");
     }
     std::shared_ptr<dao::Database> lib;
@@ -358,9 +366,10 @@ TEST_F(FrameRecords, NextFrameNames)
 {
     EXPECT_EQ(modDbsUtils::GetNextFrameName("Lobby", true), "Frame 1");
     EXPECT_EQ(modDbsUtils::GetNextFrameName("Lobby", false), "Window 1");
-    db().execute("INSERT INTO Frames (FRAMESETID, FRAMEID, FrameSetName, FrameName) VALUES "
-                 "(1, 1, 'Bob''s', 'Frame 1'), (1, 2, 'Bob''s', 'Frame 2'), (1, 3, 'Bob''s', 'Frame 4'), "
-                 "(2, 4, 'Other', 'A'), (2, 5, 'Other', 'B')");
+    db().execute(
+        "INSERT INTO Frames (FRAMESETID, FRAMEID, FrameSetName, FrameName) VALUES "
+        "(1, 1, 'Bob''s', 'Frame 1'), (1, 2, 'Bob''s', 'Frame 2'), (1, 3, 'Bob''s', 'Frame 4'), "
+        "(2, 4, 'Other', 'A'), (2, 5, 'Other', 'B')");
     EXPECT_EQ(modDbsUtils::GetNextFrameName("Bob's", true), "Frame 5");
     EXPECT_EQ(modDbsUtils::GetNextFrameName("Other", true), "Frame 3");
     EXPECT_EQ(modDbsUtils::GetNextFrameName("Other", false), "Window 3");
@@ -381,7 +390,8 @@ TEST_F(FrameRecords, CountDoorsReadsTheTakeOffFields)
     EXPECT_EQ(modDbsUtils::CountDoors(item("2", "ENTRANCE") + item("5", "SILL") + item("abc", "DOOR")), 2);
     // Fields ended by chr(251) are not take-off fields.
     std::string other = item("3", "DOOR");
-    for (char& c : other) if (c == F[0]) c = G[0];
+    for (char& c : other)
+        if (c == F[0]) c = G[0];
     EXPECT_EQ(modDbsUtils::CountDoors(other), 0);
 }
 
@@ -451,8 +461,7 @@ TEST_F(FrameRecords, PrinterDataPreview)
     EXPECT_DOUBLE_EQ(std::get<2>(pic.texts[0]), 2.5);
     EXPECT_EQ(std::get<3>(pic.texts[0]), "Frame 1");
     EXPECT_TRUE(modDbsUtils::DrawPrinterData(rec({"S"}), pic, scale));   // a header alone draws nothing
-    EXPECT_THROW(modDbsUtils::DrawPrinterData(rec({"S"}) + rec({"L", "1", "1", "2", "2", ""}), pic, scale),
-                 vb::Error);
+    EXPECT_THROW(modDbsUtils::DrawPrinterData(rec({"S"}) + rec({"L", "1", "1", "2", "2", ""}), pic, scale), vb::Error);
 }
 
 TEST_F(FrameRecords, FrameNameOfAClosedProject)
@@ -464,4 +473,4 @@ TEST_F(FrameRecords, FrameNameOfAClosedProject)
     EXPECT_EQ(reports(), "");
 }
 
-}  // namespace
+}   // namespace

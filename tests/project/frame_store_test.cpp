@@ -92,8 +92,8 @@ protected:
         gbl::FrameSpliceData = "SPLICE" + Z;
         gbl::RoughOpeningFlag = true;
         gbl::FabPrinterData = "FAB" + F;
-        gbl::SubmittalItemList = "" + F + "METAL SYSTEM" + F + "STOREFRONT" + F + "k" + F + "f" + F + "v" + F + "d" + F + I +
-                                 "D1" + F + "DOOR" + F + "P" + F + "" + F + "" + F + "" + F + "" + F + I;
+        gbl::SubmittalItemList = "" + F + "METAL SYSTEM" + F + "STOREFRONT" + F + "k" + F + "f" + F + "v" + F + "d" +
+                                 F + I + "D1" + F + "DOOR" + F + "P" + F + "" + F + "" + F + "" + F + "" + F + I;
         gbl::SubmittalHeaderRecord.clear();
         for (int f = 1; f <= 35; ++f) gbl::SubmittalHeaderRecord += "h" + std::to_string(f) + F;
         addRow(1, 23);
@@ -141,7 +141,8 @@ TEST_F(FrameStore, AStoredFrameLoadsBackByteForByte)
     EXPECT_EQ(column(1, 23, "TotalCountData").toString(), "L0" + F + Z + I);   // no trace tag
     EXPECT_EQ(column(1, 23, "MetalLaborData").toString(), "L14" + F + Z + I);
     EXPECT_EQ(column(1, 23, "DOORCOST").toString(), "L15" + F + Z + I);
-    EXPECT_EQ(column(1, 23, "Extra Field 4").toString(), "S" + std::string(1, static_cast<char>(251)) + "0.5" + F + "FAB" + F);
+    EXPECT_EQ(column(1, 23, "Extra Field 4").toString(),
+              "S" + std::string(1, static_cast<char>(251)) + "0.5" + F + "FAB" + F);
     EXPECT_EQ(column(1, 23, "TEMPEREDSLOT").toInt64(), 10000);
     EXPECT_EQ(column(1, 23, "GlassType").toDouble(), 10000);
     EXPECT_DOUBLE_EQ(column(1, 23, "LeftShim").toDouble(), 0.25);
@@ -199,7 +200,8 @@ TEST_F(FrameStore, SubmittalRowsHeaderIndexDateAndPicture)
     ASSERT_TRUE(modDbsUtils::SaveFrame());
     EXPECT_EQ(count(db(), "SELECT * FROM SUBMITTAL WHERE FRAMESETID = 1 AND FRAMEID = 23"), 2);
     EXPECT_EQ(count(db(), "SELECT * FROM SUBMITTAL WHERE DOORNAME = 'keep'"), 1);
-    EXPECT_EQ(count(db(), "SELECT * FROM SUBMITTAL WHERE \"Function\" = 'METAL SYSTEM' AND ProductCode = 'STOREFRONT'"), 1);
+    EXPECT_EQ(count(db(), "SELECT * FROM SUBMITTAL WHERE \"Function\" = 'METAL SYSTEM' AND ProductCode = 'STOREFRONT'"),
+              1);
     auto h = db().openRecordset("SELECT * FROM SUBHEADER", dao::RecordsetType::Snapshot);
     ASSERT_EQ(h->recordCount(), 2);
     EXPECT_EQ(h->field("CUSTOMERNAME").toString(), "h27");   // to the architect
@@ -343,8 +345,9 @@ TEST_F(FrameStore, ADamagedStoredModelLeavesTheEditorAndTheFrameAsTheyWere)
 TEST_F(FrameStore, GlassListRows)
 {
     ASSERT_TRUE(modDbsUtils::SaveFrame());
-    db().execute("INSERT INTO StickArray VALUES (1, 23, 'GlassListArray', 1, 2, 1, 7), (1, 23, 'GLASSLISTARRAY', 1, 2, 1, 8), "
-                 "(1, 23, 'Other', 9, 9, 9, 9), (12, 3, 'GLASSLISTARRAY', 0, 0, 0, 5)");
+    db().execute(
+        "INSERT INTO StickArray VALUES (1, 23, 'GlassListArray', 1, 2, 1, 7), (1, 23, 'GLASSLISTARRAY', 1, 2, 1, 8), "
+        "(1, 23, 'Other', 9, 9, 9, 9), (12, 3, 'GLASSLISTARRAY', 0, 0, 0, 5)");
     ASSERT_TRUE(modDbsUtils::LoadSavedFrame(1, 23));
     EXPECT_EQ(project_state::GlassListArray(1, 2, 1), 8);   // a later row wins
     EXPECT_EQ(project_state::GlassListArray(0, 0, 0), 0);
@@ -355,4 +358,4 @@ TEST_F(FrameStore, GlassListRows)
     EXPECT_EQ(engine.current, project_state::LoadedFrameData);   // the frame stays restored
 }
 
-}  // namespace
+}   // namespace

@@ -18,7 +18,8 @@ protected:
     void SetUp() override
     {
         OrderListTest::SetUp();
-        master->execute("INSERT INTO \"FL_INSTALL DATA\" VALUES ('Glass Co', '1 Main St', 'Springfield', 'IL', '62701')");
+        master->execute(
+            "INSERT INTO \"FL_INSTALL DATA\" VALUES ('Glass Co', '1 Main St', 'Springfield', 'IL', '62701')");
         master->execute("INSERT INTO CUSTOMER VALUES ('ACME GLASS', 1, '9 Elm', 'Suite 2', 'Dayton', 'OH', '45402')");
         master->execute("INSERT INTO CUSTOMER VALUES ('Baker''s Doors', 2, NULL, NULL, 'Akron', 'OH', NULL)");
         master->execute("INSERT INTO ARCHITECTS VALUES ('Wright', 1)");
@@ -133,7 +134,8 @@ TEST_F(GenInfoTest, QuickQuoteCreatesAMarkedProjectWithItsFrameSetAndFrame)
     auto rs = db->openRecordset("Project", dao::RecordsetType::Snapshot);
     EXPECT_TRUE(rs->field("QuickQuote").toBool());
     EXPECT_EQ(rs->field("Customer").toString(), "");
-    auto sets = db->openRecordset("SELECT FrameSetName FROM FrameSets WHERE FRAMESETID = 1", dao::RecordsetType::Snapshot);
+    auto sets =
+        db->openRecordset("SELECT FrameSetName FROM FrameSets WHERE FRAMESETID = 1", dao::RecordsetType::Snapshot);
     ASSERT_FALSE(sets->eof());
     EXPECT_EQ(sets->field(0).toString(), "Quick Quote");
     auto frames = db->openRecordset("SELECT FrameName, FrameKey FROM Frames", dao::RecordsetType::Snapshot);
@@ -181,4 +183,4 @@ TEST_F(GenInfoTest, CancelStoresNothingAndEnablesTheList)
     EXPECT_FALSE(files::exists(projects() + "/Never.mdb"));
 }
 
-}  // namespace
+}   // namespace

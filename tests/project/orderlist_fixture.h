@@ -6,11 +6,11 @@
 #include "common/gbl.h"
 #include "common/modDbsUtils_menu.h"
 #include "common/modDbsUtils_prompt.h"
-#include "common/modGblProcs.h"
 #include "common/modDbsUtils_promptservices.h"
-#include "platform/seam.h"
+#include "common/modGblProcs.h"
 #include "platform/dao/dao.h"
 #include "platform/files/files.h"
+#include "platform/seam.h"
 #include "platform/settings/settings.h"
 #include "platform/ui/mainWindowLink.h"
 #include "platform/ui/ui.h"
@@ -27,8 +27,8 @@
 
 #include <deque>
 #include <functional>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -83,24 +83,26 @@ protected:
         scripted = std::make_shared<ui::ScriptedBackend>();
         ui::setBackend(scripted);
         promptGuard = std::make_unique<seam::Guard<modDbsUtils::PromptServices>>(modDbsUtils::promptServices());
-        modDbsUtils::promptServices().quickScreenPrompt =
-            [this](const std::string&, const std::string& spec, std::int16_t, std::int16_t, std::int16_t) {
-                prompts.push_back(spec);
-                if (promptAnswers.empty()) return std::string();
-                std::string a = promptAnswers.front();
-                promptAnswers.pop_front();
-                return a;
-            };
+        modDbsUtils::promptServices().quickScreenPrompt = [this](const std::string&, const std::string& spec,
+                                                                 std::int16_t, std::int16_t, std::int16_t) {
+            prompts.push_back(spec);
+            if (promptAnswers.empty()) return std::string();
+            std::string a = promptAnswers.front();
+            promptAnswers.pop_front();
+            return a;
+        };
         modDbsUtils::ClearMenuResponses();
         modGblProcs::SetErrorReportText({});
         project::calls().clear();
         master = dao::Database::create(path("Fnlx.mdb"));
         master->execute("CREATE TABLE ProjectPath (DefaultProjectPath TEXT(255))");
-        master->execute("CREATE TABLE \"FL_INSTALL DATA\" (\"CO NAME\" TEXT(255), Address TEXT(255), CITY TEXT(255), "
-                        "State TEXT(255), ZIP TEXT(255))");
-        master->execute("CREATE TABLE CUSTOMER (Name TEXT(255), O4 LONG, \"CUSTOMER ADDRESS1\" TEXT(255), "
-                        "\"CUSTOMER ADDRESS2\" TEXT(255), \"CUSTOMER CITY\" TEXT(255), \"CUSTOMER STATE\" TEXT(255), "
-                        "\"CUSTOMER ZIP\" TEXT(255))");
+        master->execute(
+            "CREATE TABLE \"FL_INSTALL DATA\" (\"CO NAME\" TEXT(255), Address TEXT(255), CITY TEXT(255), "
+            "State TEXT(255), ZIP TEXT(255))");
+        master->execute(
+            "CREATE TABLE CUSTOMER (Name TEXT(255), O4 LONG, \"CUSTOMER ADDRESS1\" TEXT(255), "
+            "\"CUSTOMER ADDRESS2\" TEXT(255), \"CUSTOMER CITY\" TEXT(255), \"CUSTOMER STATE\" TEXT(255), "
+            "\"CUSTOMER ZIP\" TEXT(255))");
         master->execute("CREATE TABLE ARCHITECTS (Name TEXT(255), O4 LONG)");
         gbl::FnlxDB = master;
         buildProjectTemplate(path("Project.mdb"));
@@ -140,11 +142,12 @@ protected:
         auto db = dao::Database::open(target);
         const std::string name = spec.storedName.empty() ? project::projectNameOfFile(fileName) : spec.storedName;
         auto date = [](const std::optional<double>& d) { return d ? dao::Value(*d) : dao::Value(); };
-        db->execute("INSERT INTO Project (ProjectName, Customer, DateCreated, DateModified, FrameSetCount, FrameCount, "
-                    "QuickQuote) VALUES (?, ?, ?, ?, ?, ?, ?)",
-                    {dao::Value(name), dao::Value(spec.customer), date(spec.created), date(spec.modified),
-                     dao::Value(static_cast<long long>(spec.frameSets)), dao::Value(static_cast<long long>(spec.frames)),
-                     dao::Value(spec.quickQuote)});
+        db->execute(
+            "INSERT INTO Project (ProjectName, Customer, DateCreated, DateModified, FrameSetCount, FrameCount, "
+            "QuickQuote) VALUES (?, ?, ?, ?, ?, ?, ?)",
+            {dao::Value(name), dao::Value(spec.customer), date(spec.created), date(spec.modified),
+             dao::Value(static_cast<long long>(spec.frameSets)), dao::Value(static_cast<long long>(spec.frames)),
+             dao::Value(spec.quickQuote)});
     }
 
     // The list's logic, loaded on this folder.
@@ -165,7 +168,8 @@ protected:
     long indexCount(const std::string& where = "1=1", const std::vector<dao::Value>& params = {}) const
     {
         auto db = dao::Database::open(path("OrderList.mdb"));
-        auto rs = db->openRecordset("SELECT COUNT(*) FROM Project WHERE " + where, dao::RecordsetType::Snapshot, params);
+        auto rs =
+            db->openRecordset("SELECT COUNT(*) FROM Project WHERE " + where, dao::RecordsetType::Snapshot, params);
         return static_cast<long>(rs->field(0).toInt64());
     }
 
@@ -185,4 +189,4 @@ protected:
     std::unique_ptr<project::frmOrderList> list;
 };
 
-}  // namespace testsupport
+}   // namespace testsupport

@@ -25,8 +25,13 @@ using testsupport::ProjectRowSpec;
 
 TEST_F(OrderListTest, LoadCreatesTheIndexAndListsEveryProjectWithItsRowValues)
 {
-    makeProject(projects(), "Smith School.mdb", testsupport::rowSpec([](ProjectRowSpec& s) { s.customer = "Smith & Sons"; }));
-    makeProject(projects(), "Airport.mdb", testsupport::rowSpec([](ProjectRowSpec& s) { s.customer = "City"; s.frameSets = 7; s.frames = 40; }));
+    makeProject(projects(), "Smith School.mdb",
+                testsupport::rowSpec([](ProjectRowSpec& s) { s.customer = "Smith & Sons"; }));
+    makeProject(projects(), "Airport.mdb", testsupport::rowSpec([](ProjectRowSpec& s) {
+                    s.customer = "City";
+                    s.frameSets = 7;
+                    s.frames = 40;
+                }));
     load();
     EXPECT_TRUE(files::exists(path("OrderList.mdb")));
     // No sort setting: by name, Z to A.
@@ -62,12 +67,18 @@ TEST_F(OrderListTest, ResyncFollowsFilesAddedRemovedAndRenamedByHand)
 
 TEST_F(OrderListTest, ResyncTakesDatesFromTheFileWhenTheRowHasNoneAndKeepsModifiedAfterCreated)
 {
-    makeProject(projects(), "NoDates.mdb", testsupport::rowSpec([](ProjectRowSpec& s) { s.created = std::nullopt; s.modified = std::nullopt; }));
-    makeProject(projects(), "Backwards.mdb", testsupport::rowSpec([](ProjectRowSpec& s) { s.created = 45010.0; s.modified = 45001.0; }));
+    makeProject(projects(), "NoDates.mdb", testsupport::rowSpec([](ProjectRowSpec& s) {
+                    s.created = std::nullopt;
+                    s.modified = std::nullopt;
+                }));
+    makeProject(projects(), "Backwards.mdb", testsupport::rowSpec([](ProjectRowSpec& s) {
+                    s.created = 45010.0;
+                    s.modified = 45001.0;
+                }));
     double fileTimeValue = 0;
-    const std::optional<double> fileTime =
-        vb::FileDateTime(projects() + "/NoDates.mdb", fileTimeValue) ? std::optional<double>(fileTimeValue)
-                                                                     : std::nullopt;
+    const std::optional<double> fileTime = vb::FileDateTime(projects() + "/NoDates.mdb", fileTimeValue)
+                                               ? std::optional<double>(fileTimeValue)
+                                               : std::nullopt;
     load();
     auto readRow = [&](const std::string& file) {
         auto db = dao::Database::open(projects() + "/" + file);
@@ -374,7 +385,10 @@ TEST_F(OrderListTest, EditOfARowWhoseFileVanishedRemovesTheRowWithItsMessage)
 TEST_F(OrderListTest, EditOpensTheItemScreenOrTheQuickEstimate)
 {
     makeProject(projects(), "Drawn.mdb", testsupport::rowSpec([](ProjectRowSpec& s) { s.storedName = "DRAWN"; }));
-    makeProject(projects(), "Quick.mdb", testsupport::rowSpec([](ProjectRowSpec& s) { s.customer = "Cust"; s.quickQuote = true; }));
+    makeProject(projects(), "Quick.mdb", testsupport::rowSpec([](ProjectRowSpec& s) {
+                    s.customer = "Cust";
+                    s.quickQuote = true;
+                }));
     load();   // Quick, Drawn
     list->selectRow(1);
     list->cmdEdit_Click();
@@ -465,13 +479,13 @@ TEST(ProjectNames, TheNameCheckRefusesWhatAFileNameOrARecordCannotCarry)
         bool ok;
     };
     const Case cases[] = {
-        {"Smith School", true}, {"O'Brien", true},   {"a/b", false},      {"a\\b", false},  {"..", false},
-        {"x..y", false},        {"trail.", false},   {" lead", false},    {"tab\there", false},
-        {"mark\xFA", false},    {"\xFF", false},     {"", false},         {"colon:x", false},
+        {"Smith School", true}, {"O'Brien", true}, {"a/b", false},     {"a\\b", false},      {"..", false},
+        {"x..y", false},        {"trail.", false}, {" lead", false},   {"tab\there", false}, {"mark\xFA", false},
+        {"\xFF", false},        {"", false},       {"colon:x", false},
     };
     for (const Case& c : cases) EXPECT_EQ(project::projectNameProblem(c.name).empty(), c.ok) << c.name;
     EXPECT_FALSE(project::projectNameProblem(std::string(51, 'a')).empty());
     EXPECT_TRUE(project::projectNameProblem(std::string(50, 'a')).empty());
 }
 
-}  // namespace
+}   // namespace

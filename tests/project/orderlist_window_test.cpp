@@ -8,8 +8,8 @@
 #include "project/frmOrderList_ui.h"
 
 #include <QComboBox>
-#include <QFile>
 #include <QDateEdit>
+#include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
@@ -168,4 +168,4 @@ TEST_F(OrderListWindowTest, CancelLeavesTheListEnabledAndNothingCreated)
     EXPECT_TRUE(project::projectFiles(projects()).empty());
 }
 
-}  // namespace
+}   // namespace

@@ -8,15 +8,18 @@
 
 #include "support/qt_app.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QComboBox>
 #include <QStandardItemModel>
 #include <QTreeWidget>
-#include <gtest/gtest.h>
 
 namespace {
 
-QApplication& app() { return testsupport::application(); }
+QApplication& app()
+{
+    return testsupport::application();
+}
 
 QTreeWidgetItem* itemWithKey(QTreeWidget* tree, const QString& key)
 {
@@ -95,8 +98,9 @@ TEST_F(PictureAndCombo, ColourComboHeadingsCannotBeChosen)
 {
     app();
     auto master = dao::Database::create(path("Fnlx.mdb"));
-    master->execute("CREATE TABLE FL_COLORS (FinishID LONG, FinishType TEXT(50), LISTID LONG, RGB LONG, "
-                    "FL_COLORS TEXT(50), Description TEXT(100))");
+    master->execute(
+        "CREATE TABLE FL_COLORS (FinishID LONG, FinishType TEXT(50), LISTID LONG, RGB LONG, "
+        "FL_COLORS TEXT(50), Description TEXT(100))");
     master->execute("INSERT INTO FL_COLORS VALUES (12, 'ANODIZED', 1, 255, 'Clear', 'ANOD: Clear')");
     gbl::FnlxDB = master;
     QComboBox combo;
@@ -125,4 +129,4 @@ TEST_F(PictureAndCombo, PreviewDrawsItsLinesOnTheImage)
     EXPECT_EQ(image.pixelColor(50, 120), QColor(Qt::white));
 }
 
-}  // namespace
+}   // namespace

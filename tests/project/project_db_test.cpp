@@ -24,9 +24,9 @@ TEST_F(ProjectTest, TemplateHoldsTheProjectTablesAndTheFramesColumns)
     auto t = dao::Database::open(path("Project.mdb"));
     const auto names = t->tableNames();
     const std::set<std::string> have(names.begin(), names.end());
-    for (const char* table : {"Project", "Customer", "FrameSets", "Frames", "StickArray", "StickProps", "DoorList",
-                              "SUBMITTAL", "SUBHEADER", "FrameNames", "WindowFabs", "AddBrakeMetal", "AddGlass",
-                              "AddHardware", "AddMetal", "AddVinyl"})
+    for (const char* table :
+         {"Project", "Customer", "FrameSets", "Frames", "StickArray", "StickProps", "DoorList", "SUBMITTAL",
+          "SUBHEADER", "FrameNames", "WindowFabs", "AddBrakeMetal", "AddGlass", "AddHardware", "AddMetal", "AddVinyl"})
         EXPECT_TRUE(have.count(table)) << table;
 
     const dao::TableDef frames = t->tableDef("Frames");
@@ -61,8 +61,7 @@ TEST_F(ProjectTest, FramesRowsAreUniqueByTheirTwoIdsNotByTheirKeyText)
 {
     db().execute("INSERT INTO Frames (FRAMESETID, FRAMEID, FrameKey) VALUES (1, 23, '123')");
     db().execute("INSERT INTO Frames (FRAMESETID, FRAMEID, FrameKey) VALUES (12, 3, '123')");
-    EXPECT_THROW(db().execute("INSERT INTO Frames (FRAMESETID, FRAMEID, FrameKey) VALUES (1, 23, '123')"),
-                 dao::Error);
+    EXPECT_THROW(db().execute("INSERT INTO Frames (FRAMESETID, FRAMEID, FrameKey) VALUES (1, 23, '123')"), dao::Error);
     // Ids above 32,767 fit.
     db().execute("INSERT INTO Frames (FRAMESETID, FRAMEID) VALUES (40000, 70000)");
     EXPECT_EQ(count(db(), "SELECT * FROM Frames WHERE FRAMEID = 70000"), 1);
@@ -142,13 +141,15 @@ TEST_F(ProjectTest, NextFrameIdWithUpdateCountsTheFrameInItsSetOrAddsTheSet)
     db().execute("INSERT INTO FrameSets (FRAMESETID, FrameSetName, FrameCount) VALUES (3, 'Bob''s Lobby', 3)");
     EXPECT_EQ(modDbsUtils::GetNextFrameId("Bob's Lobby", true), 1);
     {
-        auto rs = db().openRecordset("SELECT FrameCount FROM FrameSets WHERE FRAMESETID = 3", dao::RecordsetType::Snapshot);
+        auto rs =
+            db().openRecordset("SELECT FrameCount FROM FrameSets WHERE FRAMESETID = 3", dao::RecordsetType::Snapshot);
         EXPECT_EQ(rs->field(0).toInt64(), 4);
     }
     EXPECT_EQ(count(db(), "SELECT * FROM FrameSets"), 1);
 
     EXPECT_EQ(modDbsUtils::GetNextFrameId("Entrance", true), 1);
-    auto rs = db().openRecordset("SELECT * FROM FrameSets WHERE FrameSetName = 'Entrance'", dao::RecordsetType::Snapshot);
+    auto rs =
+        db().openRecordset("SELECT * FROM FrameSets WHERE FrameSetName = 'Entrance'", dao::RecordsetType::Snapshot);
     ASSERT_FALSE(rs->eof());
     EXPECT_EQ(rs->field("FRAMESETID").toInt64(), 4);
     EXPECT_EQ(rs->field("FrameCount").toInt64(), 1);
@@ -249,9 +250,9 @@ TEST_F(OrderListEntry, TheSameNameInAnotherFolderHasItsOwnRow)
     modDbsUtils::UpdateOrderListEntry(other, "Job", 47000, true);
     auto ix = index();
     EXPECT_EQ(count(*ix, "SELECT * FROM Project"), 2);
-    EXPECT_EQ(count(*ix, "SELECT * FROM Project WHERE Path = ? AND DateCreated = 45000",
-                    {dao::Value(gbl::ProjectFolder)}),
-              1);
+    EXPECT_EQ(
+        count(*ix, "SELECT * FROM Project WHERE Path = ? AND DateCreated = 45000", {dao::Value(gbl::ProjectFolder)}),
+        1);
 }
 
 TEST_F(OrderListEntry, WithoutTheDateFlagTheDatesComeFromTheProjectRowOrTheFile)
@@ -323,8 +324,8 @@ TEST_F(ProjectTest, UpdateFramePricesSetsThePricesOfMatchingRows)
     EXPECT_FALSE(modDbsUtils::UpdateFramePrices(""));
     db().execute("INSERT INTO FrameNames (ProjectName, FrameID, FramePrice) VALUES ('Job', 3, 0), ('Job', 4, 7)");
     const std::string list = "Job" + F + "3.4" + F + "x" + F + "1234.5" + F + I +   // id rounds to 3
-                             "Job" + F + "4" + F + "x" + F + I +                     // no price: 0
-                             "Job" + F + "9" + F + "x" + F + "5" + F + I;            // no row: still executed
+                             "Job" + F + "4" + F + "x" + F + I +                    // no price: 0
+                             "Job" + F + "9" + F + "x" + F + "5" + F + I;           // no row: still executed
     EXPECT_TRUE(modDbsUtils::UpdateFramePrices(list));
     auto rs = db().openRecordset("SELECT FramePrice FROM FrameNames ORDER BY FrameID", dao::RecordsetType::Snapshot);
     EXPECT_DOUBLE_EQ(rs->field(0).toDouble(), 1234.5);
@@ -348,15 +349,16 @@ protected:
             recap->execute("CREATE TABLE " + dao::quoteIdentifier(t) + " (NAME TEXT(100), X LONG)");
         for (const char* t : {"FL_BID LABOR", "FL_BID MARKUP", "FL_BID TAX"})
             recap->execute("CREATE TABLE " + dao::quoteIdentifier(t) + " (O4 LONG, X LONG)");
-        recap->execute("INSERT INTO \"FL_RECAP REPORTS\" VALUES ('Mall', 11), ('Mall', 12), ('Mall''s', 13), "
-                       "('Mall 2', 14)");
+        recap->execute(
+            "INSERT INTO \"FL_RECAP REPORTS\" VALUES ('Mall', 11), ('Mall', 12), ('Mall''s', 13), "
+            "('Mall 2', 14)");
         for (const char* t : {"FL_BID DOORS", "FL_CHARGES", "FL_BID S/L METAL"})
             recap->execute("INSERT INTO " + dao::quoteIdentifier(t) +
                            " VALUES ('Mall', 1), ('Mall''s', 2), ('Mall 2', 3)");
         recap->execute("INSERT INTO \"FL_BID LABOR\" VALUES (11, 1), (12, 2), (13, 3)");
         auto po = dao::Database::create(path("PurchaseOrder.mdb"));
-        for (const char* t : {"FL_GLASS PO", "FL_HARDWARE PO", "FL_MET PO", "FL_PORD 3", "FL_SPECIAL PO",
-                              "FL_VINYL PO", "PURCHASE ORDER"})
+        for (const char* t : {"FL_GLASS PO", "FL_HARDWARE PO", "FL_MET PO", "FL_PORD 3", "FL_SPECIAL PO", "FL_VINYL PO",
+                              "PURCHASE ORDER"})
             po->execute("CREATE TABLE " + dao::quoteIdentifier(t) + " (NAME TEXT(100))");
         po->execute("INSERT INTO \"FL_MET PO\" VALUES ('Mall'), ('Mall 2'), ('mall')");
     }
@@ -386,4 +388,4 @@ TEST_F(RecapDeletion, AMissingPurchaseOrderDatabaseFailsAfterTheRecapRowsAreGone
     EXPECT_EQ(count(*recap, "SELECT * FROM \"FL_CHARGES\""), 2);
 }
 
-}  // namespace
+}   // namespace

@@ -1,12 +1,12 @@
 #include "screens/modGblProcs_gridreads.h"
 
-#include "common/modGblProcs.h"
 #include "common/gbl.h"
+#include "common/modGblProcs.h"
 #include "platform/dao/dao.h"
 #include "support/catalog_tables.h"
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -34,12 +34,15 @@ protected:
         gbl::FnlxDB->createTable(screens);
         dao::TableDef order;
         order.name = "GridOrderColumns";
-        order.fields = {field("ScreenName", dao::FieldType::Text, 255), field("OrderColumns", dao::FieldType::Text, 255)};
+        order.fields = {field("ScreenName", dao::FieldType::Text, 255),
+                        field("OrderColumns", dao::FieldType::Text, 255)};
         gbl::FnlxDB->createTable(order);
         testsupport::itemTable(*catalog, "BALANCE MATRIX",
                                {field("WIDTH", dao::FieldType::Double), field("NOTE", dao::FieldType::Memo)});
-        const std::vector<std::vector<dao::Value>> rows = {
-            {"A", 5, 30.0, "third"}, {"B", 5, 10.0, dao::Value()}, {"C", 6, 1.0, "other item"}, {"D", 5, 20.0, "second"}};
+        const std::vector<std::vector<dao::Value>> rows = {{"A", 5, 30.0, "third"},
+                                                           {"B", 5, 10.0, dao::Value()},
+                                                           {"C", 6, 1.0, "other item"},
+                                                           {"D", 5, 20.0, "second"}};
         for (const auto& r : rows) catalog->execute("INSERT INTO \"BALANCE MATRIX\" VALUES (?, ?, ?, ?)", r);
     }
     void TearDown() override
@@ -57,8 +60,8 @@ TEST_F(GridReads, RowsOfTheItemInTheListedOrder)
 {
     orderBy(" [WIDTH] , NAME");
     EXPECT_EQ(modGblProcs::SortedTableToString("5", 251, "BALANCE MATRIX", catalog),
-              "BALANCE MATRIX\\" + ("B" + F + "5" + F + "10" + F + F + R) + ("D" + F + "5" + F + "20" + F + "second" + F + R) +
-                  ("A" + F + "5" + F + "30" + F + "third" + F + R));
+              "BALANCE MATRIX\\" + ("B" + F + "5" + F + "10" + F + F + R) +
+                  ("D" + F + "5" + F + "20" + F + "second" + F + R) + ("A" + F + "5" + F + "30" + F + "third" + F + R));
     EXPECT_EQ(modGblProcs::ErrorReportText(), "");
 }
 
@@ -92,7 +95,7 @@ TEST_F(GridReads, FailuresAreReportedWithTheHead)
 TEST_F(GridReads, GridScreensWithSubScreensEachOnce)
 {
     const std::vector<std::vector<dao::Value>> rows = {
-        {"FL_METAL GROUP", "G", 1, "TEXT"},          {"FL_METAL GROUP", "G", 2, "ANOTHER SCREEN"},
+        {"FL_METAL GROUP", "G", 1, "TEXT"},           {"FL_METAL GROUP", "G", 2, "ANOTHER SCREEN"},
         {"FL_METAL GROUP", "G", 3, "ANOTHER SCREEN"}, {"CATALOG PARTS", "V", 4, "ANOTHER SCREEN"},
         {"FL_LABOR DATA", "G", 1, "NUMBER"},          {"ASSEMBLY DATA", "G", 5, "ANOTHER SCREEN"},
     };
@@ -108,4 +111,4 @@ TEST_F(GridReads, GridScreenListFailureIsReported)
     EXPECT_NE(modGblProcs::ErrorReportText().find("GetGrdScrnsWithSubScreens"), std::string::npos);
 }
 
-}  // namespace
+}   // namespace

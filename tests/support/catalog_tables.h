@@ -68,8 +68,9 @@ inline void screenTables(dao::Database& master)
     master.createTable(vertLists);
     dao::TableDef screenMap;
     screenMap.name = "ScreenMap";
-    screenMap.fields = {field("MasterScreen", dao::FieldType::Text, 255), field("SubScreen", dao::FieldType::Text, 255)};
+    screenMap.fields = {field("MasterScreen", dao::FieldType::Text, 255),
+                        field("SubScreen", dao::FieldType::Text, 255)};
     master.createTable(screenMap);
 }
 
-}  // namespace testsupport
+}   // namespace testsupport

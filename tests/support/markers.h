@@ -6,7 +6,10 @@
 
 namespace testsupport {
 
-inline std::string C(int code) { return std::string(1, static_cast<char>(code)); }
+inline std::string C(int code)
+{
+    return std::string(1, static_cast<char>(code));
+}
 
 inline const std::string F250 = C(250);
 inline const std::string F251 = C(251);
@@ -15,4 +18,4 @@ inline const std::string F253 = C(253);
 inline const std::string F254 = C(254);
 inline const std::string F255 = C(255);
 
-}  // namespace testsupport
+}   // namespace testsupport

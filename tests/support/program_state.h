@@ -28,4 +28,4 @@ protected:
     void TearDown() override { resetProgramState(); }
 };
 
-}  // namespace testsupport
+}   // namespace testsupport

@@ -3,8 +3,8 @@
 // made from the template, as the project list leaves it.
 #pragma once
 
-#include "common/modGblProcs.h"
 #include "common/gbl.h"
+#include "common/modGblProcs.h"
 #include "platform/dao/dao.h"
 #include "platform/ui/ui.h"
 #include "project/modDbsUtils_projects.h"
@@ -64,4 +64,4 @@ protected:
     std::shared_ptr<ui::ScriptedBackend> m_ui = std::make_shared<ui::ScriptedBackend>();
 };
 
-}  // namespace testsupport
+}   // namespace testsupport

@@ -34,4 +34,4 @@ inline void buildProjectTemplate(const std::string& path)
     buildDatabase(path, "Project.sql")->close();
 }
 
-}  // namespace testsupport
+}   // namespace testsupport

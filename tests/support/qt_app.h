@@ -19,4 +19,4 @@ inline QApplication& application()
     return *app;
 }
 
-}  // namespace testsupport
+}   // namespace testsupport

@@ -56,4 +56,4 @@ private:
     bool m_dropped = false;
 };
 
-}  // namespace testsupport
+}   // namespace testsupport

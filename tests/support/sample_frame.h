@@ -34,30 +34,63 @@ inline void fillSampleFrame(long sticks, std::uint32_t seed = 1, long usedSlots 
             StickOutlineY(k, s) = used ? value() : 0;
             StickOutlineZ(k, s) = used ? value() : 0;
         }
-        for (long a = 0; a <= StickAttributeCount; ++a) StickAttributeTable(k, a) = static_cast<std::int32_t>(rng() % 300);
+        for (long a = 0; a <= StickAttributeCount; ++a)
+            StickAttributeTable(k, a) = static_cast<std::int32_t>(rng() % 300);
         StickAttributeTable(k, STK_LEVEL) = (k % 7 == 3) ? 250 : static_cast<std::int32_t>(rng() % 5);
     }
     StickRecordWidth = 20;
-    StickRecordString = randomBytes(rng, static_cast<std::size_t>(sticks) * 20) + std::string(1, static_cast<char>(253));
+    StickRecordString =
+        randomBytes(rng, static_cast<std::size_t>(sticks) * 20) + std::string(1, static_cast<char>(253));
     FramePropertyString = randomBytes(rng, 40);
     FramePanels = 4;
     FrameRows = 2;
     MaximumFramingWidth = 45000;
-    for (std::string* s : {&FixedPanelWidthList, &FixedRowHeightList, &FramingWidthCache, &MetalGroupName,
-                           &DoorGroupNameList, &DoorGapList, &DoorGroupParameterCache, &SHPD_STKS_,
-                           &FaceMemberDataList, &FixedButtList, &GlazingWeightList, &StructuralDataList,
-                           &GlazedOpeningIndex, &OpeningList, &FaceGapRules, &PanelIdentificationList,
-                           &RowIdentificationList, &DoorRailDataList, &DoorLocationList, &DoorIdTable,
-                           &FrameReplacements, &FrameAdditionsList, &FrameDeletionsList, &FaceModificationList,
-                           &PerimeterInsertString, &MitreJointList, &PerimeterPointString, &PerimeterShapeString,
-                           &PerimeterCodeString, &StickJointRecords, &CornerList, &UninsertedStickList,
-                           &LeftEndButtList, &RightEndButtList, &CleanFlagString, &SHAPED_STICK_DIRECTORY,
-                           &FrameLinkText, &INSERT_LIST, &GlazingChangeList, &GlazingDimensionList, &ReservedText1})
+    for (std::string* s : {&FixedPanelWidthList,
+                           &FixedRowHeightList,
+                           &FramingWidthCache,
+                           &MetalGroupName,
+                           &DoorGroupNameList,
+                           &DoorGapList,
+                           &DoorGroupParameterCache,
+                           &SHPD_STKS_,
+                           &FaceMemberDataList,
+                           &FixedButtList,
+                           &GlazingWeightList,
+                           &StructuralDataList,
+                           &GlazedOpeningIndex,
+                           &OpeningList,
+                           &FaceGapRules,
+                           &PanelIdentificationList,
+                           &RowIdentificationList,
+                           &DoorRailDataList,
+                           &DoorLocationList,
+                           &DoorIdTable,
+                           &FrameReplacements,
+                           &FrameAdditionsList,
+                           &FrameDeletionsList,
+                           &FaceModificationList,
+                           &PerimeterInsertString,
+                           &MitreJointList,
+                           &PerimeterPointString,
+                           &PerimeterShapeString,
+                           &PerimeterCodeString,
+                           &StickJointRecords,
+                           &CornerList,
+                           &UninsertedStickList,
+                           &LeftEndButtList,
+                           &RightEndButtList,
+                           &CleanFlagString,
+                           &SHAPED_STICK_DIRECTORY,
+                           &FrameLinkText,
+                           &INSERT_LIST,
+                           &GlazingChangeList,
+                           &GlazingDimensionList,
+                           &ReservedText1})
         *s = randomBytes(rng, rng() % 200);
-    for (std::string* s : {&MetalPartTable, &StopPartTable, &AdapterPartTable, &FaceMemberPartTable,
-                           &PressurePlatesPartTable, &ChannelPartTable, &VinylPartTable, &FillerPartTable,
-                           &StiffenerPartTable, &DoorPartTable, &PartListOfFrame, &FrameAssemblyList,
-                           &FrameGlazingList, &GlazedOpeningList})
+    for (std::string* s :
+         {&MetalPartTable, &StopPartTable, &AdapterPartTable, &FaceMemberPartTable, &PressurePlatesPartTable,
+          &ChannelPartTable, &VinylPartTable, &FillerPartTable, &StiffenerPartTable, &DoorPartTable, &PartListOfFrame,
+          &FrameAssemblyList, &FrameGlazingList, &GlazedOpeningList})
         *s = randomBytes(rng, listBytes);
     ReservedText2.clear();
     for (long p = 0; p <= 10; ++p) {
@@ -69,8 +102,8 @@ inline void fillSampleFrame(long sticks, std::uint32_t seed = 1, long usedSlots 
     GlazingPerimeterTotal = value();
     PerimeterPointCount = 4;
     PerimeterWorkCount = 6;
-    for (auto* a : {&PerimeterX, &PerimeterY, &PerimeterZ, &InteriorPerimeterX, &InteriorPerimeterY,
-                    &InteriorPerimeterZ})
+    for (auto* a :
+         {&PerimeterX, &PerimeterY, &PerimeterZ, &InteriorPerimeterX, &InteriorPerimeterY, &InteriorPerimeterZ})
         for (long i = 0; i <= PerimeterPointCount + 2; ++i) (*a)(i) = value();
     StickJointCount = 17;
     OverallFrameWidth = 1440000;
@@ -86,4 +119,4 @@ inline void fillSampleFrame(long sticks, std::uint32_t seed = 1, long usedSlots 
     LeastOpeningHeight = 130000;
 }
 
-}  // namespace testsupport
+}   // namespace testsupport

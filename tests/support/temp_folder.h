@@ -7,8 +7,8 @@
 #include "common/gbl.h"
 #include "platform/files/files.h"
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <QTemporaryDir>
 
 #include <fstream>
 #include <iterator>
@@ -49,4 +49,4 @@ protected:
     std::string m_savedFolder;
 };
 
-}  // namespace testsupport
+}   // namespace testsupport

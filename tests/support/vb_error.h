@@ -19,4 +19,4 @@ inline int errorOf(const std::function<void()>& f)
     return 0;
 }
 
-}  // namespace testsupport
+}   // namespace testsupport

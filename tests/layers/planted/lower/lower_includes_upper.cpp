@@ -1,3 +1,6 @@
 #include "lower/lower.h"
 #include "upper/upper.h"
-int lower() { return upper(); }
+int lower()
+{
+    return upper();
+}

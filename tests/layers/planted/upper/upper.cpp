@@ -1,3 +1,6 @@
-#include "lower/lower.h"
 #include "upper/upper.h"
-int upper() { return lower() + 1; }
+#include "lower/lower.h"
+int upper()
+{
+    return lower() + 1;
+}

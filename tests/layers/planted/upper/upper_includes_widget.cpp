@@ -1,4 +1,7 @@
+#include <QWidget>
 #include "lower/lower.h"
 #include "upper/upper.h"
-#include <QWidget>
-int upper() { return lower() + 1; }
+int upper()
+{
+    return lower() + 1;
+}

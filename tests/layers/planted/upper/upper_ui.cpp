@@ -1,3 +1,6 @@
-#include "upper/upper.h"
 #include <QWidget>
-int upperWindow() { return QWidget().isVisible() ? upper() : 0; }
+#include "upper/upper.h"
+int upperWindow()
+{
+    return QWidget().isVisible() ? upper() : 0;
+}
