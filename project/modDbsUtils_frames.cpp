@@ -89,7 +89,7 @@ bool SeekFrameRow(dao::Recordset& frames, std::int32_t frameSetId, std::int32_t 
     return !frames.noMatch();
 }
 
-// ---- the editor's frame specification ------------------------------------------------
+// ---- the editor's frame values -------------------------------------------------------
 
 bool GetFrameSpecs(std::int32_t frameSetId, std::int32_t frameId)
 {

@@ -51,7 +51,7 @@ bool LoadSavedFrame(std::int32_t frameSetId, std::int32_t frameId);
 // "GlassListArray" rows of StickArray.  Failures pass to the caller.
 bool LoadLongArray(const std::string& arrayName, std::int32_t frameSetId, std::int32_t frameId);
 
-// Reads a stored frame's specification into the editor's values; false when
+// Reads a stored frame's name, size, colours and layout into the editor's values; false when
 // the frame has no row.
 bool GetFrameSpecs(std::int32_t frameSetId, std::int32_t frameId);
 

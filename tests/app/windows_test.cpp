@@ -6,7 +6,7 @@
 #include "catalog/transfer/frmTransferMngr.h"
 #include "common/frmBrowser.h"
 #include "common/frmPrblm.h"
-#include "common/frmSpecMsgBox.h"
+#include "common/frmSpecialMsgBox.h"
 #include "common/modDbsUtils_menu.h"
 #include "common/modDbsUtils_promptservices.h"
 #include "common/modGblProcs.h"

@@ -129,7 +129,7 @@ TEST_F(FrameRecords, FrameSpecsIntoTheEditor)
     EXPECT_EQ(editor.FrameName, "Front");
     EXPECT_DOUBLE_EQ(editor.FWIDTH, 144);
     EXPECT_DOUBLE_EQ(editor.FHEIGHT, 96);   // not above one inch of model units: as stored
-    EXPECT_EQ(editor.FaceMbrColor, 99);     // Null defaults of the specification
+    EXPECT_EQ(editor.FaceMbrColor, 99);     // a Null colour reads as 99, no colour chosen
     EXPECT_EQ(editor.DesignStyle, 1);
     EXPECT_EQ(editor.m_Panels, 4);
     EXPECT_EQ(editor.m_Rows, 2);

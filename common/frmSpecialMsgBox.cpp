@@ -1,4 +1,4 @@
-#include "common/frmSpecMsgBox.h"
+#include "common/frmSpecialMsgBox.h"
 
 #include "platform/ui/ui.h"
 

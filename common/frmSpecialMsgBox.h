@@ -1,4 +1,4 @@
-// The five-answer question box: Yes, Yes to All, No, No to All, Cancel.
+// The special question box (window frmSpecMsgBox): five answers, Yes, Yes to All, No, No to All, Cancel.
 #pragma once
 
 #include <QDialog>
