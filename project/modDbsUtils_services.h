@@ -2,7 +2,7 @@
 // graphics editor's values of the frame being edited, the frame engine's
 // version store and frame scalars, the frame take-off and the direct-order
 // export.  The engine and the editor fill these at start-up (their folders'
-// registration functions); tests replace them with ServicesGuard.
+// registration functions); tests replace them with seam::Guard.
 #pragma once
 
 #include <array>
@@ -86,17 +86,5 @@ struct Services {
 };
 
 Services& services();
-
-// Replaces the services for a scope and puts the previous ones back.
-class ServicesGuard {
-public:
-    explicit ServicesGuard(Services replacement) : m_saved(services()) { services() = std::move(replacement); }
-    ~ServicesGuard() { services() = std::move(m_saved); }
-    ServicesGuard(const ServicesGuard&) = delete;
-    ServicesGuard& operator=(const ServicesGuard&) = delete;
-
-private:
-    Services m_saved;
-};
 
 }   // namespace modDbsUtils

@@ -1,5 +1,6 @@
 // A frame stored into its project row by the frame records and loaded back
 // through the frame engine's version store and record, end to end.
+#include "platform/seam.h"
 #include "support/project_fixture.h"
 #include "support/sample_frame.h"
 
@@ -21,7 +22,8 @@ protected:
     void SetUp() override
     {
         ProjectTest::SetUp();
-        m_guard = std::make_unique<modDbsUtils::ServicesGuard>(modDbsUtils::Services{});
+        m_guard =
+            std::make_unique<seam::Guard<modDbsUtils::Services>>(modDbsUtils::services(), modDbsUtils::Services{});
         engine::registerServices();
         editor::registerServices();
         for (auto [set, frame] : {std::pair{1, 23}, std::pair{12, 3}})
@@ -62,7 +64,7 @@ protected:
                                      dao::RecordsetType::Snapshot, {dao::Value(set), dao::Value(frame)});
         return modGblProcs::NullToString(rs->field(0));
     }
-    std::unique_ptr<modDbsUtils::ServicesGuard> m_guard;
+    std::unique_ptr<seam::Guard<modDbsUtils::Services>> m_guard;
 };
 
 TEST_F(StoredFrames, AFrameOfSixtySticksComesBackByteForByte)

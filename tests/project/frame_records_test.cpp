@@ -1,5 +1,6 @@
 // Frame-set defaults, door data, the frame-set library, colours, quick-quote
 // rows and the small record helpers of the frame records.
+#include "platform/seam.h"
 #include "support/project_fixture.h"
 
 #include "common/gbl.h"
@@ -21,7 +22,7 @@ protected:
     void SetUp() override
     {
         ProjectTest::SetUp();
-        m_guard = std::make_unique<modDbsUtils::ServicesGuard>(services());
+        m_guard = std::make_unique<seam::Guard<modDbsUtils::Services>>(modDbsUtils::services(), services());
         auto master = dao::Database::create(path("Fnlx.mdb"));
         master->execute(
             "CREATE TABLE FL_COLORS (FinishID LONG, FinishType TEXT(50), LISTID LONG, RGB LONG, "
@@ -57,7 +58,7 @@ protected:
 
     modDbsUtils::EditorFrame editor;
     int xmlRuns = 0;
-    std::unique_ptr<modDbsUtils::ServicesGuard> m_guard;
+    std::unique_ptr<seam::Guard<modDbsUtils::Services>> m_guard;
 };
 
 // ---- frame-set defaults ----------------------------------------------------------

@@ -1,5 +1,6 @@
 // Storing the editor's frame into its Frames row and loading it back, with a
 // scripted frame engine and editor behind the project services.
+#include "platform/seam.h"
 #include "support/project_fixture.h"
 
 #include "common/gbl.h"
@@ -66,7 +67,7 @@ protected:
     void SetUp() override
     {
         ProjectTest::SetUp();
-        m_guard = std::make_unique<modDbsUtils::ServicesGuard>(engine.services());
+        m_guard = std::make_unique<seam::Guard<modDbsUtils::Services>>(modDbsUtils::services(), engine.services());
         auto& e = engine.editor;
         e.FrameSetName = "Lobby";
         e.FRAMESETID = 1;
@@ -127,7 +128,7 @@ protected:
     }
 
     ScriptedEngine engine;
-    std::unique_ptr<modDbsUtils::ServicesGuard> m_guard;
+    std::unique_ptr<seam::Guard<modDbsUtils::Services>> m_guard;
 };
 
 TEST_F(FrameStore, AStoredFrameLoadsBackByteForByte)
@@ -236,7 +237,7 @@ TEST_F(FrameStore, AnEmptyStoredModelKeepsTheRowButStillWritesTheSubmittal)
     const std::string before = column(1, 23, "FrameData").toString();
     auto services = engine.services();
     services.recall_frame_data = [](const std::string&) { return std::string(); };
-    modDbsUtils::ServicesGuard guard(services);
+    seam::Guard<modDbsUtils::Services> guard(modDbsUtils::services(), services);
     engine.editor.FRAME_NOTES = "changed";
     gbl::SubmittalItemList.clear();
     EXPECT_FALSE(modDbsUtils::SaveFrame());
