@@ -109,14 +109,6 @@ Services& services()
 
 // ---- names and program databases ----------------------------------------------
 
-bool isSystemDatabaseName(const std::string& name)
-{
-    static const char* const kNames[] = {"BRENTAX", "FNLX",         "PURCHASEORDER", "PURCHASEORDERS",
-                                         "CUTLIST", "MISCMETALOPT", "PROJECT",       "ORDERDATA"};
-    const std::string u = upper(name);
-    return std::any_of(std::begin(kNames), std::end(kNames), [&](const char* n) { return u == n; });
-}
-
 bool isDataFolder(const std::string& folder)
 {
     if (folder.empty()) return false;

@@ -9,6 +9,8 @@
 // or replaced from here, whether or not the explorer shows them.
 #pragma once
 
+#include "project/frmOrderList.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -22,8 +24,9 @@ namespace projectExplorer {
 
 // ---- names and program databases ----------------------------------------------
 
-// The names refused as projects in any folder (delete of a project node).
-bool isSystemDatabaseName(const std::string& name);
+// The names refused as projects in any folder (delete of a project node):
+// the same list the project list's Delete keeps.
+using project::isSystemDatabaseName;
 // True when folder is the data folder itself (letter case ignored).
 bool isDataFolder(const std::string& folder);
 // True when the file of `name` in `folder` is one of the program's own
