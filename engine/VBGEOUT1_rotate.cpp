@@ -1,8 +1,8 @@
 // Turning a point list about a centre, kept right of and above given bounds.
+#include "common/gbl.h"
 #include "engine/VBFRMSUP.h"
 #include "engine/VBGEOUT1.h"
 #include "engine/VBGEOUTE.h"
-#include "common/gbl.h"
 #include "engine/frame_state.h"
 #include "platform/vb/vb.h"
 
@@ -104,8 +104,8 @@ void ROTATE_POINT_LIST(std::int32_t cx, std::int32_t cy, double theta, vb::Array
                                       nl, nr, -1);
         if (hx != 999999999) {
             VBFRMSUP::cut_a_stick_at(hx, hy, 0, hx, hy + 2 * gbl::ModelUnitsPerInch, 0, X, Y, w.z, count, nl, nr,
-                                     w.left.x, w.left.y, w.left.z, w.left.n, w.left.nl, w.left.nr, w.right.x,
-                                     w.right.y, w.right.z, w.right.n, w.right.nl, w.right.nr);
+                                     w.left.x, w.left.y, w.left.z, w.left.n, w.left.nl, w.left.nr, w.right.x, w.right.y,
+                                     w.right.z, w.right.n, w.right.nl, w.right.nr);
             if (w.right.n > 0 && (w.left.n == 0 || w.left.x(99) < xc)) take(w.right, X, Y, count, nl, nr);
             if (w.left.n > 0 && (w.right.n == 0 || w.right.x(99) < xc - 30)) take(w.left, X, Y, count, nl, nr);
         }
@@ -122,8 +122,8 @@ void ROTATE_POINT_LIST(std::int32_t cx, std::int32_t cy, double theta, vb::Array
                                       nl, nr, -1);
         if (hx != 999999999) {
             VBFRMSUP::cut_a_stick_at(hx, hy, 0, hx + 2 * gbl::ModelUnitsPerInch, hy, 0, X, Y, w.z, count, nl, nr,
-                                     w.left.x, w.left.y, w.left.z, w.left.n, w.left.nl, w.left.nr, w.right.x,
-                                     w.right.y, w.right.z, w.right.n, w.right.nl, w.right.nr);
+                                     w.left.x, w.left.y, w.left.z, w.left.n, w.left.nl, w.left.nr, w.right.x, w.right.y,
+                                     w.right.z, w.right.n, w.right.nl, w.right.nr);
             if (w.right.n > 0 && (w.left.n == 0 || w.left.y(99) < yc + 30)) take(w.right, X, Y, count, nl, nr);
             if (w.left.n > 0 && (w.right.n == 0 || w.right.y(99) < yc + 30)) take(w.left, X, Y, count, nl, nr);
         }

@@ -25,8 +25,8 @@ void SETTLE_CROSSING_PAIR(std::int32_t& x1, std::int32_t& y1, std::int32_t& x2, 
     }
 }
 
-void INTERSECT_SEGMENT_WITH_OUTLINE(std::int32_t k, std::int32_t x1, std::int32_t y1, std::int32_t x2,
-                                    std::int32_t y2, vb::Array<std::int32_t>& X, vb::Array<std::int32_t>& Y,
+void INTERSECT_SEGMENT_WITH_OUTLINE(std::int32_t k, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
+                                    vb::Array<std::int32_t>& X, vb::Array<std::int32_t>& Y,
                                     const vb::Array<std::int32_t>& /*Z*/, std::int32_t n, std::int32_t& xa,
                                     std::int32_t& ya, std::int32_t& xb, std::int32_t& yb, std::int32_t within,
                                     std::int32_t settle)

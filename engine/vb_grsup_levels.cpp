@@ -7,7 +7,8 @@
 
 namespace vb_grsup {
 
-std::int32_t THE_LEVEL_OF(const std::string& function, std::int32_t /*panel*/, std::int32_t /*row*/, std::int32_t doorId)
+std::int32_t THE_LEVEL_OF(const std::string& function, std::int32_t /*panel*/, std::int32_t /*row*/,
+                          std::int32_t doorId)
 {
     using frame_state::DesignStyle;
     if (doorId > 0 &&

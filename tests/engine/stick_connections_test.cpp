@@ -192,8 +192,13 @@ TEST_F(RotatePointList, QuarterStepsRoundedAndArcMarksKept)
     for (const Case& c : cases) {
         LongList x, y;
         load(x, y,
-             {{110000, 100000}, {115000, 100000}, {120000, 110000}, {115000, 110000}, {-112000, 110000},
-              {111000, 108000}, {110000, 105000}});
+             {{110000, 100000},
+              {115000, 100000},
+              {120000, 110000},
+              {115000, 110000},
+              {-112000, 110000},
+              {111000, 108000},
+              {110000, 105000}});
         std::int32_t nl = 2, nr = 2;
         ROTATE_POINT_LIST(100000, 100000, c.theta, x, y, 7, nl, nr, 0, 0);
         EXPECT_EQ(x(1), c.x1) << c.theta;
@@ -276,58 +281,45 @@ protected:
     }
 };
 
+// Joins stick 1 (100000..200000) to stick 2 (200000..300000, a right end of
+// nr points) from sides of 3 points and compares the outline.
+void expectJoin(std::int32_t nr, const Points& want)
+{
+    JoinWork& j = JoinState();
+    j.s1 = 1;
+    j.s2 = 2;
+    j.nr = nr;
+    j.sp2 = 2;
+    j.nl = 2;
+    // Side 1 along the top, side 2 back along the bottom.
+    const Points side = {{100000, 20000}, {200000, 20000}, {300000, 20000}, {300000, 1}, {200000, 1}, {100000, 1}};
+    for (std::size_t i = 0; i < side.size(); ++i) {
+        j.WX(static_cast<long>(i + 1)) = side[i].first;
+        j.WY(static_cast<long>(i + 1)) = side[i].second;
+    }
+    ASSEMBLE_JOINED_OUTLINE(3);
+    for (std::size_t i = 0; i < want.size(); ++i) {
+        EXPECT_EQ(j.WX(static_cast<long>(i + 1)), want[i].first) << "nr " << nr << " point " << i + 1;
+        EXPECT_EQ(j.WY(static_cast<long>(i + 1)), want[i].second) << "nr " << nr << " point " << i + 1;
+    }
+}
+
 TEST_F(JoinedOutline, TwoPointEndsFollowTheSides)
 {
     horizontal(1, 100000, 200000, 2);
     horizontal(2, 200000, 300000, 2);
-    JoinWork& j = JoinState();
-    j.s1 = 1;
-    j.s2 = 2;
-    j.nr = 2;
-    j.sp2 = 2;
-    j.nl = 2;
-    // Sides of a = 3 points: side 1 along the top, side 2 back along the bottom.
-    const std::int32_t side[6][2] = {{100000, 20000}, {200000, 20000}, {300000, 20000},
-                                     {300000, 1},     {200000, 1},     {100000, 1}};
-    for (int i = 0; i < 6; ++i) {
-        j.WX(i + 1) = side[i][0];
-        j.WY(i + 1) = side[i][1];
-    }
-    ASSEMBLE_JOINED_OUTLINE(3);
     // nl + 2a + nr - 4 = 6 points: side 1, the second stick's right end,
     // side 2 and the first stick's left end (its last point).
-    const std::int32_t want[6][2] = {{100000, 20000}, {200000, 20000}, {300000, 20000},
-                                     {300000, 1},     {200000, 1},     {100000, 1}};
-    for (int i = 0; i < 6; ++i) {
-        EXPECT_EQ(j.WX(i + 1), want[i][0]) << i + 1;
-        EXPECT_EQ(j.WY(i + 1), want[i][1]) << i + 1;
-    }
+    expectJoin(2, {{100000, 20000}, {200000, 20000}, {300000, 20000}, {300000, 1}, {200000, 1}, {100000, 1}});
 }
 
 TEST_F(JoinedOutline, ALongerRightEndMovesSideTwoUp)
 {
     horizontal(1, 100000, 200000, 2);
     horizontal(2, 200000, 300000, 3);
-    JoinWork& j = JoinState();
-    j.s1 = 1;
-    j.s2 = 2;
-    j.nr = 3;
-    j.sp2 = 2;
-    j.nl = 2;
-    const std::int32_t side[6][2] = {{100000, 20000}, {200000, 20000}, {300000, 20000},
-                                     {300000, 1},     {200000, 1},     {100000, 1}};
-    for (int i = 0; i < 6; ++i) {
-        j.WX(i + 1) = side[i][0];
-        j.WY(i + 1) = side[i][1];
-    }
-    ASSEMBLE_JOINED_OUTLINE(3);
     // 2 + 6 + 3 - 4 = 7 points; the nose of the right end at point 4.
-    const std::int32_t want[7][2] = {{100000, 20000}, {200000, 20000}, {300000, 20000}, {305000, 10000},
-                                     {300000, 1},     {200000, 1},     {100000, 1}};
-    for (int i = 0; i < 7; ++i) {
-        EXPECT_EQ(j.WX(i + 1), want[i][0]) << i + 1;
-        EXPECT_EQ(j.WY(i + 1), want[i][1]) << i + 1;
-    }
+    expectJoin(
+        3, {{100000, 20000}, {200000, 20000}, {300000, 20000}, {305000, 10000}, {300000, 1}, {200000, 1}, {100000, 1}});
 }
 
 // ---- connections of a grid frame ------------------------------------------------------------------
@@ -455,9 +447,15 @@ TEST(TheLevelOf, DesignStylesDecideTheLevel)
         std::int32_t doorId, level, maxLevel;
     };
     const Case cases[] = {
-        {1, "INTERIOR_VERTICAL", 0, 0, 0}, {2, "HEAD", 0, 0, 1},          {2, "LEFT_JAMB", 0, 1, 1},
-        {3, "LEFT_JAMB", 0, 0, 1},         {3, "INTERIOR_VERTICAL", 0, 1, 1}, {4, "INTERIOR_HORIZONTAL", 0, 0, 1},
-        {5, "SILL", 0, 1, 1},              {5, "HEAD", 0, 0, 1},          {7, "SILL", 0, 0, -99},
+        {1, "INTERIOR_VERTICAL", 0, 0, 0},
+        {2, "HEAD", 0, 0, 1},
+        {2, "LEFT_JAMB", 0, 1, 1},
+        {3, "LEFT_JAMB", 0, 0, 1},
+        {3, "INTERIOR_VERTICAL", 0, 1, 1},
+        {4, "INTERIOR_HORIZONTAL", 0, 0, 1},
+        {5, "SILL", 0, 1, 1},
+        {5, "HEAD", 0, 0, 1},
+        {7, "SILL", 0, 0, -99},
     };
     for (const Case& c : cases) {
         DesignStyle = c.style;
