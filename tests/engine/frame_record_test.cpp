@@ -5,6 +5,7 @@
 #include "engine/frame_state.h"
 #include "engine/vb_grsup.h"
 #include "support/sample_frame.h"
+#include "support/temp_folder.h"
 
 #include "platform/vb/vb.h"
 
@@ -30,7 +31,7 @@ std::int16_t integerAt(const std::string& b, std::size_t off)
     return v;
 }
 
-class FrameRecord : public ::testing::Test {
+class FrameRecord : public testsupport::DataFolderTest {
 protected:
     void TearDown() override
     {
@@ -38,6 +39,7 @@ protected:
         SizeStickArrays(100);
         vb_grsup::ClearVersions();
         CurrentFrameName.clear();
+        DataFolderTest::TearDown();
     }
 };
 
