@@ -32,6 +32,13 @@ std::string_view WithoutPackedLength(std::string_view stored);
 void CheckFrameRecord(std::string_view record);
 void ApplyFrameRecord(std::string_view record);
 
+// ---- new sticks -------------------------------------------------------------------
+// The level of a new stick of the function (its name) under the frame's
+// design style (door jambs of a door at level 0); sets MaxStickLevel (0 for
+// style 1, else 1).  Panel and row are not used.
+std::int32_t THE_LEVEL_OF(const std::string& function, std::int32_t panel, std::int32_t row, std::int32_t doorId);
+
+
 // ---- start-up and work files ------------------------------------------------------
 
 // Word lists of the part tables: catalog functions, units of measure and the
