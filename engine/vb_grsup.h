@@ -38,7 +38,6 @@ void ApplyFrameRecord(std::string_view record);
 // style 1, else 1).  Panel and row are not used.
 std::int32_t THE_LEVEL_OF(const std::string& function, std::int32_t panel, std::int32_t row, std::int32_t doorId);
 
-
 // ---- start-up and work files ------------------------------------------------------
 
 // Word lists of the part tables: catalog functions, units of measure and the

@@ -124,8 +124,8 @@ TEST_F(FrameVersions, VersionNumbersOfStoresAndRecalls)
     EXPECT_GT(file().size(), before + again.size() - 1);
     EXPECT_EQ(recall("F", 2), 2);
     EXPECT_EQ(vb_grsup::FrameRecordBytes(), again);
-    EXPECT_EQ(vb_grsup::FrameTmpIndex().find(entry("F", 2, 30004 + static_cast<std::int32_t>(records[0].size() +
-                                                                                             records[1].size()), 0)),
+    EXPECT_EQ(vb_grsup::FrameTmpIndex().find(
+                  entry("F", 2, 30004 + static_cast<std::int32_t>(records[0].size() + records[1].size()), 0)),
               std::string::npos);
     // The latest is the entry written last.
     EXPECT_EQ(recall("F", -1), 2);
@@ -144,7 +144,8 @@ TEST_F(FrameVersions, ReconfiguredRecallsSkipUnflaggedVersions)
 {
     // Versions 0..10, 3 and 7 flagged.
     std::vector<std::string> records;
-    for (int v = 0; v <= 10; ++v) records.push_back(store("U", static_cast<std::uint32_t>(v + 1), -1, v == 3 || v == 7));
+    for (int v = 0; v <= 10; ++v)
+        records.push_back(store("U", static_cast<std::uint32_t>(v + 1), -1, v == 3 || v == 7));
     EXPECT_EQ(recall("U", -1, 1), 7);
     EXPECT_EQ(vb_grsup::FrameRecordBytes(), records[7]);
     EXPECT_EQ(recall("U", 5, 1), 5);   // an exact number ignores the flag
