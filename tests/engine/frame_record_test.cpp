@@ -9,6 +9,8 @@
 
 #include "platform/vb/vb.h"
 
+#include "record_bytes.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -18,18 +20,8 @@ namespace {
 
 using namespace frame_state;
 
-std::int32_t longAt(const std::string& b, std::size_t off)
-{
-    std::int32_t v;
-    std::memcpy(&v, b.data() + off, 4);
-    return v;
-}
-std::int16_t integerAt(const std::string& b, std::size_t off)
-{
-    std::int16_t v;
-    std::memcpy(&v, b.data() + off, 2);
-    return v;
-}
+using enginetest::integerAt;
+using enginetest::longAt;
 
 class FrameRecord : public testsupport::DataFolderTest {
 protected:

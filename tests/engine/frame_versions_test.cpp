@@ -2,6 +2,7 @@
 // and recalls, records byte for byte, and files or records that are damaged.
 #include "demo_frame_fixture.h"
 #include "engine_fixture.h"
+#include "record_bytes.h"
 
 #include "common/NEW_UTILS.h"
 #include "common/VBGENIN.h"
@@ -27,12 +28,7 @@ namespace {
 
 using namespace frame_state;
 
-std::int32_t longAt(const std::string& b, std::size_t off)
-{
-    std::int32_t v;
-    std::memcpy(&v, b.data() + off, 4);
-    return v;
-}
+using enginetest::longAt;
 
 std::string packed(std::int32_t v)
 {
