@@ -7,13 +7,13 @@
 #include "support/sample_frame.h"
 
 #include "common/gbl.h"
+#include "common/modDbsUtils_services.h"
 #include "editor/GRAPHICSFR1_frame.h"
 #include "engine/engine_register.h"
 #include "engine/frame_state.h"
 #include "platform/files/files.h"
 #include "project/modDbsUtils_frames.h"
 #include "project/modDbsUtils_projects.h"
-#include "project/modDbsUtils_services.h"
 #include "project/project_state.h"
 
 #include <benchmark/benchmark.h>

@@ -3,7 +3,7 @@
 #include "catalog/generator/PRINTFILE_ui.h"
 #include "catalog/generator/frmVornikMerge_ui.h"
 #include "catalog/partdata/FLDATUTILS.h"
-#include "common/modDbsUtils_promptservices.h"
+#include "common/modDbsUtils_services.h"
 #include "platform/files/files.h"
 #include "platform/ui/mainWindowLink.h"
 #include "platform/ui/ui.h"
@@ -38,7 +38,7 @@ void registerServices()
     static QPointer<QWidget> merge, printFile;
     ui::addWindow("frmVornikMerge", [](const std::string&) { openSingle<frmVornikMerge>(merge); });
     ui::addWindow("PRINTFILE", [](const std::string&) { openSingle<PRINTFILE>(printFile); });
-    modDbsUtils::promptServices().calculator = [] {
+    modDbsUtils::services().calculator = [] {
         double value = 0.0;
         FLDATUTILS::CALL_CALCULATOR(value);
         return value;

@@ -20,7 +20,7 @@ void GENERAL_NUMBER_INPUT(std::int32_t&, double& value, const double&, const dou
                           const std::string& label, const std::string&, std::int32_t& column, std::int32_t& row,
                           const std::int32_t&)
 {
-    const modDbsUtils::PromptServices svc = modDbsUtils::effectivePromptServices();
+    const modDbsUtils::Services svc = modDbsUtils::effectivePromptServices();
     const std::string U = "\xFA";
     const std::string spec = label + U + "NUMBER" + U + promptNumber(minimum) + U + svc.formatLength(maximum, 0) + U +
                              "GENERAL NUMBER INPUT" + U + promptNumber(value) + "\xFF";

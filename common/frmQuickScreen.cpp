@@ -385,7 +385,7 @@ bool frmQuickScreen::Form_KeyDown(int key, int k)
     case Qt::Key_C:
         m_iCalcIndex = static_cast<std::int16_t>(k);
         if (kind == "NUMBER") {
-            const modDbsUtils::PromptServices svc = modDbsUtils::effectivePromptServices();
+            const modDbsUtils::Services svc = modDbsUtils::effectivePromptServices();
             const double v = svc.calculator();
             if (v > 0) setTextOf(k, svc.formatLength(v, 0));
             if (cmdOK->isVisible()) cmdOK->setFocus(Qt::OtherFocusReason);
@@ -556,5 +556,5 @@ std::string frmQuickScreen::QuickScreenPrompt(const std::string& caption, const 
 
 void frmQuickScreen::install()
 {
-    modDbsUtils::promptServices().quickScreenPrompt = &frmQuickScreen::QuickScreenPrompt;
+    modDbsUtils::services().quickScreenPrompt = &frmQuickScreen::QuickScreenPrompt;
 }

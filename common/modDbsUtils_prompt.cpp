@@ -215,7 +215,7 @@ std::string rangeMessage(const std::string& minimum, const std::string& maximum)
 PromptOkResult promptOkPass(std::vector<PromptEntry>& entries)
 {
     PromptOkResult r;
-    const PromptServices svc = effectivePromptServices();
+    const Services svc = effectivePromptServices();
     double v = 0;   // one value for the whole pass
     for (std::size_t i = 0; i < entries.size(); ++i) {
         PromptEntry& e = entries[i];
@@ -253,15 +253,15 @@ std::string promptMarks(bool stickMode, bool boh, bool centre, bool toh, bool er
     return marks;
 }
 
-PromptServices& promptServices()
+Services& services()
 {
-    static PromptServices s;
+    static Services s;
     return s;
 }
 
-PromptServices effectivePromptServices()
+Services effectivePromptServices()
 {
-    PromptServices s = promptServices();
+    Services s = services();
     if (!s.readLength) s.readLength = defaultReadLength;
     if (!s.formatLength) s.formatLength = defaultFormatLength;
     if (!s.calculator) s.calculator = [] { return 0.0; };
@@ -274,8 +274,8 @@ PromptServices effectivePromptServices()
 std::string QuickScreenPrompt(std::string caption, const std::string& spec, std::int16_t left, std::int16_t top,
                               std::int16_t showErase)
 {
-    if (!promptServices().quickScreenPrompt) return {};
-    return promptServices().quickScreenPrompt(caption, spec, left, top, showErase);
+    if (!services().quickScreenPrompt) return {};
+    return services().quickScreenPrompt(caption, spec, left, top, showErase);
 }
 
 }   // namespace modDbsUtils

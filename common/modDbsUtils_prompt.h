@@ -10,7 +10,7 @@
 // entry and chr(250), then chr(255)); then the marks of the checked boxes.
 #pragma once
 
-#include "common/modDbsUtils_promptservices.h"
+#include "common/modDbsUtils_services.h"
 
 #include <cstdint>
 #include <functional>
@@ -90,7 +90,7 @@ std::string rangeMessage(const std::string& minimum, const std::string& maximum)
 std::string promptMarks(bool stickMode, bool boh, bool centre, bool toh, bool erase);
 
 // The services with every unset one replaced by its default.
-PromptServices effectivePromptServices();
+Services effectivePromptServices();
 
 // Shows the prompt modally and returns its answer; empty when the window was
 // closed, or cancelled with no box checked.  left / top 0: centred.

@@ -2,7 +2,7 @@
 // frame records store and load, and the frame take-off the store runs.
 #pragma once
 
-#include "project/modDbsUtils_services.h"
+#include "common/modDbsUtils_services.h"
 
 #include <cstdint>
 #include <string>

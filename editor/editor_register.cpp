@@ -1,13 +1,13 @@
 #include "editor/editor_register.h"
 
 #include "common/gbl.h"
+#include "common/modDbsUtils_services.h"
 #include "common/modGblProcs.h"
 #include "editor/GRAPHICSFR1_frame.h"
 #include "editor/GRAPHICSFR1_printerdata.h"
 #include "editor/frmColorSel.h"
 #include "platform/dao/dao.h"
 #include "platform/vb/vb.h"
-#include "project/modDbsUtils_services.h"
 #include "project/projectExplorer_services.h"
 
 #include <QRadioButton>

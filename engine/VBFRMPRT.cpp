@@ -349,27 +349,3 @@ std::int32_t LENGTH_OF_STICK_(std::int32_t stick)
 }
 
 }   // namespace VBFRMPRT
-
-namespace engine {
-
-void registerPartDataServices()
-{
-    FLDATUTILS::services().LENGTH_OF_STICK_ = VBFRMPRT::LENGTH_OF_STICK_;
-}
-
-void registerStickServices()
-{
-    NEW_UTILS::services().stickEnds = [](std::int32_t stick) {
-        using namespace frame_state;
-        NEW_UTILS::StickEnds ends;
-        const std::int32_t m = VBFRMPRT::nspts_(stick);
-        ends.x1 = StickOutlineX(stick, 1);
-        ends.y1 = StickOutlineY(stick, 1);
-        ends.xm = StickOutlineX(stick, m);
-        ends.ym = StickOutlineY(stick, m);
-        ends.orientation = VBFRMPRT::stick_orientation_(stick);
-        return ends;
-    };
-}
-
-}   // namespace engine

@@ -132,15 +132,3 @@ std::int16_t is_horizontal(std::int32_t stick);
 std::int32_t LENGTH_OF_STICK_(std::int32_t stick);
 
 }   // namespace VBFRMPRT
-
-namespace engine {
-
-// Hands the engine's services that the catalog part data calls (stick
-// lengths) to the part-data component; called once at start-up.
-void registerPartDataServices();
-
-// Hands the stick queries that the shared helpers read (the stick angle) to
-// them; called once at start-up.
-void registerStickServices();
-
-}   // namespace engine

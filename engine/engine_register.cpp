@@ -1,15 +1,34 @@
 #include "engine/engine_register.h"
 
 #include "catalog/partdata/FLDATUTILS_services.h"
+#include "common/NEW_UTILS_services.h"
+#include "common/modDbsUtils_services.h"
 #include "engine/VBFRMPRT.h"
 #include "engine/VBFRMUTL.h"
 #include "engine/VB_GATE.h"
 #include "engine/frame_state.h"
-#include "project/modDbsUtils_services.h"
 
 namespace engine {
 
 namespace {
+
+// The part data measures sticks; the shared helpers read a stick's ends and
+// orientation for its angle.
+void registerStickQueries()
+{
+    FLDATUTILS::services().LENGTH_OF_STICK_ = VBFRMPRT::LENGTH_OF_STICK_;
+    NEW_UTILS::services().stickEnds = [](std::int32_t stick) {
+        using namespace frame_state;
+        NEW_UTILS::StickEnds ends;
+        const std::int32_t m = VBFRMPRT::nspts_(stick);
+        ends.x1 = StickOutlineX(stick, 1);
+        ends.y1 = StickOutlineY(stick, 1);
+        ends.xm = StickOutlineX(stick, m);
+        ends.ym = StickOutlineY(stick, m);
+        ends.orientation = VBFRMPRT::stick_orientation_(stick);
+        return ends;
+    };
+}
 
 // The part data reads and writes the current frame's lists and reads the
 // sticks' parts, finishes, panels and rows.
@@ -55,8 +74,7 @@ void registerFrameRecords()
 
 void registerServices()
 {
-    registerPartDataServices();
-    registerStickServices();
+    registerStickQueries();
     registerFrameState();
     registerFrameRecords();
 }

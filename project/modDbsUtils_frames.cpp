@@ -2,22 +2,16 @@
 
 #include "catalog/partdata/FLDATUTILS_services.h"
 #include "common/gbl.h"
+#include "common/modDbsUtils_services.h"
 #include "common/modGblProcs.h"
 #include "platform/dao/dao.h"
 #include "platform/ui/ui.h"
 #include "platform/vb/vb.h"
 #include "project/modDbsUtils_private.h"
 #include "project/modDbsUtils_projects.h"
-#include "project/modDbsUtils_services.h"
 #include "project/project_state.h"
 
 namespace modDbsUtils {
-
-Services& services()
-{
-    static Services s;
-    return s;
-}
 
 using detail::openProject;
 
@@ -277,14 +271,3 @@ bool RecallUtilityFrameData(const std::string& frameName, std::string& frameData
 }
 
 }   // namespace modDbsUtils
-
-namespace project {
-
-void registerPartDataServices()
-{
-    FLDATUTILS::services().GetInfillDefaults = [](std::int16_t set, std::int16_t frame) {
-        return modDbsUtils::GetInfillDefaults(set, frame);
-    };
-}
-
-}   // namespace project

@@ -148,11 +148,3 @@ public:
 bool DrawPrinterData(const std::string& printerData, PictureSurface& picture, float& scale);
 
 }   // namespace modDbsUtils
-
-namespace project {
-
-// Hands the project services that the catalog part data calls (frame
-// defaults) to the part-data component; called once at start-up.
-void registerPartDataServices();
-
-}   // namespace project

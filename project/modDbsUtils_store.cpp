@@ -3,6 +3,7 @@
 
 #include "common/VBGENIN.h"
 #include "common/gbl.h"
+#include "common/modDbsUtils_services.h"
 #include "common/modGblProcs.h"
 #include "platform/dao/dao.h"
 #include "platform/files/files.h"
@@ -10,7 +11,6 @@
 #include "platform/vb/vb.h"
 #include "project/modDbsUtils_private.h"
 #include "project/modDbsUtils_projects.h"
-#include "project/modDbsUtils_services.h"
 #include "project/project_state.h"
 
 #include <filesystem>

@@ -12,7 +12,10 @@ namespace project {
 
 void registerServices()
 {
-    registerPartDataServices();
+    // The part data reads a frame's infill defaults and the project database.
+    FLDATUTILS::services().GetInfillDefaults = [](std::int16_t set, std::int16_t frame) {
+        return modDbsUtils::GetInfillDefaults(set, frame);
+    };
     FLDATUTILS::services().ProjectDB = [] { return project_state::ProjectDB; };
     // The project list, shown maximised in the main window, and the
     // general-information window, modal, for CurrentProject.

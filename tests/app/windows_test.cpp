@@ -8,7 +8,7 @@
 #include "common/frmPrblm.h"
 #include "common/frmSpecialMsgBox.h"
 #include "common/modDbsUtils_menu.h"
-#include "common/modDbsUtils_promptservices.h"
+#include "common/modDbsUtils_services.h"
 #include "common/modGblProcs.h"
 #include "editor/frmColorSel.h"
 #include "fixtures.h"
@@ -289,9 +289,9 @@ TEST_F(WindowsTest, MenuCommandsRunTheirJobsOrOpenTheirWindows)
     ASSERT_EQ(frmOrderList::instance()->logic().rows().size(), 1u);
     std::vector<std::string> captions;
     {
-        const seam::Guard<modDbsUtils::PromptServices> prompt(modDbsUtils::promptServices());
-        modDbsUtils::promptServices().quickScreenPrompt = [&](const std::string& caption, const std::string&,
-                                                              std::int16_t, std::int16_t, std::int16_t) {
+        const seam::Guard<modDbsUtils::Services> prompt(modDbsUtils::services());
+        modDbsUtils::services().quickScreenPrompt = [&](const std::string& caption, const std::string&, std::int16_t,
+                                                        std::int16_t, std::int16_t) {
             captions.push_back(caption);
             return std::string();
         };

@@ -5,7 +5,7 @@
 #include "catalog/store/catalogstore_services.h"
 #include "common/NEW_UTILS_services.h"
 #include "common/modBrowseFolder.h"
-#include "common/modDbsUtils_promptservices.h"
+#include "common/modDbsUtils_services.h"
 #include "common/modGblProcs_services.h"
 #include "platform/seam.h"
 #include "platform/ui/ui.h"
@@ -18,7 +18,7 @@ TEST(Wiring, EveryServiceIsFilled)
 {
     const seam::Guard<modGblProcs::Services> shell(modGblProcs::services(), {});
     const seam::Guard<modBrowseFolder::Services> browse(modBrowseFolder::services(), {});
-    const seam::Guard<modDbsUtils::PromptServices> prompt(modDbsUtils::promptServices(), {});
+    const seam::Guard<modDbsUtils::Services> dbsUtils(modDbsUtils::services(), {});
     const seam::Guard<NEW_UTILS::Services> sticks(NEW_UTILS::services(), {});
     const seam::Guard<catalogstore::Services> store(catalogstore::services(), {});
     const seam::Guard<FLDATUTILS::Services> partData(FLDATUTILS::services(), {});
@@ -30,7 +30,11 @@ TEST(Wiring, EveryServiceIsFilled)
     EXPECT_TRUE(s.showProblemWindow && s.showHelpPage && s.closeHelpWindows && s.readPrinter && s.openDocument &&
                 s.selectColors);
     EXPECT_TRUE(modBrowseFolder::services().dialog);
-    EXPECT_TRUE(modDbsUtils::promptServices().quickScreenPrompt && modDbsUtils::promptServices().calculator);
+    const modDbsUtils::Services& d = modDbsUtils::services();
+    EXPECT_TRUE(d.quickScreenPrompt && d.calculator);
+    // The frame records (their direct-order export is not built yet).
+    EXPECT_TRUE(d.editor && d.PUT_FRAME && d.GET_LAST_FRAME && d.recall_frame_data && d.restore_frame_data &&
+                d.frameScalars && d.setFrameScalars && d.GET_FRAME_TOTALS);
     EXPECT_TRUE(NEW_UTILS::services().stickEnds);
     const catalogstore::Services& c = catalogstore::services();
     EXPECT_TRUE(c.checkForNetUpdate && c.sortedTableToString && c.gridScreensWithSubScreens);

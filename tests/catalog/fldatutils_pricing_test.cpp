@@ -222,9 +222,9 @@ TEST_F(Pricing, PricesAskedOnceAndRemembered)
 {
     int asked = 0;
     std::string caption, spec, answer = "12.5" + F + C(255);
-    const seam::Guard<modDbsUtils::PromptServices> restore(modDbsUtils::promptServices());
-    modDbsUtils::promptServices().quickScreenPrompt = [&](const std::string& c, const std::string& s, std::int16_t,
-                                                          std::int16_t, std::int16_t) {
+    const seam::Guard<modDbsUtils::Services> restore(modDbsUtils::services());
+    modDbsUtils::services().quickScreenPrompt = [&](const std::string& c, const std::string& s, std::int16_t,
+                                                    std::int16_t, std::int16_t) {
         ++asked;
         caption = c;
         spec = s;

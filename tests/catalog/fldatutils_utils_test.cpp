@@ -121,8 +121,8 @@ TEST(CountStockLengths, SumsFieldFiveOfEachItem)
 
 TEST(Calculator, ReadsTheAnswerAsALength)
 {
-    const seam::Guard<modDbsUtils::PromptServices> restore(modDbsUtils::promptServices());
-    auto& s = modDbsUtils::promptServices();
+    const seam::Guard<modDbsUtils::Services> restore(modDbsUtils::services());
+    auto& s = modDbsUtils::services();
     std::string caption, spec;
     std::int32_t left = 0, top = 0;
     std::string answer = "5'6" + C(250) + C(255);

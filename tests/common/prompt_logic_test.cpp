@@ -129,12 +129,12 @@ class PromptOkPass : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        modDbsUtils::PromptServices svc = modDbsUtils::promptServices();
+        modDbsUtils::Services svc = modDbsUtils::services();
         svc.readLength = [](const std::string& t, double& v) { v = vb::Val(t); };
         svc.formatLength = [](double v, std::int16_t flag) { return (flag == -1 ? "in:" : "fmt:") + vb::CStr(v); };
-        modDbsUtils::promptServices() = svc;
+        modDbsUtils::services() = svc;
     }
-    void TearDown() override { modDbsUtils::promptServices() = {}; }
+    void TearDown() override { modDbsUtils::services() = {}; }
 };
 
 TEST_F(PromptOkPass, AnswersAndRangeChecks)
@@ -184,17 +184,17 @@ TEST(PromptMarks, OrderAndErase)
 
 TEST(PromptHandler, WithoutAWindowTheAnswerIsEmpty)
 {
-    modDbsUtils::promptServices().quickScreenPrompt = nullptr;
+    modDbsUtils::services().quickScreenPrompt = nullptr;
     EXPECT_EQ(modDbsUtils::QuickScreenPrompt("C", item({"A", "TEXT"}), 0, 0, 0), "");
     std::string seen;
-    modDbsUtils::promptServices().quickScreenPrompt = [&](const std::string& c, const std::string&, std::int16_t,
-                                                          std::int16_t, std::int16_t) {
+    modDbsUtils::services().quickScreenPrompt = [&](const std::string& c, const std::string&, std::int16_t,
+                                                    std::int16_t, std::int16_t) {
         seen = c;
         return std::string("x");
     };
     EXPECT_EQ(modDbsUtils::QuickScreenPrompt("CAP", "", 0, 0, 0), "x");
     EXPECT_EQ(seen, "CAP");
-    modDbsUtils::promptServices().quickScreenPrompt = nullptr;
+    modDbsUtils::services().quickScreenPrompt = nullptr;
 }
 
 }   // namespace
@@ -209,19 +209,19 @@ TEST(GeneralNumberInput, AsksThroughThePromptAndTakesTheAnswerOnStatus4)
 {
     auto scripted = std::make_shared<ui::ScriptedBackend>();
     ui::setBackend(scripted);
-    modDbsUtils::PromptServices svc = modDbsUtils::promptServices();
+    modDbsUtils::Services svc = modDbsUtils::services();
     svc.readLength = [](const std::string& t, double& v) { v = modDbsUtils::plainNumber(t); };
     svc.formatLength = [](double v, std::int16_t flag) {
         return std::string("L").append(std::to_string(flag)).append(":").append(vb::CStr(v));
     };
     svc.numberText = [](double v) { return vb::CStr(v); };
     svc.yTwip = [](std::int32_t y) { return 1000 - y; };
-    modDbsUtils::promptServices() = svc;
+    modDbsUtils::services() = svc;
     std::string seenCaption, seenSpec;
     std::int16_t seenLeft = 0, seenTop = 0, seenErase = 9;
     std::string reply = "42 " + U + Y;
-    modDbsUtils::promptServices().quickScreenPrompt = [&](const std::string& c, const std::string& s, std::int16_t l,
-                                                          std::int16_t t, std::int16_t e) {
+    modDbsUtils::services().quickScreenPrompt = [&](const std::string& c, const std::string& s, std::int16_t l,
+                                                    std::int16_t t, std::int16_t e) {
         seenCaption = c;
         seenSpec = s;
         seenLeft = l;
@@ -254,8 +254,8 @@ TEST(GeneralNumberInput, AsksThroughThePromptAndTakesTheAnswerOnStatus4)
     VBGENIN::GENERAL_NUMBER_INPUT(status, value, 0, 0, 96, "Width:", "", column, row, 0);
     EXPECT_EQ(value, 0);
 
-    modDbsUtils::promptServices().quickScreenPrompt = nullptr;
-    modDbsUtils::promptServices() = {};
+    modDbsUtils::services().quickScreenPrompt = nullptr;
+    modDbsUtils::services() = {};
     ui::setBackend(nullptr);
 }
 
@@ -265,7 +265,7 @@ namespace {
 
 TEST(PromptOkDefaults, LengthsAreReadAsTheSystemReadsThem)
 {
-    modDbsUtils::promptServices() = {};
+    modDbsUtils::services() = {};
     std::vector<modDbsUtils::PromptEntry> passes = {{"NUMBER", "96", "0", "96", {}, {}}};
     EXPECT_EQ(modDbsUtils::promptOkPass(passes).failedItem, 0);
     std::vector<modDbsUtils::PromptEntry> fails = {{"NUMBER", "96 1/16", "0", "96", {}, {}}};

@@ -35,17 +35,17 @@ protected:
     void SetUp() override
     {
         frmQuickScreen::install();
-        modDbsUtils::PromptServices svc = modDbsUtils::promptServices();
+        modDbsUtils::Services svc = modDbsUtils::services();
         svc.readLength = [](const std::string& t, double& v) { v = vb::Val(t); };
         svc.formatLength = [](double v, std::int16_t) { return vb::CStr(v); };
         svc.calculator = [this] { return m_calculatorValue; };
-        modDbsUtils::promptServices() = svc;
+        modDbsUtils::services() = svc;
         gbl::InputStatus = 0;
     }
     void TearDown() override
     {
-        modDbsUtils::promptServices() = {};
-        modDbsUtils::promptServices().quickScreenPrompt = nullptr;
+        modDbsUtils::services() = {};
+        modDbsUtils::services().quickScreenPrompt = nullptr;
         ui::installQtBackend();
     }
 

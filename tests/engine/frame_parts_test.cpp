@@ -5,12 +5,23 @@
 
 #include "catalog/partdata/FLDATUTILS_services.h"
 #include "common/NEW_UTILS.h"
+#include "common/NEW_UTILS_services.h"
+#include "common/modDbsUtils_services.h"
+#include "engine/engine_register.h"
+#include "platform/seam.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 namespace {
+
+// Puts back every service the engine's registration fills.
+struct EngineServicesGuard {
+    seam::Guard<FLDATUTILS::Services> partData{FLDATUTILS::services()};
+    seam::Guard<NEW_UTILS::Services> sticks{NEW_UTILS::services()};
+    seam::Guard<modDbsUtils::Services> records{modDbsUtils::services()};
+};
 
 class StickLength : public enginetest::EngineTest {};
 class StickQueries : public enginetest::EngineTest {};
@@ -38,10 +49,10 @@ TEST_F(StickLength, ByOrientation)
     EXPECT_EQ(VBFRMPRT::LENGTH_OF_STICK_(2), 30000);
     EXPECT_EQ(VBFRMPRT::LENGTH_OF_STICK_(3), 50000);
 
-    engine::registerPartDataServices();
+    const EngineServicesGuard restore;
+    engine::registerServices();
     ASSERT_TRUE(FLDATUTILS::services().LENGTH_OF_STICK_);
     EXPECT_EQ(FLDATUTILS::services().LENGTH_OF_STICK_(2), 30000);
-    FLDATUTILS::services().LENGTH_OF_STICK_ = nullptr;
 }
 
 // A stick record of the current frame: chr(253), packed function code, door
@@ -133,7 +144,8 @@ TEST_F(StickQueries, StickAngleReadsTheFirstSideOfTheCurrentFrame)
     StickOutlineX(4, 2) = 10000;
     StickOutlineY(4, 2) = -10000;
 
-    engine::registerStickServices();
+    const EngineServicesGuard restore;
+    engine::registerServices();
     EXPECT_DOUBLE_EQ(NEW_UTILS::STICK_ANGLE(1), 45.0);
     EXPECT_DOUBLE_EQ(NEW_UTILS::STICK_ANGLE(2), -90.0);   // vertical, y falls from point 1 to point 2
     EXPECT_DOUBLE_EQ(NEW_UTILS::STICK_ANGLE(3), 18.43);

@@ -5,13 +5,13 @@
 #include "support/sample_frame.h"
 
 #include "common/gbl.h"
+#include "common/modDbsUtils_services.h"
 #include "editor/GRAPHICSFR1_frame.h"
 #include "editor/editor_register.h"
 #include "engine/engine_register.h"
 #include "engine/frame_state.h"
 #include "engine/vb_grsup.h"
 #include "project/modDbsUtils_frames.h"
-#include "project/modDbsUtils_services.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The project explorer's file and database work: program databases are never
 // touched, projects are copied, renamed and removed, frame sets and frames are
 // renamed and deleted with bound values, the tree and the recent slots.
-#include "common/modDbsUtils_promptservices.h"
+#include "common/modDbsUtils_services.h"
 #include "platform/seam.h"
 #include "platform/settings/settings.h"
 #include "project/projectExplorer.h"
@@ -315,9 +315,9 @@ TEST_F(ExplorerTest, NamePromptCycle)
     std::vector<std::string> answers{F + I, "  " + std::string(51, 'n') + F + I, "Taken" + F + I, "a.b" + F + I,
                                      " Fine " + F + I};
     std::vector<std::string> specs;
-    seam::Guard<modDbsUtils::PromptServices> guard(modDbsUtils::promptServices());
-    modDbsUtils::promptServices().quickScreenPrompt = [&](const std::string&, const std::string& spec, std::int16_t,
-                                                          std::int16_t, std::int16_t) {
+    seam::Guard<modDbsUtils::Services> guard(modDbsUtils::services());
+    modDbsUtils::services().quickScreenPrompt = [&](const std::string&, const std::string& spec, std::int16_t,
+                                                    std::int16_t, std::int16_t) {
         specs.push_back(spec);
         if (answers.empty()) return std::string();
         std::string a = answers.front();

@@ -2,7 +2,7 @@
 // tree with the last frame selected, the preview replays the stored printer
 // data, frame sets, frames and projects are renamed, copied and deleted, and
 // a new project is made from the template.
-#include "common/modDbsUtils_promptservices.h"
+#include "common/modDbsUtils_services.h"
 #include "platform/seam.h"
 #include "platform/settings/settings.h"
 #include "project/frmOpenProject_ui.h"
@@ -61,8 +61,8 @@ protected:
                 "'x', ?)",
                 {set, id, name, printer});
         d->close();
-        modDbsUtils::promptServices().quickScreenPrompt = [this](const std::string& caption, const std::string&,
-                                                                 std::int16_t, std::int16_t, std::int16_t) {
+        modDbsUtils::services().quickScreenPrompt = [this](const std::string& caption, const std::string&, std::int16_t,
+                                                           std::int16_t, std::int16_t) {
             captions.push_back(caption);
             if (answers.empty()) return std::string();
             std::string a = answers.front();
@@ -101,7 +101,7 @@ protected:
         return count(*d, sql);
     }
 
-    seam::Guard<modDbsUtils::PromptServices> m_prompt{modDbsUtils::promptServices()};
+    seam::Guard<modDbsUtils::Services> m_prompt{modDbsUtils::services()};
     std::vector<std::string> answers, captions;
     frmOpenProject* w = nullptr;
 };

@@ -4,6 +4,9 @@
 #include "catalog/partdata/FLDATUTILS_services.h"
 #include "common/modGblProcs.h"
 #include "platform/dao/dao.h"
+#include "platform/seam.h"
+#include "platform/ui/ui.h"
+#include "project/project_register.h"
 
 #include <gtest/gtest.h>
 #include <QTemporaryDir>
@@ -51,7 +54,9 @@ TEST_F(InfillDefaults, FiveNamesOfTheFramesOwnRow)
     EXPECT_EQ(modDbsUtils::GetInfillDefaults(12, 3), "A2" + F + F + "S2" + F + "P2" + F + "O2" + F);
     EXPECT_EQ(modDbsUtils::GetInfillDefaults(4, 4), "");
 
-    project::registerPartDataServices();
+    const seam::Guard<FLDATUTILS::Services> partData(FLDATUTILS::services());
+    project::registerServices();
+    ui::clearWindows();
     EXPECT_EQ(FLDATUTILS::services().GetInfillDefaults(12, 3).substr(0, 3), "A2" + F);
 }
 

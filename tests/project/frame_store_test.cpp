@@ -4,8 +4,8 @@
 #include "support/project_fixture.h"
 
 #include "common/gbl.h"
+#include "common/modDbsUtils_services.h"
 #include "project/modDbsUtils_frames.h"
-#include "project/modDbsUtils_services.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "common/gbl.h"
 #include "common/modDbsUtils_menu.h"
 #include "common/modDbsUtils_prompt.h"
-#include "common/modDbsUtils_promptservices.h"
+#include "common/modDbsUtils_services.h"
 #include "common/modGblProcs.h"
 #include "platform/dao/dao.h"
 #include "platform/files/files.h"
@@ -82,9 +82,9 @@ protected:
         settings::setStoreFile(path("settings.ini"));
         scripted = std::make_shared<ui::ScriptedBackend>();
         ui::setBackend(scripted);
-        promptGuard = std::make_unique<seam::Guard<modDbsUtils::PromptServices>>(modDbsUtils::promptServices());
-        modDbsUtils::promptServices().quickScreenPrompt = [this](const std::string&, const std::string& spec,
-                                                                 std::int16_t, std::int16_t, std::int16_t) {
+        promptGuard = std::make_unique<seam::Guard<modDbsUtils::Services>>(modDbsUtils::services());
+        modDbsUtils::services().quickScreenPrompt = [this](const std::string&, const std::string& spec, std::int16_t,
+                                                           std::int16_t, std::int16_t) {
             prompts.push_back(spec);
             if (promptAnswers.empty()) return std::string();
             std::string a = promptAnswers.front();
@@ -182,7 +182,7 @@ protected:
 
     std::shared_ptr<ui::ScriptedBackend> scripted;
     std::shared_ptr<dao::Database> master;
-    std::unique_ptr<seam::Guard<modDbsUtils::PromptServices>> promptGuard;
+    std::unique_ptr<seam::Guard<modDbsUtils::Services>> promptGuard;
     std::deque<std::string> promptAnswers;
     std::vector<std::string> prompts;
     RecordingOrderListView view;

@@ -1,8 +1,14 @@
-// What the frame records of modDbsUtils need from the layers above them: the
-// graphics editor's values of the frame being edited, the frame engine's
-// version store and frame scalars, the frame take-off and the direct-order
-// export.  The engine and the editor fill these at start-up (their folders'
-// registration functions); tests replace them with seam::Guard.
+// What modDbsUtils needs from the layers above it, in one struct.
+//
+// The prompt dialog's logic calls the prompt window itself, the catalog's
+// calculator and the graphics editor's screen conversions (and, for tests,
+// the length and number texts); a prompt service left unset behaves as
+// documented beside it.  The frame records call the graphics editor's values
+// of the frame being edited, the frame engine's version store and frame
+// scalars, the frame take-off and the direct-order export.
+//
+// The window halves, the catalog, the engine and the editor fill these in
+// their folders' registration functions; tests replace them with seam::Guard.
 #pragma once
 
 #include <array>
@@ -63,6 +69,26 @@ struct FrameTotals {
 };
 
 struct Services {
+    // ---- the prompt dialog ----
+    // Reads a length text into inches.  Unset: the shared length reader.
+    std::function<void(const std::string& text, double& inches)> readLength;
+    // Writes inches as length text (flag -1: inches even in metric mode).
+    // Unset: the shared length formatter.
+    std::function<std::string(double inches, std::int16_t inchesFlag)> formatLength;
+    // The calculator of number items.  Unset: 0.
+    std::function<double()> calculator;
+    // The decimal text of a number (no blank, no exponent).  Unset: NUMBER_TEXT.
+    std::function<std::string(double value)> numberText;
+    // The drawing's screen conversions of a model coordinate.  Unset: unchanged.
+    std::function<std::int32_t(std::int32_t x)> xTwip;
+    std::function<std::int32_t(std::int32_t y)> yTwip;
+    // The prompt window: shows the prompt modally and returns its answer.
+    // Unset: the prompt answers as if closed (empty).
+    std::function<std::string(const std::string& caption, const std::string& spec, std::int16_t left, std::int16_t top,
+                              std::int16_t showErase)>
+        quickScreenPrompt;
+
+    // ---- the frame records ----
     // GRAPHICSFR1's values; nullptr until the editor registers them.
     EditorFrame* editor = nullptr;
     // The frame version store (VBFRMUTL.PUT_FRAME, VB_GATE.GET_LAST_FRAME,
