@@ -8,43 +8,25 @@
 #include "platform/ui/mainWindowLink.h"
 #include "platform/ui/ui.h"
 
-#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QTimer>
 
 #include <vector>
 
-namespace {
-std::vector<frmMenu*> g_menus;   // in load order
-}
-
-frmMenu::frmMenu()
+frmMenu::frmMenu() : Window("frmMenu")
 {
-    setObjectName("frmMenu");
-    setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("Main Menu");
     setFocusPolicy(Qt::StrongFocus);
     resize(ui::twipsToPixels(4800), ui::twipsToPixels(3600));
     timSubMenu = new QTimer(this);
     timSubMenu->setObjectName("timSubMenu");
-    g_menus.push_back(this);
-    ui::registerWindow("frmMenu", this);
-}
-
-frmMenu::~frmMenu()
-{
-    for (auto it = g_menus.begin(); it != g_menus.end(); ++it)
-        if (*it == this) {
-            g_menus.erase(it);
-            ui::unregisterWindow("frmMenu", this);
-            break;
-        }
 }
 
 frmMenu* frmMenu::first()
 {
-    return g_menus.empty() ? nullptr : g_menus.front();
+    const std::vector<frmMenu*> menus = loaded();
+    return menus.empty() ? nullptr : menus.front();
 }
 
 frmMenu* frmMenu::Show(QWidget* owner, const std::string& menuName)
@@ -69,22 +51,10 @@ void frmMenu::UnloadFirst()
 {
     frmMenu* m = first();
     if (!m) return;
-    g_menus.erase(g_menus.begin());
-    ui::unregisterWindow("frmMenu", m);
+    m->unload();
     QWidget* frame = m->parentWidget() ? m->parentWidget() : m;
     frame->hide();
     frame->deleteLater();
-}
-
-void frmMenu::closeEvent(QCloseEvent* e)
-{
-    for (auto it = g_menus.begin(); it != g_menus.end(); ++it)
-        if (*it == this) {
-            g_menus.erase(it);
-            ui::unregisterWindow("frmMenu", this);
-            break;
-        }
-    e->accept();
 }
 
 void frmMenu::SwitchToStartMenu()

@@ -3,16 +3,18 @@
 // it to the start menu with Ctrl+M.
 #pragma once
 
+#include "platform/ui/window.h"
+
 #include <QWidget>
 
 #include <string>
 
 class QTimer;
 
-class frmMenu : public QWidget {
+// Several classic menu windows can be loaded at once.
+class frmMenu : public ui::Window<frmMenu, QWidget, ui::Instances::Several> {
     Q_OBJECT
 public:
-    ~frmMenu() override;
     static frmMenu* Show(QWidget* owner, const std::string& menuName);
     // Unloads the first loaded classic menu window, if any.
     static void UnloadFirst();
@@ -29,7 +31,6 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
 
 private:
     frmMenu();

@@ -16,9 +16,8 @@
 #include <QScreen>
 #include <QTimer>
 
-frmStartUp::frmStartUp()
+frmStartUp::frmStartUp() : Form("frmStartUp")
 {
-    setObjectName("frmStartUp");
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
     Image1 = new QLabel(this);
     Image1->setObjectName("Image1");
@@ -26,18 +25,12 @@ frmStartUp::frmStartUp()
     VersionNumber = new QLabel(this);
     VersionNumber->setObjectName("VersionNumber");
     VersionNumber->hide();
-    ui::registerWindow("frmStartUp", this);
-}
-
-frmStartUp::~frmStartUp()
-{
-    ui::unregisterWindow("frmStartUp", this);
 }
 
 void frmStartUp::closeEvent(QCloseEvent* e)
 {
     // Unloaded: it no longer counts among the loaded windows.
-    ui::unregisterWindow("frmStartUp", this);
+    unload();
     e->accept();
 }
 

@@ -1,17 +1,18 @@
 // The start-up window: splash picture, two-second wait, then the main window.
 #pragma once
 
+#include "platform/ui/window.h"
+
 #include <QWidget>
 
 class QLabel;
 
 class frmMain;
 
-class frmStartUp : public QWidget {
+class frmStartUp : public ui::Form<QWidget> {
     Q_OBJECT
 public:
     frmStartUp();
-    ~frmStartUp() override;
 
     QLabel* Image1 = nullptr;
     QLabel* VersionNumber = nullptr;

@@ -22,7 +22,6 @@
 #include <QVBoxLayout>
 
 namespace {
-HelpWindow* g_help = nullptr;
 int tw(int twips)
 {
     return ui::twipsToPixels(twips);
@@ -113,26 +112,14 @@ void frmBrowser::timPageSwitch_Timer()
     QGuiApplication::restoreOverrideCursor();
 }
 
-HelpWindow::HelpWindow()
+HelpWindow::HelpWindow() : Window("HelpWindow")
 {
-    setObjectName("HelpWindow");
-    setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("eQUARRO Help");
     auto* layout = new QVBoxLayout(this);
     browser = new QTextBrowser(this);
     browser->setObjectName("browser");
     layout->addWidget(browser);
     resize(640, 520);
-    g_help = this;
-    ui::registerWindow("HelpWindow", this);
-}
-
-HelpWindow::~HelpWindow()
-{
-    if (g_help == this) {
-        ui::unregisterWindow("HelpWindow", this);
-        g_help = nullptr;
-    }
 }
 
 void HelpWindow::keyPressEvent(QKeyEvent* e)
@@ -145,38 +132,22 @@ void HelpWindow::keyPressEvent(QKeyEvent* e)
     QWidget::keyPressEvent(e);
 }
 
-void HelpWindow::closeEvent(QCloseEvent* e)
-{
-    if (g_help == this) {
-        ui::unregisterWindow("HelpWindow", this);
-        g_help = nullptr;
-    }
-    e->accept();
-}
-
-HelpWindow* HelpWindow::instance()
-{
-    return g_help;
-}
-
 void HelpWindow::ShowPage(const std::string& path)
 {
-    if (!g_help) new HelpWindow();
-    g_help->page = path;
+    HelpWindow* w = Load();
+    w->page = path;
     if (files::exists(path))
-        g_help->browser->setSource(QUrl::fromLocalFile(vb::toQString(path)));
+        w->browser->setSource(QUrl::fromLocalFile(vb::toQString(path)));
     else
-        g_help->browser->setPlainText("No help page is available for this topic.");
-    g_help->show();
-    g_help->raise();
+        w->browser->setPlainText("No help page is available for this topic.");
+    w->show();
+    w->raise();
 }
 
 void HelpWindow::CloseAll()
 {
-    if (g_help) {
-        HelpWindow* w = g_help;
-        ui::unregisterWindow("HelpWindow", w);
-        g_help = nullptr;
+    if (HelpWindow* w = instance()) {
+        w->unload();
         w->hide();
         w->deleteLater();
     }

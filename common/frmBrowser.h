@@ -53,19 +53,18 @@ private:
     void timPageSwitch_Timer();
 };
 
-class HelpWindow : public QWidget {
+class HelpWindow : public ui::Window<HelpWindow> {
     Q_OBJECT
+    friend class ui::Window<HelpWindow>;
+
 public:
-    ~HelpWindow() override;
     static void ShowPage(const std::string& path);
     static void CloseAll();
-    static HelpWindow* instance();
     QTextBrowser* browser = nullptr;
     std::string page;
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
 
 private:
     HelpWindow();

@@ -35,17 +35,15 @@ std::string grouped(long long v)
 }
 }   // namespace
 
-QPointer<frmProgress> frmProgress::s_instance;
-
 frmProgress* frmProgress::get(QWidget* parent)
 {
-    if (!s_instance || s_instance->m_unloaded) s_instance = new frmProgress(parent);
-    return s_instance;
+    if (!instance()) new frmProgress(parent);
+    return instance();
 }
 
 frmProgress* frmProgress::loaded()
 {
-    return s_instance && !s_instance->m_unloaded ? s_instance.data() : nullptr;
+    return instance();
 }
 
 bool frmProgress::isShowing()
@@ -54,9 +52,11 @@ bool frmProgress::isShowing()
     return w && w->isVisible();
 }
 
-frmProgress::frmProgress(QWidget* parent) : QDialog(parent)
+frmProgress::frmProgress(QWidget* parent) : Window("frmProgress", parent)
 {
-    setObjectName("frmProgress");
+    // It goes only through Unload, after its tracer closes: Escape (a
+    // dialog's reject) merely hides it, which the operation reads as Cancel.
+    setAttribute(Qt::WA_DeleteOnClose, false);
     setWindowTitle("Progress");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     QFont font("Arial");
@@ -116,14 +116,8 @@ frmProgress::frmProgress(QWidget* parent) : QDialog(parent)
     Form_Load();
 }
 
-frmProgress::~frmProgress()
-{
-    if (!m_unloaded) ui::unregisterWindow("frmProgress", this);
-}
-
 void frmProgress::Form_Load()
 {
-    ui::registerWindow("frmProgress", this);
     // Centred in the screen (the main window's client area stands for it).
     move(px(ui::screenWidthTwips() / 2 - 7650 / 2), px(ui::screenHeightTwips() / 2 - 1830 / 2));
     ui::pumpEvents();
@@ -155,7 +149,7 @@ void frmProgress::cmdCancel_Click()
 
 void frmProgress::Unload()
 {
-    if (m_unloaded) return;
+    if (instance() != this) return;
     Form_Unload();
     hide();
     deleteLater();
@@ -163,9 +157,8 @@ void frmProgress::Unload()
 
 void frmProgress::Form_Unload()
 {
-    m_unloaded = true;
+    unload();
     Tracer1.closing(static_cast<std::uintptr_t>(winId()));
-    ui::unregisterWindow("frmProgress", this);
 }
 
 void frmProgress::closeEvent(QCloseEvent* e)

@@ -4,9 +4,9 @@
 #pragma once
 
 #include "common/TracerControl.h"
+#include "platform/ui/window.h"
 
 #include <QDialog>
-#include <QPointer>
 
 #include <cstdint>
 #include <string>
@@ -17,7 +17,7 @@ class QListWidget;
 class QProgressBar;
 class QPushButton;
 
-class frmProgress : public QDialog {
+class frmProgress : public ui::Window<frmProgress, QDialog> {
     Q_OBJECT
 public:
     // The one progress window, created (loaded) on first use.
@@ -26,7 +26,6 @@ public:
     static frmProgress* loaded();
     // True when the window is loaded and visible: the caller's cancel check.
     static bool isShowing();
-    ~frmProgress() override;
 
     // Writes the time text for TimeLeft seconds into lblEstTime(1).
     void ShowTimeLeft(const std::int32_t& TimeLeft);
@@ -60,7 +59,4 @@ private:
     void Form_Activate();
     void Form_Unload();
     void cmdCancel_Click();
-
-    bool m_unloaded = false;
-    static QPointer<frmProgress> s_instance;
 };

@@ -15,9 +15,8 @@ int tw(int twips)
 }
 }   // namespace
 
-frmSpecMsgBox::frmSpecMsgBox(QWidget* parent) : QDialog(parent)
+frmSpecMsgBox::frmSpecMsgBox(QWidget* parent) : Form("frmSpecMsgBox", parent)
 {
-    setObjectName("frmSpecMsgBox");
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(tw(6660), tw(1620));
     QFont f("Arial");
@@ -45,12 +44,6 @@ frmSpecMsgBox::frmSpecMsgBox(QWidget* parent) : QDialog(parent)
         SScmd[static_cast<std::size_t>(b.index)] = p;
     }
     if (QScreen* s = QGuiApplication::primaryScreen()) move(s->availableGeometry().center() - rect().center());
-    ui::registerWindow("frmSpecMsgBox", this);
-}
-
-frmSpecMsgBox::~frmSpecMsgBox()
-{
-    ui::unregisterWindow("frmSpecMsgBox", this);
 }
 
 void frmSpecMsgBox::SScmd_Click(int index)

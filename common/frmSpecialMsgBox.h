@@ -1,6 +1,8 @@
 // The special question box (window frmSpecMsgBox): five answers, Yes, Yes to All, No, No to All, Cancel.
 #pragma once
 
+#include "platform/ui/window.h"
+
 #include <QDialog>
 
 #include <array>
@@ -9,11 +11,10 @@
 class QLabel;
 class QPushButton;
 
-class frmSpecMsgBox : public QDialog {
+class frmSpecMsgBox : public ui::Form<QDialog> {
     Q_OBJECT
 public:
     explicit frmSpecMsgBox(QWidget* parent = nullptr);
-    ~frmSpecMsgBox() override;
 
     QLabel* lblCaption = nullptr;
     std::array<QPushButton*, 5> SScmd{};   // by index: Yes, No, Yes to All, Cancel, No to All

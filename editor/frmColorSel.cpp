@@ -3,15 +3,13 @@
 #include "platform/ui/ui.h"
 
 #include <QCloseEvent>
-#include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-frmColorSel::frmColorSel(QWidget* parent) : QDialog(parent)
+frmColorSel::frmColorSel(QWidget* parent) : Form("frmColorSel", parent)
 {
-    setObjectName("frmColorSel");
     setWindowTitle("Select Frame Colors");
     auto* layout = new QVBoxLayout(this);
     const char* captions[] = {"Face Member", "Back Member"};
@@ -31,23 +29,9 @@ frmColorSel::frmColorSel(QWidget* parent) : QDialog(parent)
     lstColors->setObjectName("lstColors");
     layout->addWidget(lstColors);
     connect(lstColors, &QListWidget::currentRowChanged, this, [this](int) { listChanged(); });
-    auto* buttons = new QHBoxLayout;
-    cmdOK = new QPushButton("OK", this);
-    cmdOK->setObjectName("cmdOK");
-    cmdCancel = new QPushButton("Cancel", this);
-    cmdCancel->setObjectName("cmdCancel");
-    buttons->addStretch();
-    buttons->addWidget(cmdOK);
-    buttons->addWidget(cmdCancel);
-    layout->addLayout(buttons);
+    layout->addLayout(okCancelRow(cmdOK, cmdCancel));
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
-    ui::registerWindow("frmColorSel", this);
-}
-
-frmColorSel::~frmColorSel()
-{
-    ui::unregisterWindow("frmColorSel", this);
 }
 
 void frmColorSel::AddColor(std::int32_t id, const QString& description)

@@ -2,6 +2,8 @@
 // door and its frame).
 #pragma once
 
+#include "platform/ui/window.h"
+
 #include <QDialog>
 
 #include <array>
@@ -11,11 +13,10 @@ class QListWidget;
 class QPushButton;
 class QRadioButton;
 
-class frmColorSel : public QDialog {
+class frmColorSel : public ui::Form<QDialog> {
     Q_OBJECT
 public:
     explicit frmColorSel(QWidget* parent = nullptr);
-    ~frmColorSel() override;
 
     // Given before showing; -1 hides that member's choice.
     std::int32_t DefaultFaceColor = -1;

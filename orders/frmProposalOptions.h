@@ -3,11 +3,13 @@
 // proposal subsystem.
 #pragma once
 
+#include "platform/ui/window.h"
+
 #include <QDialog>
 
 class QPushButton;
 
-class frmProposalOptions : public QDialog {
+class frmProposalOptions : public ui::Form<QDialog> {
     Q_OBJECT
 public:
     explicit frmProposalOptions(QWidget* parent = nullptr);

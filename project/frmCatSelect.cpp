@@ -27,9 +27,8 @@ std::function<std::string(QWidget*, const std::string&)>& frmCatSelect::openDial
     return dialog;
 }
 
-frmCatSelect::frmCatSelect(QWidget* parent) : QDialog(parent)
+frmCatSelect::frmCatSelect(QWidget* parent) : Form("frmCatSelect", parent)
 {
-    setObjectName("frmCatSelect");
     setWindowTitle("Select a catalog");
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(ui::twipsToPixels(5400), ui::twipsToPixels(3600));
@@ -66,12 +65,6 @@ frmCatSelect::frmCatSelect(QWidget* parent) : QDialog(parent)
         const QRect r = s->availableGeometry();
         move(r.center() - rect().center());
     }
-    ui::registerWindow("frmCatSelect", this);
-}
-
-frmCatSelect::~frmCatSelect()
-{
-    ui::unregisterWindow("frmCatSelect", this);
 }
 
 std::string frmCatSelect::ListText() const

@@ -2,6 +2,8 @@
 // name, or browses to a catalog file.
 #pragma once
 
+#include "platform/ui/window.h"
+
 #include <QDialog>
 
 #include <functional>
@@ -12,11 +14,10 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 
-class frmCatSelect : public QDialog {
+class frmCatSelect : public ui::Form<QDialog> {
     Q_OBJECT
 public:
     frmCatSelect(QWidget* parent = nullptr);
-    ~frmCatSelect() override;
 
     QLabel* lblPrompt = nullptr;
     QComboBox* cboSelCat = nullptr;     // the list and the typed or chosen text

@@ -80,10 +80,6 @@ void OrderListModel::reload()
 
 // ---- window --------------------------------------------------------------------------------
 
-namespace {
-frmOrderList* g_instance = nullptr;
-}
-
 frmOrderList::FileDialog& frmOrderList::openDialog()
 {
     static FileDialog d = [](QWidget* parent, const std::string& title, const std::string& folder) {
@@ -108,10 +104,8 @@ frmOrderList::FileDialog& frmOrderList::saveDialog()
     return d;
 }
 
-frmOrderList::frmOrderList() : m_logic(this)
+frmOrderList::frmOrderList() : Window("frmOrderList"), m_logic(this)
 {
-    setObjectName("frmOrderList");
-    setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("Project List");
     setAutoFillBackground(true);
     QPalette pal = palette();
@@ -218,7 +212,7 @@ frmOrderList::frmOrderList() : m_logic(this)
         if (!index.isValid() || m_logic.currentRow() < 0) return;
         setEnabled(false);
         m_logic.cmdEdit_Click();
-        if (g_instance == this) setEnabled(true);
+        if (instance() == this) setEnabled(true);
     });
     connect(fg1, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         const int row = fg1->rowAt(at.y());
@@ -233,8 +227,6 @@ frmOrderList::frmOrderList() : m_logic(this)
     txtFindOrder->installEventFilter(this);
     for (QPushButton* b : {cmdNew, cmdEdit, cmdClose}) b->installEventFilter(this);
 
-    g_instance = this;
-    ui::registerWindow("frmOrderList", this);
     gbl::BDValidationRecordOnly = false;
     m_logic.Form_Load();
     if (Option1[m_logic.DisplayOptions]) Option1[m_logic.DisplayOptions]->setChecked(true);
@@ -251,11 +243,6 @@ frmOrderList::~frmOrderList()
     m_logic.setView(nullptr);
 }
 
-frmOrderList* frmOrderList::instance()
-{
-    return g_instance;
-}
-
 QWidget* frmOrderList::frame()
 {
     return parentWidget() ? parentWidget() : this;
@@ -263,11 +250,11 @@ QWidget* frmOrderList::frame()
 
 frmOrderList* frmOrderList::Load()
 {
-    if (!g_instance) {
+    if (!instance()) {
         auto* w = new frmOrderList();
         if (mainWindowLink::addChild(w)) w->parentWidget()->hide();
     }
-    return g_instance;
+    return instance();
 }
 
 frmOrderList* frmOrderList::Show()
@@ -280,17 +267,15 @@ frmOrderList* frmOrderList::Show()
 
 void frmOrderList::unloadNow()
 {
-    if (m_unloaded) return;
-    m_unloaded = true;
-    if (g_instance == this) g_instance = nullptr;
-    ui::unregisterWindow("frmOrderList", this);
+    if (instance() != this) return;
+    unload();
     m_logic.Form_Unload();
 }
 
 void frmOrderList::Unload()
 {
-    if (!g_instance) return;
-    frmOrderList* w = g_instance;
+    frmOrderList* w = instance();
+    if (!w) return;
     // The window goes at once as far as the program is concerned; the widget
     // itself is deleted once control returns to the event loop.
     w->unloadNow();
@@ -470,7 +455,7 @@ void frmOrderList::hideWindow()
 }
 void frmOrderList::unloadWindow()
 {
-    if (g_instance == this) Unload();
+    if (instance() == this) Unload();
 }
 
 void frmOrderList::showGeneralInfo()

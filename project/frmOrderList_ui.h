@@ -4,6 +4,7 @@
 // the rows and hands the user's actions over.
 #pragma once
 
+#include "platform/ui/window.h"
 #include "project/frmOrderList.h"
 
 #include <QAbstractTableModel>
@@ -36,13 +37,11 @@ private:
     const project::frmOrderList& m_logic;
 };
 
-class frmOrderList : public QWidget, public project::OrderListView {
+class frmOrderList : public ui::Window<frmOrderList>, public project::OrderListView {
     Q_OBJECT
 public:
     ~frmOrderList() override;
 
-    // The loaded window, or null.
-    static frmOrderList* instance();
     // Loads the window when it is not loaded (not shown).
     static frmOrderList* Load();
     // Loads and shows it, maximised, as a child of the main window.
@@ -135,7 +134,6 @@ private:
 
     project::frmOrderList m_logic;
     bool m_syncing = false;
-    bool m_unloaded = false;
     int m_sortColumn = -1;
     int m_sortOrder = 2;
 };

@@ -1,7 +1,18 @@
-// The base of the program's single-instance windows: one instance at a time,
-// registered under its name among the loaded windows (ui::isFormLoaded) while
-// it is loaded, instance(), Show() as a child window of the main window (or on
-// its own without one), and unloading when it closes or is destroyed.
+// The bases of the program's windows.
+//
+// ui::Form<Base>: a window that counts among the loaded windows
+// (ui::isFormLoaded) under its name, which is also its object name, from its
+// construction until it unloads or is destroyed.  Modal dialogs that their
+// caller creates and owns derive from it directly:
+//
+//     class frmColorSel : public ui::Form<QDialog> {
+//         explicit frmColorSel(QWidget* parent) : Form("frmColorSel", parent) {}
+//     };
+//
+// ui::Window<Derived, Base>: a single-instance window on top of that:
+// instance(), Show() as a child window of the main window (or on its own
+// without one), deletion when it closes, and unloading when it closes or is
+// destroyed.
 //
 //     class frmSubmittal : public ui::Window<frmSubmittal> {
 //         Q_OBJECT
@@ -9,41 +20,108 @@
 //         frmSubmittal();                          // : Window("frmSubmittal")
 //     };
 //
-// A window with a close handler of its own calls Window::closeEvent from it.
+// ui::Window<Derived, Base, ui::Instances::Several>: a window of which
+// several can be loaded at once; loaded() lists them in load order and
+// instance() is the latest.
+//
+// A window with a close handler of its own calls Window::closeEvent from it,
+// or unload() where it keeps the close to itself.
 #pragma once
 
 #include "platform/ui/mainWindowLink.h"
 #include "platform/ui/ui.h"
 
 #include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QPushButton>
 #include <QWidget>
+
+#include <algorithm>
+#include <vector>
 
 namespace ui {
 
-template <class Derived, class Base = QWidget>
-class Window : public Base {
+template <class Base = QWidget>
+class Form : public Base {
 public:
-    // The loaded instance, or nullptr.
-    static Derived* instance() { return static_cast<Derived*>(s_instance); }
+    ~Form() override { unload(); }
+
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+
+protected:
+    // name: the window's name among the loaded windows and its object name.
+    explicit Form(const char* name, QWidget* parent = nullptr) : Base(parent), m_name(name)
+    {
+        this->setObjectName(name);
+        registerWindow(m_name, this);
+    }
+
+    // Leaves the loaded windows at once (the object itself may go later);
+    // later calls do nothing.
+    void unload()
+    {
+        if (!m_loaded) return;
+        m_loaded = false;
+        unregisterWindow(m_name, this);
+    }
+
+    // A dialog's row of OK and Cancel buttons on the right (object names
+    // cmdOK and cmdCancel), for its layout.
+    QHBoxLayout* okCancelRow(QPushButton*& ok, QPushButton*& cancel, const QString& okText = "OK",
+                             const QString& cancelText = "Cancel")
+    {
+        auto* row = new QHBoxLayout;
+        ok = new QPushButton(okText, this);
+        ok->setObjectName("cmdOK");
+        cancel = new QPushButton(cancelText, this);
+        cancel->setObjectName("cmdCancel");
+        row->addStretch();
+        row->addWidget(ok);
+        row->addWidget(cancel);
+        return row;
+    }
+
+private:
+    const char* m_name;
+    bool m_loaded = true;
+};
+
+enum class Instances { One, Several };
+
+template <class Derived, class Base = QWidget, Instances N = Instances::One>
+class Window : public Form<Base> {
+public:
+    // The loaded instance (the latest loaded one), or nullptr.
+    static Derived* instance() { return s_loaded.empty() ? nullptr : static_cast<Derived*>(s_loaded.back()); }
+
+    // The loaded instances in load order.
+    static std::vector<Derived*> loaded()
+    {
+        std::vector<Derived*> out;
+        for (Window* w : s_loaded) out.push_back(static_cast<Derived*>(w));
+        return out;
+    }
 
     // The loaded instance, created first when there is none.
     static Derived* Load()
     {
-        if (!s_instance) new Derived();
+        if (s_loaded.empty()) new Derived();
         return instance();
     }
 
     // Loads the window (as a child window of the main window when there is
-    // one) and shows it.
+    // one) and shows it; a window of several instances loads a new one.
     static Derived* Show()
     {
-        if (!s_instance) {
+        if (s_loaded.empty() || N == Instances::Several) {
             auto* w = new Derived();
             if (!mainWindowLink::addChild(w)) w->show();
         }
-        if (QWidget* frame = s_instance->parentWidget()) frame->show();
-        s_instance->show();
-        return instance();
+        Derived* w = instance();
+        if (QWidget* frame = w->parentWidget()) frame->show();
+        w->show();
+        return w;
     }
 
     ~Window() override { unload(); }
@@ -52,15 +130,14 @@ public:
     Window& operator=(const Window&) = delete;
 
 protected:
-    // name: the window's name in the loaded-window registry and its object
-    // name.  The window is deleted when it closes.
-    explicit Window(const char* name, QWidget* parent = nullptr) : Base(parent), m_name(name)
+    // name: the window's name among the loaded windows and its object name.
+    // The window is deleted when it closes.
+    explicit Window(const char* name, QWidget* parent = nullptr) : Form<Base>(name, parent)
     {
-        this->setObjectName(name);
         this->setAttribute(Qt::WA_DeleteOnClose);
         // Kept as the base: the derived part is not built yet here.
-        s_instance = this;
-        registerWindow(m_name, this);
+        if (N == Instances::One) s_loaded.clear();
+        s_loaded.push_back(this);
     }
 
     void closeEvent(QCloseEvent* e) override
@@ -69,18 +146,16 @@ protected:
         e->accept();
     }
 
-    // Leaves the registry (at once, not in the deferred deletion) so that a
-    // wait on the window ends while the close handler still runs.
+    // Leaves the loaded windows (at once, not in the deferred deletion) so
+    // that a wait on the window ends while the close handler still runs.
     void unload()
     {
-        if (s_instance != this) return;
-        unregisterWindow(m_name, this);
-        s_instance = nullptr;
+        s_loaded.erase(std::remove(s_loaded.begin(), s_loaded.end(), this), s_loaded.end());
+        Form<Base>::unload();
     }
 
 private:
-    inline static Window* s_instance = nullptr;
-    const char* m_name;
+    inline static std::vector<Window*> s_loaded;
 };
 
 }   // namespace ui

@@ -8,7 +8,9 @@
 #include "support/qt_app.h"
 
 #include <gtest/gtest.h>
+
 #include <QApplication>
+#include <QDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -169,6 +171,57 @@ TEST(WindowBase, OneInstanceRegisteredWhileLoaded)
     delete second;   // destroyed without closing: unloaded too
     EXPECT_EQ(frmSample::instance(), nullptr);
     EXPECT_FALSE(ui::isFormLoaded("frmSample"));
+}
+
+}   // namespace
+
+// A window of which several load at once, and a form its caller owns.
+class frmSeveral : public ui::Window<frmSeveral, QWidget, ui::Instances::Several> {
+    friend class ui::Window<frmSeveral, QWidget, ui::Instances::Several>;
+    frmSeveral() : Window("frmSeveral") {}
+};
+class frmOwned : public ui::Form<QDialog> {
+public:
+    frmOwned() : Form("frmOwned") {}
+    using Form::unload;
+};
+
+namespace {
+
+TEST(WindowBase, SeveralInstancesListedInLoadOrder)
+{
+    application();
+    const seam::Guard<mainWindowLink::Services> main(mainWindowLink::services(), {});
+    frmSeveral* a = frmSeveral::Show();
+    frmSeveral* b = frmSeveral::Show();   // a second one, not the first again
+    ASSERT_NE(a, b);
+    EXPECT_EQ(frmSeveral::loaded(), (std::vector<frmSeveral*>{a, b}));
+    EXPECT_EQ(frmSeveral::instance(), b);
+    a->close();   // the first goes; the second stays loaded
+    EXPECT_EQ(frmSeveral::loaded(), std::vector<frmSeveral*>{b});
+    EXPECT_EQ(ui::findWindow("frmSeveral"), b);
+    delete b;
+    EXPECT_TRUE(frmSeveral::loaded().empty());
+    EXPECT_FALSE(ui::isFormLoaded("frmSeveral"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST(WindowBase, AFormCountsAsLoadedUntilItUnloadsOrGoes)
+{
+    application();
+    {
+        frmOwned dialog;
+        EXPECT_EQ(dialog.objectName(), "frmOwned");
+        EXPECT_EQ(ui::findWindow("frmOwned"), &dialog);
+        dialog.unload();   // at once, while the object lives on
+        EXPECT_FALSE(ui::isFormLoaded("frmOwned"));
+        dialog.unload();
+    }
+    {
+        frmOwned dialog;
+        EXPECT_TRUE(ui::isFormLoaded("frmOwned"));
+    }
+    EXPECT_FALSE(ui::isFormLoaded("frmOwned"));
 }
 
 }   // namespace
