@@ -46,8 +46,8 @@ std::vector<std::int32_t> buttColumns(std::int32_t end)
     const std::vector<std::int32_t> left{STK_LEFT_BUTT_1, STK_LEFT_BUTT_2, STK_LEFT_BUTTS};
     const std::vector<std::int32_t> right{STK_RIGHT_BUTT_1, STK_RIGHT_BUTT_2, STK_RIGHT_BUTTS};
     if (end == 1) return right;
-    if (end == 0) return {STK_LEFT_BUTT_1, STK_LEFT_BUTT_2, STK_LEFT_BUTTS, STK_RIGHT_BUTT_1, STK_RIGHT_BUTT_2,
-                          STK_RIGHT_BUTTS};
+    if (end == 0)
+        return {STK_LEFT_BUTT_1, STK_LEFT_BUTT_2, STK_LEFT_BUTTS, STK_RIGHT_BUTT_1, STK_RIGHT_BUTT_2, STK_RIGHT_BUTTS};
     return left;
 }
 
@@ -164,7 +164,9 @@ void find_butts()
                         hit = true;
                     }
                 } else {
-                    auto ax = [](std::int32_t k, long s) { return std::llabs(static_cast<std::int64_t>(StickOutlineX(k, s))); };
+                    auto ax = [](std::int32_t k, long s) {
+                        return std::llabs(static_cast<std::int64_t>(StickOutlineX(k, s)));
+                    };
                     if (std::llabs(ax(j, 2) - ax(i, 2)) < 10) {
                         hit = true;
                     } else if (std::llabs(ax(j, 4) - ax(i, 4)) < 10) {
@@ -198,8 +200,7 @@ void CLEAR_FIXED_BUTTS()
     auto live = [capacity](std::int32_t k) { return k >= 0 && k <= capacity && attr(k, STK_LEVEL) < 250; };
     for (std::size_t e = 0; e + 4 <= FixedButtList.size(); e += 4) {
         const std::int32_t a = decoded2(FixedButtList, e), b = decoded2(FixedButtList, e + 2);
-        const bool holds =
-            live(a) && live(b) && (attr(b, STK_RIGHT_BUTTS) == a || attr(b, STK_LEFT_BUTTS) == a);
+        const bool holds = live(a) && live(b) && (attr(b, STK_RIGHT_BUTTS) == a || attr(b, STK_LEFT_BUTTS) == a);
         if (!holds) FixedButtList.replace(e, 4, 4, static_cast<char>(255));
     }
     FixedButtList = VBSTRING::STRING_SUBTRACT(FixedButtList, std::string(1, static_cast<char>(255)));

@@ -1,4 +1,5 @@
 // Fixed and relative sticks, levels, butts and mitres of small frames.
+#include "record_bytes.h"
 #include "small_frame.h"
 
 #include "common/VBGENIN.h"
@@ -19,9 +20,7 @@ using VBGEOUT1::NamedFunction;
 
 std::string id2(std::int32_t k)
 {
-    std::string t;
-    VBGENIN::ENCODE_2(k, t);
-    return t.substr(2, 2);
+    return enginetest::packedDigits(k, 2);
 }
 
 // A 120" x 96" frame: left jamb 1, right jamb 2, sill 3, head 4, mullions 5
@@ -36,8 +35,8 @@ protected:
     static void buildFrame()
     {
         emptyFrame();
-        using VBGEOUT1::HEAD, VBGEOUT1::SILL, VBGEOUT1::LEFT_JAMB, VBGEOUT1::RIGHT_JAMB,
-            VBGEOUT1::INTERIOR_VERTICAL, VBGEOUT1::INTERIOR_HORIZONTAL;
+        using VBGEOUT1::HEAD, VBGEOUT1::SILL, VBGEOUT1::LEFT_JAMB, VBGEOUT1::RIGHT_JAMB, VBGEOUT1::INTERIOR_VERTICAL,
+            VBGEOUT1::INTERIOR_HORIZONTAL;
         add({1, true, 1, 1, 0, 960001, 20000, 0, LEFT_JAMB});
         add({2, true, 1180001, 1, 0, 960001, 20000, 0, RIGHT_JAMB});
         add({3, false, 20001, 0, 1180001, 20001, 20000, 1, SILL});
@@ -123,11 +122,11 @@ TEST_F(Relations, LinkingAndFixing)
         std::int32_t fixedX, fixedY;
     };
     const Case cases[] = {
-        {0, -1, 1, 0},                           // at least 1
-        {5000000, -1, 1200000 - 20000, 0},       // within the frame less the stick's width
-        {-1, 5000000, 0, 5000000},               // y has no upper bound
-        {-1, 10, 0, 20001},                      // at least the width + 1
-        {-2, -2, 800001, 20001},                 // where it is
+        {0, -1, 1, 0},                       // at least 1
+        {5000000, -1, 1200000 - 20000, 0},   // within the frame less the stick's width
+        {-1, 5000000, 0, 5000000},           // y has no upper bound
+        {-1, 10, 0, 20001},                  // at least the width + 1
+        {-2, -2, 800001, 20001},             // where it is
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
@@ -306,16 +305,15 @@ TEST_F(Relations, ButtsAndMitres)
     find_butts();
     // The sill (3) and head (4) butt into the jambs at both ends; mullion 5
     // stands on the sill and under the head.
-    EXPECT_EQ(StickAttributeTable(3, STK_LEFT_BUTT_1), 1);
-    EXPECT_EQ(StickAttributeTable(3, STK_LEFT_BUTT_1_PT), 3);
-    EXPECT_EQ(StickAttributeTable(3, STK_RIGHT_BUTT_1), 2);
-    EXPECT_EQ(StickAttributeTable(3, STK_RIGHT_BUTT_2_PT), 1);
-    EXPECT_EQ(StickAttributeTable(5, STK_LEFT_BUTT_1), 3);
-    EXPECT_EQ(StickAttributeTable(5, STK_LEFT_BUTT_1_PT), 1);
-    EXPECT_EQ(StickAttributeTable(5, STK_RIGHT_BUTT_2), 4);
-    EXPECT_EQ(StickAttributeTable(5, STK_RIGHT_BUTT_2_PT), 3);
-    // The horizontal 7 matches the mullion 5 at its right end (point 2's x).
-    EXPECT_EQ(StickAttributeTable(7, STK_RIGHT_BUTT_1), 5);
+    struct Butt {
+        std::int32_t stick, column, value;
+    };
+    for (const Butt& b : {Butt{3, STK_LEFT_BUTT_1, 1}, Butt{3, STK_LEFT_BUTT_1_PT, 3}, Butt{3, STK_RIGHT_BUTT_1, 2},
+                          Butt{3, STK_RIGHT_BUTT_2_PT, 1}, Butt{5, STK_LEFT_BUTT_1, 3}, Butt{5, STK_LEFT_BUTT_1_PT, 1},
+                          Butt{5, STK_RIGHT_BUTT_2, 4}, Butt{5, STK_RIGHT_BUTT_2_PT, 3},
+                          // The horizontal 7 matches the mullion 5 at its right end (point 2's x).
+                          Butt{7, STK_RIGHT_BUTT_1, 5}})
+        EXPECT_EQ(StickAttributeTable(b.stick, b.column), b.value) << b.stick << " column " << b.column;
 
     // END_BUTT_: both ends must name each other; END1 2 is the left end only.
     StickAttributeTable(1, STK_RIGHT_BUTT_1) = 3;   // as if the jamb's end named the sill
