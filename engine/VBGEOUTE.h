@@ -60,6 +60,9 @@ void SHARED_ENDPOINT(double x1, double y1, double x2, double y2, double x3, doub
 // ---- arcs and circles ------------------------------------------------------------------------
 void CIRCLE_THROUGH_POINTS(double x1, double y1, double x2, double y2, double x3, double y3, double& cx, double& cy,
                            double& r);
+// The first point of the arc at or just before index (one or two places
+// back), index wrapped by n below 0 and above n + 2.
+std::int32_t ARC_START_INDEX(std::int32_t index, const LongList& vx, std::int32_t n);
 void SET_UP_ARC_AT(std::int32_t index, const LongList& vx, const LongList& vy, std::int32_t n, std::int32_t offset1,
                    std::int32_t offset2, std::int32_t mode);
 void ARC_ANGLE(double x, double y, double& angle, double mode);

@@ -16,21 +16,6 @@ double absX(const LongList& v, std::int32_t i)
     return std::fabs(static_cast<double>(v(i)));
 }
 
-// The first point of the arc at or just before index, as SET_UP_ARC_AT finds it.
-std::int32_t arcStartAt(std::int32_t index, const LongList& vx, std::int32_t n)
-{
-    if (index < 0) index += n;
-    if (index > n + 2) index -= n;
-    if (vx(index) >= 0) {
-        std::int32_t a = index - 1, b = index - 2;
-        if (a < 0) a += n;
-        if (b < 0) b += n;
-        if (vx(a) < 0) return a;
-        if (vx(b) < 0) return b;
-    }
-    return index;
-}
-
 }   // namespace
 
 std::int16_t POINT_WITHIN_ARC_AT_(std::int32_t& index, const LongList& vx, const LongList& vy, std::int32_t n,
@@ -109,7 +94,7 @@ void CIRCLE_ARC_INTERSECTIONS(const LongList& vx, const LongList& vy, std::int32
         const std::int32_t ty = vb::CLng(cy + r * vb::Divide(py - cy, d));
         bool keep = index < 1;
         if (!keep) {
-            const std::int32_t s = arcStartAt(at, vx, n);
+            const std::int32_t s = ARC_START_INDEX(at, vx, n);
             std::int32_t s1 = s + 1, s2 = s + 2;
             if (s1 > n + 2) s1 -= n;
             if (s2 > n + 2) s2 -= n;

@@ -190,9 +190,8 @@ std::int32_t DISTANCE_TO_STICK_(std::int32_t x, std::int32_t y, std::int32_t stk
     VBFRMPRT::SET_VEC(stk, wx, wy, wz);
     double d2 = 0;
     CLOSEST_POINT_ON_OUTLINE(x, y, wx, wy, frame_state::StickOutlineX(stk, 100), d2, 1, -1);
-    const double d = d2 >= 0
-                         ? std::sqrt(d2)
-                         : 2.0 * (static_cast<double>(frame_state::FrameWidth) + frame_state::FrameHeight);
+    const double d =
+        d2 >= 0 ? std::sqrt(d2) : 2.0 * (static_cast<double>(frame_state::FrameWidth) + frame_state::FrameHeight);
     return vb::CLng(d);
 }
 

@@ -133,7 +133,7 @@ TEST_F(Nearest, SegmentsDistancesAndCornersOfSticks)
     storeStick(3, {{1, 50000}, {100000, 50000}, {100000, 30000}, {1, 30000}});
     LongList vx, vy;
     EXPECT_EQ(CLOSEST_SEGMENT_(50000, 29000, vx, vy, 0, 3), 3);
-    EXPECT_EQ(vx(2), 100000);   // the stick's outline was loaded
+    EXPECT_EQ(vx(2), 100000);                                       // the stick's outline was loaded
     EXPECT_EQ(CLOSEST_SEGMENT_(-50000, 51000, vx, vy, 4, -1), 1);   // |x| is used
     EXPECT_EQ(CLOSEST_SEGMENT_OF_STICK_(3, 100500, 40000), 2);
     EXPECT_EQ(DISTANCE_TO_STICK_(50000, 56000, 3), 6000);
@@ -289,9 +289,9 @@ TEST_F(OutlineWalks, PointWithinRectangularFrame)
     struct Case {
         std::int32_t x, y, mode, result;
     };
-    for (const Case& c : {Case{29, 40000, 0, 0}, Case{30, 40000, 0, 1}, Case{50000, 79970, 0, 1},
-                          Case{50000, 79971, 0, 0}, Case{-20, 40000, 1, 1}, Case{-31, 40000, 1, 0},
-                          Case{50000, 80031, 1, 0}}) {
+    for (const Case& c :
+         {Case{29, 40000, 0, 0}, Case{30, 40000, 0, 1}, Case{50000, 79970, 0, 1}, Case{50000, 79971, 0, 0},
+          Case{-20, 40000, 1, 1}, Case{-31, 40000, 1, 0}, Case{50000, 80031, 1, 0}}) {
         std::int32_t x = c.x, y = c.y;
         EXPECT_EQ(POINT_WITHIN_FRAME_(x, y, c.mode, 0), c.result) << c.x << "," << c.y << " mode " << c.mode;
     }
