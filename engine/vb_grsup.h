@@ -27,6 +27,12 @@ void ReadFrameRecord(std::string_view record);
 std::string WithPackedLength(const std::string& record);
 std::string_view WithoutPackedLength(std::string_view stored);
 
+// ---- new sticks -------------------------------------------------------------------
+// The level of a new stick of the function (its name) under the frame's
+// design style (door jambs of a door at level 0); sets MaxStickLevel (0 for
+// style 1, else 1).  Panel and row are not used.
+std::int32_t THE_LEVEL_OF(const std::string& function, std::int32_t panel, std::int32_t row, std::int32_t doorId);
+
 // ---- versions of the current frames ---------------------------------------------------
 
 // Stores the frame state as the newest version of the frame (names compare
