@@ -7,7 +7,6 @@
 #include "platform/seam.h"
 #include "platform/settings/settings.h"
 #include "project/frmOpenProject_ui.h"
-#include "project/modDbsUtils_services.h"
 #include "support/project_fixture.h"
 
 #include <QApplication>
