@@ -1,6 +1,9 @@
 // The frame builder: its start-up and the frame property string.
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 namespace vb_gr {
 
 // Sizes the stick tables (sticks 0..100, every attribute column) and sets the
@@ -13,5 +16,18 @@ void encode_frame_prop();
 
 // Reads the frame globals back from FramePropertyString.
 void decode_frame_prop();
+
+// Marks the stick deleted (level 250; it keeps its slot), which drops it from
+// the butt, mitre and fixed-butt lists and frees the sticks relative to it.
+// Stick 0 and numbers beyond the frame are left alone.
+void VB_DELETE_STICK(std::int32_t stick, std::int32_t oneStickOnly);
+
+// Rebuilds the current frame after an edit and, when stor_flag is not 2 and
+// store_data is set, stores it as a new version.  A non-empty name becomes
+// the current frame's name; stor_flag 0 recalls the latest version first.
+// (The re-insertion pass is not built yet: the sticks' extents are refreshed
+// and the frame's maximum x and y taken from the frame outline.)
+void reconfig_frame(const std::string& frameName, std::int32_t storFlag, std::int32_t quickFlag, std::int32_t debug,
+                    std::int32_t verticalsMoved, std::int32_t panelChanged, std::int32_t storeData);
 
 }   // namespace vb_gr
