@@ -16,6 +16,7 @@
 #include "engine/VBGEOUTE.h"
 #include "engine/frame_state.h"
 #include "engine/vb_gr.h"
+#include "engine/vb_grsup.h"
 #include "platform/dao/dao.h"
 #include "platform/vb/vb.h"
 
@@ -72,6 +73,7 @@ void PROLOGUE_CALL()
     VBFRMPRT::prologue_VBFRMPRT();
     VBFACEMM::prologue_VBFACEMM();
     VBFRMUTL::prologue_VBFRMUTL();
+    vb_grsup::prologue_VB_GRSUP();
     VBGEOUTE::PROLOGUE_VBGEOUTE();
     vb_gr::prologue_VB_GR();
     // The face-member and frame-utility column and code lists are built once

@@ -338,4 +338,27 @@ void break_butts_between(std::int32_t a, std::int32_t b, std::int32_t, std::int3
     }
 }
 
+void update_butts(std::int32_t stick)
+{
+    using namespace frame_state;
+    if (stick < 1 || stick > StickCapacity()) return;
+    const std::size_t e = static_cast<std::size_t>(stick - 1) * 6;
+    VBFACEMM::growTo(LeftEndButtList, e + 6);
+    VBFACEMM::growTo(RightEndButtList, e + 6);
+    const struct {
+        std::string* list;
+        std::size_t at;
+        std::int32_t butt, point;
+    } entries[] = {{&LeftEndButtList, 0, STK_LEFT_BUTT_1, STK_LEFT_BUTT_1_PT},
+                   {&LeftEndButtList, 3, STK_LEFT_BUTT_2, STK_LEFT_BUTT_2_PT},
+                   {&RightEndButtList, 0, STK_RIGHT_BUTT_1, STK_RIGHT_BUTT_1_PT},
+                   {&RightEndButtList, 3, STK_RIGHT_BUTT_2, STK_RIGHT_BUTT_2_PT}};
+    for (const auto& en : entries) {
+        const std::int32_t b = StickAttributeTable(stick, en.butt);
+        en.list->replace(e + en.at, 2, VBFACEMM::packed2(b));
+        (*en.list)[e + en.at + 2] =
+            b > 0 && b <= StickCapacity() ? VBFACEMM::sideOf(StickAttributeTable(stick, en.point), b) : '\0';
+    }
+}
+
 }   // namespace VBSHPSTI

@@ -46,4 +46,7 @@ namespace VBSHPSTI {
 // Breaks the butts between two sticks: every butt column of either stick that
 // names the other is cleared (the ends are not narrowed down here).
 void break_butts_between(std::int32_t a, std::int32_t b, std::int32_t endA, std::int32_t endB);
+// Writes the stick's four butt entries of the end butt lists again from its
+// butt and butt-point attributes.
+void update_butts(std::int32_t stick);
 }   // namespace VBSHPSTI

@@ -7,8 +7,8 @@
 
 namespace VBFRMSUP {
 
-void SET_STICK_INDEXS(std::int32_t stick, std::int32_t newStick, std::int32_t panel, std::int32_t row,
-                      std::int32_t ixl, std::int32_t iyl, std::int32_t ixr, std::int32_t iyr, std::int32_t position)
+void SET_STICK_INDEXS(std::int32_t stick, std::int32_t newStick, std::int32_t panel, std::int32_t row, std::int32_t ixl,
+                      std::int32_t iyl, std::int32_t ixr, std::int32_t iyr, std::int32_t position)
 {
     using namespace frame_state;
     if (stick < 1 || newStick < 1) return;

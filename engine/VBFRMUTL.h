@@ -27,8 +27,9 @@ void BLOCK_THE_GLAZING(const vb::Array<std::int32_t>& x, const vb::Array<std::in
 void prologue_VBFRMUTL();
 
 // With a name, that frame becomes the current frame; then the frame property
-// string is encoded from the frame state and the whole state stored as the
-// frame's newest version.
+// string is encoded from the frame state and the whole state stored as a
+// version of the frame: counter -1 the next one, 0 version 0 alone (earlier
+// versions dropped), n > 0 version n.  The reconfigured flag goes with it.
 void PUT_FRAME(std::int32_t versionCounter, std::int32_t reconfiguredFlag, const std::string& frameName);
 
 }   // namespace VBFRMUTL

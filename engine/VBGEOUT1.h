@@ -198,6 +198,19 @@ void CLEAN_UP_STICK_OUTLINE(vb::Array<std::int32_t>& x, vb::Array<std::int32_t>&
 // Refreshes the stick's extents (slots 97..99, arcs included) and closing
 // slots; the snapshot slots 86..96 are kept.
 void COMPUTE_STICK_EXTENTS(std::int32_t stick);
+// Cleans the stick's outline, stores its counts and re-points the butts of
+// the sticks that butt into it against the cleaned outline.
+void UPDATE_STICK_OUTLINE(std::int32_t stick);
+// Moves every butt reference from the old stick to the new one and re-points
+// the butts against the new stick's outline; (s, s) only re-points.
+void TRANSFER_STICK_CONNECTIONS(std::int32_t oldStick, std::int32_t newStick);
+// Thins a polyline of 8-character packed points in place: the ends of each
+// run of plain points and every arc point stay.
+void SIMPLIFY_STRING_LINE(std::string& line);
+// Inserts a corner at (x, y) into the frame perimeter (stick 0), or moves a
+// corner lying within 100 units there; with the inside flag also rebuilds the
+// inside perimeter corners.
+void INSERT_PERIMETER_POINT(std::int32_t x, std::int32_t y, std::int32_t insideFlag);
 
 // ---- point, line and circle primitives ---------------------------------------------------------
 // Rounded distance of two outline points, arc marks dropped from x.
@@ -241,6 +254,46 @@ void INTERSECT_RAY_WITH_STICK(std::int32_t stick, std::int32_t x, std::int32_t y
                               std::int32_t first, std::int32_t last, std::int32_t& k, std::int32_t& hx,
                               std::int32_t& hy, double& d, std::int32_t wide, std::int32_t through, std::int32_t hint);
 
+// Crossings of the segment (x1, y1)-(x2, y2), or of its line when within is
+// 0, with the pieces of a point list (all, or the piece holding point k):
+// the nearer in (xa, ya), the other in (xb, yb); -1 for none.
+void INTERSECT_SEGMENT_WITH_OUTLINE(std::int32_t k, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
+                                    vb::Array<std::int32_t>& X, vb::Array<std::int32_t>& Y,
+                                    const vb::Array<std::int32_t>& Z, std::int32_t n, std::int32_t& xa,
+                                    std::int32_t& ya, std::int32_t& xb, std::int32_t& yb, std::int32_t within,
+                                    std::int32_t settle);
+// Tidies a pair of crossings: a missing first takes the second, and a pair
+// with a negative y keeps the higher y in the first.
+void SETTLE_CROSSING_PAIR(std::int32_t& x1, std::int32_t& y1, std::int32_t& x2, std::int32_t& y2);
+
+// ---- meeting points, joins and turns --------------------------------------------------------
+// Where two sticks meet near (x1, y1) on stick 1 and (x2, y2) on stick 2: a
+// shared corner, a recorded butt corner, corners on top of each other or the
+// crossing of their outlines; (999999999, 999999999) when none.
+void JOINT_POINT_OF_TWO_STICKS(std::int32_t stick1, std::int32_t wp1, std::int32_t stick2, std::int32_t wp2,
+                               std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, std::int32_t& x,
+                               std::int32_t& y);
+
+// The join's work state: the first and second sticks, the right-end points
+// of the second, its side-point count, the left-end points of the first and
+// the work point lists holding the new stick's sides.
+struct JoinWork {
+    std::int32_t s1 = 0, s2 = 0, nr = 0, sp2 = 0, nl = 0;
+    vb::Array<std::int32_t> WX{0, 100}, WY{0, 100}, WZ{0, 100};
+};
+JoinWork& JoinState();
+// Completes the joined outline in the work lists from sides of a points:
+// the second stick's right end after side 1, the first stick's left end after
+// side 2, point 1 from the first stick; nl + 2a + nr - 4 points.
+void ASSEMBLE_JOINED_OUTLINE(std::int32_t a);
+
+// Turns the list about (cx, cy) by theta (radians, counter-clockwise) in
+// rounded steps of at most a quarter turn, then cuts away what lies left of
+// xmin or below ymin; arc marks travel with their points.
+void ROTATE_POINT_LIST(std::int32_t cx, std::int32_t cy, double theta, vb::Array<std::int32_t>& X,
+                       vb::Array<std::int32_t>& Y, std::int32_t n, std::int32_t& nl, std::int32_t& nr,
+                       std::int32_t xmin, std::int32_t ymin);
+
 // ---- new rectangular frames ---------------------------------------------------------------------
 // Creates every stick of a new rectangular frame of P panels by R rows in
 // design style 1, 2, 3 or 5 (anything else raises error 5), from the frame's
@@ -249,8 +302,5 @@ void INTERSECT_RAY_WITH_STICK(std::int32_t stick, std::int32_t x, std::int32_t y
 // names for the six grid functions.
 void GENERATE_GRID_STICKS(std::int32_t width, std::int32_t height, std::int32_t P, std::int32_t R, std::int32_t style);
 void EXTEND_JAMBS_FULL_HEIGHT();
-// The level of a new stick of the function (its name) under the frame's
-// design style; sets the frame's maximum stick level.
-std::int32_t LEVEL_OF_NEW_STICK(const std::string& function, std::int32_t doorId);
 
 }   // namespace VBGEOUT1

@@ -5,48 +5,13 @@
 #include "engine/VBFRMPRT.h"
 #include "engine/VBGEOUT1.h"
 #include "engine/frame_state.h"
+#include "engine/vb_grsup.h"
 #include "platform/vb/vb.h"
 
 #include <algorithm>
 #include <string>
 
 namespace VBGEOUT1 {
-
-std::int32_t LEVEL_OF_NEW_STICK(const std::string& function, std::int32_t doorId)
-{
-    using frame_state::DesignStyle;
-    if (doorId > 0 &&
-        (function.find("TERMINATING JAMB") != std::string::npos ||
-         function.find("SIDELITE JAMB") != std::string::npos || function.find("INTERIOR JAMB") != std::string::npos))
-        return 0;
-    auto among = [&function](std::initializer_list<const char*> names) {
-        for (const char* n : names)
-            if (function == n) return true;
-        return false;
-    };
-    std::int32_t level = 0;
-    switch (DesignStyle) {
-    case 1:
-        frame_state::MaxStickLevel = 0;
-        return 0;
-    case 2:
-        level = among({"HEAD", "SILL"}) ? 0 : 1;
-        break;
-    case 3:
-        level = among({"HEAD", "LEFT_JAMB", "RIGHT_JAMB", "SILL"}) ? 0 : 1;
-        break;
-    case 4:
-        level = among({"HEAD", "SILL", "INTERIOR_HORIZONTAL"}) ? 0 : 1;
-        break;
-    case 5:
-        level = among({"HEAD"}) ? 0 : 1;
-        break;
-    default:
-        return 0;
-    }
-    frame_state::MaxStickLevel = 1;
-    return level;
-}
 
 namespace {
 
@@ -163,7 +128,7 @@ void butts(std::int32_t k, bool left, std::int32_t stick, std::int32_t pt1, std:
 
 void level(std::int32_t k, VBGEOUT1::NamedFunction f)
 {
-    put(k, STK_LEVEL, VBGEOUT1::LEVEL_OF_NEW_STICK(VBGEOUT1::FunctionName(f), 0));
+    put(k, STK_LEVEL, vb_grsup::THE_LEVEL_OF(VBGEOUT1::FunctionName(f), 0, 0, 0));
 }
 
 }   // namespace

@@ -21,8 +21,8 @@ namespace {
 
 // Where the line through (px, py) along (vx, vy) crosses the segment a-b:
 // false when parallel or outside the segment by more than 10 units.
-bool crossing(double ax, double ay, double bx, double by, double px, double py, double vx, double vy,
-              std::int32_t& ix, std::int32_t& iy)
+bool crossing(double ax, double ay, double bx, double by, double px, double py, double vx, double vy, std::int32_t& ix,
+              std::int32_t& iy)
 {
     const double sx = bx - ax, sy = by - ay;
     const double den = sx * vy - sy * vx;
@@ -38,12 +38,9 @@ bool crossing(double ax, double ay, double bx, double by, double px, double py, 
 void clearEndColumns(std::int32_t k, bool left)
 {
     using namespace frame_state;
-    const std::int32_t cols[] = {left ? STK_LEFT_BUTTS : STK_RIGHT_BUTTS,
-                                 left ? STK_LEFT_BUTT_1 : STK_RIGHT_BUTT_1,
-                                 left ? STK_LEFT_BUTT_2 : STK_RIGHT_BUTT_2,
-                                 left ? STK_LEFT_SPLICE : STK_RIGHT_SPLICE,
-                                 left ? STK_LEFT_EXTEND : STK_RIGHT_EXTEND,
-                                 left ? STK_LEFT_END_X : STK_RIGHT_END_X,
+    const std::int32_t cols[] = {left ? STK_LEFT_BUTTS : STK_RIGHT_BUTTS,   left ? STK_LEFT_BUTT_1 : STK_RIGHT_BUTT_1,
+                                 left ? STK_LEFT_BUTT_2 : STK_RIGHT_BUTT_2, left ? STK_LEFT_SPLICE : STK_RIGHT_SPLICE,
+                                 left ? STK_LEFT_EXTEND : STK_RIGHT_EXTEND, left ? STK_LEFT_END_X : STK_RIGHT_END_X,
                                  left ? STK_LEFT_END_Y : STK_RIGHT_END_Y};
     for (std::int32_t c : cols) VBFACEMM::stick_index_(k, c, 0);
 }
@@ -53,8 +50,7 @@ std::int32_t sideLength(std::int32_t k)
     VBGEOUTE::LongList x, y, z;
     VBFRMPRT::SET_VEC(k, x, y, z);
     double length = 0;
-    VBSHPSTK::COMPUTE_LENGTH(x, y, VBFRMPRT::NPTS_(k), VBFRMPRT::nspts_(k), VBFRMPRT::nl_(k), VBFRMPRT::nr_(k),
-                             length);
+    VBSHPSTK::COMPUTE_LENGTH(x, y, VBFRMPRT::NPTS_(k), VBFRMPRT::nspts_(k), VBFRMPRT::nl_(k), VBFRMPRT::nr_(k), length);
     return nearest(length);
 }
 
@@ -110,8 +106,8 @@ void CUT_CURVED_STICK(std::int32_t x, std::int32_t y, std::int32_t z, std::int32
     vb_grsup::detail::setRecordOf(r, vb_grsup::detail::recordOf(s));
     // The right piece takes the stick's attributes, except the butts of the
     // left end it does not have.
-    const std::int32_t buttCols[] = {STK_LEFT_BUTTS,      STK_RIGHT_BUTTS,     STK_LEFT_BUTT_1,    STK_LEFT_BUTT_2,
-                                     STK_RIGHT_BUTT_1,    STK_RIGHT_BUTT_2,    STK_LEFT_BUTT_1_PT, STK_LEFT_BUTT_2_PT,
+    const std::int32_t buttCols[] = {STK_LEFT_BUTTS,      STK_RIGHT_BUTTS,    STK_LEFT_BUTT_1,    STK_LEFT_BUTT_2,
+                                     STK_RIGHT_BUTT_1,    STK_RIGHT_BUTT_2,   STK_LEFT_BUTT_1_PT, STK_LEFT_BUTT_2_PT,
                                      STK_RIGHT_BUTT_1_PT, STK_RIGHT_BUTT_2_PT};
     for (long c = 1; c <= StickAttributeCount; ++c) {
         bool butt = false;

@@ -9,6 +9,9 @@ namespace VB_GATE {
 // With a name, that frame becomes the current frame; then its latest stored
 // version is loaded into the frame state and its property string decoded.
 void GET_LAST_FRAME(const std::string& frameName);
+// Makes the loaded state the frame's newest version: end extensions that no
+// longer match their stick's ends are cleared first.
+void SET_FRAME(const std::string& frameName);
 // The frame's latest record followed by its length as a 4-character packed
 // number; "" when it has none.  The current frame name is left as it was.
 void recall_frame_data(const std::string& frameName, std::string& frameData);

@@ -222,6 +222,12 @@ inline std::int32_t LeftJambChannelAllowance = 0;
 inline std::int32_t SillChannelAllowance = 0;
 inline std::int32_t HeadChannelAllowance = 0;
 inline std::int32_t OverallFrameHeight = 0;
+// Frame-wide flags: the frame holds doors (set when a recalled version's door
+// location list is longer than 20 characters); the version being stored or
+// recalled is a reconfigured one; a member was attached to a stick.
+inline std::int32_t FrameHasDoorFlag = 0;
+inline std::int32_t ReconfiguredFlag = 0;
+inline std::int32_t MemberAttachedFlag = 0;
 
 // ---- the frame's parts --------------------------------------------------------------
 
@@ -425,6 +431,7 @@ inline void ResetFrameLists()
     OverallFrameWidth = OverallFrameHeight = 0;
     FrameRightX = FrameTopY = 0;
     RightJambChannelAllowance = LeftJambChannelAllowance = SillChannelAllowance = HeadChannelAllowance = 0;
+    FrameHasDoorFlag = ReconfiguredFlag = MemberAttachedFlag = 0;
     for (std::string* s : {&PartListOfFrame,
                            &FrameAssemblyList,
                            &FrameGlazingList,

@@ -2,8 +2,10 @@
 
 #include "common/VBGENIN.h"
 #include "engine/frame_state.h"
+#include "engine/vb_grsup.h"
 #include "platform/vb/vb.h"
 
+#include <algorithm>
 #include <string>
 
 namespace vb_gr {
@@ -49,8 +51,17 @@ void prologue_VB_GR()
 {
     using namespace frame_state;
     StickAttributeCount = 43;
-    SizeStickArrays(100);
+    // Never fewer than the 500 sticks the frame support sized for.
+    SizeStickArrays(std::max<long>(500, StickCapacity()));
     StickRecordWidth = 20;
+}
+
+bool GET_FRAME(std::int32_t version, const std::string& frameName)
+{
+    std::int32_t v = version, address = 0, size = 0;
+    if (!vb_grsup::TEMP_RECALL_FRAME(v, address, size, 0, 0, frameName)) return false;
+    decode_frame_prop();
+    return true;
 }
 
 void encode_frame_prop()

@@ -22,7 +22,7 @@ void reconfig_frame(const std::string& frameName, std::int32_t storFlag, std::in
     using namespace frame_state;
     if (!frameName.empty()) CurrentFrameName = frameName;
     if (storFlag == 0) {
-        vb_grsup::TEMP_RECALL_FRAME(CurrentFrameName);
+        GET_FRAME(-1, "");
         FrameMaxX = StickOutlineX(0, 99);
         FrameMaxY = StickOutlineY(0, 99);
     }

@@ -29,20 +29,96 @@ void ReadFrameRecord(std::string_view record);
 std::string WithPackedLength(const std::string& record);
 std::string_view WithoutPackedLength(std::string_view stored);
 
-// ---- versions of the current frames ---------------------------------------------------
+// Reads the record after CheckFrameRecord has accepted it (the frame state is
+// changed only here).  ReadFrameRecord does both.
+void CheckFrameRecord(std::string_view record);
+void ApplyFrameRecord(std::string_view record);
 
-// Stores the frame state as the newest version of the frame (names compare
-// upper-cased); returns the version number.  The store keeps the newest
-// kMaxVersions versions of each frame.
-constexpr int kMaxVersions = 200;
-std::int32_t TEMP_STORE_FRAME(const std::string& frameName, std::int32_t reconfiguredFlag);
-// Stores a given record as the newest version without reading it into the frame state.
-std::int32_t StoreVersionRecord(const std::string& frameName, std::string record);
-// The newest version record of the frame; "" when it has none.
+// ---- new sticks -------------------------------------------------------------------
+// The level of a new stick of the function (its name) under the frame's
+// design style (door jambs of a door at level 0); sets MaxStickLevel (0 for
+// style 1, else 1).  Panel and row are not used.
+std::int32_t THE_LEVEL_OF(const std::string& function, std::int32_t panel, std::int32_t row, std::int32_t doorId);
+
+// ---- start-up and work files ------------------------------------------------------
+
+// Word lists of the part tables: catalog functions, units of measure and the
+// member kinds of the part tables ("\"-ended words).
+inline std::string CatalogFunctionList;
+inline std::string UnitList;
+inline std::string MemberKindList;
+
+// Sizes the stick tables (sticks 0..500), deletes the previous project's work
+// files (FRAME.TMP among them), sets the word lists and opens "TABLES.DAT".
+void prologue_VB_GRSUP();
+// Closes "TABLES.DAT".
+void epilogue_VB_GRSUP();
+// Deletes "FRAME.TMP", "FRAMES.PRJ", "FRAMESET.PRJ" and "PROJECT.PRJ" (closed
+// first when open) and empties the door-group name list.
+void INITIALIZE_PROJECT(const std::string& projectName);
+// The file number of "FRAME.TMP" that the version operations use (0 = none).
+void SET_FRAME_PORT(std::int32_t port);
+// Empties and closes the file registered under the frame port.
+void CLOSE_FRAME_PORT();
+
+// ---- the temporary frame file "FRAME.TMP" ------------------------------------------
+// Layout: Long U (used length of the index text), a 30,000-byte index area,
+// then the version records, appended.  The index holds one entry per version:
+// chr(253) NAME "\" version chr(252) address(4, packed) flag ... chr(253).
+constexpr std::int32_t kIndexRoom = 30000;
+constexpr std::int32_t kFirstRecord = kIndexRoom + 4;
+constexpr std::int32_t kMaxVersionNumber = 99999;   // five digits are read back
+
+// The one owner of "FRAME.TMP": its port and the record last written or
+// found, the frame name and counters of the operation under way.
+struct FrameTmpFile {
+    std::int32_t port = 0;           // the frame port
+    std::int32_t address = 0;        // record last written or found
+    std::int32_t dataSize = 0;       // its size
+    std::string frameName;           // the frame name of the store or recall under way
+    std::int32_t lastVersion = -1;   // the version number last stored or recalled
+};
+FrameTmpFile& frameTmpFile();
+
+// Stores the frame state as a version of the frame (empty name: the current
+// frame).  X_COUNT < 0: the next version (latest + 1, or 0); 0: version 0,
+// every other version of the name dropped; n > 0: version n, replacing it.
+// Returns the version number stored.  A name holding "\", chr(252) or chr(253)
+// is refused (error 5), as is a version beyond 99,999 (error 6).
+std::int32_t TEMP_STORE_FRAME(std::int32_t X_COUNT, std::int32_t BV_RECONFIGED, const std::string& BV_FRM_NAME_);
+// Loads a version into the frame state (X_COUNT < 0: the latest, with
+// BV_RECONFIGED 1 the latest flagged reconfigured; else that version) and
+// returns true; X_COUNT receives the version.  A missing version changes
+// nothing and returns false; a damaged record raises error 5 and changes
+// nothing.  A non-zero FR_PORT replaces the frame port.
+bool TEMP_RECALL_FRAME(std::int32_t& X_COUNT, std::int32_t& Address, std::int32_t& DATA_SIZE,
+                       std::int32_t BV_RECONFIGED, std::int32_t FR_PORT, const std::string& BV_FRM_NAME_);
+// Opens and checks "FRAME.TMP", enters (name, X_COUNT) in the index and writes
+// a record header at the new address (for callers that write the record's
+// bytes themselves).  FR_PORT receives the port.
+void SET_UP_TO_MERGE_FRAME_DATA(std::int32_t& X_COUNT, std::int32_t& Address, std::int32_t& FR_PORT,
+                                std::int32_t DATA_SIZE, std::int32_t BV_RECONFIGED, const std::string& FRM_NAME_);
+// Finds a version: Address and DATA_SIZE of its record, the file position
+// left after the size.  FRAME_PORT comes back negative when it is missing.
+void RECALL_FRAME_address(std::int32_t& X_COUNT, std::int32_t& Address, std::int32_t& DATA_SIZE,
+                          std::int32_t& FRAME_PORT, std::int32_t RECONFIGED, const std::string& FRM_NAME_);
+// SET_UP_TO_MERGE_FRAME_DATA for the current frame name; X_COUNT 0 replaces
+// only version 0.
+void TEMP_restore_STORE_FRAME(std::int32_t& X_COUNT, std::int32_t& Address, std::int32_t& OR_FRM_PORT,
+                              std::int32_t DATA_SIZE, std::int32_t RECONFIGED);
+// Writes a Text (Long length, then the characters) at the file's current position.
+void PUT_IT(std::int32_t PORT, const std::string& STRING_);
+
+// ---- conveniences over the file ------------------------------------------------------
+// Enters a given record as the next version of the frame without reading it
+// into the frame state; returns its version number.
+std::int32_t StoreVersionRecord(const std::string& frameName, const std::string& record);
+// The latest version record of the frame; "" when it has none.
 std::string LatestVersionRecord(const std::string& frameName);
-// Reads the newest version of the frame into the frame state; false when it has none.
-bool TEMP_RECALL_FRAME(const std::string& frameName);
-// Forgets every stored version (a new editing session).
+// The record of one version ("" when missing); the index text of the file.
+std::string VersionRecord(const std::string& frameName, std::int32_t version);
+std::string FrameTmpIndex();
+// Deletes "FRAME.TMP": every version of every frame.
 void ClearVersions();
 
 }   // namespace vb_grsup

@@ -104,8 +104,8 @@ void moveStickInto(std::int32_t last, std::int32_t slot)
     // Sticks that named the moved stick name its new slot.
     std::string columns = VBFRMPRT::ButtAttributeColumns;
     columns += static_cast<char>(STK_CONTROL);
-    const std::int32_t pointColumn[] = {STK_LEFT_BUTT_1_PT, STK_LEFT_BUTT_2_PT, 0, STK_RIGHT_BUTT_1_PT,
-                                        STK_RIGHT_BUTT_2_PT, 0, 0};
+    const std::int32_t pointColumn[] = {
+        STK_LEFT_BUTT_1_PT, STK_LEFT_BUTT_2_PT, 0, STK_RIGHT_BUTT_1_PT, STK_RIGHT_BUTT_2_PT, 0, 0};
     for (std::int32_t i = 1; i < last; ++i) {
         if (!isLive(i)) continue;
         for (std::size_t j = 0; j < columns.size(); ++j) {

@@ -30,8 +30,7 @@ std::int32_t lengthOf(std::int32_t s)
     VBGEOUTE::LongList x, y, z;
     VBFRMPRT::SET_VEC(s, x, y, z);
     double length = 0;
-    VBSHPSTK::COMPUTE_LENGTH(x, y, VBFRMPRT::NPTS_(s), VBFRMPRT::nspts_(s), VBFRMPRT::nl_(s), VBFRMPRT::nr_(s),
-                             length);
+    VBSHPSTK::COMPUTE_LENGTH(x, y, VBFRMPRT::NPTS_(s), VBFRMPRT::nspts_(s), VBFRMPRT::nl_(s), VBFRMPRT::nr_(s), length);
     return nearest(length);
 }
 
@@ -115,8 +114,7 @@ void CHOP_OFF_RIGHT_END_OF_STICK(std::int32_t s, std::int32_t length)
     if (!isLive(s)) return;
     VBFRMPRT::SET_VEC(s, VBFRMPRT::StickWorkX, VBFRMPRT::StickWorkY, VBFRMPRT::StickWorkZ);
     double dx = 0, dy = 0;
-    VBGEOUTE::OUTLINE_DIRECTION_AT(-1, 0, 0, VBFRMPRT::StickWorkX, VBFRMPRT::StickWorkY, VBFRMPRT::NPTS_(s), dx, dy,
-                                   s);
+    VBGEOUTE::OUTLINE_DIRECTION_AT(-1, 0, 0, VBFRMPRT::StickWorkX, VBFRMPRT::StickWorkY, VBFRMPRT::NPTS_(s), dx, dy, s);
     const std::int32_t px = nearest(absX(StickOutlineX(s, 1)) + length * dx);
     const std::int32_t py = nearest(StickOutlineY(s, 1) + length * dy);
     CHOP_OFF_STICK_ON_RIGHT(px, py, WorkingZ, -dy, dx, WorkingVZ, s);
@@ -128,8 +126,7 @@ void CHOP_OFF_LEFT_END_OF_STICK(std::int32_t s, std::int32_t length)
     if (!isLive(s)) return;
     VBFRMPRT::SET_VEC(s, VBFRMPRT::StickWorkX, VBFRMPRT::StickWorkY, VBFRMPRT::StickWorkZ);
     double dx = 0, dy = 0;
-    VBGEOUTE::OUTLINE_DIRECTION_AT(-1, 0, 0, VBFRMPRT::StickWorkX, VBFRMPRT::StickWorkY, VBFRMPRT::NPTS_(s), dx, dy,
-                                   s);
+    VBGEOUTE::OUTLINE_DIRECTION_AT(-1, 0, 0, VBFRMPRT::StickWorkX, VBFRMPRT::StickWorkY, VBFRMPRT::NPTS_(s), dx, dy, s);
     const std::int32_t n1 = VBFRMPRT::nspts_(s);
     const std::int32_t px = nearest(absX(StickOutlineX(s, n1)) - length * dx);
     const std::int32_t py = nearest(StickOutlineY(s, n1) - length * dy);
@@ -140,8 +137,8 @@ namespace {
 
 // Moves one end corner of the outline copy to q and rebuilds the corner
 // across the stick one framing width away.
-void moveEnd(std::int32_t s, std::int32_t n, vb::Array<std::int32_t>& x, vb::Array<std::int32_t>& y,
-             std::int32_t c, bool rightEnd)
+void moveEnd(std::int32_t s, std::int32_t n, vb::Array<std::int32_t>& x, vb::Array<std::int32_t>& y, std::int32_t c,
+             bool rightEnd)
 {
     using namespace frame_state;
     std::int32_t override = 0;

@@ -10,6 +10,8 @@
 #include "platform/vb/vb.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdlib>
 #include <type_traits>
 
 namespace vb_grsup {
@@ -202,6 +204,32 @@ bool liveStick(long k)
     return k == 0 || at(StickAttributeTable, k, STK_LEVEL) <= 249;
 }
 
+// Slots 98 and 99 of a perimeter point list: the smallest and largest |x| and
+// y of points 0..n (starting from twice the frame's size and from 0); slot
+// 100 of X the count n, for the first list.
+void perimeterExtents(vb::Array<std::int32_t>& x, vb::Array<std::int32_t>& y, bool withCount)
+{
+    const long n = std::min<long>(PerimeterPointCount, kSlots);
+    if (!x.dimensioned() || !y.dimensioned() || x.UBound(1) < kSlots || y.UBound(1) < kSlots) return;
+    std::int64_t xMin = 2 * static_cast<std::int64_t>(FrameWidth), yMin = 2 * static_cast<std::int64_t>(FrameHeight);
+    std::int64_t xMax = 0, yMax = 0;
+    for (long i = 0; i <= n; ++i) {
+        const std::int64_t ax = std::abs(static_cast<std::int64_t>(x(i)));
+        xMin = std::min(xMin, ax);
+        xMax = std::max(xMax, ax);
+        yMin = std::min<std::int64_t>(yMin, y(i));
+        yMax = std::max<std::int64_t>(yMax, y(i));
+    }
+    auto clamp = [](std::int64_t v) {
+        return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX));
+    };
+    x(98) = clamp(xMin);
+    x(99) = clamp(xMax);
+    y(98) = clamp(yMin);
+    y(99) = clamp(yMax);
+    if (withCount) x(100) = static_cast<std::int32_t>(std::max<long>(n, 0));
+}
+
 // Reads (checks, or checks and applies) a whole record.
 void readRecord(std::string_view record, bool apply)
 {
@@ -218,7 +246,7 @@ void readRecord(std::string_view record, bool apply)
     in.need(((static_cast<std::size_t>(last) + 1) * 3 + (static_cast<std::size_t>(a) + 1) +
              static_cast<std::size_t>(kSlots - kSecondBlock + 1) * 3) *
             sticks * 4);
-    if (apply) SizeStickArrays(static_cast<long>(n) + 100);
+    if (apply) SizeStickArrays(std::max(static_cast<long>(n) + 100, StickCapacity()));
     auto cell = [&](vb::Array<std::int32_t>& table, long k, long s) {
         const std::int32_t v = in.getLong();
         if (apply) table(k, s) = v;
@@ -240,7 +268,12 @@ void readRecord(std::string_view record, bool apply)
     Reader r{in, apply};
     visitItems(r);
     if (in.remaining() != 0) in.damaged("it holds bytes after its last item");
-    if (apply && StickCount() > static_cast<long>(n) + 100) GrowStickArrays(StickCount() + 100);
+    if (!apply) return;
+    if (StickCount() > StickCapacity()) GrowStickArrays(StickCount() + 100);
+    MaxStickLevel = FramePropertyString.size() >= 5 ? static_cast<unsigned char>(FramePropertyString[4]) : 0;
+    FrameHasDoorFlag = DoorLocationList.size() > 20 ? 1 : 0;
+    perimeterExtents(PerimeterX, PerimeterY, true);
+    perimeterExtents(InteriorPerimeterX, InteriorPerimeterY, false);
 }
 
 }   // namespace
@@ -289,6 +322,16 @@ std::string FrameRecordBytes()
     out.patchLong(0, vb::CLng(static_cast<double>(out.size())));
     out.patchInteger(8, static_cast<std::int16_t>(last));
     return std::move(out.bytes());
+}
+
+void CheckFrameRecord(std::string_view record)
+{
+    readRecord(record, false);
+}
+
+void ApplyFrameRecord(std::string_view record)
+{
+    readRecord(record, true);
 }
 
 void ReadFrameRecord(std::string_view record)

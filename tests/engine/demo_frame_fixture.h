@@ -92,4 +92,19 @@ protected:
     std::shared_ptr<dao::Database> m_savedFnlx;
 };
 
+// A frame 120" wide and 96" high whose lower left corner is (1, 1), with the
+// demo grid parts.
+class GridFrameTest : public DemoFrameTest {
+protected:
+    void SetUp() override
+    {
+        DemoFrameTest::SetUp();
+        useDemoGridParts();
+        frame_state::PerimeterX(98) = 1;
+        frame_state::PerimeterY(98) = 1;
+        frame_state::FrameRightX = 1200001;
+        frame_state::FrameTopY = 960001;
+    }
+};
+
 }   // namespace enginetest

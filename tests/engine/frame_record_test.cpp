@@ -5,8 +5,11 @@
 #include "engine/frame_state.h"
 #include "engine/vb_grsup.h"
 #include "support/sample_frame.h"
+#include "support/temp_folder.h"
 
 #include "platform/vb/vb.h"
+
+#include "record_bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -17,20 +20,10 @@ namespace {
 
 using namespace frame_state;
 
-std::int32_t longAt(const std::string& b, std::size_t off)
-{
-    std::int32_t v;
-    std::memcpy(&v, b.data() + off, 4);
-    return v;
-}
-std::int16_t integerAt(const std::string& b, std::size_t off)
-{
-    std::int16_t v;
-    std::memcpy(&v, b.data() + off, 2);
-    return v;
-}
+using enginetest::integerAt;
+using enginetest::longAt;
 
-class FrameRecord : public ::testing::Test {
+class FrameRecord : public testsupport::DataFolderTest {
 protected:
     void TearDown() override
     {
@@ -38,6 +31,7 @@ protected:
         SizeStickArrays(100);
         vb_grsup::ClearVersions();
         CurrentFrameName.clear();
+        DataFolderTest::TearDown();
     }
 };
 

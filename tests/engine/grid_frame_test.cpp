@@ -17,18 +17,8 @@ using namespace frame_state;
 using enginetest::DemoFrameTest;
 
 // A frame 120" wide and 96" high whose lower left corner is (1, 1).
-class GridFrame : public DemoFrameTest {
+class GridFrame : public enginetest::GridFrameTest {
 protected:
-    void SetUp() override
-    {
-        DemoFrameTest::SetUp();
-        useDemoGridParts();
-        PerimeterX(98) = 1;
-        PerimeterY(98) = 1;
-        FrameRightX = 1200001;
-        FrameTopY = 960001;
-    }
-
     struct Stick {
         std::int32_t k;
         VBGEOUT1::NamedFunction function;

@@ -45,7 +45,7 @@ TEST_F(StickCut, ChopToALengthFromEitherEnd)
         const char* name;
         bool fromLeft;   // keep the length from the left end (chop off the right)
         std::int32_t length;
-        std::int32_t left, right;                              // head's ends after the chop
+        std::int32_t left, right;                                // head's ends after the chop
         std::int32_t leftJambButt, mullionButt, rightJambButt;   // their top butts
         std::int32_t leftFixedLength, rightFixedLength;
     };
