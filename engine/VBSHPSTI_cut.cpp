@@ -3,7 +3,6 @@
 #include "engine/VBFACEMM.h"
 #include "engine/VBFRMPRT.h"
 #include "engine/VBGEOUTE.h"
-#include "engine/VBSHPSTK.h"
 #include "engine/frame_state.h"
 #include "engine/vb_grsup_stick_helpers.h"
 
@@ -16,6 +15,7 @@ namespace VBSHPSTI {
 using vb_grsup::detail::absX;
 using vb_grsup::detail::isLive;
 using vb_grsup::detail::nearest;
+using vb_grsup::detail::sideLength;
 
 namespace {
 
@@ -43,15 +43,6 @@ void clearEndColumns(std::int32_t k, bool left)
                                  left ? STK_LEFT_EXTEND : STK_RIGHT_EXTEND, left ? STK_LEFT_END_X : STK_RIGHT_END_X,
                                  left ? STK_LEFT_END_Y : STK_RIGHT_END_Y};
     for (std::int32_t c : cols) VBFACEMM::stick_index_(k, c, 0);
-}
-
-std::int32_t sideLength(std::int32_t k)
-{
-    VBGEOUTE::LongList x, y, z;
-    VBFRMPRT::SET_VEC(k, x, y, z);
-    double length = 0;
-    VBSHPSTK::COMPUTE_LENGTH(x, y, VBFRMPRT::NPTS_(k), VBFRMPRT::nspts_(k), VBFRMPRT::nl_(k), VBFRMPRT::nr_(k), length);
-    return nearest(length);
 }
 
 }   // namespace

@@ -25,7 +25,9 @@ namespace {
 std::int32_t WorkingZ = 0;
 double WorkingVZ = 0;
 
-std::int32_t lengthOf(std::int32_t s)
+}   // namespace
+
+std::int32_t detail::sideLength(std::int32_t s)
 {
     VBGEOUTE::LongList x, y, z;
     VBFRMPRT::SET_VEC(s, x, y, z);
@@ -33,6 +35,8 @@ std::int32_t lengthOf(std::int32_t s)
     VBSHPSTK::COMPUTE_LENGTH(x, y, VBFRMPRT::NPTS_(s), VBFRMPRT::nspts_(s), VBFRMPRT::nl_(s), VBFRMPRT::nr_(s), length);
     return nearest(length);
 }
+
+namespace {
 
 // x of an outline value with its arc mark kept, moved by d on its absolute value.
 std::int32_t movedKeepingMark(std::int32_t v, std::int32_t d)
@@ -64,7 +68,7 @@ void CHOP_OFF_STICK_ON_RIGHT(std::int32_t x, std::int32_t y, std::int32_t z, dou
                                nearest(absX(StickOutlineX(s, 1))), StickOutlineY(s, 1),
                                nearest(absX(StickOutlineX(r, 1))), StickOutlineY(r, 1), 1);
     vb_gr::VB_DELETE_STICK(r, 0);
-    const std::int32_t length = lengthOf(s);
+    const std::int32_t length = sideLength(s);
     VBFACEMM::stick_index_(s, STK_LENGTH, length);
     VBFACEMM::stick_index_(s, STK_LEFT_FIXED_LEN, length);
     VBFACEMM::stick_index_(s, STK_RIGHT_END_Y, 0);
@@ -101,36 +105,44 @@ void CHOP_OFF_STICK_ON_LEFT(std::int32_t x, std::int32_t y, std::int32_t z, doub
     vb_gr::VB_DELETE_STICK(r, 0);
     // Sticks that butted into the part thrown away no longer meet the stick.
     TRANSFER_BUTTS_AFTER_CUT(s, s);
-    const std::int32_t length = lengthOf(s);
+    const std::int32_t length = sideLength(s);
     StickAttributeTable(s, STK_LENGTH) = length;
     VBFACEMM::stick_index_(s, STK_RIGHT_FIXED_LEN, length);
     VBFACEMM::stick_index_(s, STK_LEFT_END_Y, 0);
     VBFACEMM::stick_index_(s, STK_LEFT_END_X, 0);
 }
 
-void CHOP_OFF_RIGHT_END_OF_STICK(std::int32_t s, std::int32_t length)
+namespace {
+
+// Chops square across the stick at the length from one end: measured from
+// point 1 (keeping the left part) or back from point nspts (keeping the right).
+void chopToLength(std::int32_t s, std::int32_t length, bool keepLeft)
 {
     using namespace frame_state;
     if (!isLive(s)) return;
     VBFRMPRT::SET_VEC(s, VBFRMPRT::StickWorkX, VBFRMPRT::StickWorkY, VBFRMPRT::StickWorkZ);
     double dx = 0, dy = 0;
     VBGEOUTE::OUTLINE_DIRECTION_AT(-1, 0, 0, VBFRMPRT::StickWorkX, VBFRMPRT::StickWorkY, VBFRMPRT::NPTS_(s), dx, dy, s);
-    const std::int32_t px = nearest(absX(StickOutlineX(s, 1)) + length * dx);
-    const std::int32_t py = nearest(StickOutlineY(s, 1) + length * dy);
-    CHOP_OFF_STICK_ON_RIGHT(px, py, WorkingZ, -dy, dx, WorkingVZ, s);
+    const std::int32_t from = keepLeft ? 1 : VBFRMPRT::nspts_(s);
+    const double along = keepLeft ? length : -static_cast<double>(length);
+    const std::int32_t px = nearest(absX(StickOutlineX(s, from)) + along * dx);
+    const std::int32_t py = nearest(StickOutlineY(s, from) + along * dy);
+    if (keepLeft)
+        CHOP_OFF_STICK_ON_RIGHT(px, py, WorkingZ, -dy, dx, WorkingVZ, s);
+    else
+        CHOP_OFF_STICK_ON_LEFT(px, py, WorkingZ, -dy, dx, WorkingVZ, s);
+}
+
+}   // namespace
+
+void CHOP_OFF_RIGHT_END_OF_STICK(std::int32_t s, std::int32_t length)
+{
+    chopToLength(s, length, true);
 }
 
 void CHOP_OFF_LEFT_END_OF_STICK(std::int32_t s, std::int32_t length)
 {
-    using namespace frame_state;
-    if (!isLive(s)) return;
-    VBFRMPRT::SET_VEC(s, VBFRMPRT::StickWorkX, VBFRMPRT::StickWorkY, VBFRMPRT::StickWorkZ);
-    double dx = 0, dy = 0;
-    VBGEOUTE::OUTLINE_DIRECTION_AT(-1, 0, 0, VBFRMPRT::StickWorkX, VBFRMPRT::StickWorkY, VBFRMPRT::NPTS_(s), dx, dy, s);
-    const std::int32_t n1 = VBFRMPRT::nspts_(s);
-    const std::int32_t px = nearest(absX(StickOutlineX(s, n1)) - length * dx);
-    const std::int32_t py = nearest(StickOutlineY(s, n1) - length * dy);
-    CHOP_OFF_STICK_ON_LEFT(px, py, WorkingZ, -dy, dx, WorkingVZ, s);
+    chopToLength(s, length, false);
 }
 
 namespace {

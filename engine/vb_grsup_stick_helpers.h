@@ -88,18 +88,7 @@ inline void dropLastRecord()
 // of the end, against the target within the frame's extents.
 bool endMeetsStick(std::int32_t k, bool leftEnd, std::int32_t target);
 
-// Saves a frame-wide value on entry and puts it back on every exit.
-template <typename T>
-class Restore {
-public:
-    explicit Restore(T& value) : m_value(value), m_saved(value) {}
-    ~Restore() { m_value = m_saved; }
-    Restore(const Restore&) = delete;
-    Restore& operator=(const Restore&) = delete;
-
-private:
-    T& m_value;
-    T m_saved;
-};
+// The length of stick k along its side 1, rounded to a whole unit.
+std::int32_t sideLength(std::int32_t k);
 
 }   // namespace vb_grsup::detail
