@@ -2,7 +2,6 @@
 
 #include "app/frmMain.h"
 #include "app/frmMenu.h"
-#include "app/packSubmittal.h"
 #include "catalog/store/modGblProcs_keywords.h"
 #include "catalog/transfer/frmTransferMngr.h"
 #include "common/frmBrowser.h"
@@ -17,6 +16,7 @@
 #include "platform/vb/vb.h"
 #include "project/frmCatSelect.h"
 #include "project/frmOrderList_ui.h"
+#include "project/packSubmittal.h"
 
 #include <QApplication>
 #include <QCloseEvent>

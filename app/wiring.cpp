@@ -5,6 +5,7 @@
 #include "common/modGblProcs.h"
 #include "editor/editor_register.h"
 #include "engine/engine_register.h"
+#include "orders/orders_register.h"
 #include "project/project_register.h"
 #include "screens/screens_register.h"
 #include "server/server_register.h"
@@ -47,6 +48,7 @@ void wireServices()
     engine::registerServices();
     editor::registerServices();
     screens::registerServices();
+    orders::registerServices();
     server::registerServices();
     registerPrinter();
 }

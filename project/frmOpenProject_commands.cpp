@@ -124,8 +124,12 @@ void frmOpenProject::cmdOK_Click()
         ProjectChosen = true;
         if (!withLibrary) {
             // A new, empty project goes to the project manager.
+            const std::string created = gbl::CurrentProject;
             close();
-            ui::openWindow("frmPrjMgr2", "NEW");
+            if (!ui::openWindow("frmPrjMgr2", "NEW"))
+                ui::MsgBox(
+                    "Project \"" + created + "\" was created, but the project manager is not available to open it.",
+                    ui::vbExclamation);
             return;
         }
     } else if (tab == TabExisting) {
@@ -205,7 +209,12 @@ void frmOpenProject::openChosen(const std::string& selectedFrameKey)
     }
     close();
     // The graphics editor takes the stored frame with ProjectDB open.
-    if (found) ui::openWindow("GRAPHICSFR1", std::to_string(setId) + "," + std::to_string(frameId));
+    if (found && !ui::openWindow("GRAPHICSFR1", std::to_string(setId) + "," + std::to_string(frameId))) {
+        // Nothing takes the open project: it is closed again, and the user
+        // learns that the frame was not opened.
+        closeProjectDb();
+        ui::MsgBox("The graphics editor is not available to open the frame.", ui::vbExclamation);
+    }
 }
 
 // ---- copy, rename and delete ---------------------------------------------------------------------

@@ -192,8 +192,6 @@ frmOpenProject::frmOpenProject() : Window("frmOpenProject")
     cmdPreviewFrame = button(pageExisting, "cmdPreviewFrame", "Preview Frame", "", twips(9435, 2175, 1695, 495));
     cmdSubmittal = button(pageExisting, "cmdSubmittal", "Get Submittal", "", twips(9435, 2775, 1695, 495));
     cmdUpload = button(pageExisting, "cmdUpload", "Upload Manager", "", twips(9450, 3375, 1695, 495));
-    cmdSubmittal->setEnabled(false);
-    cmdUpload->setEnabled(false);
 
     // ---- Recent ----
     lvwRecent = new QTreeWidget(pageRecent);
@@ -226,12 +224,18 @@ frmOpenProject::frmOpenProject() : Window("frmOpenProject")
     connect(cmdRename, &QPushButton::clicked, this, [this] { cmdRename_Click(); });
     connect(cmdDelete, &QPushButton::clicked, this, [this] { cmdDelete_Click(); });
     connect(cmdPreviewFrame, &QPushButton::clicked, this, [this] { cmdPreviewFrame_Click(); });
+    connect(cmdSubmittal, &QPushButton::clicked, this, [this] { cmdSubmittal_Click(); });
+    connect(cmdUpload, &QPushButton::clicked, this, [this] { cmdUpload_Click(); });
     connect(cmdDefaultFolderNew, &QPushButton::clicked, this, [this] { cmdDefaultFolderNew_Click(); });
     connect(cmdDefaultFolderExisting, &QPushButton::clicked, this, [this] { cmdDefaultFolderExisting_Click(); });
     connect(vaTabPro1, &QTabWidget::currentChanged, this, [this](int tab) { vaTabPro1_Change(tab); });
     connect(FileLstExisting, &QListWidget::itemClicked, this, [this] { FileLstExisting_Click(); });
     connect(FileLstExisting, &QListWidget::itemDoubleClicked, this, [this] { cmdOK_Click(); });
     connect(tvwOpenPrj, &QTreeWidget::itemClicked, this, [this] { tvwOpenPrj_Click(); });
+    // A node reached from the keyboard: its update depends on the setting.
+    connect(tvwOpenPrj, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
+        if (item) tvwOpenPrj_NodeClick();
+    });
     connect(tvwOpenPrj, &QTreeWidget::itemDoubleClicked, this, [this] {
         if (tvwOpenPrj->topLevelItemCount() > 0) cmdOK_Click();
     });
@@ -412,8 +416,6 @@ void frmOpenProject::FileLstExisting_Click()
         cmdRename->setEnabled(true);
         cmdCopyPrj->setEnabled(true);
         cmdDelete->setEnabled(true);
-        cmdSubmittal->setEnabled(true);
-        cmdUpload->setEnabled(true);
     }
 }
 
@@ -492,6 +494,21 @@ void frmOpenProject::tvwOpenPrj_Click()
     const std::string key = nodeKey(node);
     setNodeButtons(key);
     SelectedNodeKey = key;
+}
+
+bool frmOpenProject::displayPreview()
+{
+    try {
+        return vb::Val(settings::GetSetting(kSection, "Display Preview" + files::dataDir(), "1")) == 1;
+    } catch (const std::exception& e) {
+        modGblProcs::ReportError(e, "frmOpenProject: tvwOpenPrj_NodeClick");
+        return true;
+    }
+}
+
+void frmOpenProject::tvwOpenPrj_NodeClick()
+{
+    if (displayPreview()) tvwOpenPrj_Click();
 }
 
 void frmOpenProject::vaTabPro1_Change(int tab)

@@ -1,7 +1,8 @@
 // "Open Project", the project explorer: creates a project from the template
 // (optionally with a library frame set), opens an existing or a recent one,
 // shows its frame sets and frames with a preview of a stored frame, and
-// copies, renames and deletes projects, frame sets and frames.  The work on
+// copies, renames and deletes projects, frame sets and frames, and packs a
+// project's submittal or upload package.  The work on
 // files and databases is projectExplorer's; this window holds the choice.
 #pragma once
 
@@ -76,6 +77,11 @@ public:
     // Selects the node of that key and runs the selection update.
     bool selectNode(const std::string& key);
     void tvwOpenPrj_Click();
+    // A node selected (also from the keyboard): runs the selection update when
+    // the setting "Display Preview" (default 1) says so.  A mouse click runs
+    // the update in any case (tvwOpenPrj_Click).
+    void tvwOpenPrj_NodeClick();
+    static bool displayPreview();
     void LoadRecentFiles();
     void InitFsLibList();
     void lstFsLib_Delete();
@@ -90,6 +96,8 @@ public:
     void cmdPreviewFrame_Click();
     void picFramePreview_Click();
     bool previewShown() const;
+    void cmdSubmittal_Click();
+    void cmdUpload_Click();
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -113,6 +121,7 @@ private:
     void offerWholeProject(bool fromFrameSet);
     void removeCurrentProject(bool toTrash);
     void afterFrameDeletion();
+    bool selectPackageProject();
 
     std::string m_dirNew;
     std::string m_dirExisting;

@@ -145,9 +145,20 @@ std::string TableToString(const std::string& key, int delimiter, const std::stri
         bool present = !rs->noMatch();
 
         const bool filterByName = likeMatch(item_name, "*\\*\\#*");
+        // The item's rows are walked with moveNextMatch: it stops at the last
+        // of them without reading the row after, and the seek above has
+        // usually read them all already.
+        auto named = [&] { return vb::equalsNoCase(NullToString(rs->field(0)), item_name); };
         if (present && filterByName) {
-            while (!rs->eof() && !vb::equalsNoCase(NullToString(rs->field(0)), item_name)) rs->moveNext();
-            if (rs->eof()) present = false;
+            bool more = true;
+            while (more && !named()) more = rs->moveNextMatch(1);
+            if (!more) {
+                // Not among the item's rows: looked for in the rows after
+                // them, where a row of that name shows the item empty.
+                do rs->moveNext();
+                while (!rs->eof() && !named());
+                if (rs->eof()) present = false;
+            }
         }
 
         int name1 = -1;
@@ -280,7 +291,7 @@ std::string TableToString(const std::string& key, int delimiter, const std::stri
                         if (number >= 0 && number != parentRow) {
                             // Rows numbered after their parent row: find the one of this parent.
                             bool found = false;
-                            for (rs->moveNext(); !rs->eof() && rs->field("O4").toDouble() == keyNum; rs->moveNext()) {
+                            for (bool more = rs->moveNextMatch(1); more; more = rs->moveNextMatch(1)) {
                                 if (rowNumberOf(NullToString(rs->field(0))) == parentRow) {
                                     found = true;
                                     break;
@@ -301,8 +312,7 @@ std::string TableToString(const std::string& key, int delimiter, const std::stri
                 }
                 if (keep) out += row + kRowEnd;
             }
-            if (rs->eof() || rs->bof()) break;
-            rs->moveNext();
+            if (rs->eof() || rs->bof() || !rs->moveNextMatch(1)) break;
         }
         return out;
     } catch (const std::exception& e) {

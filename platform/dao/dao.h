@@ -284,6 +284,13 @@ public:
     void seek(std::string_view op, const std::vector<Value>& keys);
     bool noMatch() const;
 
+    // Table-type: moves to the next row in index order when its first
+    // keyParts key parts equal the current row's, and returns true; otherwise
+    // returns false and the current row stays.  After an equal seek on those
+    // parts this walks its matches, and reads nothing more once the seek has
+    // seen the last of them.  ErrNotSupported on other types.
+    bool moveNextMatch(int keyParts);
+
     void moveFirst();
     void moveLast();
     void moveNext();

@@ -798,6 +798,16 @@ void Recordset::moveNext()
     if (d->pos > d->size()) d->pos = d->size();
 }
 
+bool Recordset::moveNextMatch(int keyParts)
+{
+    d->check();
+    if (!d->isTable()) raise(ErrNotSupported, "Operation is not supported for this type of object.");
+    d->sync();
+    d->leaveEdit();
+    d->resolveFirst();
+    return d->tableStepMatch(static_cast<std::size_t>(std::max(keyParts, 1)));
+}
+
 void Recordset::movePrevious()
 {
     d->sync();

@@ -75,6 +75,12 @@ struct Recordset::Impl {
     bool aheadForward = true;
     bool aheadAll = false;   // ahead holds every remaining row
     int aheadBatch = 0;
+    // Of the rows ahead, how many (from the front) share their first
+    // runParts key parts with the current row; runEnds: no row after them
+    // does, so walking the matches of an equal seek needs no further read.
+    long runAhead = 0;
+    bool runEnds = false;
+    std::size_t runParts = 0;
     long countCache = -1;
     std::uint64_t countStamp = 0;
     // Statements of this recordset by their shape, dropped when the
@@ -132,8 +138,10 @@ struct Recordset::Impl {
         std::vector<Value> row;   // the row value's parts (key -2)
     };
     using Probe = std::vector<Cond>;
+    // The probes for the rows after (or before) a place; with fixedParts,
+    // only rows whose first fixedParts key parts equal the place's.
     std::vector<Probe> probesFrom(bool forward, const std::vector<Value>& keys, const std::int64_t* rowid,
-                                  bool inclusive) const;
+                                  bool inclusive, std::size_t fixedParts = 0) const;
     std::vector<Ahead> fetch(bool forward, const std::vector<Probe>& probes, long limit,
                              const std::string* criteria = nullptr, const std::vector<Value>* criteriaParams = nullptr);
     std::vector<Ahead> fetchFrom(bool forward, const std::vector<Value>& keys, const std::int64_t* rowid,
@@ -141,7 +149,8 @@ struct Recordset::Impl {
     void setRow(Ahead&& row);
     void tableSync();
     void resolveFirst();
-    bool tableStep(bool forward);   // moveNext/movePrevious; false at the end
+    bool tableStep(bool forward);             // moveNext/movePrevious; false at the end
+    bool tableStepMatch(std::size_t parts);   // moveNextMatch
     void tableMove(long n);
     long tableCount();
     long tablePosition();

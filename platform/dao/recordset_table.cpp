@@ -67,14 +67,15 @@ std::string Recordset::Impl::nullFilter() const
 }
 
 std::vector<Recordset::Impl::Probe> Recordset::Impl::probesFrom(bool forward, const std::vector<Value>& keys,
-                                                                const std::int64_t* rowid, bool inclusive) const
+                                                                const std::int64_t* rowid, bool inclusive,
+                                                                std::size_t fixedParts) const
 {
     std::vector<Probe> out;
     // Forward from a whole row of an ascending index with no NULL key: one
     // range of the index, (k1, ..., kn, rowid) > (v1, ..., vn, r).  (A NULL
     // part, a descending part or the backward direction needs the probes
     // below: a row value with a NULL compares as unknown.)
-    if (forward && rowid && !inclusive && !keys.empty() && keys.size() == keyFields.size() &&
+    if (fixedParts == 0 && forward && rowid && !inclusive && !keys.empty() && keys.size() == keyFields.size() &&
         std::none_of(keyDesc.begin(), keyDesc.end(), [](bool d) { return d; }) &&
         std::none_of(keys.begin(), keys.end(), [](const Value& v) { return v.isNull(); })) {
         Cond c{-2, '>', {}, keys};
@@ -96,7 +97,7 @@ std::vector<Recordset::Impl::Probe> Recordset::Impl::probesFrom(bool forward, co
     } else if (keys.empty()) {
         out.emplace_back();   // every row
     }
-    for (std::size_t level = keys.size(); level-- > 0;) {
+    for (std::size_t level = keys.size(); level-- > fixedParts;) {
         const Value& v = keys[level];
         const int k = static_cast<int>(level);
         // Towards larger values in SQLite's order (NULL smallest) or towards smaller ones.
@@ -236,6 +237,8 @@ void Recordset::Impl::clearAhead()
     ahead.clear();
     aheadAll = false;
     aheadBatch = 0;
+    runAhead = 0;
+    runEnds = false;
 }
 
 bool Recordset::Impl::inIndex(const std::vector<Value>& values) const
@@ -295,6 +298,10 @@ bool Recordset::Impl::tableStep(bool forward)
     if (!ahead.empty() && aheadForward == forward && at == At::Row) {
         Ahead next = std::move(ahead.front());
         ahead.pop_front();
+        if (runAhead > 0)
+            --runAhead;
+        else
+            runEnds = false;
         setRow(std::move(next));
         return true;
     }
@@ -309,6 +316,8 @@ bool Recordset::Impl::tableStep(bool forward)
     std::vector<Ahead> got =
         fromPlace ? fetchFrom(forward, atKeys, &atRowid, false, batch) : fetchFrom(forward, {}, nullptr, true, batch);
     ahead.clear();
+    runAhead = 0;
+    runEnds = false;
     aheadForward = forward;
     aheadBatch = static_cast<int>(batch);
     aheadAll = static_cast<long>(got.size()) < batch;
@@ -318,6 +327,35 @@ bool Recordset::Impl::tableStep(bool forward)
         return false;
     }
     for (std::size_t i = 1; i < got.size(); ++i) ahead.push_back(std::move(got[i]));
+    setRow(std::move(got.front()));
+    return true;
+}
+
+// The next row with the same first key parts as the current one, or false
+// (staying put).  The rows of an equal seek read with it are taken first;
+// when the seek saw the end of its matches nothing is read.
+bool Recordset::Impl::tableStepMatch(std::size_t parts)
+{
+    if (at != At::Row && at != At::Deleted) return false;
+    parts = std::min(parts, keyFields.size());
+    if (at == At::Row && aheadForward && runAhead > 0 && !ahead.empty() && parts <= runParts) {
+        Ahead next = std::move(ahead.front());
+        ahead.pop_front();
+        --runAhead;
+        setRow(std::move(next));
+        return true;
+    }
+    if (at == At::Row && runEnds && parts == runParts) return false;
+    const long batch = aheadBatch <= 1 ? 4 : std::min<long>(aheadBatch * 4L, 256);
+    std::vector<Ahead> got = fetch(true, probesFrom(true, atKeys, &atRowid, false, parts), batch);
+    clearAhead();
+    aheadForward = true;
+    aheadBatch = static_cast<int>(batch);
+    runEnds = static_cast<long>(got.size()) < batch;
+    runParts = parts;
+    if (got.empty()) return false;
+    for (std::size_t i = 1; i < got.size(); ++i) ahead.push_back(std::move(got[i]));
+    runAhead = static_cast<long>(ahead.size());
     setRow(std::move(got.front()));
     return true;
 }
@@ -384,14 +422,19 @@ void Recordset::Impl::tableSeek(SeekOp op, const std::vector<Value>& keys)
     case SeekOp::EQ: {
         Probe p;
         for (std::size_t i = 0; i < keys.size(); ++i) p.push_back({static_cast<int>(i), '=', keys[i], {}});
-        // Two rows: a second one of the same keys is the next row in index
-        // order, kept for the moveNext that usually follows.
-        got = fetch(true, {p}, 2);
-        if (got.size() == 2) {
-            ahead.push_back(std::move(got[1]));
+        // A few rows: further ones of the same keys are the next rows in
+        // index order, kept for the moves that usually follow; fewer than
+        // asked for are all the matches, so walking them reads no more.
+        constexpr long kSeekRows = 4;
+        got = fetch(true, {p}, kSeekRows);
+        runEnds = static_cast<long>(got.size()) < kSeekRows;
+        runParts = keys.size();
+        if (got.size() > 1) {
+            for (std::size_t i = 1; i < got.size(); ++i) ahead.push_back(std::move(got[i]));
+            got.resize(1);
             aheadForward = true;
             aheadBatch = 1;
-            got.pop_back();
+            runAhead = static_cast<long>(ahead.size());
         }
         break;
     }

@@ -1,9 +1,11 @@
 #include "app/frmMain_ui.h"
-#include "app/packSubmittal.h"
 #include "common/modGblProcs.h"
 #include "fixtures.h"
 #include "orders/frmSubmittal.h"
+#include "platform/cabinet/cabinet.h"
+#include "platform/seam.h"
 #include "project/frmOrderList_ui.h"
+#include "project/packSubmittal.h"
 #include "server/modProcesses.h"
 
 #include <gtest/gtest.h>
@@ -42,7 +44,6 @@ protected:
         ui::setBackend(backend);
         modGblProcs::SetErrorReportText({});
         folder = std::make_unique<fixtures::DataFolder>("BRENTAX");
-        packSubmittal::PackerProgram() = "gcab";
         dao::Database::create(folder->file("SubmittalData.mdb"))->close();
         gbl::FnlxDB = dao::Database::open(folder->file("Fnlx.mdb"));
         table(*gbl::FnlxDB, "FL_LABOR MATRIX", {"NAME", "RATE"});
@@ -69,7 +70,6 @@ protected:
         gbl::FnlxDB.reset();
         gbl::DataDB.reset();
         ui::setBackend(nullptr);
-        packSubmittal::PackerProgram() = "gcab";
         modGblProcs::SetErrorReportText({});
         fixtures::resetState();
     }
@@ -93,6 +93,7 @@ protected:
     }
     std::shared_ptr<ui::ScriptedBackend> backend;
     std::unique_ptr<fixtures::DataFolder> folder;
+    seam::Guard<std::string> m_packer{cabinet::packerProgram(), "gcab"};
 };
 
 }   // namespace
@@ -132,7 +133,7 @@ TEST_F(SubmittalTest, PacksTheWorkDatabaseIntoACabinetAndMarksTheProject)
 
 TEST_F(SubmittalTest, FailedPackingLeavesTheProjectUnmarked)
 {
-    packSubmittal::PackerProgram() = folder->file("no-such-packer");
+    seam::Guard<std::string> packer(cabinet::packerProgram(), folder->file("no-such-packer"));
     std::string project = "Job 1";
     std::string projectFolder = folder->file("Projects");
     const auto r = packSubmittal::PackFiles(project, projectFolder, folder->path);

@@ -38,7 +38,8 @@ TEST(Wiring, EveryServiceIsFilled)
     EXPECT_TRUE(p.LENGTH_OF_STICK_ && p.GetInfillDefaults && p.FaceModificationList && p.FrameAssemblyList &&
                 p.CurrentDoorData && p.FramePanels && p.StickPart && p.StickBackFinish && p.StickPanel && p.StickRow &&
                 p.ProjectDB);
-    for (const char* window : {"frmVornikMerge", "PRINTFILE"}) EXPECT_TRUE(ui::hasWindow(window)) << window;
+    for (const char* window : {"frmVornikMerge", "PRINTFILE", "frmOpenProject", "frmSubmittal"})
+        EXPECT_TRUE(ui::hasWindow(window)) << window;
 
     ui::clearWindows();
     ui::setProgress(nullptr);

@@ -1,6 +1,8 @@
 #include "catalog/store/catalogstore.h"
 #include "store_fixture.h"
 
+#include <sqlite3.h>
+
 #include <random>
 
 using namespace storetest;
@@ -46,6 +48,30 @@ TEST_F(StoreTest, StoredItemReadsBackByteForByteWithItsSubScreenRows)
     EXPECT_EQ(column(data, "SELECT \"SCREEN NAME=PART OPTIONS\" FROM \"CATALOG PARTS\""),
               std::vector<std::string>{"PART OPTIONS"});
     EXPECT_EQ(errors(), "");
+}
+
+// Reading an item takes the item by name, its rows by address and each
+// sub-screen's rows: one statement each, none reading past the item's rows.
+TEST_F(StoreTest, ARecallReadsEachTableOnceAndNoRowPastTheItem)
+{
+    ASSERT_TRUE(store(doorA())) << errors();
+    data->execute("INSERT INTO \"CATALOG PARTS\" (NAME, O4) VALUES ('DOOR B', 6)");
+    data->execute("INSERT INTO \"PART OPTIONS\" VALUES ('DOOR B', 6, 'SILL', 1), ('DOOR B', 6, 'HEAD', 1)");
+    EXPECT_EQ(recall("CATALOG PARTS", "DOOR A"), doorA());   // opens the table and reads the screens once
+
+    std::vector<std::string> reads;
+    auto trace = [](unsigned, void* ctx, void* stmt, void*) {
+        const std::string sql = sqlite3_sql(static_cast<sqlite3_stmt*>(stmt));
+        if (sql.find("FROM \"CATALOG PARTS\"") != std::string::npos ||
+            sql.find("FROM \"PART OPTIONS\"") != std::string::npos)
+            static_cast<std::vector<std::string>*>(ctx)->push_back(sql);
+        return 0;
+    };
+    sqlite3_trace_v2(data->handle(), SQLITE_TRACE_STMT, trace, &reads);
+    const std::string got = recall("CATALOG PARTS", "DOOR A");
+    sqlite3_trace_v2(data->handle(), 0, nullptr, nullptr);
+    EXPECT_EQ(got, doorA());
+    EXPECT_EQ(reads.size(), 3u) << testing::PrintToString(reads);
 }
 
 TEST_F(StoreTest, ReaderAnswersForAbsentItemsAndClosedTables)

@@ -440,7 +440,7 @@ TEST_F(DaoTest, TableCursorFollowsAPlainSortedModel)
         setFrom(sorted(byName), 0);
         for (int step = 0; step < 600; ++step) {
             const auto v = sorted(byName);
-            const int what = pick(10);
+            const int what = pick(11);
             std::string did;
             if (what == 0) {
                 insertBehind();
@@ -509,6 +509,22 @@ TEST_F(DaoTest, TableCursorFollowsAPlainSortedModel)
                 rs->movePrevious();
                 setFrom(v, i - 1);
                 did = "movePrevious";
+            } else if (what == 10) {
+                // The next row only when it shares the first key parts with this one.
+                const std::size_t parts = byName ? static_cast<std::size_t>(1 + pick(2)) : 1;
+                const long i = placeOf(v);
+                const long n = static_cast<long>(v.size());
+                long next = -1;
+                if (removed && i < n &&
+                    compare(keyOf(v[static_cast<std::size_t>(i)], byName), removed->first, byName, parts) == 0)
+                    next = i;
+                else if (!removed && current > 0 && i + 1 < n &&
+                         compare(keyOf(v[static_cast<std::size_t>(i + 1)], byName),
+                                 keyOf(v[static_cast<std::size_t>(i)], byName), byName, parts) == 0)
+                    next = i + 1;
+                EXPECT_EQ(rs->moveNextMatch(static_cast<int>(parts)), next >= 0) << "step " << step;
+                if (next >= 0) setFrom(v, next);
+                did = "moveNextMatch " + std::to_string(parts);
             } else {
                 if (pick(2)) {
                     rs->moveFirst();
@@ -531,6 +547,42 @@ TEST_F(DaoTest, TableCursorFollowsAPlainSortedModel)
             EXPECT_EQ(rs->recordCount(), static_cast<long>(sorted(byName).size()));
         }
     }
+}
+
+// Walking the matches of a seek: every row of the key in insertion order, the
+// cursor kept on the last one, rows added behind the walk seen, and the
+// walk's partial key on a two-part index.
+TEST_F(DaoTest, MoveNextMatchWalksTheRowsOfOneKeyAndStopsOnTheLast)
+{
+    makeItems();
+    for (int i = 0; i < 10; ++i) addItem(i % 2 ? "door" : "DOOR", 9 - i);
+    addItem("frame", 1);
+    auto rs = db->openRecordset("Items", RecordsetType::Table);
+    rs->setIndex("NameIndex");
+    rs->seek(dao::SeekOp::EQ, Value("Door"));
+    std::vector<long> ids;
+    for (bool more = !rs->noMatch(); more; more = rs->moveNextMatch(1)) {
+        ids.push_back(static_cast<long>(rs->field("ID").toInt64()));
+        if (ids.size() == 6) addItem("door", 0);   // behind the walk, after its rows
+    }
+    EXPECT_EQ(ids, (std::vector<long>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12}));
+    EXPECT_EQ(rs->field("ID").toInt64(), 12);
+    EXPECT_FALSE(rs->moveNextMatch(1));
+    rs->moveNext();
+    EXPECT_EQ(rs->field("Name").toString(), "frame");
+    EXPECT_FALSE(rs->moveNextMatch(1));
+
+    // On both parts of NameQty the walk stops at the first change of Qty.
+    rs->setIndex("NameQty");
+    rs->seek(dao::SeekOp::EQ, Value("door"));
+    EXPECT_EQ(rs->field("Qty").toInt64(), 0);
+    EXPECT_TRUE(rs->moveNextMatch(2));   // the two rows of Qty 0
+    EXPECT_FALSE(rs->moveNextMatch(2));
+    EXPECT_TRUE(rs->moveNextMatch(1));
+    EXPECT_EQ(rs->field("Qty").toInt64(), 1);
+
+    auto snapshot = db->openRecordset("SELECT * FROM Items", RecordsetType::Snapshot);
+    EXPECT_EQ(errorOf([&] { snapshot->moveNextMatch(1); }), dao::ErrNotSupported);
 }
 
 // ---- Exact bytes -------------------------------------------------------------------

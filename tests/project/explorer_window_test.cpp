@@ -3,9 +3,11 @@
 // data, frame sets, frames and projects are renamed, copied and deleted, and
 // a new project is made from the template.
 #include "common/modDbsUtils_promptservices.h"
+#include "platform/cabinet/cabinet.h"
 #include "platform/seam.h"
 #include "platform/settings/settings.h"
 #include "project/frmOpenProject_ui.h"
+#include "project/modDbsUtils_services.h"
 #include "support/project_fixture.h"
 
 #include <QApplication>
@@ -249,6 +251,9 @@ TEST_F(ExplorerWindowTest, NewProjectFromTheTemplateAndTheRecentList)
     w->cmdOK_Click();
     EXPECT_TRUE(pe::isProjectDatabase(path("projects/Fresh.mdb")) || pe::isProjectDatabase(path("Projects/Fresh.mdb")));
     EXPECT_EQ(frmOpenProject::instance(), nullptr);   // closed
+    // No project manager here: the user is told the project was made but not opened.
+    EXPECT_EQ(m_ui->shownMessages.back(),
+              "Project \"Fresh\" was created, but the project manager is not available to open it.");
     const auto recent = pe::LoadRecentFiles();
     ASSERT_EQ(recent.size(), 1u);
     EXPECT_EQ(recent[0].name, "Fresh");
@@ -270,6 +275,175 @@ TEST_F(ExplorerWindowTest, ExistingTabMessages)
     w->cmdOK_Click();
     EXPECT_EQ(m_ui->shownTitles.back(), "No Frames In Project");
     EXPECT_NE(frmOpenProject::instance(), nullptr);
+}
+
+TEST_F(ExplorerWindowTest, OkHandsTheFrameToTheEditorOrSaysItCannot)
+{
+    modDbsUtils::EditorFrame editor;
+    seam::Guard<modDbsUtils::EditorFrame*> frameValues(modDbsUtils::services().editor, &editor);
+    std::vector<std::string> opened;
+    ui::addWindow("GRAPHICSFR1", [&](const std::string& argument) { opened.push_back(argument); });
+    ASSERT_TRUE(w->selectProjectFile("Job"));
+    w->cmdOK_Click();
+    EXPECT_EQ(opened, std::vector<std::string>{"2,3"});   // the selected last frame
+    EXPECT_EQ(editor.FrameName, "S1");
+    EXPECT_NE(project_state::ProjectDB, nullptr);   // left open for the editor
+    EXPECT_EQ(frmOpenProject::instance(), nullptr);
+    project_state::ProjectDB->close();
+    project_state::ProjectDB.reset();
+
+    // Without an editor the project is not left open and the user is told.
+    ui::clearWindows();
+    w = frmOpenProject::Load();
+    ASSERT_TRUE(w->selectProjectFile("Job"));
+    w->selectNode(pe::frameNodeKey("Lobby", 1, "W1", 1));
+    w->cmdOK_Click();
+    EXPECT_EQ(m_ui->shownMessages.back(), "The graphics editor is not available to open the frame.");
+    EXPECT_EQ(project_state::ProjectDB, nullptr);
+}
+
+TEST_F(ExplorerWindowTest, DisplayPreviewDecidesWhatAKeyboardSelectionUpdates)
+{
+    ASSERT_TRUE(w->selectProjectFile("Job"));
+    QTreeWidgetItem* lobby = nullptr;
+    for (QTreeWidgetItemIterator it(w->tvwOpenPrj); *it; ++it)
+        if ((*it)->text(0) == "Lobby") lobby = *it;
+    ASSERT_NE(lobby, nullptr);
+    const std::string key = "Display Preview" + files::dataDir();
+    // "0": a node reached from the keyboard leaves the selection as it was.
+    settings::SaveSetting("frmOpenProject", key, "0");
+    w->tvwOpenPrj->setCurrentItem(lobby);
+    EXPECT_EQ(w->SelectedNodeKey, pe::frameNodeKey("Stair", 2, "S1", 3));
+    EXPECT_EQ(w->cmdRename->text(), "Rename Frame");
+    // A mouse click updates whatever the setting says.
+    emit w->tvwOpenPrj->itemClicked(lobby, 0);
+    EXPECT_EQ(w->SelectedNodeKey, pe::frameSetNodeKey("Lobby", 1));
+    // "1" (also the default, when nothing is stored) updates on every selection.
+    settings::SaveSetting("frmOpenProject", key, "1");
+    w->tvwOpenPrj->setCurrentItem(w->tvwOpenPrj->topLevelItem(0));
+    EXPECT_EQ(w->SelectedNodeKey, "AJob");
+    EXPECT_EQ(w->cmdRename->text(), "Rename Project");
+}
+
+// ---- submittal and upload packages -------------------------------------------------------------
+
+class ExplorerPackageTest : public ExplorerWindowTest {
+protected:
+    void SetUp() override
+    {
+        ExplorerWindowTest::SetUp();
+        // The temporary work folders go under a folder of the test, to see them go.
+        fs::create_directories(path("tmp"));
+        m_oldTmp = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QByteArray::fromStdString(path("tmp")));
+        dao::Database::create(path("SubmittalData.mdb"))->close();
+        gbl::FnlxDB = dao::Database::create(path("Fnlx.mdb"));
+        gbl::FnlxDB->execute("CREATE TABLE \"FL_LABOR MATRIX\" (NAME TEXT(50), RATE TEXT(10))");
+        gbl::FnlxDB->execute("INSERT INTO \"FL_LABOR MATRIX\" VALUES ('Fabrication', '45')");
+        gbl::FnlxDB->execute("CREATE TABLE \"FL_RACK SCHEDULE 1\" (NAME TEXT(50))");
+        gbl::DataDB = dao::Database::create(path("Catalog1.mdb"));
+        gbl::DataDB->execute("CREATE TABLE \"FL_GLAZING PRICING\" (NAME TEXT(50), PRICE TEXT(10))");
+        auto orders = dao::Database::create(path("PurchaseOrders.mdb"));
+        orders->execute("CREATE TABLE POHeader (PONumber LONG, Project_Name TEXT(50))");
+        orders->execute("INSERT INTO POHeader VALUES (1, 'Other')");
+        orders->close();
+        ui::addWindow("frmSubmittal", [this](const std::string& cabinet) { handed.push_back(cabinet); });
+    }
+    void TearDown() override
+    {
+        ui::clearWindows();
+        gbl::FnlxDB.reset();
+        gbl::DataDB.reset();
+        if (m_oldTmp.isNull())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", m_oldTmp);
+        ExplorerWindowTest::TearDown();
+    }
+    bool workFoldersGone() const { return fs::is_empty(path("tmp")); }
+
+    std::vector<std::string> handed;
+    QByteArray m_oldTmp;
+};
+
+TEST_F(ExplorerPackageTest, GetSubmittalPacksThePickedProjectAndHandsItOn)
+{
+    // Nothing picked.
+    w->cmdSubmittal->click();
+    EXPECT_EQ(m_ui->shownMessages.back(), "Please select a project.");
+    EXPECT_TRUE(gbl::CurrentProject.empty());
+    EXPECT_TRUE(handed.empty());
+
+    ASSERT_TRUE(w->selectProjectFile("Job"));
+    w->cmdSubmittal->click();
+    EXPECT_EQ(reports(), "");
+    EXPECT_EQ(handed, std::vector<std::string>{path("Job.cab")});
+    EXPECT_EQ(gbl::CurrentProject, "Job");
+    EXPECT_EQ(gbl::ProjectFolder, w->folderExisting());
+    EXPECT_EQ(cabinet::List(path("Job.cab")), std::vector<std::string>{"Job.mdb"});
+    EXPECT_FALSE(fs::exists(path("Job.mdb")));   // no work database in the data folder
+    EXPECT_TRUE(workFoldersGone());
+
+    // A project named like a program database replaces nothing of the data folder.
+    fs::copy_file(projectFile(), path("Projects/Fnlx.mdb"));
+    w->FillProjectFileList();
+    const auto master = fs::file_size(path("Fnlx.mdb"));
+    ASSERT_TRUE(w->selectProjectFile("Fnlx"));
+    w->cmdSubmittal->click();
+    EXPECT_EQ(reports(), "");
+    EXPECT_EQ(fs::file_size(path("Fnlx.mdb")), master);
+    EXPECT_TRUE(gbl::FnlxDB->hasTable("FL_LABOR MATRIX"));
+    EXPECT_EQ(handed.back(), path("Fnlx.cab"));
+}
+
+TEST_F(ExplorerPackageTest, UploadPacksOnlyAProjectWithPurchaseOrders)
+{
+    ASSERT_TRUE(w->selectProjectFile("Job"));
+    // No purchase order of "Job": an older package goes, none is made, nothing is said.
+    writeFile("quendrixJob.cab", "older package");
+    m_ui->shownMessages.clear();
+    w->cmdUpload->click();
+    EXPECT_FALSE(fs::exists(path("quendrixJob.cab")));
+    EXPECT_TRUE(m_ui->shownMessages.empty());
+    EXPECT_EQ(reports(), "");
+
+    auto orders = dao::Database::open(path("PurchaseOrders.mdb"));
+    orders->execute("INSERT INTO POHeader VALUES (2, 'Job')");
+    orders->close();
+    w->cmdUpload->click();
+    EXPECT_EQ(reports(), "");
+    EXPECT_EQ(cabinet::List(path("quendrixJob.cab")), (std::vector<std::string>{"PurchaseOrders.mdb", "Job.mdb"}));
+    EXPECT_TRUE(workFoldersGone());
+    EXPECT_TRUE(handed.empty());
+}
+
+TEST_F(ExplorerPackageTest, APackerFailureIsReportedAndNothingIsHandedOn)
+{
+    auto orders = dao::Database::open(path("PurchaseOrders.mdb"));
+    orders->execute("INSERT INTO POHeader VALUES (2, 'Job')");
+    orders->close();
+    writeFile("failing-packer", "#!/bin/sh\necho 'cannot write the cabinet'\nexit 1\n");
+    fs::permissions(path("failing-packer"), fs::perms::owner_all);
+    seam::Guard<std::string> packer(cabinet::packerProgram(), path("failing-packer"));
+    ASSERT_TRUE(w->selectProjectFile("Job"));
+
+    w->cmdSubmittal->click();
+    EXPECT_NE(reports().find("cannot write the cabinet"), std::string::npos) << reports();
+    EXPECT_NE(reports().find("frmOpenProject: cmdSubmittal_Click"), std::string::npos);
+    EXPECT_TRUE(handed.empty());
+    EXPECT_FALSE(fs::exists(path("Job.cab")));
+
+    modGblProcs::SetErrorReportText("");
+    w->cmdUpload->click();
+    EXPECT_NE(reports().find("frmOpenProject: cmdUpload_Click"), std::string::npos) << reports();
+    EXPECT_FALSE(fs::exists(path("quendrixJob.cab")));
+    EXPECT_TRUE(workFoldersGone());
+
+    // A missing purchase-order database is reported as well.
+    fs::remove(path("PurchaseOrders.mdb"));
+    modGblProcs::SetErrorReportText("");
+    w->cmdUpload->click();
+    EXPECT_NE(reports().find("frmOpenProject: cmdUpload_Click"), std::string::npos);
 }
 
 }   // namespace

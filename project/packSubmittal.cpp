@@ -1,11 +1,11 @@
-#include "app/packSubmittal.h"
+#include "project/packSubmittal.h"
 
 #include "common/gbl.h"
 #include "common/modGblProcs.h"
+#include "platform/cabinet/cabinet.h"
 #include "platform/dao/dao.h"
 #include "platform/files/files.h"
 #include "platform/vb/vb.h"
-#include "server/modProcesses.h"
 
 #include <QTemporaryDir>
 
@@ -14,12 +14,6 @@
 namespace packSubmittal {
 
 namespace fs = std::filesystem;
-
-std::string& PackerProgram()
-{
-    static std::string program = "gcab";
-    return program;
-}
 
 namespace {
 
@@ -56,28 +50,53 @@ std::string selectAll(const std::string& table)
     return "SELECT * FROM " + dao::quoteIdentifier(table);
 }
 
+// The work folder: a fresh temporary folder, removed when it goes out of scope.
+std::string workPath(const QTemporaryDir& work)
+{
+    if (!work.isValid()) throw vb::Error(vb::ErrPathNotFound, "Path not found: the temporary folder");
+    return work.path().toStdString();
+}
+
+// Packs the files into a cabinet of that name in the work folder, then puts
+// the finished cabinet in place; a cabinet half copied is removed.
+void packInto(const std::string& workFolder, const std::string& target, const std::vector<std::string>& packed)
+{
+    const std::string built = (fs::path(workFolder) / fs::path(target).filename()).string();
+    cabinet::Pack(built, packed);
+    try {
+        fs::copy_file(built, target, fs::copy_options::overwrite_existing);
+    } catch (...) {
+        std::error_code ec;
+        fs::remove(target, ec);
+        throw;
+    }
+}
+
 }   // namespace
 
-Result PackFiles(std::string& project, std::string& projectFolder, const std::string& dataFolder)
+std::string uploadPackageName(const std::string& project)
+{
+    return "quendrix" + project + ".cab";
+}
+
+Result BuildSubmittal(const std::string& project, const std::string& projectFolder, const std::string& dataFolder,
+                      const std::string& context)
 {
     Result r;
     try {
-        if (project.size() >= 4 && vb::UCase(project.substr(project.size() - 4)) == ".MDB")
-            project.erase(project.size() - 4);
-        if (projectFolder.empty()) projectFolder = files::resolve("PROJECTS", dataFolder);
-
-        // Names from data stay inside their folders.
+        // Names from the user stay inside their folders.
         const std::string projectDb = files::resolve(files::insideFolder(projectFolder, project + ".mdb"));
         r.cabinetPath = files::resolve(files::insideFolder(dataFolder, project + ".cab"));
         const std::string tmpl = files::resolve("SubmittalData.mdb", dataFolder);
         if (!files::exists(tmpl)) throw vb::Error(vb::ErrFileNotFound, "File not found: SubmittalData.mdb");
         if (!gbl::FnlxDB || !gbl::DataDB) throw vb::Error(91, "Object variable or With block variable not set");
 
+        // The work database is named after the project (the submittal program
+        // reads the name from it) and lives only in the temporary folder, so
+        // a project named like a program database replaces nothing.
         QTemporaryDir work;
-        if (!work.isValid()) throw vb::Error(vb::ErrPathNotFound, "Path not found");
-        const std::string workFolder = work.path().toStdString();
-        const std::string workName = project + ".mdb";
-        const std::string workDb = (fs::path(workFolder) / workName).string();
+        const std::string workFolder = workPath(work);
+        const std::string workDb = (fs::path(workFolder) / (project + ".mdb")).string();
         fs::copy_file(tmpl, workDb, fs::copy_options::overwrite_existing);
         {
             auto target = dao::Database::open(workDb);
@@ -97,23 +116,24 @@ Result PackFiles(std::string& project, std::string& projectFolder, const std::st
             prj->close();
             target->close();
         }
-
         std::error_code ec;
         fs::remove(r.cabinetPath, ec);   // a failure to delete is ignored
-        const std::string cabName = project + ".cab";
-        const bool finished = modProcesses::RunAndWait(PackerProgram(), {"-c", "-n", cabName, workName}, kPackerWaitMs,
-                                                       false, true, workFolder);
-        const std::string builtCab = (fs::path(workFolder) / cabName).string();
-        if (finished && fs::exists(builtCab) && fs::file_size(builtCab) > 0) {
-            fs::copy_file(builtCab, r.cabinetPath, fs::copy_options::overwrite_existing);
-            r.packed = true;
-        }
+        packInto(workFolder, r.cabinetPath, {workDb});
+        r.packed = true;
     } catch (const std::exception& e) {
-        modGblProcs::ReportError(e, "frmMain: PackSubmittal");
+        modGblProcs::ReportError(e, context);
         r.packed = false;
-        return r;
     }
+    return r;
+}
 
+Result PackFiles(std::string& project, std::string& projectFolder, const std::string& dataFolder)
+{
+    const char* const context = "frmMain: PackSubmittal";
+    if (project.size() >= 4 && vb::UCase(project.substr(project.size() - 4)) == ".MDB")
+        project.erase(project.size() - 4);
+    if (projectFolder.empty()) projectFolder = files::resolve("PROJECTS", dataFolder);
+    Result r = BuildSubmittal(project, projectFolder, dataFolder, context);
     if (!r.packed) return r;
     try {
         const std::string orderList = files::resolve("OrderList.mdb", dataFolder);
@@ -122,7 +142,41 @@ Result PackFiles(std::string& project, std::string& projectFolder, const std::st
                     {dao::Value(true), dao::Value(project), dao::Value(projectFolder)});
         db->close();
     } catch (const std::exception& e) {
-        modGblProcs::ReportError(e, "frmMain: PackSubmittal");
+        modGblProcs::ReportError(e, context);
+    }
+    return r;
+}
+
+Result BuildUpload(const std::string& project, const std::string& projectFolder, const std::string& dataFolder,
+                   const std::string& context)
+{
+    Result r;
+    try {
+        const std::string projectDb = files::resolve(files::insideFolder(projectFolder, project + ".mdb"));
+        r.cabinetPath = files::resolve(files::insideFolder(dataFolder, uploadPackageName(project)));
+        std::error_code ec;
+        fs::remove(r.cabinetPath, ec);   // a failure to delete is ignored
+
+        const std::string orders = files::resolve("PurchaseOrders.mdb", dataFolder);
+        bool hasOrder = false;
+        {
+            dao::OpenOptions readOnly;
+            readOnly.readOnly = true;
+            auto db = dao::Database::open(orders, readOnly);
+            auto rs = db->openRecordset("SELECT COUNT(*) FROM POHeader WHERE Project_Name = ?",
+                                        dao::RecordsetType::Snapshot, {dao::Value(project)});
+            hasOrder = rs->field(0).toInt64() > 0;
+            rs.reset();
+            db->close();
+        }
+        if (!hasOrder) return r;
+        if (!files::exists(projectDb)) throw vb::Error(vb::ErrFileNotFound, "File not found: " + project + ".mdb");
+        QTemporaryDir work;
+        packInto(workPath(work), r.cabinetPath, {orders, projectDb});
+        r.packed = true;
+    } catch (const std::exception& e) {
+        modGblProcs::ReportError(e, context);
+        r.packed = false;
     }
     return r;
 }
