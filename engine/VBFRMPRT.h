@@ -126,6 +126,19 @@ std::int32_t MOVE_POINT_OFF_STICKS(std::int32_t& x, std::int32_t& y);
 std::int32_t is_vertical(std::int32_t stick);
 std::int16_t is_horizontal(std::int32_t stick);
 
+// ---- stick queries ------------------------------------------------------------------------
+// The x of the stick's left (right) side at height y (y below 0: mid height):
+// the box edge of a straight stick, else where a level ray meets the outline.
+std::int32_t left_side_of_stick(std::int32_t stick, std::int32_t y, std::int32_t x);
+std::int32_t right_side_of_stick(std::int32_t stick, std::int32_t y, std::int32_t x);
+// The live verticals within the level range that lie left of x (their largest
+// x at most x) and whose y extent covers y.
+std::int32_t count_of_verticals_to_left(std::int32_t x, std::int32_t y, std::int32_t highestLevel,
+                                        std::int32_t lowestLevel);
+// The row at a point: the number of live frame-level horizontals below it
+// whose x extent covers it; the old row when no horizontal covers its x.
+std::int32_t ROW_ID(std::int32_t x, std::int32_t y, std::int32_t oldRow);
+
 // Length of a stick of the current frame in model units: the y extent of a
 // vertical stick, the x extent of a horizontal one; a sloped stick is measured
 // along its first side (point 1 to point 2).

@@ -266,6 +266,12 @@ void INTERSECT_SEGMENT_WITH_OUTLINE(std::int32_t k, std::int32_t x1, std::int32_
 // with a negative y keeps the higher y in the first.
 void SETTLE_CROSSING_PAIR(std::int32_t& x1, std::int32_t& y1, std::int32_t& x2, std::int32_t& y2);
 
+// ---- panels and rows ----------------------------------------------------------------------------
+// Derives the panels and rows of the current frame again from its sticks:
+// STK_PANEL and STK_ROW with the record characters, PanelRowCounts, and the
+// vertical and horizontal position lists.
+void IDENTIFY_PANELS_AND_ROWS();
+
 // ---- meeting points, joins and turns --------------------------------------------------------
 // Where two sticks meet near (x1, y1) on stick 1 and (x2, y2) on stick 2: a
 // shared corner, a recorded butt corner, corners on top of each other or the

@@ -214,8 +214,7 @@ void CIRCLE_THROUGH_POINTS(double x1, double y1, double x2, double y2, double x3
     CurrentArc.ArcClockwise = ((x2 - cx) * (y1 - cy) - (y2 - cy) * (x1 - cx) > 0) ? 1 : 0;
 }
 
-void SET_UP_ARC_AT(std::int32_t index, const LongList& vx, const LongList& vy, std::int32_t n, std::int32_t offset1,
-                   std::int32_t offset2, std::int32_t /*mode*/)
+std::int32_t ARC_START_INDEX(std::int32_t index, const LongList& vx, std::int32_t n)
 {
     if (index < 0) index += n;
     if (index > n + 2) index -= n;
@@ -223,11 +222,16 @@ void SET_UP_ARC_AT(std::int32_t index, const LongList& vx, const LongList& vy, s
         std::int32_t a = index - 1, b = index - 2;
         if (a < 0) a += n;
         if (b < 0) b += n;
-        if (vx(a) < 0)
-            index = a;
-        else if (vx(b) < 0)
-            index = b;
+        if (vx(a) < 0) return a;
+        if (vx(b) < 0) return b;
     }
+    return index;
+}
+
+void SET_UP_ARC_AT(std::int32_t index, const LongList& vx, const LongList& vy, std::int32_t n, std::int32_t offset1,
+                   std::int32_t offset2, std::int32_t /*mode*/)
+{
+    index = ARC_START_INDEX(index, vx, n);
     std::int32_t i1 = index + 1, i2 = index + 2;
     if (i1 > n + 2) i1 -= n;
     if (i2 > n + 2) i2 -= n;

@@ -60,6 +60,9 @@ void SHARED_ENDPOINT(double x1, double y1, double x2, double y2, double x3, doub
 // ---- arcs and circles ------------------------------------------------------------------------
 void CIRCLE_THROUGH_POINTS(double x1, double y1, double x2, double y2, double x3, double y3, double& cx, double& cy,
                            double& r);
+// The first point of the arc at or just before index (one or two places
+// back), index wrapped by n below 0 and above n + 2.
+std::int32_t ARC_START_INDEX(std::int32_t index, const LongList& vx, std::int32_t n);
 void SET_UP_ARC_AT(std::int32_t index, const LongList& vx, const LongList& vy, std::int32_t n, std::int32_t offset1,
                    std::int32_t offset2, std::int32_t mode);
 void ARC_ANGLE(double x, double y, double& angle, double mode);
@@ -74,6 +77,17 @@ void ARC_FROM_CHORD(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int3
 std::int32_t POINT_ON_ARC_(std::int32_t x, std::int32_t y, std::int32_t x1, std::int32_t y1, std::int32_t x2,
                            std::int32_t y2, std::int32_t x3, std::int32_t y3, std::int32_t known);
 double CROSS_PRODUCT_(double ax, double ay, double bx, double by);
+// 1 when a point of the arc's circle (centre cx, cy; clockwise -1: set the arc
+// up from OutlineWorkX/Y) lies within the arc at index (index stepped to the
+// middle point for its second half), else 0; the current arc is kept.
+std::int16_t POINT_WITHIN_ARC_AT_(std::int32_t& index, const LongList& vx, const LongList& vy, std::int32_t n,
+                                  std::int32_t x, std::int32_t y, double cx, double cy, std::int32_t clockwise);
+// Up to two points where the circle (px, py, pr) meets the arc at index
+// (-1000 where there is none; a negative index does not filter by the arc's
+// span).  Sets the intersected arc; keeps the current arc's circle and sense.
+void CIRCLE_ARC_INTERSECTIONS(const LongList& vx, const LongList& vy, std::int32_t n, std::int32_t index, double px,
+                              double py, double pr, std::int32_t& ox1, std::int32_t& oy1, std::int32_t& ox2,
+                              std::int32_t& oy2);
 
 // ---- outline directions and generation ------------------------------------------------------
 // The unit direction of an outline: index i >= 1 incoming at point i, -i or 0
@@ -82,14 +96,36 @@ double CROSS_PRODUCT_(double ax, double ay, double bx, double by);
 void OUTLINE_DIRECTION_AT(std::int32_t index, std::int32_t x, std::int32_t y, LongList& vx, LongList& vy,
                           std::int32_t npts, double& dx, double& dy, std::int32_t stick);
 void STICK_DIRECTION_AT(std::int32_t stick, std::int32_t index, std::int32_t x, std::int32_t y, double& dx, double& dy);
-// The index i of the segment from point i to point i + 1 nearest (x, y).
-std::int32_t CLOSEST_SEGMENT_(std::int32_t x, std::int32_t y, const LongList& vx, const LongList& vy, std::int32_t n,
-                              std::int32_t flag);
 // Replaces the side of n points in vx, vy by the closed outline of a stick of
 // the framing width: the other side to the right, square ends; npts = 2n.
 void GENERATE_STICK_OUTLINE(LongList& vx, LongList& vy, LongList& vz, std::int32_t& npts, std::int32_t width,
                             std::int32_t depth, std::int32_t n, std::int32_t nl, std::int32_t nr, std::int32_t tenth,
                             std::int32_t mode);
+
+// ---- nearest points on outlines ---------------------------------------------------------------
+// The answer of the last CLOSEST_POINT_ON_OUTLINE: the nearest point (-1, -1
+// before one is found), the segment holding it (an arc's first point, plus 1
+// on its second half) and the outline point nearest along that segment.
+inline std::int32_t ClosestPointX = -1;
+inline std::int32_t ClosestPointY = -1;
+inline std::int32_t ClosestSegment = 0;
+inline std::int32_t ClosestPointIndex = 0;
+// Squared distance from (x, y) to the nearest point of the closed outline
+// (-1.0 when none).  keep 0 lets only the segments answer; mode 1 treats the
+// outline as open (no segment from point n back to 1), -1 chooses by size.
+void CLOSEST_POINT_ON_OUTLINE(std::int32_t x, std::int32_t y, const LongList& vx, const LongList& vy, std::int32_t n,
+                              double& dist2, std::int32_t keep, std::int32_t mode);
+// The segment nearest (|x|, y); with stk >= 0 the stick's outline is first
+// loaded into vx, vy.
+std::int32_t CLOSEST_SEGMENT_(std::int32_t x, std::int32_t y, LongList& vx, LongList& vy, std::int32_t n,
+                              std::int32_t stk);
+std::int32_t CLOSEST_SEGMENT_OF_STICK_(std::int32_t stk, std::int32_t x, std::int32_t y);
+// Rounded distance from the point to the stick's outline; twice the frame's
+// width plus height for a stick without points.
+std::int32_t DISTANCE_TO_STICK_(std::int32_t x, std::int32_t y, std::int32_t stk);
+// The first of the stick's four corners within 30 units of the point; corner
+// keeps its value when none is.
+void CORNER_OF_STICK_AT(std::int32_t stk, std::int32_t x, std::int32_t y, std::int32_t& corner);
 
 // ---- point-list transforms -----------------------------------------------------------------
 void TRANSLATE_POINTS(std::int32_t dx, std::int32_t dy, LongList& vx, LongList& vy, std::int32_t n);
@@ -108,6 +144,14 @@ void OUTLINE_EXTENTS(const LongList& x, const LongList& y, std::int32_t n, std::
 void OUTLINE_CENTROID(std::int32_t& cx, std::int32_t& cy, LongList& x, LongList& y, std::int32_t n);
 void PERIMETER_LENGTH(std::int32_t n, LongList& x, LongList& y, std::int32_t& length);
 void OUTLINE_AREA(LongList& x, LongList& y, std::int32_t n, double& area);
+// Length along the outline from (x1, y1) to (x2, y2), arcs followed, walked
+// from the lower segment to the higher; 0 for points within 30 units.
+void LENGTH_ALONG_OUTLINE(std::int32_t x1, std::int32_t y1, std::int32_t& segment, LongList& x, LongList& y,
+                          std::int32_t n, std::int32_t x2, std::int32_t y2, double& length);
+// 1 when the point lies inside the frame (mode 0: at least 30 units inside a
+// rectangular frame; mode 1: within tolerance of a shaped frame's outline
+// counts); an outside point of a shaped frame may be moved onto its outline.
+std::int32_t POINT_WITHIN_FRAME_(std::int32_t& px, std::int32_t& py, std::int32_t mode, std::int32_t tolerance);
 
 // ---- joint and opening records --------------------------------------------------------------
 // Appends a joint of a shaped stick's end with another stick to

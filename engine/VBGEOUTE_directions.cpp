@@ -55,34 +55,7 @@ void arcDirectionAt(std::int32_t a, double px, double py, std::int32_t k, const 
         tangentAt(a, px, py, k, k + 1, vx, vy, dx, dy);
 }
 
-// Squared distance from P to the segment a-b (absolute x).
-double segmentDistance2(double px, double py, double ax1, double ay1, double bx, double by)
-{
-    const double ux = bx - ax1, uy = by - ay1;
-    const double l2 = ux * ux + uy * uy;
-    double t = l2 > 0 ? ((px - ax1) * ux + (py - ay1) * uy) / l2 : 0;
-    t = std::fmax(0.0, std::fmin(1.0, t));
-    const double qx = ax1 + t * ux - px, qy = ay1 + t * uy - py;
-    return qx * qx + qy * qy;
-}
-
 }   // namespace
-
-std::int32_t CLOSEST_SEGMENT_(std::int32_t x, std::int32_t y, const LongList& vx, const LongList& vy, std::int32_t n,
-                              std::int32_t /*flag*/)
-{
-    std::int32_t best = 0;
-    double bestD = -1;
-    for (std::int32_t i = 1; i <= n; ++i) {
-        const std::int32_t j = i < n ? i + 1 : 1;
-        const double d = segmentDistance2(x, y, ax(vx, i), vy(i), ax(vx, j), vy(j));
-        if (bestD < 0 || d < bestD) {
-            bestD = d;
-            best = i;
-        }
-    }
-    return best;
-}
 
 void OUTLINE_DIRECTION_AT(std::int32_t index, std::int32_t x, std::int32_t y, LongList& vx, LongList& vy,
                           std::int32_t npts, double& dx, double& dy, std::int32_t stk)

@@ -1,4 +1,5 @@
 // Outline measures (extents, centroid, perimeter, area) and containment.
+#include "common/VBGENIN.h"
 #include "engine/VBFRMPRT.h"
 #include "engine/VBGEOUT1.h"
 #include "engine/VBGEOUTE.h"
@@ -138,6 +139,104 @@ void OUTLINE_AREA(LongList& x, LongList& y, std::int32_t n, double& area)
         i = j;
     }
     area = std::fabs(sum);
+}
+
+void LENGTH_ALONG_OUTLINE(std::int32_t x1, std::int32_t y1, std::int32_t& /*segment*/, LongList& x, LongList& y,
+                          std::int32_t n, std::int32_t x2, std::int32_t y2, double& length)
+{
+    length = 0;
+    if (std::fabs(static_cast<double>(x1) - x2) < 30 && std::fabs(static_cast<double>(y1) - y2) < 30) return;
+    std::int32_t s2 = CLOSEST_SEGMENT_(x2, y2, x, y, n, -1);
+    std::int32_t s1 = CLOSEST_SEGMENT_(x1, y1, x, y, n, -1);
+    // The walk always runs from the lower segment to the higher, never past
+    // point n back to point 1.
+    if (s2 < s1) {
+        std::swap(s1, s2);
+        std::swap(x1, x2);
+        std::swap(y1, y2);
+    }
+    VBGEOUT1::WRAP_POINT_LIST(x, y, n);
+    double pxv = x1, pyv = y1;
+    auto dist = [](double ax1, double ay1, double bx, double by) {
+        return std::sqrt((ax1 - bx) * (ax1 - bx) + (ay1 - by) * (ay1 - by));
+    };
+    for (std::int32_t k = s1; k <= s2;) {
+        std::int32_t a = 0;
+        if (x(k) < 0)
+            a = k;
+        else if (k > 1 && x(k - 1) < 0)
+            a = k - 1;
+        if (a > 0) {
+            if (s2 < a + 2 || s1 >= k) {
+                double cx = 0, cy = 0, r = 0;
+                CIRCLE_THROUGH_POINTS(ax(x, a), y(a), x(a + 1), y(a + 1), ax(x, a + 2), y(a + 2), cx, cy, r);
+                const double qx = s2 < a + 2 ? x2 : ax(x, a + 2), qy = s2 < a + 2 ? y2 : y(a + 2);
+                double u1x = pxv - cx, u1y = pyv - cy, u2x = qx - cx, u2y = qy - cy;
+                if (std::fabs(u1x + u2x) < 200 && std::fabs(u1y + u2y) < 200) {
+                    length += PI_LITERAL * r;
+                } else {
+                    UNIT_VECTOR(u1x, u1y);
+                    UNIT_VECTOR(u2x, u2y);
+                    double mx = u1x + u2x, my = u1y + u2y;
+                    UNIT_VECTOR(mx, my);
+                    double s = CROSS_PRODUCT_(mx, my, u2x, u2y), t = CROSS_PRODUCT_(u1x, u1y, mx, my);
+                    length += (std::fabs(VBGENIN::ARCSIN(s)) + std::fabs(VBGENIN::ARCSIN(t))) * r;
+                }
+                pxv = qx;
+                pyv = qy;
+            } else {
+                double l = 0, angle = 0;
+                ARC_LENGTH_AT(a, 3, x, y, l, angle);
+                length += l;
+                pxv = ax(x, a + 2);
+                pyv = y(a + 2);
+            }
+            k = a + 2;
+            continue;
+        }
+        if (k == s2) {
+            length += dist(pxv, pyv, x2, y2);
+            break;
+        }
+        length += dist(pxv, pyv, ax(x, k + 1), y(k + 1));
+        pxv = ax(x, k + 1);
+        pyv = y(k + 1);
+        ++k;
+    }
+}
+
+std::int32_t POINT_WITHIN_FRAME_(std::int32_t& px, std::int32_t& py, std::int32_t mode, std::int32_t tolerance)
+{
+    using namespace frame_state;
+    const double x = px, y = py;
+    if (x < StickOutlineX(0, 98) - 30.0 || x > StickOutlineX(0, 99) + 30.0 || y > StickOutlineY(0, 99) + 30.0 ||
+        y < StickOutlineY(0, 98) - 30.0)
+        return 0;
+    if (StickOutlineX(0, 100) == 4 && FrameShapeCode == 0) {
+        if (mode != 0) return 1;
+        return (x >= StickOutlineX(0, 98) + 30.0 && x <= StickOutlineX(0, 99) - 30.0 &&
+                y >= StickOutlineY(0, 98) + 30.0 && y <= StickOutlineY(0, 99) - 30.0)
+                   ? 1
+                   : 0;
+    }
+    static LongList vx, vy, vz;
+    VBFRMPRT::SET_VEC(0, vx, vy, vz);
+    const std::int32_t n = StickOutlineX(0, 100);
+    double d2 = 0;
+    CLOSEST_POINT_ON_OUTLINE(px < 0 ? -px : px, py, vx, vy, n, d2, 1, 0);
+    const std::int32_t qx = ClosestPointX, qy = ClosestPointY;
+    if ((mode == 1 && POINT_DISTANCE_(px, py, qx, qy) < tolerance) || BOTH_SMALL_(x - qx, y - qy)) return 1;
+    double dx = qx - x, dy = qy - y;
+    UNIT_VECTOR(dx, dy);
+    std::int32_t k = 0, hx = 0, hy = 0;
+    double d = -1;
+    VBGEOUT1::INTERSECT_RAY_WITH_POINT_LIST(px, py, dx, dy, FrameMaxX, FrameMaxY, k, hx, hy, d, 0, 0, 0, vx, vy, vz, n,
+                                            0, 0, -1);
+    if (d < 0) return 0;
+    if (VBGEOUT1::RayCrossingCount % 2 != 0) return 1;
+    px = hx;
+    py = hy;
+    return 0;
 }
 
 }   // namespace VBGEOUTE

@@ -33,6 +33,23 @@ void simple_check_within(std::int32_t x, std::int32_t y, std::int32_t /*z*/, con
         result = -1;
 }
 
+std::int32_t count_verticals(std::int32_t stick, std::int32_t highestLevel)
+{
+    using namespace frame_state;
+    if (stick < 0 || stick > StickCapacity()) return 0;
+    std::int32_t count = 0;
+    for (std::int32_t k = 1; k <= StickCount() && k <= StickCapacity(); ++k) {
+        if (k == stick || StickAttributeTable(k, STK_LEVEL) > highestLevel || RecordChar(k, RecInUse) <= 0) continue;
+        if (RecordChar(k, RecOrientation) != 1) continue;
+        if (StickOutlineX(k, 99) < StickOutlineX(stick, 98) || StickOutlineX(k, 98) > StickOutlineX(stick, 99))
+            continue;
+        if (StickOutlineY(k, 99) < StickOutlineY(stick, 98) || StickOutlineY(k, 98) > StickOutlineY(stick, 99))
+            continue;
+        ++count;
+    }
+    return count;
+}
+
 std::int32_t DOOR_FUNCTION_FLAG(std::int32_t v)
 {
     if (v <= 0) return 1;

@@ -14,6 +14,9 @@ void simple_check_within(std::int32_t x, std::int32_t y, std::int32_t z, const v
                          const vb::Array<std::int32_t>& ys, const vb::Array<std::int32_t>& zs, std::int32_t n,
                          std::int32_t first, std::int32_t& result);
 
+// The live vertical sticks up to the level whose bounding boxes overlap the
+// stick's.
+std::int32_t count_verticals(std::int32_t stick, std::int32_t highestLevel);
 // 1 when 0 or less, 2 for 1..100, 3 for 101..199, 4 for 200 and above.
 std::int32_t DOOR_FUNCTION_FLAG(std::int32_t doorGroupOrId);
 

@@ -30,6 +30,10 @@
 //   perimeter work points).
 // - LeastOpeningWidth/Height: the smallest opening sizes of the glazing
 //   (also called the smallest opening width and height).
+// - VerticalPositionList/HorizontalPositionList: the frame's position lists
+//   of verticals and horizontals that the panel-and-row identification
+//   writes (the stored frame record calls them the panel and row
+//   identification lists).
 #pragma once
 
 #include "platform/vb/array.h"
@@ -324,8 +328,12 @@ inline std::string GlassSizeOverrideList;
 inline std::int32_t GlazingPerimeterTotal = 0;
 inline std::int32_t LeastOpeningWidth = 0;
 inline std::int32_t LeastOpeningHeight = 0;
-inline std::string PanelIdentificationList;
-inline std::string RowIdentificationList;
+// Listed verticals: 7 characters each, the stick (2-character packed),
+// chr(252) and its smallest x (4-character packed).  Listed horizontals: 8
+// characters each, the stick, chr(252), chr(panel) and its smallest y;
+// sorted by panel, then y.
+inline std::string VerticalPositionList;
+inline std::string HorizontalPositionList;
 
 // ---- modifications and other lists ----------------------------------------------------------
 
@@ -480,8 +488,8 @@ inline void ResetFrameLists()
                            &GlazingWeightList,
                            &GlazingChangeList,
                            &GlazingDimensionList,
-                           &PanelIdentificationList,
-                           &RowIdentificationList,
+                           &VerticalPositionList,
+                           &HorizontalPositionList,
                            &FaceModificationList,
                            &FaceMemberDataList,
                            &FaceGapRules,

@@ -375,13 +375,15 @@ TEST_F(GridConnections, UpdatingACleanedStickRePointsTheButtsIntoIt)
     EXPECT_EQ(StickOutlineY(2, 2), 960001);
     // Right ends of the left panel's horizontals meet the mullion's side 1
     // (segment 1), left ends of the right panel's its side 2 (segment 3).
-    for (std::int32_t h : {4, 5, 6}) {
-        EXPECT_EQ(StickAttributeTable(h, STK_RIGHT_BUTT_1_PT), 1) << h;
+    // A corner on one of the mullion's outline points (within 90 units)
+    // takes that point's segment: the heads' corners are its top corners,
+    // points 2 and 3 (the head's lower corner meets side 1).
+    const std::pair<std::int32_t, std::int32_t> leftPanel[] = {{4, 1}, {5, 1}, {6, 2}};
+    for (const auto& [h, segment] : leftPanel) {
+        EXPECT_EQ(StickAttributeTable(h, STK_RIGHT_BUTT_1_PT), segment) << h;
         EXPECT_EQ(StickAttributeTable(h, STK_RIGHT_BUTT_2_PT), 1) << h;
     }
-    // The head's corner is the mullion's top right corner: the top (segment
-    // 2) is found first there.
-    const std::pair<std::int32_t, std::int32_t> rightPanel[] = {{7, 3}, {8, 3}, {9, 2}};
+    const std::pair<std::int32_t, std::int32_t> rightPanel[] = {{7, 3}, {8, 3}, {9, 3}};
     for (const auto& [h, segment] : rightPanel) EXPECT_EQ(StickAttributeTable(h, STK_LEFT_BUTT_1_PT), segment) << h;
 }
 
@@ -411,9 +413,11 @@ TEST_F(GridConnections, TransferMovesEveryButtToTheNewStick)
         EXPECT_EQ(StickAttributeTable(h, STK_LEFT_BUTT_2), 10) << h;
     }
     // The point attributes are found again with (new, new): the left face of
-    // the copy is its segment 3, the right face its segment 1.
+    // the copy is its segment 3, the right face its segment 1; the head's
+    // corner lies on the copy's point 4.
     TRANSFER_STICK_CONNECTIONS(10, 10);
-    for (std::int32_t h : {4, 5, 6}) EXPECT_EQ(StickAttributeTable(h, STK_RIGHT_BUTT_1_PT), 3) << h;
+    for (std::int32_t h : {4, 5}) EXPECT_EQ(StickAttributeTable(h, STK_RIGHT_BUTT_1_PT), 3) << h;
+    EXPECT_EQ(StickAttributeTable(6, STK_RIGHT_BUTT_1_PT), 4);
     for (std::int32_t h : {7, 8, 9}) EXPECT_EQ(StickAttributeTable(h, STK_LEFT_BUTT_1_PT), 1) << h;
 }
 
