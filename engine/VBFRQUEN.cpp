@@ -129,8 +129,11 @@ void compute_LINEAR_glazing(std::int32_t /*width*/, const std::string& /*opening
             LeastOpeningHeight = std::min(LeastOpeningHeight, h);
 
             // Boundary segments anticlockwise from the bottom, then the tail.
-            const std::int32_t corners[5][2] = {
-                {left.at, below.at}, {right.at, below.at}, {right.at, above.at}, {left.at, above.at}, {left.at, below.at}};
+            const std::int32_t corners[5][2] = {{left.at, below.at},
+                                                {right.at, below.at},
+                                                {right.at, above.at},
+                                                {left.at, above.at},
+                                                {left.at, below.at}};
             const Face* sides[4] = {&below, &right, &above, &left};
             std::string entry;
             for (int i = 0; i < 4; ++i) {

@@ -145,8 +145,8 @@ void unshaped(std::vector<std::int32_t>& found)
         std::int32_t y3 = vb::CLng(0.9 * yhi + 0.1 * ylo);
         if (y3 > FrameTopY - fw - inch) y3 = FrameTopY - fw - inch;
         for (std::int32_t y : {y1, y2, y3}) {
-            const std::int32_t n =
-                VBFRMPRT::count_of_verticals_to_left(VBFRMPRT::left_side_of_stick(cur, y, -100) - 100, y, FrameLevel, 0);
+            const std::int32_t n = VBFRMPRT::count_of_verticals_to_left(
+                VBFRMPRT::left_side_of_stick(cur, y, -100) - 100, y, FrameLevel, 0);
             c = std::min(panels, std::max(c, n));
         }
         writePanel(cur, c);
@@ -262,7 +262,8 @@ void shaped()
             key = VerticalPositionList.substr(static_cast<std::size_t>(q - 1), 5);
         }
     }
-    if (!PanelRowCounts.dimensioned() || PanelRowCounts.UBound() < FramePanels) PanelRowCounts.ReDimPreserve(FramePanels);
+    if (!PanelRowCounts.dimensioned() || PanelRowCounts.UBound() < FramePanels)
+        PanelRowCounts.ReDimPreserve(FramePanels);
     for (std::int32_t f = 1; f <= FramePanels; ++f) {
         if (PanelRowCounts(f) >= 1) continue;
         PanelRowCounts(f) = 1;
@@ -271,8 +272,8 @@ void shaped()
              at = StickRecordString.find(key, at + 1)) {
             const std::int32_t k = static_cast<std::int32_t>(at / static_cast<std::size_t>(StickRecordWidth)) + 1;
             if (k > StickCapacity() || deleted(k)) continue;
-            PanelRowCounts(f) = std::max(PanelRowCounts(f), static_cast<std::int32_t>(static_cast<unsigned char>(
-                                                                StickRecordString[at - 1])));
+            PanelRowCounts(f) = std::max(
+                PanelRowCounts(f), static_cast<std::int32_t>(static_cast<unsigned char>(StickRecordString[at - 1])));
         }
     }
 }

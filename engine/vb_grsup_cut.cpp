@@ -162,8 +162,17 @@ void moveEnd(std::int32_t s, std::int32_t n, vb::Array<std::int32_t>& x, vb::Arr
     const double sense = rightEnd ? -1.0 : 1.0;
     const std::int32_t qx = nearest(absX(x(e)) + sense * c * dx);
     const std::int32_t qy = nearest(y(e) + sense * c * dy);
-    if (rightEnd && c < 0) VBGEOUTE::OUTLINE_DIRECTION_AT(-3123, qx, qy, x, y, n, dx, dy, s);
-    if (!rightEnd && c > 0) VBGEOUTE::OUTLINE_DIRECTION_AT(-3123, qx, qy, x, y, n, dx, dy, -1);
+    if ((rightEnd && c < 0) || (!rightEnd && c > 0)) {
+        // The direction again at the outline point nearest the new end; a
+        // point level with the end's corner can give no direction, and then
+        // the direction at the end stands.
+        double ndx = 0, ndy = 0;
+        VBGEOUTE::OUTLINE_DIRECTION_AT(-3123, qx, qy, x, y, n, ndx, ndy, rightEnd ? s : -1);
+        if (ndx != 0 || ndy != 0) {
+            dx = ndx;
+            dy = ndy;
+        }
+    }
     const double px = dy, py = -dx;
     x(e) = qx;
     y(e) = qy;

@@ -207,8 +207,12 @@ TEST_F(StickCut, MovingAnEndOfAnOutlineCopy)
         SCOPED_TRACE(c.name);
         VBGEOUTE::LongList x, y, z;
         std::int32_t n = 0;
-        StickOutlineY(2, 4) = 123;   // a corner out of place, rebuilt from the side-1 corner
-        StickOutlineY(2, 3) = 123;
+        if (c.c == 0) {
+            // A copy whose left corner across the stick is out of place is rebuilt.
+            VBFRMPRT::SET_VEC(2, x, y, z);
+            y(4) = 123;
+            n = 4;
+        }
         if (c.left)
             vb_grsup::CHOP_OR_ADD_STICK_LEFT(2, n, x, y, z, c.c);
         else
