@@ -121,6 +121,61 @@ std::string FrameTmpIndex();
 // Deletes "FRAME.TMP": every version of every frame.
 void ClearVersions();
 
+// ---- fixed and relative sticks ----------------------------------------------------
+// Walks along control links pass each stick once: a loop of links ends the
+// walk where it closes, as two sticks naming each other do.
+
+// The stick that holds STK_ID in place (itself or one up its control chain),
+// 0 when none; a negative STK_ID asks about that stick alone.  XONLY / YONLY
+// limit the question to one direction.
+std::int32_t fixed_(std::int32_t STK_ID, std::int32_t XONLY, std::int32_t YONLY);
+// The stick at the end of STK_ID's control chain (STK_ID when not relative).
+std::int32_t control_stick_of_(std::int32_t STK_ID);
+// Links RELATIVE_STK_ID to CONTROL_STK_ID: offsets -1 leave a direction
+// alone, -2 take the present offset (1 when it is 0).  The stick is not moved.
+void MAKE_STICK_RELATIVE(std::int32_t CONTROL_STK_ID, std::int32_t RELATIVE_STK_ID, std::int32_t RELATIVE_X,
+                         std::int32_t RELATIVE_Y);
+// Frees the stick and, unless THIS_STICK_ONLY, first its control chain; a
+// stick fixed within 100 units of the frame's edge stays fixed.
+void release_fixed_stick(std::int32_t STK_ID, std::int32_t THIS_STICK_ONLY);
+// Holds the stick (a relative one: its control stick) at x1 and/or Y1 (-1
+// leave, -2 where it is), within the frame.
+void fix_stick(std::int32_t STK_ID, std::int32_t x1, std::int32_t Y1);
+// Which of two sticks bounding an opening stays (dominant) and which follows
+// it; ERR_FLAG 1 when the change cannot be made.
+void determine_dominance(std::int32_t BOTTOM_STK_ID, std::int32_t BV_TOP_STK_ID, std::int32_t& DOMINANT_STK_ID,
+                         std::int32_t& RELATIVE_STK_ID, std::int32_t& ERR_FLAG, std::int32_t BV_XONLY,
+                         std::int32_t BV_YONLY);
+// Whether the code is that of a perimeter function (head, sill, jambs,
+// transom header, threshold, header).
+bool isPerimeterFunction(std::int32_t code);
+
+// ---- levels, butts and mitres ------------------------------------------------------
+// The highest level below 240 among the sticks of the panel (ROW <= 0) or of
+// the panel and row, at least the frame level.
+std::int32_t maximum_stick_level_(std::int32_t ROW, std::int32_t Panel);
+// Sets the stick's level and marks it inserted; U_ receives the stick's id,
+// old level and old inserted flag (4 characters).
+void SET_STK_LEVEL(std::int32_t STK_ID, std::int32_t BV_STK_LEVEL, std::string& U_);
+std::int16_t STICK_DELETED(std::int32_t STK_ID);
+std::int32_t STICK_IS_PINNED(std::int32_t STK_ID);
+// The code of the inserted flag; 0 for STK_ID <= 0, -1 beyond the records.
+std::int32_t INSERTED_(std::int32_t STK_ID);
+// The first stick of the panel at most at the frame level with the
+// orientation (ROW must be -1); -1 when none.
+std::int32_t STK_ID_OF(std::int32_t Panel, std::int32_t ROW, std::int32_t ORIENT);
+void set_all_stick_panels(std::int32_t Panel, const std::string& STICK_IDS_);
+// Whether the ends (1 right, 0 both, else left) of two sticks butt into each other.
+std::int16_t END_BUTT_(std::int32_t STK1, std::int32_t END1, std::int32_t STK2, std::int32_t END2);
+// Butt columns of every stick from the outlines of the horizontals and verticals.
+void find_butts();
+// 2 when PEN_STK's left end is fixed against TERM_STK, 1 its right end, else 0.
+std::int32_t FIND_FIXED_BUTTS(std::int32_t TERM_STK, std::int32_t PEN_STK);
+// Drops the fixed-butt entries that no longer hold.
+void CLEAR_FIXED_BUTTS();
+// Whether a mitre joint of the two ends is recorded (J2 = END2 = 0: any of J1's end).
+std::int16_t MITERED_JOINT(std::int32_t J1, std::int32_t END1, std::int32_t J2, std::int32_t END2);
+
 }   // namespace vb_grsup
 
 // ---- editing sticks of the current frame ------------------------------------------

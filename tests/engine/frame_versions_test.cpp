@@ -32,9 +32,7 @@ using enginetest::longAt;
 
 std::string packed(std::int32_t v)
 {
-    std::string t;
-    VBGENIN::ENCODE_4(v, t);
-    return t.substr(0, 4);
+    return enginetest::packedDigits(v, 4);
 }
 
 std::string entry(const std::string& name, int version, std::int32_t address, int flag)
