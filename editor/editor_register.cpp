@@ -2,6 +2,7 @@
 
 #include "common/gbl.h"
 #include "common/modGblProcs.h"
+#include "editor/GRAPHICSFR1.h"
 #include "editor/GRAPHICSFR1_frame.h"
 #include "editor/GRAPHICSFR1_printerdata.h"
 #include "editor/frmColorSel.h"
@@ -20,6 +21,8 @@ void registerServices()
     modDbsUtils::Services& records = modDbsUtils::services();
     records.editor = &GRAPHICSFR1::FrameValues;
     records.GET_FRAME_TOTALS = GRAPHICSFR1::GET_FRAME_TOTALS;
+    // A frame is opened on a started engine.
+    records.startEngine = GRAPHICSFR1::PROLOGUE_CALL;
     // The explorer's preview replays a stored frame's printer data.
     projectExplorer::services().drawPrinterData = GRAPHICSFR1::DrawPrinterPreview;
 

@@ -70,6 +70,10 @@ struct Services {
     std::function<void(std::int32_t version, std::int32_t reconfigured, const std::string& frameName)> PUT_FRAME;
     std::function<void(const std::string& frameName)> GET_LAST_FRAME;
     std::function<std::string(const std::string& frameName)> recall_frame_data;
+    // Starts the frame engine for a frame (the graphics editor's start-up
+    // chain; it runs the engine's start-ups once, later calls only size the
+    // editor's tables for the frame).
+    std::function<void()> startEngine;
     // Makes a stored frame record (the FrameData form) the current frame.  A
     // damaged record raises vb::Error and leaves the current frame as it was.
     std::function<void(const std::string& frameName, std::string& record, const std::string& frameSetName)>

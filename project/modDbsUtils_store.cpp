@@ -369,7 +369,8 @@ bool LoadSavedFrame(std::int32_t frameSetId, std::int32_t frameId)
 
     // The stored record becomes the current frame; a damaged one changes nothing.
     try {
-        if (!sv.restore_frame_data) vb::raise(91, "The frame engine is not available");
+        if (!sv.restore_frame_data || !sv.startEngine) vb::raise(91, "The frame engine is not available");
+        sv.startEngine();
         std::string work = record;
         sv.restore_frame_data(ed->FrameName, work, "");
     } catch (const std::exception& e) {

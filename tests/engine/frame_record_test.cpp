@@ -9,6 +9,7 @@
 
 #include "platform/vb/vb.h"
 
+#include "engine_fixture.h"
 #include "record_bytes.h"
 
 #include <gtest/gtest.h>
@@ -23,15 +24,13 @@ using namespace frame_state;
 using enginetest::integerAt;
 using enginetest::longAt;
 
-class FrameRecord : public testsupport::DataFolderTest {
+class FrameRecord : public enginetest::EngineTest {
 protected:
     void TearDown() override
     {
-        ResetFrameLists();
-        SizeStickArrays(100);
         vb_grsup::ClearVersions();
         CurrentFrameName.clear();
-        DataFolderTest::TearDown();
+        EngineTest::TearDown();
     }
 };
 

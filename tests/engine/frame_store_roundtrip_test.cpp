@@ -5,6 +5,7 @@
 #include "support/sample_frame.h"
 
 #include "common/gbl.h"
+#include "editor/GRAPHICSFR1.h"
 #include "editor/GRAPHICSFR1_frame.h"
 #include "editor/editor_register.h"
 #include "engine/engine_register.h"
@@ -26,6 +27,7 @@ protected:
             std::make_unique<seam::Guard<modDbsUtils::Services>>(modDbsUtils::services(), modDbsUtils::Services{});
         engine::registerServices();
         editor::registerServices();
+        GRAPHICSFR1::StartEngine();
         for (auto [set, frame] : {std::pair{1, 23}, std::pair{12, 3}})
             db().execute("INSERT INTO Frames (FRAMESETID, FRAMEID, FrameKey) VALUES (?, ?, ?)",
                          {dao::Value(set), dao::Value(frame), dao::Value(modDbsUtils::FrameKeyText(set, frame))});

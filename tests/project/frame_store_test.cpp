@@ -28,6 +28,8 @@ struct ScriptedEngine {
     std::map<std::string, std::string> records;
     std::string current;   // the engine's current frame
     int puts = 0;
+    int starts = 0;
+    bool startedBeforeRestore = false;
     modDbsUtils::FrameTotals totals;
 
     modDbsUtils::Services services()
@@ -45,7 +47,9 @@ struct ScriptedEngine {
             const auto n = it->second.size();
             return it->second + Z + Z + static_cast<char>(n / 250) + static_cast<char>(n % 250);
         };
+        s.startEngine = [this] { ++starts; };
         s.restore_frame_data = [this](const std::string& name, std::string& record, const std::string&) {
+            startedBeforeRestore = starts > 0;
             if (record.compare(0, 3, "REC") != 0) vb::raise(5, "The stored frame is damaged");
             current = record;
             records[name] = record.substr(0, record.size() - 4);
@@ -161,6 +165,7 @@ TEST_F(FrameStore, AStoredFrameLoadsBackByteForByte)
     gbl::FrameSpliceData.clear();
     gbl::RoughOpeningFlag = false;
     ASSERT_TRUE(modDbsUtils::LoadSavedFrame(1, 23));
+    EXPECT_TRUE(engine.startedBeforeRestore);   // the frame is read into a started engine
     EXPECT_EQ(engine.editor.FrameName, saved.FrameName);
     EXPECT_EQ(engine.editor.FRAME_NOTES, saved.FRAME_NOTES);
     EXPECT_EQ(engine.editor.FRAME_STRUCTURAL_PARAMETER_DATA, saved.FRAME_STRUCTURAL_PARAMETER_DATA);
