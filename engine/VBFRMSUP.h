@@ -1,9 +1,12 @@
-// Frame sizing and stick positioning: cutting a point list along a line.
+// Frame sizing and stick positioning: cutting a point list along a line, the
+// reset of a stick's piece after a cut or copy, and the even re-spacing of
+// free members.
 #pragma once
 
 #include "platform/vb/array.h"
 
 #include <cstdint>
+#include <string>
 
 namespace VBFRMSUP {
 
@@ -21,5 +24,26 @@ void cut_a_stick_at(std::int32_t x1, std::int32_t y1, std::int32_t z1, std::int3
                     std::int32_t& ln, std::int32_t& lnl, std::int32_t& lnr, vb::Array<std::int32_t>& rx,
                     vb::Array<std::int32_t>& ry, vb::Array<std::int32_t>& rz, std::int32_t& rn, std::int32_t& rnl,
                     std::int32_t& rnr);
+
+// Gives newStick the attributes and butt-list entries of the stick for the
+// piece kind (position 1: newStick has a new right end and keeps the left
+// one; 3: a new left end; 2: both ends new), its panel and row; clears the
+// butts, splice, extension and fixed length of each new end and STK_LENGTH;
+// clears each fixed location more than 100 units outside the new end points
+// (ixl..ixr, iyl..iyr).  With stick = newStick it resets one stick after it
+// was cut back.
+void SET_STICK_INDEXS(std::int32_t stick, std::int32_t newStick, std::int32_t panel, std::int32_t row, std::int32_t ixl,
+                      std::int32_t iyl, std::int32_t ixr, std::int32_t iyr, std::int32_t position);
+
+// Re-spacing of listed free members (2-character packed ids) inside a range:
+// when they overrun the range they are spaced evenly over it, their framing
+// widths counted and at least one inch apart.  The verticals of
+// STACK_STICKS_LEFT start from the left of the range (xmin..xmax), those of
+// STACK_STICKS_right from the right; the horizontals of STACK_STICKS_above
+// from the top (ymin..ymax), those of STACK_STICKS_below from the bottom.
+void STACK_STICKS_LEFT(std::int32_t xmin, std::int32_t xmax, std::string& list);
+void STACK_STICKS_right(std::int32_t xmin, std::int32_t xmax, const std::string& list);
+void STACK_STICKS_above(std::int32_t ymin, std::int32_t ymax, const std::string& list);
+void STACK_STICKS_below(std::int32_t ymin, std::int32_t ymax, const std::string& list);
 
 }   // namespace VBFRMSUP

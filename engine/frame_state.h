@@ -121,7 +121,14 @@ inline std::int32_t OrientVertical = 1;
 // p+4 door-group code; p+5 row; p+6 panel; p+7 chr(252); p+8 level; p+9
 // orientation; p+10 chr(251); p+11..p+12 control stick (2-character packed
 // number); p+13 fixed flag; p+14 frame id; p+15 stick-position code;
-// p+16..p+17 chr(0); p+18 door id; p+19 in-use flag (chr(1) once inserted).
+// p+16..p+17 the chained-stick field; p+18 door id; p+19 in-use flag
+// (chr(1) once inserted).
+//
+// Chained-stick field: p+16..p+17 (RecChained), chr(0) chr(0) when the stick
+// is chained to none.  When a penetration cuts a stick in two, the right
+// piece's field holds the left piece's 2-character packed id; deletion reads
+// the same two characters.  It is kept apart from the stick-position code at
+// p+15, which it would otherwise overwrite.
 inline std::string StickRecordString;
 inline std::int32_t StickRecordWidth = 20;
 inline std::int32_t StickLevelOffset = 7;
@@ -141,6 +148,7 @@ enum StickRecordField : int {
     RecFixed = 13,
     RecFrameId = 14,
     RecPosition = 15,
+    RecChained = 16,
     RecDoorId = 18,
     RecInUse = 19,
 };

@@ -1,0 +1,19 @@
+// Stick intersection: cutting a stick in two.
+#pragma once
+
+#include <cstdint>
+
+namespace VBSHPSTI {
+
+// Cuts the stick at (x, y) along the cutting direction: the stick keeps the
+// left piece, the right piece becomes stick StickCount + 1 (the count grows
+// by one) and is returned in newStick.  The outline, the end butts and the
+// mitres of the right end go with the right piece; sticks that butted into
+// the part now on the right butt into the right piece.  No cut (newStick 0)
+// when the cutting line does not cross both long sides between the ends, for
+// stick 0 and deleted sticks, and for sticks with more than two points a side
+// (curved sides are not cut here).
+void CUT_CURVED_STICK(std::int32_t x, std::int32_t y, std::int32_t z, std::int32_t stick, double vx, double vy,
+                      double vz, std::int32_t& newStick);
+
+}   // namespace VBSHPSTI
