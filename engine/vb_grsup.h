@@ -255,6 +255,22 @@ std::int16_t MITERED_JOINT(std::int32_t J1, std::int32_t END1, std::int32_t J2, 
 
 namespace vb_grsup {
 
+// Outline set-up: side 2 built from side 1 at the framing width of part O4
+// (vertical: to the right; horizontal: below; otherwise on the right-hand
+// side of the direction at the point nearest (x, y)); and the point count of
+// one end (STK_NL or STK_NR) changed, the points after the right end moved.
+void INITIALIZE_STICK_DIMENSIONS(std::int32_t stick, std::int32_t x, std::int32_t y, std::int32_t O4,
+                                 std::int32_t orientation);
+void set_end_index(std::int32_t stick, std::int32_t endIndex, std::int32_t points);
+
+// Queries: the X, Y, Z of outline corner 1..4 (side 1 left and right end,
+// side 2 right and left end; any other corner leaves them); "H", "V" or "S"
+// from the first two outline points; whether the interior members across x
+// butt into verticals aligned within 200 units (1) or not (0).
+void identify_point(std::int32_t stick, std::int32_t corner, std::int32_t& x, std::int32_t& y, std::int32_t& z);
+std::string ORIENT_OF_(std::int32_t stick);
+std::int16_t PANELS_ARE_EQUAL(std::int32_t x);
+
 // Re-insertion and identity exchange.
 void RE_INSERT_STICK(std::int32_t stick, std::int32_t fromX = -1, std::int32_t fromY = -1, std::int32_t panel = 0,
                      std::int32_t row = 0);
