@@ -208,8 +208,28 @@ inline std::int32_t FrameMaxY = 0;   // y offset + height
 inline std::int32_t MaximumFramingWidth = 0;
 inline std::int32_t CurrentStickLevel = 0;
 inline std::int32_t DesignStyle = 0;   // 1..5, the penetration rule
-inline std::int32_t FrameFinishId = 0;
-inline std::string FrameTypeText;
+inline std::int32_t BackMemberFinishId = 0;
+inline std::int32_t FaceMemberFinishId = 0;
+// 1 once the frame has shaped features: floating members keep fixed
+// positions and resizing re-inserts sticks.
+inline std::int32_t FramePositionFlag = 0;
+// "STANDARD", "OUT OF SQUARE", "SKYLITE", "WINDOW", "UTILITY FRAME".
+inline std::string FrameTypeName;
+// Characters 6-9 of the property string as the decoder last read them.
+inline std::string PerimeterWorkText;
+// The user-fixed panel daylight widths: chr(253), then per fixed panel the
+// width (4-character packed), the panel's left stick (2-character packed)
+// and chr(253); PanelDloWidths(panel) holds them by panel, 0 = not fixed.
+inline std::string FixedDloWidthList;
+inline vb::Array<std::int32_t> PanelDloWidths;
+// Largest run between vertical expansion mullions of a new frame, 0 = none.
+inline std::int32_t ExpansionMullionSpacing = 0;
+// The 2-character code of the metal group's first glazing.
+inline std::string DefaultGlazingCode;
+inline std::string GlazingAssignmentList;
+inline std::string StoredGlazingAssignmentList;
+// Set to 1 before the grid generator builds a new rectangular frame.
+inline std::int32_t FrameFreshlyGenerated = 0;
 inline std::string FrameVinylData;
 inline std::string FrameDoorPartData;
 inline std::string CurrentFrameName;
@@ -365,6 +385,10 @@ inline vb::Array<std::int32_t> PerimeterZ;
 inline vb::Array<std::int32_t> InteriorPerimeterX;
 inline vb::Array<std::int32_t> InteriorPerimeterY;
 inline vb::Array<std::int32_t> InteriorPerimeterZ;
+// The corners just inside the perimeter members of a new frame, points 0-3
+// (bottom-left, top-left, top-right, bottom-right).
+inline vb::Array<std::int32_t> InnerPerimeterX;
+inline vb::Array<std::int32_t> InnerPerimeterY;
 inline std::int32_t PerimeterPointCount = 0;
 inline std::int32_t PerimeterWorkCount = 0;
 inline std::string PerimeterInsertString;
@@ -432,8 +456,15 @@ inline void ResetFrameLists()
     MaxStickLevel = -99;
     OmitLeftJamb = OmitRightJamb = OmitSill = OmitHead = 0;
     FrameWidth = FrameHeight = FrameXOffset = FrameYOffset = FrameMaxX = FrameMaxY = 0;
-    MaximumFramingWidth = CurrentStickLevel = DesignStyle = FrameFinishId = 0;
-    FrameTypeText.clear();
+    MaximumFramingWidth = CurrentStickLevel = DesignStyle = 0;
+    BackMemberFinishId = FaceMemberFinishId = FramePositionFlag = 0;
+    ExpansionMullionSpacing = FrameFreshlyGenerated = 0;
+    FrameTypeName.clear();
+    PerimeterWorkText.clear();
+    FixedDloWidthList.clear();
+    DefaultGlazingCode.clear();
+    GlazingAssignmentList.clear();
+    StoredGlazingAssignmentList.clear();
     FrameVinylData.clear();
     FrameDoorPartData.clear();
     CurrentFrameName.clear();
@@ -517,6 +548,9 @@ inline void ResetFrameLists()
     ReservedText2.clear();
     PanelRowCounts.ReDim(0, 10);
     FixedPanelWidths.ReDim(0, 10);
+    PanelDloWidths.ReDim(0, 10);
+    InnerPerimeterX.ReDim(0, 3);
+    InnerPerimeterY.ReDim(0, 3);
     for (vb::Array<std::int32_t>* a :
          {&PerimeterX, &PerimeterY, &PerimeterZ, &InteriorPerimeterX, &InteriorPerimeterY, &InteriorPerimeterZ})
         a->ReDim(0, 100);
