@@ -252,8 +252,6 @@ inline std::int32_t OverallFrameHeight = 0;
 inline std::int32_t FrameHasDoorFlag = 0;
 inline std::int32_t ReconfiguredFlag = 0;
 inline std::int32_t MemberAttachedFlag = 0;
-// The largest run between vertical expansion mullions, model units; 0 = none.
-inline std::int32_t ExpansionMullionSpacing = 0;
 
 // ---- the frame's parts --------------------------------------------------------------
 
@@ -541,7 +539,6 @@ inline void ResetFrameLists()
     StickJointCount = ShapedStickCount = ShapedJointExcludedStick = ShapedJointCount = 0;
     GlazedOpeningCount = GlazingPerimeterTotal = LeastOpeningWidth = LeastOpeningHeight = 0;
     PerimeterPointCount = PerimeterWorkCount = 0;
-    ExpansionMullionSpacing = 0;
     for (double& p : StructuralParameters) p = 0;
     FaceMemberDesignStyle = FaceMemberDesign = 0;
     ReservedText1.clear();

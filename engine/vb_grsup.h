@@ -166,11 +166,11 @@ void generate_misc_part(std::int32_t misc_part_no, std::int32_t& THE_PART_FUNCTI
 void update_function(std::int32_t C9, std::int32_t STK_ID, std::int32_t DOOR_GROUP);
 
 // ---- glazing list and tempering rules ---------------------------------------------------
-// FrameGlazingList (frame_state): 12-character entries, item address (2),
+// FrameGlazingList and DefaultGlazingCode (frame_state, the item address of
+// the first annealed glazing): 12-character entries, item address (2),
 // thickness (4), symbol (2), weight per unit (4); entry p at 12p - 11.
 inline std::string AnnealedGlazingList;    // the first half of the list (all of it for an odd count)
 inline std::string TemperedGlazingEntry;   // the first entry of the second half; empty for an odd count
-inline std::string DefaultGlazingCode;     // item address (2) of the first annealed glazing
 inline double TemperingAreaLimit = 0;      // square model units
 inline std::int32_t TemperingDoorDistance = 0;
 inline std::int32_t TemperingBottomHeight = 0;

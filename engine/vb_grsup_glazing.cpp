@@ -88,7 +88,7 @@ void GENERATE_GLAZING_PARAMETERS(const std::string& GLAZING_DATA_)
     frame_state::FrameGlazingList = list;
     AnnealedGlazingList = list.substr(0, kEntry * static_cast<std::size_t>(H));
     TemperedGlazingEntry = H < R ? list.substr(kEntry * static_cast<std::size_t>(H), kEntry) : std::string();
-    DefaultGlazingCode = AnnealedGlazingList.substr(0, 2);
+    frame_state::DefaultGlazingCode = AnnealedGlazingList.substr(0, 2);
 }
 
 std::int32_t GLAZING_THICKNESS_OF_(std::int32_t o4, std::int32_t prt_id)

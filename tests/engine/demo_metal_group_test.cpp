@@ -42,7 +42,7 @@ protected:
         vb_grsup::PartNameList.clear();
         vb_grsup::AnnealedGlazingList.clear();
         vb_grsup::TemperedGlazingEntry.clear();
-        vb_grsup::DefaultGlazingCode.clear();
+        frame_state::DefaultGlazingCode.clear();
         vb_grsup::TemperingAreaLimit = 0;
         vb_grsup::TemperingDoorDistance = vb_grsup::TemperingBottomHeight = 0;
         VBDATBAS::CLOSE_TEMPDATA();
@@ -249,7 +249,7 @@ TEST_F(DemoMetalGroup, GlazingAndTemperingRules)
     EXPECT_EQ(vb_grsup::GLAZING_SYMBOL_OF_(14, 0), "AN");
     EXPECT_EQ(vb_grsup::GLAZING_SYMBOL_OF_(15, 0), "TE");
     EXPECT_EQ(vb_grsup::TemperedGlazingEntry, frame_state::FrameGlazingList.substr(12));
-    EXPECT_EQ(vb_grsup::DefaultGlazingCode, C(0) + C(14));
+    EXPECT_EQ(frame_state::DefaultGlazingCode, C(0) + C(14));
 
     vb_grsup::SET_GLAZING_RULES(temperingRules());
     EXPECT_DOUBLE_EQ(vb_grsup::TemperingAreaLimit, 360000000000.0);

@@ -42,7 +42,7 @@ protected:
     {
         vb_grsup::AnnealedGlazingList.clear();
         vb_grsup::TemperedGlazingEntry.clear();
-        vb_grsup::DefaultGlazingCode.clear();
+        frame_state::DefaultGlazingCode.clear();
         vb_grsup::TemperingAreaLimit = 0;
         vb_grsup::TemperingDoorDistance = vb_grsup::TemperingBottomHeight = 0;
         EngineTest::TearDown();
@@ -67,7 +67,7 @@ TEST_F(GlazingList, AnEvenCountIsTheAnnealedGlazingsThenTheirTemperedCounterpart
     EXPECT_EQ(frame_state::FrameGlazingList, expected);
     EXPECT_EQ(vb_grsup::AnnealedGlazingList, expected.substr(0, 24));
     EXPECT_EQ(vb_grsup::TemperedGlazingEntry, expected.substr(24, 12));
-    EXPECT_EQ(vb_grsup::DefaultGlazingCode, digits(14, 2));
+    EXPECT_EQ(frame_state::DefaultGlazingCode, digits(14, 2));
 }
 
 TEST_F(GlazingList, AnOddCountIsAllAnnealedAndDropsThePreviousGroupsTemperedEntry)
@@ -79,7 +79,7 @@ TEST_F(GlazingList, AnOddCountIsAllAnnealedAndDropsThePreviousGroupsTemperedEntr
     EXPECT_EQ(frame_state::FrameGlazingList.size(), 36u);
     EXPECT_EQ(vb_grsup::AnnealedGlazingList, frame_state::FrameGlazingList);
     EXPECT_EQ(vb_grsup::TemperedGlazingEntry, "");
-    EXPECT_EQ(vb_grsup::DefaultGlazingCode, digits(21, 2));
+    EXPECT_EQ(frame_state::DefaultGlazingCode, digits(21, 2));
 }
 
 TEST_F(GlazingList, WeightsRoundHalvesToEven)
