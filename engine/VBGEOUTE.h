@@ -89,6 +89,42 @@ void CIRCLE_ARC_INTERSECTIONS(const LongList& vx, const LongList& vy, std::int32
                               double py, double pr, std::int32_t& ox1, std::int32_t& oy1, std::int32_t& ox2,
                               std::int32_t& oy2);
 
+// ---- line and outline intersections -----------------------------------------------------------
+// Which crossings LINE_OUTLINE_INTERSECTION keeps: 0 those of positive
+// sense, any other value those of negative sense, -3123 either.  Set by the
+// caller; the intersections leave it as they found it.
+inline std::int32_t CrossingSelector = 0;
+// The point of OutlineWorkX/Y whose segment is the line in work-outline mode.
+inline std::int32_t OutlineWorkIndex = 0;
+// The crossing of the line (x1, y1)-(x2, y2) (mode >= 0; a plain line is
+// clipped to x >= 0), or of the work outline's segment at OutlineWorkIndex
+// (mode <= -1; an arc there is followed), with the outline segment at
+// `segment` (an arc takes its whole arc).  dist2 -1.0: no crossing; 0.0 a
+// straight crossing; else the squared distance from the line's first point
+// or, along a work arc, the squared length from its start.  side is -1.0
+// unless an arc crossing was chosen (its cross product); -3123.0 on entry
+// asks for strict mode.  within 1: a straight crossing must lie on the
+// segment.  stk > 0: the stick whose outline this is (its second long side
+// keeps crossings of negative sense).  segment may move to a neighbour.
+void LINE_OUTLINE_INTERSECTION(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, const LongList& vx,
+                               const LongList& vy, std::int32_t& segment, std::int32_t n, std::int32_t& ix,
+                               std::int32_t& iy, double& dist2, double& side, std::int32_t mode, std::int32_t stk,
+                               std::int32_t within);
+// Of the call's two candidates keeps the one met first along the current
+// arc from its start; dist2 := (its angle x radius) squared.
+void NEAREST_ARC_CANDIDATE(double startMode, double& dist2);
+// The crossing of outline 1's segment starting at index (stretched by 1000
+// units each way) with outline 2's segment at `segment`, in work-outline mode.
+void SEGMENT_OUTLINE_INTERSECTION(std::int32_t x, std::int32_t y, LongList& vx1, LongList& vy1, std::int32_t index,
+                                  std::int32_t n1, const LongList& vx2, const LongList& vy2, std::int32_t& segment,
+                                  std::int32_t n2, std::int32_t& ix, std::int32_t& iy, double& dist2, double& side,
+                                  std::int32_t within);
+// The first crossing of two point strings that lies on both; found 1 when
+// there is one (ix, iy, and the segments seg1 and seg2), else ix = iy = -1.
+void STRING_INTERSECTIONS(LongList& vx1, LongList& vy1, std::int32_t n1, const LongList& vx2, const LongList& vy2,
+                          std::int32_t n2, std::int32_t& ix, std::int32_t& iy, std::int32_t& seg1, std::int32_t& seg2,
+                          std::int32_t& found);
+
 // ---- outline directions and generation ------------------------------------------------------
 // The unit direction of an outline: index i >= 1 incoming at point i, -i or 0
 // outgoing, -3123 the direction nearest (x, y).  Writes CurrentPointIndex in
