@@ -209,6 +209,9 @@ void CORNER_OF_STICK_AT(std::int32_t stk, std::int32_t x, std::int32_t y, std::i
 // ---- point-list transforms -----------------------------------------------------------------
 void TRANSLATE_POINTS(std::int32_t dx, std::int32_t dy, LongList& vx, LongList& vy, std::int32_t n);
 void ROTATE_POINTS(std::int32_t cx, std::int32_t cy, double angle, LongList& vx, LongList& vy, std::int32_t n);
+// Moves slots 0..n of x away from zero by dx (or towards it, marks kept, 0
+// becoming the mark's sign), adds dy to every y, and closes the list.
+void OFFSET_REAL_POINTS(double dx, double dy, vb::Array<double>& vx, vb::Array<double>& vy, std::int32_t n);
 void REVERSE_POINT_ORDER(LongList& vx, LongList& vy, std::int32_t n, std::int32_t nl, std::int32_t nr);
 void REVERSE_OUTLINE_WITH_ENDS(LongList& vx, LongList& vy, std::int32_t n, std::int32_t nl, std::int32_t nr);
 void TRANSLATE_POINT_LISTS(std::string& list, std::int32_t dx, std::int32_t dy);
@@ -257,6 +260,15 @@ void DECODE_SHAPED_STICK(std::int32_t stick, LongList& x, LongList& y, std::int3
                          std::int32_t& row, std::int32_t& panel, std::int32_t& isPerimeter, std::int32_t& perimeterSide,
                          std::int32_t& primaryPocket, std::int32_t& secondaryPocket);
 
+// Gives opening `opening` a glazing of FrameGlazingList (by entry, by item
+// address or by symbol) in GlazedOpeningList and OpeningCircuitList; with
+// manual set the symbol is lower-cased and a size given by hand replaces the
+// opening's record in GlassSizeOverrideList.  A search that finds nothing
+// reads entry 0: error 5, nothing written.
+void FIND_GLAZING_ENTRY(std::int32_t opening, const std::string& symbol, const std::string& address,
+                        std::int32_t& entry, std::int32_t manual, std::int32_t& width, std::int32_t& height,
+                        std::int32_t& centreX, std::int32_t& centreY);
+
 // ---- stick extents and moves ------------------------------------------------------------------
 void UPDATE_STICK_EXTENTS(std::int32_t stick);
 void MOVE_STICK_BY(std::int32_t stick, std::int32_t dx, std::int32_t dy, std::int32_t mode);
@@ -266,6 +278,14 @@ void SWAP_OUTLINE_SIDES(std::int32_t stick);
 // Exchanges the stick's side-1 and side-2 butt data and side codes and
 // re-aims the butt points of the sticks that butt into it.
 void SWAP_STICK_SIDES(std::int32_t stick);
+// Maps the run first..last of the stick's side onto the working points
+// 1..count (the side's points before and after it follow by the maps of the
+// run's ends), squares the ends (two points each) and rebuilds the other
+// side at the part's framing width to the right of the run.
+void MOVE_PERIMETER_POINTS(std::int32_t stk, std::int32_t first, std::int32_t last, const LongList& wx,
+                           const LongList& wy, const LongList& wz, std::int32_t count);
+// Cuts the outline along the frame perimeter's edge lines where they meet it
+// across, keeping the piece inside the frame; npts 0 when nothing is left.
 void TRIM_STICK_TO_PERIMETER(LongList& vx, LongList& vy, LongList& vz, std::int32_t& npts, std::int32_t& nl,
                              std::int32_t& nr);
 

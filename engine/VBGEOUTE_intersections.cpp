@@ -127,7 +127,7 @@ void LINE_OUTLINE_INTERSECTION(std::int32_t x1, std::int32_t y1, std::int32_t x2
         work = CurrentArc;
         dist2 = ((a1 - a0) * work.ArcRadius) * ((a1 - a0) * work.ArcRadius);
     }
-    Candidate (&c)[2] = gCand;
+    Candidate(&c)[2] = gCand;
     c[0] = c[1] = Candidate{};
     const Vec p1{static_cast<double>(x1), static_cast<double>(y1)};
     auto d2From = [&](const Candidate& k) {
@@ -137,8 +137,8 @@ void LINE_OUTLINE_INTERSECTION(std::int32_t x1, std::int32_t y1, std::int32_t x2
 
     if (vx(segment) < 0 && workArc) {
         // a. Arc against arc.
-        CIRCLE_ARC_INTERSECTIONS(vx, vy, n, -segment, work.ArcCentreX, work.ArcCentreY, work.ArcRadius, c[0].x,
-                                 c[0].y, c[1].x, c[1].y);
+        CIRCLE_ARC_INTERSECTIONS(vx, vy, n, -segment, work.ArcCentreX, work.ArcCentreY, work.ArcRadius, c[0].x, c[0].y,
+                                 c[1].x, c[1].y);
         for (Candidate& k : c) {
             if (k.x == -1000) k.x = -1;
             k.index = segment;
@@ -215,8 +215,8 @@ void LINE_OUTLINE_INTERSECTION(std::int32_t x1, std::int32_t y1, std::int32_t x2
                     if (ex * u.x + ey * u.y < 0) continue;
                 }
                 std::int32_t wi = start;
-                if (within == 1 && POINT_WITHIN_ARC_AT_(wi, vx, vy, std::max(start + 2, n), k.x, k.y,
-                                                        arc.ArcCentreX, arc.ArcCentreY, arc.ArcClockwise) == 0)
+                if (within == 1 && POINT_WITHIN_ARC_AT_(wi, vx, vy, std::max(start + 2, n), k.x, k.y, arc.ArcCentreX,
+                                                        arc.ArcCentreY, arc.ArcClockwise) == 0)
                     continue;
                 Vec t = travel(arc.ArcCentreX, arc.ArcCentreY, arc.ArcClockwise, k.x, k.y);
                 const double cr = t.y * u.x - t.x * u.y;
@@ -239,10 +239,9 @@ void LINE_OUTLINE_INTERSECTION(std::int32_t x1, std::int32_t y1, std::int32_t x2
         UNIT_VECTOR(uo.x, uo.y);
         CurrentArc = work;
         double d = 0;
-        VBGEOUT1::LINE_CIRCLE_INTERSECTION(work.ArcRadius, work.ArcCentreX, work.ArcCentreY,
-                                           static_cast<std::int32_t>(absX(vx, segment)), vy(segment),
-                                           static_cast<std::int32_t>(absX(vx, next)), vy(next), c[0].x, c[0].y,
-                                           c[1].x, c[1].y, d, 0, 0);
+        VBGEOUT1::LINE_CIRCLE_INTERSECTION(
+            work.ArcRadius, work.ArcCentreX, work.ArcCentreY, static_cast<std::int32_t>(absX(vx, segment)), vy(segment),
+            static_cast<std::int32_t>(absX(vx, next)), vy(next), c[0].x, c[0].y, c[1].x, c[1].y, d, 0, 0);
         for (Candidate& k : c)
             if (k.x < 0) k.x = -1;
         if (d < 0 || (!c[0].present() && !c[1].present())) {
@@ -322,8 +321,7 @@ void SEGMENT_OUTLINE_INTERSECTION(std::int32_t x, std::int32_t y, LongList& vx1,
     const std::int32_t saved = OutlineWorkIndex;
     OutlineWorkIndex = w;
     LINE_OUTLINE_INTERSECTION(vb::CLng(ax - 1000 * dx), vb::CLng(y - 1000 * dy), vb::CLng(absX(vx1, w1) + 1000 * dx),
-                              vb::CLng(vy1(w1) + 1000 * dy), vx2, vy2, segment, n2, ix, iy, dist2, side, -1, 0,
-                              within);
+                              vb::CLng(vy1(w1) + 1000 * dy), vx2, vy2, segment, n2, ix, iy, dist2, side, -1, 0, within);
     OutlineWorkIndex = saved;
     copyList(OutlineWorkX, vx1);
     copyList(OutlineWorkY, vy1);
@@ -363,8 +361,8 @@ void STRING_INTERSECTIONS(LongList& vx1, LongList& vy1, std::int32_t n1, const L
             seg2 = i;
             std::int32_t cx = 0, cy = 0;
             double dist2 = -1, side = 0;
-            SEGMENT_OUTLINE_INTERSECTION(static_cast<std::int32_t>(absX(sx, u)), sy(u), sx, sy, u, n1, vx2, vy2,
-                                         seg2, n2, cx, cy, dist2, side, 0);
+            SEGMENT_OUTLINE_INTERSECTION(static_cast<std::int32_t>(absX(sx, u)), sy(u), sx, sy, u, n1, vx2, vy2, seg2,
+                                         n2, cx, cy, dist2, side, 0);
             if (dist2 == -1.0) continue;
             std::int32_t a = 0, b = 0;
             pieceOf(sx, u, a, b);

@@ -69,8 +69,8 @@ TEST_F(Intersections, LineAgainstStraightSegmentsTable)
     for (const Case& c : cases) {
         std::int32_t segment = c.segment, ix = 0, iy = 0;
         double dist2 = 0, side = c.strict ? -3123.0 : 0.0;
-        LINE_OUTLINE_INTERSECTION(c.x1, c.y1, c.x2, c.y2, square.x, square.y, segment, square.n, ix, iy, dist2, side,
-                                  0, 0, c.within);
+        LINE_OUTLINE_INTERSECTION(c.x1, c.y1, c.x2, c.y2, square.x, square.y, segment, square.n, ix, iy, dist2, side, 0,
+                                  0, c.within);
         EXPECT_EQ(dist2, c.dist2) << c.what;
         EXPECT_EQ(side, -1.0) << c.what;
         if (c.dist2 >= 0) {
@@ -122,8 +122,8 @@ TEST_F(Intersections, SegmentsOfOtherOutlines)
     Outline far({{60000, -5000}, {60000, 5000}});
     std::int32_t segment = 1, ix = 0, iy = 0;
     double dist2 = 0, side = 0;
-    SEGMENT_OUTLINE_INTERSECTION(60000, -5000, far.x, far.y, 1, 2, square.x, square.y, segment, 4, ix, iy, dist2,
-                                 side, 0);
+    SEGMENT_OUTLINE_INTERSECTION(60000, -5000, far.x, far.y, 1, 2, square.x, square.y, segment, 4, ix, iy, dist2, side,
+                                 0);
     EXPECT_EQ(dist2, 0.0);
     EXPECT_EQ(segment, 2);
 
