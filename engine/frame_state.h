@@ -271,6 +271,8 @@ inline std::string FrameGlazingList;
 // Character d + 1: chr(door-group code) of door id d (50 characters).
 inline std::string DoorGroupByDoor;
 
+// Framing widths found by FR_WID, 8 characters per item address: the
+// address (4-character packed), chr(250), the width (3-character packed).
 inline std::string FramingWidthCache;
 inline std::string MetalGroupName;
 inline std::string DoorGroupNameList;
@@ -281,8 +283,25 @@ inline std::string DoorLocationList;
 inline std::string DoorIdTable;
 inline std::string FrameReplacements;
 
-// The frame's part property tables (metal, stops, adapters, face members,
-// pressure plates, channels, vinyl, fillers, stiffeners, door parts).
+// The frame's twelve part property tables, reached by table id through
+// PartPropertyTable(): 1 back members (framing members and every extrusion
+// without a table of its own), 2 stops, 3 adapters, 4 face members, 5
+// pressure plates, 6 perimeter receptors and channels, 7 vinyl, 8
+// stiffeners, 9 fillers, 10 door members, 11 flashings, 12 hardware.
+//
+// A table is a run of records, each ended by chr(255); a record is a run of
+// fields, each ended by chr(250).  Field 1 is the 15-character key: base
+// function code (3-character packed), chr(door group), chr(251), function
+// code (3), chr(door group), chr(252), item address (4-character packed),
+// chr(253).  Four chr(0) in a function's place make the wildcard record of
+// that kind.  Fields 2 on are decimal texts (empty = 0): 2 finish, 3
+// framing width, 4 depth, 5 maximum length, 6 undercut, 7 location, 8
+// pockets, 9 primary pocket, 11 catalog function, 12 unit of measure, 13
+// vertical lift, 14 Sxx, 15 Syy, 16 Ssx, 17 gap, 18 joint rule, 19 vertical
+// and end extension, 20..22 horizontal extensions at jambs, verticals and
+// expansion mullions, 25 secondary pocket, 26 penetration, 28..30 and 32
+// vertical extensions at heads, sills, female and interior horizontals.
+// Lengths in model units.
 inline std::string MetalPartTable;
 inline std::string StopPartTable;
 inline std::string AdapterPartTable;
@@ -290,9 +309,44 @@ inline std::string FaceMemberPartTable;
 inline std::string PressurePlatesPartTable;
 inline std::string ChannelPartTable;
 inline std::string VinylPartTable;
-inline std::string FillerPartTable;
 inline std::string StiffenerPartTable;
+inline std::string FillerPartTable;
 inline std::string DoorPartTable;
+inline std::string FlashingPartTable;
+inline std::string HardwarePartTable;
+
+// The property table of a table id 1..12; nullptr for any other id.
+inline std::string* PartPropertyTable(int id)
+{
+    switch (id) {
+    case 1:
+        return &MetalPartTable;
+    case 2:
+        return &StopPartTable;
+    case 3:
+        return &AdapterPartTable;
+    case 4:
+        return &FaceMemberPartTable;
+    case 5:
+        return &PressurePlatesPartTable;
+    case 6:
+        return &ChannelPartTable;
+    case 7:
+        return &VinylPartTable;
+    case 8:
+        return &StiffenerPartTable;
+    case 9:
+        return &FillerPartTable;
+    case 10:
+        return &DoorPartTable;
+    case 11:
+        return &FlashingPartTable;
+    case 12:
+        return &HardwarePartTable;
+    default:
+        return nullptr;
+    }
+}
 
 // ---- panels, rows, joints and butts -------------------------------------------------
 
@@ -494,6 +548,8 @@ inline void ResetFrameLists()
                            &FillerPartTable,
                            &StiffenerPartTable,
                            &DoorPartTable,
+                           &FlashingPartTable,
+                           &HardwarePartTable,
                            &LeftEndButtList,
                            &RightEndButtList,
                            &FixedButtList,
