@@ -12,24 +12,10 @@ void INITIALIZE_frame(std::int32_t& panels, std::int32_t& rows, std::int32_t wid
                       std::int32_t shape, std::int32_t noReceptors, std::int32_t yOffset, std::int32_t xOffset)
 {
     using namespace frame_state;
-    for (std::string* s : {&StickRecordString,
-                           &LeftEndButtList,
-                           &RightEndButtList,
-                           &FixedButtList,
-                           &MitreJointList,
-                           &CleanFlagString,
-                           &CornerList,
-                           &StickJointRecords,
-                           &UninsertedStickList,
-                           &ExpansionMullionList,
-                           &SteppedStickList,
-                           &GlazedOpeningList,
-                           &OpeningCircuitList,
-                           &OpeningList,
-                           &FixedPanelWidthList,
-                           &FixedRowHeightList,
-                           &DoorLocationList,
-                           &INSERT_LIST})
+    for (std::string* s : {&StickRecordString, &LeftEndButtList, &RightEndButtList, &FixedButtList, &MitreJointList,
+                           &CleanFlagString, &CornerList, &StickJointRecords, &UninsertedStickList,
+                           &ExpansionMullionList, &SteppedStickList, &GlazedOpeningList, &OpeningCircuitList,
+                           &OpeningList, &FixedPanelWidthList, &FixedRowHeightList, &DoorLocationList, &INSERT_LIST})
         s->clear();
     FixedDloWidthList = std::string(1, static_cast<char>(253));
     StickJointCount = 0;

@@ -4,6 +4,8 @@
 // stored first version, and the refusals.
 #include "demo_frame_fixture.h"
 
+#include "engine/VBFRMPRT.h"
+#include "engine/VBGEOUT1.h"
 #include "engine/frame_state.h"
 #include "engine/vb_gr.h"
 #include "engine/vb_grsup.h"
@@ -74,7 +76,7 @@ TEST_F(FrameGeneration, GridFramesInEveryStyleFillTheirOutlineWithoutOverlaps)
         EXPECT_EQ(StickOutlineY(0, 1), 1);
         EXPECT_EQ(StickOutlineX(0, 3), 1200000);
         EXPECT_EQ(StickOutlineY(0, 2), 960000);
-        EXPECT_EQ(StickAttributeTable(0, STK_NPTS), 4);
+        EXPECT_EQ(StickOutlineX(0, 100), 4);
 
         int verticals = 0;
         const std::int32_t n = StickCount();
@@ -91,8 +93,8 @@ TEST_F(FrameGeneration, GridFramesInEveryStyleFillTheirOutlineWithoutOverlaps)
             for (std::int32_t j = k + 1; j <= n; ++j) {
                 if (!live(j)) continue;
                 const Box b = box(j);
-                const bool overlap = std::min(a.x1, b.x1) > std::max(a.x0, b.x0) &&
-                                     std::min(a.y1, b.y1) > std::max(a.y0, b.y0);
+                const bool overlap =
+                    std::min(a.x1, b.x1) > std::max(a.x0, b.x0) && std::min(a.y1, b.y1) > std::max(a.y0, b.y0);
                 EXPECT_FALSE(overlap) << "sticks " << k << " and " << j;
             }
         }
@@ -145,6 +147,49 @@ TEST_F(FrameGeneration, AFrameTooSmallForItsPanelsGetsOne)
     }
 }
 
+// Channel parts 1.5" wide with a 0.5" pocket: each allowance is 1".
+TEST_F(FrameGeneration, ChannelAllowancesNarrowTheOutlineExceptForWindows)
+{
+    using namespace VBGEOUT1;
+    ChannelPartTable.clear();
+    for (NamedFunction f : {SILL_CHANNEL, HEAD_CHANNEL, LEFT_JAMB_CHANNEL, RIGHT_JAMB_CHANNEL}) {
+        const std::int32_t c = FunctionCode(f);
+        ChannelPartTable += VBFRMPRT::packedCode(c) + '\0' + '\xfb' + VBFRMPRT::packedCode(c) + '\0' + '\xfc' +
+                            VBFRMPRT::packedO4(0) + '\xfd' + '\xfa' + "0" + '\xfa' + "15000" + '\xfa' +
+                            std::string(
+                                "0\xfa"
+                                "0\xfa"
+                                "0\xfa"
+                                "0\xfa"
+                                "0\xfa") +
+                            "5000" + '\xfa' + '\xff';
+    }
+    struct Case {
+        const char* type;
+        std::int32_t allowance, left, bottom, right;
+    };
+    const Case cases[] = {
+        {"STANDARD", 10000, 10000, 10000, 1190000},
+        {"WINDOW", 0, 1, 1, 1200000},
+        {"UTILITY FRAME", 0, 1, 1, 1200000},
+    };
+    DesignStyle = 2;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        FrameTypeName = c.type;
+        FrameWidth = 1200000;
+        FrameHeight = 960000;
+        vb_gr::generate_frame(1, 1, 0);
+        for (std::int32_t a :
+             {SillChannelAllowance, HeadChannelAllowance, LeftJambChannelAllowance, RightJambChannelAllowance})
+            EXPECT_EQ(a, c.allowance);
+        EXPECT_EQ(StickOutlineX(0, 1), c.left);
+        EXPECT_EQ(StickOutlineY(0, 1), c.bottom);
+        EXPECT_EQ(StickOutlineX(0, 3), c.right);
+        EXPECT_EQ(FrameMaxX, c.right);
+    }
+}
+
 TEST_F(FrameGeneration, AnOffsetFrameStartsAtItsOffsets)
 {
     DesignStyle = 1;
@@ -155,8 +200,11 @@ TEST_F(FrameGeneration, AnOffsetFrameStartsAtItsOffsets)
     EXPECT_EQ(StickOutlineY(0, 1), 40000);
     EXPECT_EQ(StickOutlineX(0, 3), 250000 + 1200000);
     EXPECT_EQ(StickOutlineY(0, 2), 40000 + 960000);
-    for (std::int32_t k = 1; k <= StickCount(); ++k)
-        if (live(k)) EXPECT_GE(StickOutlineX(k, 98), 250000) << "stick " << k;
+    for (std::int32_t k = 1; k <= StickCount(); ++k) {
+        if (live(k)) {
+            EXPECT_GE(StickOutlineX(k, 98), 250000) << "stick " << k;
+        }
+    }
 }
 
 TEST_F(FrameGeneration, ShapesAndStylesWithoutAGeneratorAreRefusedUntouched)
@@ -166,7 +214,7 @@ TEST_F(FrameGeneration, ShapesAndStylesWithoutAGeneratorAreRefusedUntouched)
         std::int32_t panels, rows, shape, style;
     };
     const Case cases[] = {
-        {"style 4", 2, 2, 0, 4},  {"style 6", 2, 2, 0, 6},   {"shaped", 2, 2, 1, 1},
+        {"style 4", 2, 2, 0, 4},  {"style 6", 2, 2, 0, 6}, {"shaped", 2, 2, 1, 1},
         {"no panel", 0, 2, 0, 1}, {"no row", 2, 0, 0, 1},
     };
     for (const Case& c : cases) {
