@@ -200,6 +200,11 @@ void identify_point(std::int32_t stick, std::int32_t corner, std::int32_t& x, st
 std::string ORIENT_OF_(std::int32_t stick);
 std::int16_t PANELS_ARE_EQUAL(std::int32_t x);
 
+// The x midway between the sticks an interior horizontal's ends butt into
+// (its own ends, or 0 and the frame's maximum x, when a butt stick is
+// deleted or there is none); y is not used.
+std::int32_t xinsert_pt(std::int32_t stick, std::int32_t y);
+
 // Re-insertion and identity exchange.
 void RE_INSERT_STICK(std::int32_t stick, std::int32_t fromX = -1, std::int32_t fromY = -1, std::int32_t panel = 0,
                      std::int32_t row = 0);
@@ -217,6 +222,9 @@ void reposition_free_horizontals_below(std::int32_t stick, std::int32_t x, std::
                                        std::int32_t level);
 void reposition_verticals(std::int32_t stick, std::int32_t currentX, std::int32_t targetX);
 void reposition_horizontals(std::int32_t stick, std::int32_t currentY, std::int32_t targetY);
+// Moves the stick so that its first outline point lies at (x, y), -1 leaving
+// that coordinate (VBFRMUTL::REPOSITION_STICK: a relative stick moves its
+// control stick too).
 void SHIFT_STICK_TO_position(std::int32_t x, std::int32_t y, std::int32_t stick);
 void assign_row_and_panel_to(std::int32_t stick);
 
