@@ -97,8 +97,154 @@ std::int32_t RIGHT_STICK_FUNCTION(std::int32_t stick, std::int32_t& doorGroup);
 // The item address that plays the function (first entry of PartListOfFrame
 // with that code and door group); 0 when none.
 std::int32_t PART_NO_(std::int32_t function, std::int32_t doorGroup);
-// The framing width of the part in model units: cached per item address,
-// 0 for an omitted perimeter member, else from the catalog.
+// The item address of part id (entry) PRT_ID; 0 when there is none.
+std::int32_t part_id_o4(std::int32_t PRT_ID);
+// The part id of the first entry with the item address (the stick's own
+// when O4 is 0); 0 when none.
+std::int32_t part_id_(std::int32_t stick, std::int32_t O4);
+// Appends an entry for the new function with the source's item address.
+void COPY_PART(std::int32_t newFunction, std::int32_t newDoorGroup, std::int32_t sourceFunction, std::int32_t sourceO4,
+               std::int32_t sourceDoorGroup);
+// Makes sure the list holds an entry for the function and door group; a
+// utility number (9701..9999) used by another entry walks down to a free
+// one (error 6 when none is left).  A negative function replaces the O4 of
+// the function's entry.  Returns (and leaves in O4) the item address used.
+std::int32_t aSsign_A_part_no(std::int32_t& O4, std::int32_t function, std::int32_t doorGroup);
+// The position of the part's entry in FrameAssemblyList (the text starts
+// with the 2-character packed item address); 0 when absent.
+std::int32_t IS_ASSEMBLY_(const std::string& packedO4Text);
+
+// The property values of a part being registered (lengths in model units).
+// Undercut, offset, gap and end extension are accepted and not stored.
+struct PartValues {
+    std::int32_t catalogFunction = 0;
+    std::int32_t unitOfMeasure = 0;
+    std::int32_t framingWidth = 0;
+    std::int32_t pockets = 0;
+    std::int32_t primaryPocket = 0;
+    std::int32_t secondaryPocket = 0;
+    std::int32_t depth = 0;
+    std::int32_t undercut = 0;
+    std::int32_t offset = 0;
+    std::int32_t gap = 0;
+    std::int32_t endExtension = 0;
+    std::int32_t maxLength = 0;
+    double sxx = 0;
+    double syy = 0;
+    double ssx = 0;
+};
+// Registers a part: its part-list entry (numbered as aSsign_A_part_no does;
+// O4 below 1 takes the function's entry or the first free number from 9998
+// down), a 30-field property record appended to OR_TABLE_ unless one with
+// its key is there, and its assembly data.  A combination address takes its
+// values from its two items.  Function 0 registers nothing.
+void aSsign_part_no(std::int32_t function, std::int32_t& O4, const PartValues& values, std::string& OR_TABLE_,
+                    std::int32_t table, const std::string& assemblyData, std::int32_t BV_DOOR_GROUP,
+                    std::int32_t& POCK1_OVERRIDE, std::int32_t& POCK2_OVERRIDE);
+// aSsign_part_no on property table `table` (stored back; face members and
+// pressure plates only once they hold three records).  Function 0 takes the
+// general function of the table's kind.
+void aSsign_UTILITY_part_no(std::int32_t function, std::int32_t O4, const PartValues& values, std::int32_t table,
+                            const std::string& assemblyData, std::int32_t doorGroup);
+// Numbers a part the engine makes up (from 9999, or 9998, down) and
+// registers it in table 1; a framing width of -1 is one inch.
+void CREATE_A_NEW_PART(std::int32_t& O4, std::int32_t function, std::int32_t doorGroup, const PartValues& values,
+                       const std::string& assemblyData);
+
+// ---- part property tables ------------------------------------------------------------------
+// Field numbers of the properties in a table record (field 1 is the key).
+enum PropertyField : std::int32_t {
+    FieldFinish = 2,
+    FieldFramingWidth = 3,
+    FieldDepth = 4,
+    FieldMaxLength = 5,
+    FieldUndercut = 6,
+    FieldLocation = 7,
+    FieldPockets = 8,
+    FieldPrimaryPocket = 9,
+    FieldCatalogFunction = 11,
+    FieldUnitOfMeasure = 12,
+    FieldVerticalLift = 13,
+    FieldSxx = 14,
+    FieldSyy = 15,
+    FieldSsx = 16,
+    FieldGap = 17,
+    FieldJointRule = 18,
+    FieldVerticalExtension = 19,   // also the end extension
+    FieldHExtensionAtJamb = 20,
+    FieldHExtensionAtVertical = 21,
+    FieldHExtensionAtExpansion = 22,
+    FieldSecondaryPocket = 25,
+    FieldPenetration = 26,
+    FieldVExtensionAtHead = 28,
+    FieldVExtensionAtSill = 29,
+    FieldVExtensionAtFemaleHorizontal = 30,
+    FieldVExtensionAtInteriorHorizontal = 32,
+};
+
+// A function code as its 3-character packed key (of its absolute value), an
+// item address as its 4-character packed key.
+std::string packedCode(std::int32_t function);
+std::string packedO4(std::int32_t O4);
+
+// The value of a field in the first record found for a stick (its own
+// function's record, in table 1 or, for a door member, table 10), or for an
+// item address and/or function; wildcard records answer when the part has
+// none of its own.  Table 15 (or 0) searches tables 1..12 in order, 1..12
+// that table only, 13, 14 and below 0 nothing.  0 when no record is found.
+std::int32_t TABLE_VALUE_FOUND(std::int32_t stick, std::int32_t O4, std::int32_t function, std::int32_t doorGroup,
+                               std::int32_t field, std::int32_t table);
+// Property accessors (stick, item address, function, door group, table id).
+// For a combination address (above 10000) FWID_, no_of_pockets_ (with a
+// stick), sxx_ and syy_ add the two items' values, fdepth_ takes the larger
+// and ssx_ adds the items' Sxx.
+std::int32_t FINISH_(std::int32_t s, std::int32_t o, std::int32_t f, std::int32_t g, std::int32_t t);
+std::int32_t FWID_(std::int32_t s, std::int32_t o, std::int32_t f, std::int32_t g, std::int32_t t);
+std::int32_t fdepth_(std::int32_t s, std::int32_t o, std::int32_t f, std::int32_t g, std::int32_t t);
+std::int32_t MAX_LENGTH_(std::int32_t s, std::int32_t o, std::int32_t f, std::int32_t g, std::int32_t t);
+std::int32_t UNDERCUT_(std::int32_t s, std::int32_t o, std::int32_t f, std::int32_t g, std::int32_t t);
+std::int32_t LOCATION_(std::int32_t s, std::int32_t o, std::int32_t f, std::int32_t g, std::int32_t t);
+std::int32_t no_of_pockets_(std::int32_t s, std::int32_t o, std::int32_t f, std::int32_t g, std::int32_t t);
+std::int32_t CATALOG_FUNCTION_(std::int32_t s, std::int32_t o, std::int32_t f, std::int32_t g, std::int32_t t);
+std::int32_t UOM_(std::int32_t s, std::int32_t o, std::int32_t f, std::int32_t g, std::int32_t t);
+std::int32_t V_LIFT_(std::int32_t s, std::int32_t o, std::int32_t f, std::int32_t g, std::int32_t t);
+double sxx_(std::int32_t s, std::int32_t o, std::int32_t f, std::int32_t g, std::int32_t t);
+double syy_(std::int32_t s, std::int32_t o, std::int32_t f, std::int32_t g, std::int32_t t);
+double ssx_(std::int32_t s, std::int32_t o, std::int32_t f, std::int32_t g, std::int32_t t);
+std::int32_t GAP_(std::int32_t s, std::int32_t o, std::int32_t f, std::int32_t g, std::int32_t t);
+std::int32_t JOINT_RULE_(std::int32_t s, std::int32_t o, std::int32_t f, std::int32_t g, std::int32_t t);
+std::int32_t V_EXTEND_(std::int32_t s, std::int32_t o, std::int32_t f, std::int32_t g, std::int32_t t);
+std::int32_t END_EXTEND_(std::int32_t s, std::int32_t o, std::int32_t f, std::int32_t g, std::int32_t t);
+std::int32_t H_EXTEND_AT_JAMB_(std::int32_t s, std::int32_t o, std::int32_t f, std::int32_t g, std::int32_t t);
+std::int32_t H_EXTEND_AT_VERT_(std::int32_t s, std::int32_t o, std::int32_t f, std::int32_t g, std::int32_t t);
+std::int32_t H_EXTEND_AT_EXPAN_(std::int32_t s, std::int32_t o, std::int32_t f, std::int32_t g, std::int32_t t);
+std::int32_t S_POCKET_(std::int32_t s, std::int32_t o, std::int32_t f, std::int32_t g, std::int32_t t);
+std::int32_t PENETRATE_(std::int32_t s, std::int32_t o, std::int32_t f, std::int32_t g, std::int32_t t);
+std::int32_t V_EXTEN_AT_HEAD_(std::int32_t s, std::int32_t o, std::int32_t f, std::int32_t g, std::int32_t t);
+std::int32_t V_EXTEN_AT_SILL_(std::int32_t s, std::int32_t o, std::int32_t f, std::int32_t g, std::int32_t t);
+std::int32_t V_EXTEN_AT_FEMALE_HORIZONTAL_(std::int32_t s, std::int32_t o, std::int32_t f, std::int32_t g,
+                                           std::int32_t t);
+std::int32_t V_EXTEN_AT_INTERIOR_HORIZONTAL_(std::int32_t s, std::int32_t o, std::int32_t f, std::int32_t g,
+                                             std::int32_t t);
+// The primary pocket depth with the side rules: a vertical's side 1 and a
+// horizontal's side 2 take the part's secondary pocket when it has one.
+std::int32_t P_POCKET_(std::int32_t s, std::int32_t o, std::int32_t f, std::int32_t g, std::int32_t t,
+                       std::int32_t side);
+// Writes the value into field n of the matching record (or the wildcard
+// record of its kind) in place; table 0 tries tables 1..12 in turn.
+void INSERT_VALUE_INTO_TABLE(std::int32_t field, std::int32_t value, std::int32_t function, std::int32_t doorGroup,
+                             std::int32_t O4, std::int32_t table, std::int32_t backMemberFunction);
+// The base function's record after its first five key characters (its
+// fields keep their numbers); a combination member reads its female member.
+void GENERATE_PROPERTIES_OF(std::int32_t table, std::int32_t baseFunction, std::int32_t doorGroup,
+                            std::string& properties);
+std::int32_t return_value_of(const std::string& table, std::int32_t field, std::int32_t unused,
+                             std::int32_t baseFunction, std::int32_t doorGroup, std::int32_t O4);
+std::int32_t COMPANION_O4_OF_STICK(std::int32_t stick, const std::string& table);
+void ASSIGN_TABLE(std::int32_t table, std::string& text);
+// The framing width of the part in model units: cached per item address
+// (never a width of 0), 0 for an omitted perimeter member, else from the
+// property tables, the override or the catalog.
 std::int32_t FR_WID(std::int32_t O4, std::int32_t& override);
 
 // ---- stick outline vectors --------------------------------------------------------------
@@ -127,10 +273,36 @@ std::int32_t is_vertical(std::int32_t stick);
 std::int16_t is_horizontal(std::int32_t stick);
 
 // ---- stick queries ------------------------------------------------------------------------
-// The x of the stick's left (right) side at height y (y below 0: mid height):
-// the box edge of a straight stick, else where a level ray meets the outline.
+// 1 when the point lies in the stick (its box, then the edge signs of a
+// four-point outline or the full outline test), else 0.
+std::int32_t within_this_stick(std::int32_t stick, std::int32_t x, std::int32_t y, std::int32_t z);
+// The lowest live stick (up to the maximum stick level, not EXCEPT_FOR)
+// holding the point; sticks not inserted count only with FIND_ANY_STICK 1.
+std::int32_t VB_WITHIN_ANY_STICK(std::int32_t x, std::int32_t y, std::int32_t EXCEPT_FOR, std::int32_t FIND_ANY_STICK);
+// The faces of a stick: x of its left (right) face at height y (y below 0:
+// its mid-height), y of its top (bottom) face at abscissa x (x below 0: its
+// middle).  -100 = the other coordinate not given.  Straight sticks answer
+// by the side's line (their box when the side runs within 20 units of the
+// axis), curved ones by a ray across the frame.
 std::int32_t left_side_of_stick(std::int32_t stick, std::int32_t y, std::int32_t x);
 std::int32_t right_side_of_stick(std::int32_t stick, std::int32_t y, std::int32_t x);
+std::int32_t TOP_SIDE_of_stick(std::int32_t stick, std::int32_t x, std::int32_t y);
+std::int32_t BOTTOM_SIDE_OF_STICK(std::int32_t stick, std::int32_t x, std::int32_t y);
+// The middle across the stick at its first point.
+std::int32_t xMIDDLE_OF_STICK(std::int32_t stick);
+std::int32_t yMIDDLE_OF_STICK(std::int32_t stick);
+// Length of a stick: the y extent of a vertical, the x extent of a
+// horizontal, else along its first side (arcs included).
+std::int32_t LENGTH_OF_STICK_(std::int32_t stick);
+// The nearest stick right of / left of / above / below the point among the
+// sticks up to the level (-1: the current stick level); ABSOLUTE 0 looks at
+// verticals (horizontals) by their faces, 1 also at sloped and curved sticks
+// by a ray.  0 when none.
+std::int32_t VERTICAL_TO_THE_RIGHT(std::int32_t x, std::int32_t y, std::int32_t STK_LEV, std::int32_t ABSOLUTE);
+std::int32_t vertical_TO_THE_LEFT(std::int32_t x, std::int32_t y, std::int32_t STK_LEV, std::int32_t ABSOLUTE);
+std::int32_t HORIZONTAL_ABOVE(std::int32_t x, std::int32_t y, std::int32_t STK_LEV, std::int32_t ABSOLUTE);
+std::int32_t HORIZONTAL_BELOW(std::int32_t x, std::int32_t y, std::int32_t STK_LEV, std::int32_t ABSOLUTE);
+
 // The live verticals within the level range that lie left of x (their largest
 // x at most x) and whose y extent covers y.
 std::int32_t count_of_verticals_to_left(std::int32_t x, std::int32_t y, std::int32_t highestLevel,
@@ -138,10 +310,5 @@ std::int32_t count_of_verticals_to_left(std::int32_t x, std::int32_t y, std::int
 // The row at a point: the number of live frame-level horizontals below it
 // whose x extent covers it; the old row when no horizontal covers its x.
 std::int32_t ROW_ID(std::int32_t x, std::int32_t y, std::int32_t oldRow);
-
-// Length of a stick of the current frame in model units: the y extent of a
-// vertical stick, the x extent of a horizontal one; a sloped stick is measured
-// along its first side (point 1 to point 2).
-std::int32_t LENGTH_OF_STICK_(std::int32_t stick);
 
 }   // namespace VBFRMPRT

@@ -78,6 +78,8 @@ void CLEAR_FRAME_WORK_DATA(std::int32_t flag)
             s->clear();
         MaximumFramingWidth = 0;
         DoorIdTable.clear();
+        // Widths found for the parts go with the parts and their tables.
+        FramingWidthCache.clear();
     }
     DoorLocationList.clear();
     DoorGroupByDoor = std::string(50, '\0');

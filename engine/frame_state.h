@@ -208,8 +208,28 @@ inline std::int32_t FrameMaxY = 0;   // y offset + height
 inline std::int32_t MaximumFramingWidth = 0;
 inline std::int32_t CurrentStickLevel = 0;
 inline std::int32_t DesignStyle = 0;   // 1..5, the penetration rule
-inline std::int32_t FrameFinishId = 0;
-inline std::string FrameTypeText;
+inline std::int32_t BackMemberFinishId = 0;
+inline std::int32_t FaceMemberFinishId = 0;
+// 1 once the frame has shaped features: floating members keep fixed
+// positions and resizing re-inserts sticks.
+inline std::int32_t FramePositionFlag = 0;
+// "STANDARD", "OUT OF SQUARE", "SKYLITE", "WINDOW", "UTILITY FRAME".
+inline std::string FrameTypeName;
+// Characters 6-9 of the property string as the decoder last read them.
+inline std::string PerimeterWorkText;
+// The user-fixed panel daylight widths: chr(253), then per fixed panel the
+// width (4-character packed), the panel's left stick (2-character packed)
+// and chr(253); PanelDloWidths(panel) holds them by panel, 0 = not fixed.
+inline std::string FixedDloWidthList;
+inline vb::Array<std::int32_t> PanelDloWidths;
+// Largest run between vertical expansion mullions of a new frame, 0 = none.
+inline std::int32_t ExpansionMullionSpacing = 0;
+// The 2-character code of the metal group's first glazing.
+inline std::string DefaultGlazingCode;
+inline std::string GlazingAssignmentList;
+inline std::string StoredGlazingAssignmentList;
+// Set to 1 before the grid generator builds a new rectangular frame.
+inline std::int32_t FrameFreshlyGenerated = 0;
 inline std::string FrameVinylData;
 inline std::string FrameDoorPartData;
 inline std::string CurrentFrameName;
@@ -251,6 +271,8 @@ inline std::string FrameGlazingList;
 // Character d + 1: chr(door-group code) of door id d (50 characters).
 inline std::string DoorGroupByDoor;
 
+// Framing widths found by FR_WID, 8 characters per item address: the
+// address (4-character packed), chr(250), the width (3-character packed).
 inline std::string FramingWidthCache;
 inline std::string MetalGroupName;
 inline std::string DoorGroupNameList;
@@ -261,8 +283,25 @@ inline std::string DoorLocationList;
 inline std::string DoorIdTable;
 inline std::string FrameReplacements;
 
-// The frame's part property tables (metal, stops, adapters, face members,
-// pressure plates, channels, vinyl, fillers, stiffeners, door parts).
+// The frame's twelve part property tables, reached by table id through
+// PartPropertyTable(): 1 back members (framing members and every extrusion
+// without a table of its own), 2 stops, 3 adapters, 4 face members, 5
+// pressure plates, 6 perimeter receptors and channels, 7 vinyl, 8
+// stiffeners, 9 fillers, 10 door members, 11 flashings, 12 hardware.
+//
+// A table is a run of records, each ended by chr(255); a record is a run of
+// fields, each ended by chr(250).  Field 1 is the 15-character key: base
+// function code (3-character packed), chr(door group), chr(251), function
+// code (3), chr(door group), chr(252), item address (4-character packed),
+// chr(253).  Four chr(0) in a function's place make the wildcard record of
+// that kind.  Fields 2 on are decimal texts (empty = 0): 2 finish, 3
+// framing width, 4 depth, 5 maximum length, 6 undercut, 7 location, 8
+// pockets, 9 primary pocket, 11 catalog function, 12 unit of measure, 13
+// vertical lift, 14 Sxx, 15 Syy, 16 Ssx, 17 gap, 18 joint rule, 19 vertical
+// and end extension, 20..22 horizontal extensions at jambs, verticals and
+// expansion mullions, 25 secondary pocket, 26 penetration, 28..30 and 32
+// vertical extensions at heads, sills, female and interior horizontals.
+// Lengths in model units.
 inline std::string MetalPartTable;
 inline std::string StopPartTable;
 inline std::string AdapterPartTable;
@@ -270,9 +309,44 @@ inline std::string FaceMemberPartTable;
 inline std::string PressurePlatesPartTable;
 inline std::string ChannelPartTable;
 inline std::string VinylPartTable;
-inline std::string FillerPartTable;
 inline std::string StiffenerPartTable;
+inline std::string FillerPartTable;
 inline std::string DoorPartTable;
+inline std::string FlashingPartTable;
+inline std::string HardwarePartTable;
+
+// The property table of a table id 1..12; nullptr for any other id.
+inline std::string* PartPropertyTable(int id)
+{
+    switch (id) {
+    case 1:
+        return &MetalPartTable;
+    case 2:
+        return &StopPartTable;
+    case 3:
+        return &AdapterPartTable;
+    case 4:
+        return &FaceMemberPartTable;
+    case 5:
+        return &PressurePlatesPartTable;
+    case 6:
+        return &ChannelPartTable;
+    case 7:
+        return &VinylPartTable;
+    case 8:
+        return &StiffenerPartTable;
+    case 9:
+        return &FillerPartTable;
+    case 10:
+        return &DoorPartTable;
+    case 11:
+        return &FlashingPartTable;
+    case 12:
+        return &HardwarePartTable;
+    default:
+        return nullptr;
+    }
+}
 
 // ---- panels, rows, joints and butts -------------------------------------------------
 
@@ -312,6 +386,13 @@ inline std::int32_t ShapedJointExcludedStick = 0;
 inline std::string ShapedJointRecords;
 inline std::string ShapedJointPoints;
 inline std::int32_t ShapedJointCount = 0;
+// The values of the shaped-stick record decoded last: the writer's stick
+// number, its stick-index and feature texts, colour code and length.
+inline std::int32_t ShapedVbStk = 0;
+inline std::string ShapedStickIndexText;
+inline std::string ShapedFeatureText;
+inline std::int32_t ShapedColourCode = 0;
+inline std::int32_t ShapedStickLength = 0;
 
 // ---- glazing and openings ---------------------------------------------------------------
 inline std::int32_t GlazedOpeningCount = 0;
@@ -363,6 +444,10 @@ inline vb::Array<std::int32_t> PerimeterZ;
 inline vb::Array<std::int32_t> InteriorPerimeterX;
 inline vb::Array<std::int32_t> InteriorPerimeterY;
 inline vb::Array<std::int32_t> InteriorPerimeterZ;
+// The corners just inside the perimeter members of a new frame, points 0-3
+// (bottom-left, top-left, top-right, bottom-right).
+inline vb::Array<std::int32_t> InnerPerimeterX;
+inline vb::Array<std::int32_t> InnerPerimeterY;
 inline std::int32_t PerimeterPointCount = 0;
 inline std::int32_t PerimeterWorkCount = 0;
 inline std::string PerimeterInsertString;
@@ -430,8 +515,15 @@ inline void ResetFrameLists()
     MaxStickLevel = -99;
     OmitLeftJamb = OmitRightJamb = OmitSill = OmitHead = 0;
     FrameWidth = FrameHeight = FrameXOffset = FrameYOffset = FrameMaxX = FrameMaxY = 0;
-    MaximumFramingWidth = CurrentStickLevel = DesignStyle = FrameFinishId = 0;
-    FrameTypeText.clear();
+    MaximumFramingWidth = CurrentStickLevel = DesignStyle = 0;
+    BackMemberFinishId = FaceMemberFinishId = FramePositionFlag = 0;
+    ExpansionMullionSpacing = FrameFreshlyGenerated = 0;
+    FrameTypeName.clear();
+    PerimeterWorkText.clear();
+    FixedDloWidthList.clear();
+    DefaultGlazingCode.clear();
+    GlazingAssignmentList.clear();
+    StoredGlazingAssignmentList.clear();
     FrameVinylData.clear();
     FrameDoorPartData.clear();
     CurrentFrameName.clear();
@@ -463,6 +555,8 @@ inline void ResetFrameLists()
                            &FillerPartTable,
                            &StiffenerPartTable,
                            &DoorPartTable,
+                           &FlashingPartTable,
+                           &HardwarePartTable,
                            &LeftEndButtList,
                            &RightEndButtList,
                            &FixedButtList,
@@ -479,6 +573,8 @@ inline void ResetFrameLists()
                            &SHAPED_STICK_DIRECTORY,
                            &ShapedJointRecords,
                            &ShapedJointPoints,
+                           &ShapedStickIndexText,
+                           &ShapedFeatureText,
                            &GlassSizeOverrideList,
                            &GlazedOpeningList,
                            &GlazedOpeningIndex,
@@ -506,6 +602,7 @@ inline void ResetFrameLists()
                            &PerimeterCodeString})
         s->clear();
     StickJointCount = ShapedStickCount = ShapedJointExcludedStick = ShapedJointCount = 0;
+    ShapedVbStk = ShapedColourCode = ShapedStickLength = 0;
     GlazedOpeningCount = GlazingPerimeterTotal = LeastOpeningWidth = LeastOpeningHeight = 0;
     PerimeterPointCount = PerimeterWorkCount = 0;
     for (double& p : StructuralParameters) p = 0;
@@ -514,6 +611,9 @@ inline void ResetFrameLists()
     ReservedText2.clear();
     PanelRowCounts.ReDim(0, 10);
     FixedPanelWidths.ReDim(0, 10);
+    PanelDloWidths.ReDim(0, 10);
+    InnerPerimeterX.ReDim(0, 3);
+    InnerPerimeterY.ReDim(0, 3);
     for (vb::Array<std::int32_t>* a :
          {&PerimeterX, &PerimeterY, &PerimeterZ, &InteriorPerimeterX, &InteriorPerimeterY, &InteriorPerimeterZ})
         a->ReDim(0, 100);

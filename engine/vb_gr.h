@@ -6,20 +6,40 @@
 
 namespace vb_gr {
 
-// Sizes the stick tables (sticks 0..500 at least, every attribute column) and sets the
-// stick record width.
+// ---- the builder's own state ------------------------------------------------------------
+
+// While nonzero, the float flag every stick insertion uses (the re-insertion
+// of butting sticks sets it while it runs).
+inline std::int32_t ReinsertMode = 0;
+// Raised by door and shape commands while they insert many sticks.
+inline std::int32_t BulkInsertFlag = 0;
+// 1 while a daylight opening is being set / a door inserted.
+inline std::int32_t DloBeingSet = 0;
+inline std::int32_t DoorBeingInserted = 0;
+
+// Sizes the stick tables (sticks 0..500 at least, every attribute column), the
+// perimeter and panel-row vectors, sets the stick record width and the
+// orientation codes and clears the builder's flags.
 void prologue_VB_GR();
 
-// Rebuilds FramePropertyString from the frame globals (characters outside the
-// fields the globals hold are kept).
+// Rebuilds FramePropertyString whole from the frame scalars: characters 1-9
+// (panels, rows, shape, frame level, highest stick level in use, the four
+// omit flags), width, height, x and y offset (4-character unsigned), the back
+// and face finish ids, the largest framing width, the positioning flag, the
+// largest x and y (4-character signed), chr(251), the frame type name,
+// chr(252).  MaxStickLevel itself is left as it is.
 void encode_frame_prop();
 
-// Reads the frame globals back from FramePropertyString.
+// Reads the frame scalars back from FramePropertyString (an empty or
+// all-chr(0) string changes nothing) and rebuilds PanelDloWidths from
+// FixedDloWidthList.  A string without chr(251) raises error 5 after the
+// fields before it are read.
 void decode_frame_prop();
 
 // Loads a stored version of a frame (version -1: the latest; empty name: the
-// current frame) and decodes its property string.  Every unsaved change of the
-// frame state is lost; a version that does not exist loads nothing (false).
+// current frame; the name is kept upper case) and decodes its property
+// string.  Every unsaved change of the frame state is lost; a version that
+// does not exist loads nothing (false).
 bool GET_FRAME(std::int32_t version, const std::string& frameName);
 
 // Marks the stick deleted (level 250; it keeps its slot), which drops it from

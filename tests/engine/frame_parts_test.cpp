@@ -45,6 +45,10 @@ TEST_F(StickLength, ByOrientation)
     StickOutlineY(3, 1) = 0;
     StickOutlineX(3, 2) = -30000;
     StickOutlineY(3, 2) = 40000;
+    // Measured along its first side: four points, two-point ends.
+    StickOutlineX(3, 100) = 4;
+    StickAttributeTable(3, STK_NL) = 2;
+    StickAttributeTable(3, STK_NR) = 2;
     EXPECT_EQ(VBFRMPRT::LENGTH_OF_STICK_(1), 50000);
     EXPECT_EQ(VBFRMPRT::LENGTH_OF_STICK_(2), 30000);
     EXPECT_EQ(VBFRMPRT::LENGTH_OF_STICK_(3), 50000);

@@ -16,26 +16,7 @@ namespace {
 using namespace frame_state;
 using enginetest::SupportFrameTest;
 
-class StickCut : public SupportFrameTest {
-protected:
-    struct Snapshot {
-        std::string records, left, right, fixed, mitres;
-        std::vector<std::int32_t> values;
-        bool operator==(const Snapshot&) const = default;
-    };
-    static Snapshot snapshot()
-    {
-        Snapshot s{StickRecordString, LeftEndButtList, RightEndButtList, FixedButtList, MitreJointList, {}};
-        for (long k = 0; k <= 20; ++k) {
-            for (long i = 0; i <= 100; ++i) {
-                s.values.push_back(StickOutlineX(k, i));
-                s.values.push_back(StickOutlineY(k, i));
-            }
-            for (long c = 0; c <= StickAttributeCount; ++c) s.values.push_back(StickAttributeTable(k, c));
-        }
-        return s;
-    }
-};
+using StickCut = SupportFrameTest;
 
 // Style 2, 2 by 2: 1 sill and 2 head run the full width; 3 left jamb, 4
 // mullion (590001..610001), 5 right jamb butt into both; 6 and 7 horizontals.

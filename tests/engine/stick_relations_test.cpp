@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
+#include <initializer_list>
 
 namespace {
 
@@ -353,6 +355,167 @@ TEST_F(Relations, DeletedSticksAndNearMissesInTheButtSearch)
     add({8, false, 420001, 0, 800010, 700001, 20000, 250});
     find_butts();
     EXPECT_EQ(StickAttributeTable(8, STK_RIGHT_BUTT_1), 6);
+}
+
+TEST_F(Relations, TwoSticksExchangeIdentities)
+{
+    // Mullions 5 (x 400001, fixed there, 4 points) and 6 (x 800001, a fifth
+    // outline point); 7 follows 5; a mitre joins 5 and 6, another 5 and 3.
+    VBFACEMM::stick_index_(5, STK_FIXED_X, 400001);
+    VBFACEMM::stick_index_(5, STK_LEFT_BUTT_1, 3);
+    VBFACEMM::stick_index_(6, STK_RIGHT_BUTT_1, 4);
+    VBFACEMM::stick_index_(6, STK_NR, 3);
+    VBFACEMM::stick_index_(6, STK_NPTS, 5);
+    StickOutlineZ(5, 1) = 55;
+    link(7, 5, 0, 100);
+    MitreJointList = id2(5) + '\1' + id2(6) + '\2' + id2(5) + '\2' + id2(3) + '\1';
+    const std::string record5 = StickRecordString.substr(80, 20), record6 = StickRecordString.substr(100, 20);
+    const std::string left5 = LeftEndButtList.substr(24, 6), left6 = LeftEndButtList.substr(30, 6);
+    const std::string right5 = RightEndButtList.substr(24, 6), right6 = RightEndButtList.substr(30, 6);
+
+    SWAP_TWO_STICKS(5, 6);
+
+    EXPECT_EQ(MitreJointList, id2(6) + '\1' + id2(5) + '\2' + id2(6) + '\2' + id2(3) + '\1');
+    EXPECT_EQ(StickAttributeTable(7, STK_CONTROL), 6);
+    EXPECT_EQ(RecordChar(7, RecControl + 1), 6);
+    EXPECT_EQ(StickRecordString.substr(80, 20), record6);
+    EXPECT_EQ(StickRecordString.substr(100, 20), record5);
+    struct Expect {
+        std::int32_t stick, x, points, fixedX, leftButt, rightButt;
+    };
+    // Each stick ends where the other was, with the other's point count and
+    // fixed location: no attribute write moves an outline after it is exchanged.
+    for (const Expect& e : {Expect{5, 800001, 5, 0, 0, 4}, Expect{6, 400001, 4, 400001, 3, 0}}) {
+        SCOPED_TRACE(e.stick);
+        EXPECT_EQ(StickOutlineX(e.stick, 1), e.x);
+        EXPECT_EQ(StickOutlineX(e.stick, 98), e.x);
+        EXPECT_EQ(StickOutlineX(e.stick, 100), e.points);
+        EXPECT_EQ(StickAttributeTable(e.stick, STK_NPTS), e.points);
+        EXPECT_EQ(StickAttributeTable(e.stick, STK_FIXED_X), e.fixedX);
+        EXPECT_EQ(StickAttributeTable(e.stick, STK_LEFT_BUTT_1), e.leftButt);
+        EXPECT_EQ(StickAttributeTable(e.stick, STK_RIGHT_BUTT_1), e.rightButt);
+    }
+    EXPECT_EQ(LeftEndButtList.substr(24, 6), left6);
+    EXPECT_EQ(LeftEndButtList.substr(30, 6), left5);
+    EXPECT_EQ(RightEndButtList.substr(24, 6), right6);
+    EXPECT_EQ(RightEndButtList.substr(30, 6), right5);
+    EXPECT_EQ(StickOutlineZ(5, 1), 55);   // z stays with the slot
+}
+
+TEST_F(Relations, SwappingWithAStickBeyondTheButtListsLengthensThem)
+{
+    LeftEndButtList.clear();
+    RightEndButtList.clear();
+    add({9, true, 1000001, 20001, 0, 940001, 20000, 1, VBGEOUT1::INTERIOR_VERTICAL});
+    SWAP_TWO_STICKS(5, 9);
+    EXPECT_EQ(LeftEndButtList.size(), 54u);
+    EXPECT_EQ(RightEndButtList.size(), 54u);
+    EXPECT_EQ(StickOutlineX(5, 1), 1000001);
+    SWAP_TWO_STICKS(5, 0);   // stick 0, the frame outline, is never swapped
+    EXPECT_EQ(StickOutlineX(5, 1), 1000001);
+}
+
+TEST_F(Relations, AMoveMayNotCrossAMemberHeldInPlace)
+{
+    // Horizontal 8 fixed in y and relative to mullion 5, which is free or fixed.
+    const auto horizontal8Fixed = [] {
+        link(8, 5, 0, 300000);
+        VBFACEMM::stick_index_(8, STK_FIXED_Y, 700001);
+    };
+    const auto horizontal8Held = [&] {
+        fix_stick(5, -2, -1);
+        horizontal8Fixed();
+    };
+    // Panels: 5 in panel 1, 6 in panel 2; 7 and a second horizontal 8 in panel 1.
+    struct Case {
+        const char* what;
+        std::function<void()> arrange;
+        std::int32_t stick, x, y;
+        std::int16_t valid;
+    };
+    const Case cases[] = {
+        {"a vertical stays on its side of a fixed vertical", [] { fix_stick(6, -2, -1); }, 5, 700000, 0, 1},
+        {"a vertical carried past a fixed vertical", [] { fix_stick(6, -2, -1); }, 5, 900000, 0, 0},
+        {"the fixed vertical itself past the free one", [] { fix_stick(5, -2, -1); }, 6, 300000, 0, 0},
+        {"a vertical past a free vertical", [] {}, 5, 900000, 0, 1},
+        {"a vertical past a fixed vertical it does not overlap",
+         [] {
+             add({6, true, 800001, 950001, 0, 990001, 20000, 1, VBGEOUT1::INTERIOR_VERTICAL});
+             VBFACEMM::stick_index_(6, STK_PANEL, 2);
+             fix_stick(6, -2, -1);
+         },
+         5, 900000, 0, 1},
+        {"a horizontal past a horizontal of its panel whose control stick is fixed", horizontal8Held, 7, 20001, 800000,
+         0},
+        {"the same horizontal below it", horizontal8Held, 7, 20001, 600000, 1},
+        {"a horizontal past one whose control stick is free", horizontal8Fixed, 7, 20001, 800000, 1},
+        {"a horizontal past one of another panel",
+         [&] {
+             horizontal8Held();
+             VBFACEMM::stick_index_(8, STK_PANEL, 2);
+         },
+         7, 20001, 800000, 1},
+        {"a sloped stick always moves",
+         [] {
+             fix_stick(6, -2, -1);
+             VBFACEMM::stick_index_(5, STK_ORIENT, 2);
+         },
+         5, 900000, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        buildFrame();
+        add({8, false, 20001, 0, 400001, 700001, 20000, 1, VBGEOUT1::INTERIOR_HORIZONTAL});
+        for (const auto& [k, panel, row] :
+             std::initializer_list<std::array<std::int32_t, 3>>{{5, 1, 1}, {6, 2, 1}, {7, 1, 1}, {8, 1, 2}}) {
+            VBFACEMM::stick_index_(k, STK_PANEL, panel);
+            VBFACEMM::stick_index_(k, STK_ROW, row);
+        }
+        c.arrange();
+        EXPECT_EQ(valid_move(c.x, c.y, c.stick), c.valid);
+    }
+}
+
+TEST_F(Relations, TheFrameSizeChangesByAtMostTheLimitOfItsFreeMembers)
+{
+    auto openings = [] {
+        GlazedOpeningCount = 4;
+        RightJambChannelAllowance = 5000;
+        FrameWidth = 1300000;   // less the allowance beyond the frame's maximum x
+        LeastOpeningWidth = 50000;
+        LeastOpeningHeight = 6000;
+    };
+    openings();
+    EXPECT_EQ(MAXIMUM_HORIZONTAL_MOVEMENT(), 35000);
+    EXPECT_EQ(MAXIMUM_VERTICAL_MOVEMENT(), 5000);   // never below half an inch
+
+    struct Case {
+        const char* what;
+        std::function<void()> arrange;
+        std::int32_t dx, dy;
+    };
+    const Case cases[] = {
+        {"free members limit both", [] {}, 35000, 5000},
+        {"members held in place do not limit",
+         [] {
+             for (std::int32_t k : {1, 2, 5, 6}) fix_stick(k, -2, -1);
+             for (std::int32_t k : {3, 4, 7}) fix_stick(k, -1, -2);
+         },
+         1295000, 960000},
+        {"members above level 239 do not limit",
+         [] {
+             for (std::int32_t k = 1; k <= 7; ++k) VBFACEMM::stick_index_(k, STK_LEVEL, 240);
+         },
+         1295000, 960000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        buildFrame();
+        openings();
+        c.arrange();
+        EXPECT_EQ(MAX_DELTAX(1), c.dx);
+        EXPECT_EQ(MAX_DELTAY(-1), c.dy);
+    }
 }
 
 }   // namespace

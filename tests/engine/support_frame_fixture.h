@@ -11,6 +11,8 @@
 #include "engine/frame_state.h"
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace enginetest {
 
@@ -58,6 +60,27 @@ protected:
     static std::int32_t x1(std::int32_t k) { return frame_state::StickOutlineX(k, 1); }
     static std::int32_t y1(std::int32_t k) { return frame_state::StickOutlineY(k, 1); }
     static std::int32_t a(std::int32_t k, std::int32_t column) { return frame_state::StickAttributeTable(k, column); }
+
+    // The sticks 0..20 (outlines, attributes), their records and joint lists:
+    // what an operation that changes nothing must leave as it was.
+    struct Snapshot {
+        std::string records, left, right, fixed, mitres;
+        std::vector<std::int32_t> values;
+        bool operator==(const Snapshot&) const = default;
+    };
+    static Snapshot snapshot()
+    {
+        using namespace frame_state;
+        Snapshot s{StickRecordString, LeftEndButtList, RightEndButtList, FixedButtList, MitreJointList, {}};
+        for (long k = 0; k <= 20; ++k) {
+            for (long i = 0; i <= 100; ++i) {
+                s.values.push_back(StickOutlineX(k, i));
+                s.values.push_back(StickOutlineY(k, i));
+            }
+            for (long c = 0; c <= StickAttributeCount; ++c) s.values.push_back(StickAttributeTable(k, c));
+        }
+        return s;
+    }
 };
 
 }   // namespace enginetest
