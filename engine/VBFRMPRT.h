@@ -339,4 +339,26 @@ std::int32_t NUMBER_OF_STICK_JOINTS_(std::int32_t STK_ID_BUTTING_UP, std::int32_
 void SUMMARIZE_FRAME(const std::string& stickData, const std::string& glazingData, std::string& OR_VINYL_DATA_,
                      const std::string& hardwareData, std::string& OR_DOOR_DATA_, const std::string& labourData);
 
+// ---- glazing openings ----------------------------------------------------------------------------
+// Outline, daylight outline (both 0..100, closed), centre and glass block
+// size of opening ID (a hand-set size from GlassSizeOverrideList wins); the
+// outputs stay cleared for an opening that does not exist.
+void GENERATE_GLAZING_DIMENSIONS(std::int32_t ID, vb::Array<std::int32_t>& X, vb::Array<std::int32_t>& Y,
+                                 vb::Array<std::int32_t>& Z, std::int32_t& N, vb::Array<std::int32_t>& XDLO,
+                                 vb::Array<std::int32_t>& YDLO, vb::Array<std::int32_t>& ZDLO, std::int32_t& NDLO,
+                                 std::int32_t& CLX, std::int32_t& CLY, std::int32_t& BLK_WIDTH,
+                                 std::int32_t& BLK_HEIGHT);
+// The first opening from LAST_ID_USED on (bounded by stick STK_ID, on side
+// STK_SIDE when above 0) holding the point, with its centre; ID 0 when none.
+// Computes the openings first when they are not.
+void IDENTIFY_OPENING(std::int32_t x, std::int32_t y, std::int32_t& ID, std::int32_t& XBAR, std::int32_t& YBAR,
+                      std::int32_t STK_ID, std::int32_t STK_SIDE, std::int32_t LAST_ID_USED);
+// The opening at a point with its glazing item address, thickness, symbol,
+// panel and row.
+void IDENTIFY_GLAZING(std::int32_t x, std::int32_t y, std::int32_t& SHP_ID, std::int32_t& XBAR, std::int32_t& YBAR,
+                      std::int32_t& GL_O4, std::int32_t& GL_THICKNESS, std::string& symbol, std::int32_t& PANEL,
+                      std::int32_t& ROW);
+// The item address of FrameGlazingList entry PRT_ID (error 5 below 1).
+void DETERMINE_GLAZING_PRODUCT_CODE(std::int32_t PRT_ID, std::int32_t& O4);
+
 }   // namespace VBFRMPRT
