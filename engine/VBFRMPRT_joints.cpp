@@ -158,7 +158,8 @@ std::int32_t number_of_joints_of_type(std::int32_t first_function, std::int32_t 
         const std::string wanted = other > 0 ? packedCode(other) : std::string(3, '\0');
         std::int32_t count = 0;
         eachLiveMember(members, [&](std::int32_t k) {
-            const std::int32_t l1 = StickAttributeTable(k, STK_LEFT_BUTT_1), l2 = StickAttributeTable(k, STK_LEFT_BUTT_2);
+            const std::int32_t l1 = StickAttributeTable(k, STK_LEFT_BUTT_1),
+                               l2 = StickAttributeTable(k, STK_LEFT_BUTT_2);
             const std::int32_t r1 = StickAttributeTable(k, STK_RIGHT_BUTT_1),
                                r2 = StickAttributeTable(k, STK_RIGHT_BUTT_2);
             for (const std::int32_t b : {l1, l2 != l1 ? l2 : 0, r1, r2 != r1 ? r2 : 0}) {
@@ -181,9 +182,8 @@ std::int32_t NUMBER_OF_STICK_JOINTS_(std::int32_t STK_ID_BUTTING_UP, std::int32_
     if (STK_ID_BUTTING_UP >= 1) {
         const std::int32_t s = STK_ID_BUTTING_UP;
         if (!VBFRQUEN::VALID_STICK_(s)) return 0;
-        if (PENETRATING_FUNCTION != 0 &&
-            stick_contains(s, PENETRATING_FUNCTION, PENETRATING_DOOR_ID, type_of_infill_part_(PENETRATING_DOOR_ID, 0),
-                           -1, 0, 0) == 0)
+        if (PENETRATING_FUNCTION != 0 && stick_contains(s, PENETRATING_FUNCTION, PENETRATING_DOOR_ID,
+                                                        type_of_infill_part_(PENETRATING_DOOR_ID, 0), -1, 0, 0) == 0)
             return 0;
         std::int32_t count = 0;
         const auto end = [&](std::int32_t b, bool left) {
@@ -196,9 +196,10 @@ std::int32_t NUMBER_OF_STICK_JOINTS_(std::int32_t STK_ID_BUTTING_UP, std::int32_
         end(StickAttributeTable(s, STK_RIGHT_BUTT_1), false);
         return count;
     }
-    const std::int32_t group = PENETRATING_DOOR_ID >= 0 && static_cast<std::size_t>(PENETRATING_DOOR_ID) < DoorGroupByDoor.size()
-                                   ? static_cast<unsigned char>(DoorGroupByDoor[static_cast<std::size_t>(PENETRATING_DOOR_ID)])
-                                   : 0;
+    const std::int32_t group =
+        PENETRATING_DOOR_ID >= 0 && static_cast<std::size_t>(PENETRATING_DOOR_ID) < DoorGroupByDoor.size()
+            ? static_cast<unsigned char>(DoorGroupByDoor[static_cast<std::size_t>(PENETRATING_DOOR_ID)])
+            : 0;
     const std::string key = std::string(1, C253) + packedCode(PENETRATING_FUNCTION) + static_cast<char>(group);
     for (std::size_t m = StickRecordString.find(key); m != std::string::npos; m = StickRecordString.find(key, m + 1)) {
         const std::int32_t k = stickAt(m);

@@ -182,7 +182,8 @@ void IDENTIFY_GLAZING(std::int32_t x, std::int32_t y, std::int32_t& SHP_ID, std:
 void DETERMINE_GLAZING_PRODUCT_CODE(std::int32_t PRT_ID, std::int32_t& O4)
 {
     // Entry 0 and below would read before the start of the list.
-    if (PRT_ID < 1) vb::raise(vb::ErrInvalidCall, "Glazing entry " + std::to_string(PRT_ID) + " does not exist", "VBFRMPRT");
+    if (PRT_ID < 1)
+        vb::raise(vb::ErrInvalidCall, "Glazing entry " + std::to_string(PRT_ID) + " does not exist", "VBFRMPRT");
     const std::size_t p = static_cast<std::size_t>(PRT_ID - 1) * 12;
     O4 = 0;
     if (p < FrameGlazingList.size()) VBGENIN::DECODE_2(O4, std::string_view(FrameGlazingList).substr(p, 2));

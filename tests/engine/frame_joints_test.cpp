@@ -40,8 +40,8 @@ TEST_F(FrameJoints, CountsPerFunction)
         {"spliced sill ends", VBFRMPRT::NUMBER_OF_SPLICE_JOINTS_(code(SILL), "", 1), 1},
         {"spliced horizontal ends", VBFRMPRT::NUMBER_OF_SPLICE_JOINTS_(code(INTERIOR_HORIZONTAL), "", 1), 1},
         {"outline length of the sills", VBFRMPRT::LENGTH_OF_STICK_FUNCTION_(code(SILL), "", 1), 1120000},
-        {"sill butts into mullions, both ways",
-         VBFRMPRT::number_of_joints_of_type(code(SILL), code(INTERIOR_VERTICAL)), 4},
+        {"sill butts into mullions, both ways", VBFRMPRT::number_of_joints_of_type(code(SILL), code(INTERIOR_VERTICAL)),
+         4},
         {"sill butts into anything", VBFRMPRT::number_of_joints_of_type(code(SILL), 0), 6},
     };
     for (const Case& c : cases) {

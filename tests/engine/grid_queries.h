@@ -44,8 +44,8 @@ protected:
     // Stick k (a new slot after the grid's) as a four-point stick through the
     // given points, side 1 from the first to the second, two-point ends, with
     // the record of `from` (function, panel, row, level).
-    static void addStick(std::int32_t k, std::int32_t from, std::initializer_list<std::pair<std::int32_t, std::int32_t>> points,
-                         std::int32_t orientation)
+    static void addStick(std::int32_t k, std::int32_t from,
+                         std::initializer_list<std::pair<std::int32_t, std::int32_t>> points, std::int32_t orientation)
     {
         using namespace frame_state;
         while (StickCount() < k) {

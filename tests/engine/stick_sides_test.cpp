@@ -29,10 +29,8 @@ TEST_F(StickSides, PointInAStick)
         std::int32_t stick, x, y, expected;
     };
     const Case cases[] = {
-        {"inside the left jamb", 1, 10000, 500000, 1},
-        {"outside the box", 2, 10000, 500000, 0},
-        {"on an edge of a four-point outline", 1, 1, 500000, 0},
-        {"inside the head", 7, 200000, 950000, 1},
+        {"inside the left jamb", 1, 10000, 500000, 1},           {"outside the box", 2, 10000, 500000, 0},
+        {"on an edge of a four-point outline", 1, 1, 500000, 0}, {"inside the head", 7, 200000, 950000, 1},
         {"just past the head's end", 7, 393335, 950000, 0},
     };
     for (const Case& c : cases) {
