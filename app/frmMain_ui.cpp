@@ -547,8 +547,7 @@ void frmMain::RunMenuEntry(const std::string& controlName)
             QDesktopServices::openUrl(QUrl(q(e.op)));
             break;
         case K::Contact: {
-            auto* c = new FrmContact(this);
-            c->show();
+            FrmContact::Load()->show();
             break;
         }
         case K::Tutorials: {

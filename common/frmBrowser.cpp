@@ -153,9 +153,8 @@ void HelpWindow::CloseAll()
     }
 }
 
-FrmContact::FrmContact(QWidget* parent) : QDialog(parent)
+FrmContact::FrmContact() : Window("FrmContact")
 {
-    setObjectName("FrmContact");
     setWindowTitle("Contact Info");
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -188,16 +187,4 @@ FrmContact::FrmContact(QWidget* parent) : QDialog(parent)
          "support@fenlorix.example\n");
     text("Text2", 5520, 4455, 1935, "Product Specialist\n\nsales@fenlorix.example\n");
     centre(this);
-    ui::registerWindow("FrmContact", this);
-}
-
-FrmContact::~FrmContact()
-{
-    ui::unregisterWindow("FrmContact", this);
-}
-
-void FrmContact::closeEvent(QCloseEvent* e)
-{
-    ui::unregisterWindow("FrmContact", this);
-    e->accept();
 }

@@ -71,12 +71,10 @@ private:
 };
 
 // The contact window.
-class FrmContact : public QDialog {
+class FrmContact : public ui::Window<FrmContact, QDialog> {
     Q_OBJECT
-public:
-    explicit FrmContact(QWidget* parent = nullptr);
-    ~FrmContact() override;
+    friend class ui::Window<FrmContact, QDialog>;   // Load() creates it
 
-protected:
-    void closeEvent(QCloseEvent* e) override;
+private:
+    FrmContact();
 };

@@ -22,6 +22,8 @@ void RunMenuResponse(const std::string& menuCode, QWidget* /*ownerWindow*/, cons
     if (menuCode == "200-1-0" && vb::UCase(keyword) == "OSMERGE") openWindow("PRINTFILE");
     // The project explorer.
     if (vb::UCase(keyword) == "OPENPROJECT") openWindow("frmOpenProject");
+    // The project selection for the printer drawings.
+    if (vb::UCase(keyword) == "PRINTERDRAWING") ui::openWindow("frmPrjSelect", "Open");
 }
 
 void RunCommonMenuAction(const std::string& action)

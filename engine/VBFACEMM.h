@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace VBFACEMM {
 
@@ -34,6 +35,32 @@ void ensure_stick_room(std::int32_t stick);
 std::int32_t special_stick(std::int32_t stick);
 void set_clean(std::int32_t stick);
 void GET_NEW_O4(std::int32_t& address);
+
+// ---- corner records ---------------------------------------------------------------------------
+// A corner record of CornerList: chr(251), primary stick 1, the terminating
+// stick and primary stick 2 (2 packed characters each), chr(252), then the
+// points L1, R1, R2 and L2 as signed 4-character x, y and z.
+struct CornerPoint {
+    std::int32_t x = 0, y = 0, z = 0;
+};
+// Unpacks a record (an empty one gives zeros); with a stick above 0 the
+// points are first turned to follow it.
+void decode_stick_corner(std::string_view record, std::int32_t stick, std::int32_t& primary1, std::int32_t& terminating,
+                         std::int32_t& primary2, CornerPoint& L1, CornerPoint& L2, CornerPoint& R1, CornerPoint& R2);
+// Pairs L1 -> L2 with R1 -> R2, then turns the order L1, R1, R2, L2 until
+// L1 -> R1 runs within about 60 degrees of the stick's direction (or is the
+// best arrangement there is).
+void orient_corner(std::int32_t stick, std::int32_t primary1, std::int32_t terminating, std::int32_t primary2,
+                   CornerPoint& L1, CornerPoint& L2, CornerPoint& R1, CornerPoint& R2);
+// One step of that turn on the points orient_corner holds: L1 takes R1, R1
+// R2, R2 L2 and L2 the old L1.
+void rotate_corner_points();
+// From position k + offset of a list of 2-character corner numbers, the
+// first corner at which the left stick and the right stick are spliced end
+// to end; corner 0 when none.  k is left at the position where the search
+// stopped.
+void find_splice(std::int32_t& k, std::int32_t leftStick, std::int32_t rightStick, std::string_view corners,
+                 std::int32_t& corner, std::int32_t offset);
 
 }   // namespace VBFACEMM
 

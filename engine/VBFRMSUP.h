@@ -46,4 +46,15 @@ void STACK_STICKS_right(std::int32_t xmin, std::int32_t xmax, const std::string&
 void STACK_STICKS_above(std::int32_t ymin, std::int32_t ymax, const std::string& list);
 void STACK_STICKS_below(std::int32_t ymin, std::int32_t ymax, const std::string& list);
 
+// Appends the property part of one catalog group row (fields ended by
+// chr(250): function, item, then the columns) to TABLE_, after the entry key
+// that the caller wrote: the columns go to the property fields that map_
+// names (VBSTISUP::get_map), as decimal text; for kinds 1, 10 and 12 the
+// catalog-function and unit words become their numbers in the word lists.
+// Finish, location, pockets, joint rule and penetration above 100 are taken
+// as model units and divided by ModelUnitsPerInch; words and zeros are not
+// stored.  The record ends after its last non-empty field (a record without
+// values is chr(250)), then chr(255).
+void store_table_information(const std::string& C_, std::int32_t J, std::string& TABLE_, const std::string& map_);
+
 }   // namespace VBFRMSUP

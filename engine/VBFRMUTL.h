@@ -32,4 +32,13 @@ void prologue_VBFRMUTL();
 // versions dropped), n > 0 version n.  The reconfigured flag goes with it.
 void PUT_FRAME(std::int32_t versionCounter, std::int32_t reconfiguredFlag, const std::string& frameName);
 
+// Moves the stick by (dx, dy) unless both are under 30 units (flag 1: moved
+// or nothing to move; 0: refused).  A relative stick (positive number) moves
+// its control stick first, on the axes it is relative in, and is refused when
+// that stick is fixed on such an axis or a chain of control sticks comes back
+// to a stick already moving; a negative number moves the stick alone.  A
+// fixed x or y is restored instead (a fixed y within 30 units ends the move);
+// no outline x falls below 1 and arc marks are kept.
+void REPOSITION_STICK(std::int32_t stick, std::int32_t dx, std::int32_t dy, std::int32_t& flag);
+
 }   // namespace VBFRMUTL

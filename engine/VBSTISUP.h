@@ -4,6 +4,7 @@
 #include "platform/vb/array.h"
 
 #include <cstdint>
+#include <string>
 
 namespace VBSTISUP {
 
@@ -19,5 +20,11 @@ void simple_check_within(std::int32_t x, std::int32_t y, std::int32_t z, const v
 std::int32_t count_verticals(std::int32_t stick, std::int32_t highestLevel);
 // 1 when 0 or less, 2 for 1..100, 3 for 101..199, 4 for 200 and above.
 std::int32_t DOOR_FUNCTION_FLAG(std::int32_t doorGroupOrId);
+
+// The index map of part-table kind J (1..12): one character per column of a
+// catalog group table after its function and item columns, its code the
+// property field the column fills (0: none).  Map 11 is empty; 10 and 12 are
+// map 1.  Any other J leaves map_ as it was.
+void get_map(std::int32_t J, std::string& map_);
 
 }   // namespace VBSTISUP

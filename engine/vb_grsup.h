@@ -121,6 +121,77 @@ std::string FrameTmpIndex();
 // Deletes "FRAME.TMP": every version of every frame.
 void ClearVersions();
 
+// ---- part tables of the metal group -------------------------------------------------
+// The frame's part tables (frame_state) are filled from the group's catalog
+// records: records ended by chr(250) chr(255), fields ended by chr(250) (the
+// lowest marker of the data); field 1 the member function or "ALL", field 2
+// the item address, optionally "\" and the part's name, then the columns
+// that VBSTISUP::get_map places.  A metal group's tables are kept in
+// "TEMPDATA.DAT" under the group name followed by "-METAL", "-O4", "-NAMES",
+// or "-" and the kind word.  Each operation changes the frame state only when
+// it completes: an error leaves the tables and lists as they were.
+
+// Names of the parts met in the tables: 2-character packed item address
+// (its last two base-250 digits), chr(253), the name; one per address.
+inline std::string PartNameList;
+
+// Builds the metal table, the part list and the name list of the group from
+// METAL_DATA_ (phantom jamb, the records, the interior combinations), or,
+// with CHANGE_METAL_GROUP_OUT 0 and the group's metal table cached, takes
+// all three from the cache and sets NEW_GROUP to 1.
+void GENERATE_metal_group_parameters(const std::string& BV_METAL_GROUP_NAME_, const std::string& METAL_DATA_,
+                                     std::int32_t& NEW_GROUP, std::int32_t CHANGE_METAL_GROUP_OUT);
+// Appends one table entry per record of GROUP_DATA_ to TABLE_ (a STOP or
+// VINYL record of location BOTH gives an OUTSIDE and an INSIDE entry) and
+// registers each part for its function and door group.
+void STORE_TABLE_DATA(const std::string& PART_NAME_, std::string& GROUP_DATA_, std::string& TABLE_, std::int32_t J,
+                      std::int32_t DOOR_GROUP);
+// The table of one member kind (its word in MemberKindList; any other word
+// raises error 5) of the group: from the cache, or built from DATA_ with the
+// interior copies of the female members and cached.
+void GENERATE_UTILITY_DATA(const std::string& PART_NAME_, const std::string& BV_METAL_GROUP_NAME_,
+                           const std::string& DATA_, std::string& TABLE_);
+// Registers the combination of the parts of functions f1 and f2 (item
+// address p1 * 10,000 + p2) for THE_FUNCTION; nothing when either has no
+// part.  A combination number beyond a Long raises error 6 naming it.
+void ASSIGN_COMBO(const std::string& THE_FUNCTION, const std::string& f1, const std::string& f2,
+                  std::int32_t catalog_function, std::int32_t UOM, std::string& TABLE_, std::int32_t J,
+                  std::int32_t DOOR_GROUP, std::int32_t COMBO_FW, std::int32_t POCK1, std::int32_t POCK2);
+// Finds (THE_PART_FUNCTION 0) or uses a function code for the item and
+// registers it in the metal table under the door group of DOOR_ID.
+void generate_misc_part(std::int32_t misc_part_no, std::int32_t& THE_PART_FUNCTION, std::int32_t catalog_function,
+                        std::int32_t UOM, std::int32_t DOOR_ID);
+// Writes the function code and door group into the stick's record (padding
+// the record string with chr(0)); nothing for C9 0, error 5 for STK_ID < 1.
+void update_function(std::int32_t C9, std::int32_t STK_ID, std::int32_t DOOR_GROUP);
+
+// ---- glazing list and tempering rules ---------------------------------------------------
+// FrameGlazingList and DefaultGlazingCode (frame_state, the item address of
+// the first annealed glazing): 12-character entries, item address (2),
+// thickness (4), symbol (2), weight per unit (4); entry p at 12p - 11.
+inline std::string AnnealedGlazingList;    // the first half of the list (all of it for an odd count)
+inline std::string TemperedGlazingEntry;   // the first entry of the second half; empty for an odd count
+inline double TemperingAreaLimit = 0;      // square model units
+inline std::int32_t TemperingDoorDistance = 0;
+inline std::int32_t TemperingBottomHeight = 0;
+
+// Rebuilds the glazing list from the group's glazing records (address,
+// thickness, symbol, ten times the weight per unit); an even count is the
+// annealed glazings followed by their tempered counterparts.
+void GENERATE_GLAZING_PARAMETERS(const std::string& GLAZING_DATA_);
+// Values of a glazing: by item address when o4 is not 0, else entry prt_id.
+std::int32_t GLAZING_THICKNESS_OF_(std::int32_t o4, std::int32_t prt_id);
+std::int32_t GLAZING_weight_per_unit_OF_(std::int32_t o4, std::int32_t prt_id);
+// "UN" when both are 0, "UK" for an address not in the list.
+std::string GLAZING_SYMBOL_OF_(std::int32_t o4, std::int32_t prt_id);
+std::string GLAZING_NAME_OF_(std::int32_t o4);
+// The entry number of the glazing, adding it when missing.
+void INITIALIZE_GLAZING(std::int32_t GLAZING_O4, std::int32_t GLAZING_THICKNESS, const std::string& SYMBOL_,
+                        std::int32_t GLAZING_WEIGHT_PER_UNIT, std::int32_t& prt_no);
+// Tempering thresholds from the rules (chr(250)-ended fields: area in square
+// feet, unused, door distance and bottom height in inches).
+void SET_GLAZING_RULES(const std::string& RULES_);
+
 // ---- fixed and relative sticks ----------------------------------------------------
 // Walks along control links pass each stick once: a loop of links ends the
 // walk where it closes, as two sticks naming each other do.
@@ -200,6 +271,11 @@ void identify_point(std::int32_t stick, std::int32_t corner, std::int32_t& x, st
 std::string ORIENT_OF_(std::int32_t stick);
 std::int16_t PANELS_ARE_EQUAL(std::int32_t x);
 
+// The x midway between the sticks an interior horizontal's ends butt into
+// (its own ends, or 0 and the frame's maximum x, when a butt stick is
+// deleted or there is none); y is not used.
+std::int32_t xinsert_pt(std::int32_t stick, std::int32_t y);
+
 // Re-insertion and identity exchange.
 void RE_INSERT_STICK(std::int32_t stick, std::int32_t fromX = -1, std::int32_t fromY = -1, std::int32_t panel = 0,
                      std::int32_t row = 0);
@@ -217,6 +293,9 @@ void reposition_free_horizontals_below(std::int32_t stick, std::int32_t x, std::
                                        std::int32_t level);
 void reposition_verticals(std::int32_t stick, std::int32_t currentX, std::int32_t targetX);
 void reposition_horizontals(std::int32_t stick, std::int32_t currentY, std::int32_t targetY);
+// Moves the stick so that its first outline point lies at (x, y), -1 leaving
+// that coordinate (VBFRMUTL::REPOSITION_STICK: a relative stick moves its
+// control stick too).
 void SHIFT_STICK_TO_position(std::int32_t x, std::int32_t y, std::int32_t stick);
 void assign_row_and_panel_to(std::int32_t stick);
 

@@ -317,6 +317,14 @@ bool findVersion(std::int32_t port, const std::string& name, std::int32_t& versi
             version = 0;
             return false;
         }
+        // Most recalls take the latest version itself: one search of the index.
+        Entry latest;
+        if (last.version >= 0 && exactEntryOf(index, name, last.version, latest) &&
+            (reconfigured != 1 || latest.flag == 1)) {
+            version = last.version;
+            found = latest;
+            return true;
+        }
         const std::map<std::int32_t, Entry> all = entriesOf(index, name);
         for (auto it = all.upper_bound(last.version); it != all.begin();) {
             --it;

@@ -4,10 +4,10 @@
 #include "platform/files/files.h"
 #include "platform/ui/ui.h"
 #include "platform/vb/vb.h"
+#include "project/selectDialog_ui.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -19,11 +19,7 @@
 
 std::function<std::string(QWidget*, const std::string&)>& frmCatSelect::openDialog()
 {
-    static std::function<std::string(QWidget*, const std::string&)> dialog = [](QWidget* parent,
-                                                                                const std::string& folder) {
-        return vb::fromQString(
-            QFileDialog::getOpenFileName(parent, QString(), vb::toQString(folder), "Catalog Files (*.mdb)"));
-    };
+    static std::function<std::string(QWidget*, const std::string&)> dialog = selectDialog::openDatabaseFile;
     return dialog;
 }
 
@@ -31,35 +27,15 @@ frmCatSelect::frmCatSelect(QWidget* parent) : Form("frmCatSelect", parent)
 {
     setWindowTitle("Select a catalog");
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(ui::twipsToPixels(5400), ui::twipsToPixels(3600));
-
-    lblPrompt = new QLabel(
-        "Please select a primary catalog from the list or &Browse to find a catalog from a different location.", this);
-    lblPrompt->setObjectName("lblPrompt");
-    lblPrompt->setWordWrap(true);
-    lblPrompt->setGeometry(8, 8, width() - 16, 40);
-
-    cboSelCat = new QComboBox(this);
-    cboSelCat->setObjectName("cboSelCat");
-    cboSelCat->setEditable(true);
-    cboSelCat->setGeometry(8, 56, width() - 16, 26);
-    connect(cboSelCat, QOverload<int>::of(&QComboBox::activated), this, [this](int) {
-        if (!ListText().empty()) SScmdOK_Click();
-    });
-
-    filSelCat = new QListWidget(this);
-    filSelCat->setObjectName("filSelCat");
-    filSelCat->hide();
-
-    SScmdOK = new QPushButton("&OK", this);
-    SScmdOK->setObjectName("SScmdOK");
-    SScmdOK->setGeometry(width() / 2 - 170, height() - 40, 150, 28);
-    connect(SScmdOK, &QPushButton::clicked, this, [this] { SScmdOK_Click(); });
-
-    SScmdBrowse = new QPushButton("&Browse", this);
-    SScmdBrowse->setObjectName("SScmdBrowse");
-    SScmdBrowse->setGeometry(width() / 2 + 20, height() - 40, 150, 28);
-    connect(SScmdBrowse, &QPushButton::clicked, this, [this] { SScmdBrowse_Click(); });
+    setFixedSize(ui::twipsToPixels(5415), ui::twipsToPixels(2910));
+    QFont arial("Arial");
+    arial.setPointSizeF(9.75);
+    arial.setBold(true);
+    setFont(arial);
+    selectDialog::build(
+        this, {cboSelCat, filSelCat, SScmdOK, SScmdBrowse, lblPrompt}, {"cboSelCat", "filSelCat", "SScmdOK"},
+        "Please select a primary catalog from the list or &Browse to find a catalog from a different location.",
+        [this] { SScmdOK_Click(); }, [this] { SScmdBrowse_Click(); });
 
     if (QScreen* s = QGuiApplication::primaryScreen()) {
         const QRect r = s->availableGeometry();
@@ -98,8 +74,9 @@ void frmCatSelect::closeEvent(QCloseEvent* e)
 
 void frmCatSelect::keyPressEvent(QKeyEvent* e)
 {
-    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !ListText().empty()) {
-        SScmdOK_Click();
+    // Enter runs OK when the combo names something, and nothing else.
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        if (!ListText().empty()) SScmdOK_Click();
         return;
     }
     if (e->key() == Qt::Key_Escape) return;   // only OK, Browse or the close box leave

@@ -1,7 +1,10 @@
 #include "project/modDbsUtils_ui.h"
 
+#include "common/gbl.h"
+#include "common/modGblProcs.h"
 #include "platform/ui/ui.h"
 #include "platform/vb/vb.h"
+#include "project/frmPrjSelect_ui.h"
 
 #include <QComboBox>
 #include <QPainter>
@@ -9,6 +12,26 @@
 #include <QStandardItemModel>
 
 namespace modDbsUtils {
+
+bool SelectProjectDbs(const std::string& mode)
+{
+    try {
+        const std::string folder = project::frmPrjSelect::ProjectsFolder();
+        frmPrjSelect* w = frmPrjSelect::Load();
+        w->setMode(mode);
+        if (!w->fillList(folder)) {
+            // No project there: browse at once over the empty dialog.
+            frmPrjSelect::Show();
+            w->SScmdBrowse_Click();
+            return true;
+        }
+        if (gbl::ProjectFolder.empty()) gbl::ProjectFolder = folder;
+        frmPrjSelect::Show();
+    } catch (const std::exception& e) {
+        modGblProcs::ReportError(e, "SelectProjectDbs");
+    }
+    return true;
+}
 
 void BuildColorCombo(QComboBox* combo)
 {

@@ -1,5 +1,5 @@
-// The widget side of the frame records: the colour combo and the
-// printer-data preview on an image.
+// The widget side of the frame records (the colour combo and the
+// printer-data preview on an image) and the project selection dialog.
 #pragma once
 
 #include "project/modDbsUtils_frames.h"
@@ -18,6 +18,12 @@ void BuildColorCombo(QComboBox* combo);
 // and returns true; otherwise selects the first entry unless keepSelection
 // is set (when the combo has entries) and returns false.
 bool SelectComboItem(QComboBox* combo, const std::string& text, std::int16_t& keepSelection);
+
+// Shows the project selection dialog (not modal) in a mode ("Open" or
+// "SAVE") over the project files of the projects folder; with none there, the
+// file-open dialog comes at once.  Returns true at once: the dialog's OK
+// handles the choice.  Failures are reported ("SelectProjectDbs").
+bool SelectProjectDbs(const std::string& mode);
 
 // A printer-data preview on an image (a picture box's surface).
 class ImagePicture : public PictureSurface {

@@ -6,6 +6,7 @@
 #include "project/frmOrderGenInfo_ui.h"
 #include "project/frmOrderList_ui.h"
 #include "project/modDbsUtils_frames.h"
+#include "project/modDbsUtils_ui.h"
 #include "project/project_state.h"
 
 namespace project {
@@ -23,6 +24,8 @@ void registerServices()
     ui::addWindow("frmOrderGenInfo", [](const std::string&) { ::frmOrderGenInfo::ShowModal(nullptr); });
     // The project explorer, a child window of the main window.
     ui::addWindow("frmOpenProject", [](const std::string&) { ::frmOpenProject::Show(); });
+    // The project selection dialog in a mode ("Open" from the menus).
+    ui::addWindow("frmPrjSelect", [](const std::string& mode) { modDbsUtils::SelectProjectDbs(mode); });
 }
 
 }   // namespace project

@@ -66,7 +66,7 @@ std::string PRINTFILE::pickNames(QWidget* owner, const std::string& list, const 
 }
 
 PRINTFILE::PRINTFILE(const std::string& appFolder, QWidget* parent)
-    : QWidget(parent),
+    : Window("PRINTFILE", parent),
       m_logic(
           appFolder.empty() ? files::dataDir() : appFolder,
           [this](const std::string& list, const std::string& caption) { return pickNames(this, list, caption); },
@@ -149,12 +149,6 @@ PRINTFILE::PRINTFILE(const std::string& appFolder, QWidget* parent)
     m_pattern = QStringLiteral("*.DOC");
     showFolder(vb::toQString(appFolder.empty() ? files::dataDir() : appFolder));
     txtFileName->setText(m_folder);
-    ui::registerWindow("PRINTFILE", this);
-}
-
-PRINTFILE::~PRINTFILE()
-{
-    ui::unregisterWindow("PRINTFILE", this);
 }
 
 void PRINTFILE::showFolder(const QString& folder)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "catalog/generator/PRINTFILE.h"
+#include "platform/ui/window.h"
 
 #include <QWidget>
 
@@ -12,11 +13,11 @@ class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 
-class PRINTFILE : public QWidget {
+class PRINTFILE : public ui::Window<PRINTFILE> {
     Q_OBJECT
 public:
+    // appFolder: the folder listed first (empty: the data folder).
     explicit PRINTFILE(const std::string& appFolder = {}, QWidget* parent = nullptr);
-    ~PRINTFILE() override;
 
     void PASS_MERGE_LIST(std::string& pcList, std::string& stList) const { m_logic.PASS_MERGE_LIST(pcList, stList); }
     [[noreturn]] static void HALT_PROGRAM() { generator::PRINTFILE::HALT_PROGRAM(); }

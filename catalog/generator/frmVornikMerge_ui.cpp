@@ -42,7 +42,7 @@ QLabel* label(QWidget* parent, const char* name, const char* caption, int left, 
 }   // namespace
 
 frmVornikMerge::frmVornikMerge(const std::string& appFolder, QWidget* parent)
-    : QWidget(parent), m_app(appFolder.empty() ? files::dataDir() : appFolder)
+    : Window("frmVornikMerge", parent), m_app(appFolder.empty() ? files::dataDir() : appFolder)
 {
     setObjectName(QStringLiteral("frmVornikMerge"));
     setWindowTitle(QStringLiteral("Vornik Merge"));
@@ -171,12 +171,10 @@ frmVornikMerge::frmVornikMerge(const std::string& appFolder, QWidget* parent)
         move(r.x() + (r.width() - width()) / 2, r.y() + (r.height() - height()) / 2);
     }
     m_logic->Form_Load();
-    ui::registerWindow("frmVornikMerge", this);
 }
 
 frmVornikMerge::~frmVornikMerge()
 {
-    ui::unregisterWindow("frmVornikMerge", this);
     try {
         m_logic->Form_Unload();
     } catch (...) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "catalog/generator/frmVornikMerge.h"
+#include "platform/ui/window.h"
 
 #include <QWidget>
 
@@ -17,7 +18,7 @@ class QListWidget;
 class QProgressDialog;
 class QPushButton;
 
-class frmVornikMerge : public QWidget {
+class frmVornikMerge : public ui::Window<frmVornikMerge> {
     Q_OBJECT
 public:
     // appFolder: the data folder (empty: the program's data folder).

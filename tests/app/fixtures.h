@@ -8,7 +8,7 @@
 #include "platform/files/files.h"
 #include "platform/settings/settings.h"
 #include "platform/ui/ui.h"
-#include "support/catalog_tables.h"
+#include "support/catalog_folder.h"
 #include "support/program_state.h"
 #include "support/qt_app.h"
 
@@ -86,7 +86,8 @@ inline void generalParameters(dao::Database& db, int columns, const std::vector<
     rs->update();
 }
 
-// A data folder with an edition file and, as asked, Fnlx.mdb and a catalog.
+// A data folder with an edition file and, as asked, Fnlx.mdb and a catalog
+// (the catalog folder of the test support, closed for the program to open).
 struct DataFolder {
     QTemporaryDir dir;
     std::string path;
@@ -98,20 +99,9 @@ struct DataFolder {
         files::setDataDir(path);
         settings::setStoreFile(path + "/settings.ini");
         writeFile(path + "/viverodu.fle", editionBytes(edition + std::string(1, static_cast<char>(250))));
-        if (master) {
-            auto db = dao::Database::create(path + "/Fnlx.mdb");
-            dao::TableDef screens;
-            screens.name = "SCREENS";
-            screens.fields = {text("ScreenName"), text("ScreenType"), longField("FieldNo"), text("FieldType")};
-            db->createTable(screens);
-            testsupport::screenTables(*db);
-            db->close();
-        }
-        if (!catalogFile.empty()) {
-            auto db = dao::Database::create(path + "/" + catalogFile);
-            generalParameters(*db, 30, {{5, "1/16"}, {25, "N"}, {29, "False"}});
-            db->close();
-        }
+        testsupport::CatalogDatabases dbs = testsupport::buildCatalogDatabases(path, master, catalogFile);
+        if (dbs.catalog) generalParameters(*dbs.catalog, 30, {{5, "1/16"}, {25, "N"}, {29, "False"}});
+        dbs.close();
     }
     std::string file(const std::string& name) const { return path + "/" + name; }
 };

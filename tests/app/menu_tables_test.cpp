@@ -35,11 +35,7 @@ protected:
         ui::setBackend(backend);
         modDbsUtils::ClearMenuResponses();
         modGblProcs::ClearOpenedScreens();
-        auto db = dao::Database::create(dir.path().toStdString() + "/Fnlx.mdb");
-        dao::TableDef screens;
-        screens.name = "SCREENS";
-        screens.fields = {fixtures::text("ScreenName"), fixtures::text("ScreenType")};
-        db->createTable(screens);
+        auto db = testsupport::buildCatalogDatabases(dir.path().toStdString(), true, "").master;
         for (const char* name : {"CATALOG PARTS", "FL_DOOR GROUP2", "FL_METAL GROUP", "CUSTOMER", "VENDOR",
                                  "ARCHITECTS", "FL_LABOR DATA", "CAD SECTION LOOKUP", "FL_CAD LOOKUP",
                                  "FL_MISC PARAMETERS", "FL_INSTALL DATA", "FL_DOOR FRAME", "FAB LOOKUP"})

@@ -337,13 +337,14 @@ TEST_F(KilledStore, LeavesEachItemOldOrNewAndTheFilesWhole)
                F1 + q + F1 + R + item + F1 + "1" + F1 + v + F1 + q + F1 + R + F + R;
     };
     ASSERT_TRUE(store(version("DOOR A", 0))) << errors();
-    const std::string folder = dir.path().toStdString();
+    const std::string folder = m_root;
     // The child opens its own connections: none is carried across the fork.
     gbl::FnlxDB.reset();
     gbl::DataDB.reset();
     catalogstore::resetStoreState();
     master.reset();
     data.reset();
+    catalogDb.reset();
 
     std::mt19937 rng(20);
     std::uniform_int_distribution<long> when(0, 400000);

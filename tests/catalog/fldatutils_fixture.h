@@ -1,6 +1,6 @@
-// Small catalogs for the part-data tests: a master and a catalog database in
-// a temporary folder, registered with the record store, with item tables
-// keyed by NAME ("NameIndex") and O4 ("O4Index").
+// Small catalogs for the part-data tests: the catalog folder of the test
+// support with item tables keyed by NAME ("NameIndex") and O4 ("O4Index"),
+// for the edition the test sets.
 #pragma once
 
 #include "catalog/partdata/FLDATUTILS.h"
@@ -14,11 +14,10 @@
 #include "platform/dao/dao.h"
 #include "platform/seam.h"
 #include "platform/ui/ui.h"
-#include "support/catalog_tables.h"
+#include "support/catalog_folder.h"
 #include "support/markers.h"
 
 #include <gtest/gtest.h>
-#include <QTemporaryDir>
 
 #include <memory>
 #include <string>
@@ -29,38 +28,25 @@ namespace partdata_test {
 using testsupport::C;
 inline const std::string F = C(250);
 
-class CatalogFixture : public ::testing::Test {
+class CatalogFixture : public testsupport::CatalogFolderTest {
 protected:
-    QTemporaryDir m_dir;
-    std::shared_ptr<dao::Database> master;
-    std::shared_ptr<dao::Database> catalog;
+    std::shared_ptr<dao::Database> catalog;   // the catalog database
 
-    std::string folder() const { return m_dir.path().toStdString(); }
+    std::string folder() const { return m_root; }
 
     void SetUp() override
     {
-        ASSERT_TRUE(m_dir.isValid());
-        catalogstore::resetStoreState();
+        CatalogFolderTest::SetUp();
+        catalog = catalogDb;
         edition("BRENTAX");
-        master = dao::Database::create(folder() + "/Fnlx.mdb");
-        catalog = dao::Database::create(folder() + "/BRENTAX.mdb");
-        testsupport::screenTables(*master);
-        gbl::FnlxDB = master;
-        gbl::DataDB = catalog;
     }
 
     void TearDown() override
     {
-        catalogstore::resetStoreState();
-        catalogstore::services() = catalogstore::Services{};
         FLDATUTILS::services() = FLDATUTILS::Services{};
-        ui::setBackend(nullptr);
-        gbl::FnlxDB.reset();
-        gbl::DataDB.reset();
+        catalog.reset();
+        CatalogFolderTest::TearDown();
         edition("BRENTAX");
-        FLDATUTILS::resetDoorGroupPositions();
-        if (master) master->close();
-        if (catalog) catalog->close();
     }
 
     static void edition(const std::string& code)

@@ -22,11 +22,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-QApplication& app()
-{
-    return testsupport::application();
-}
-
 void writeFile(const std::string& path, const std::vector<std::string>& lines)
 {
     std::ofstream out(path, std::ios::binary);
@@ -37,7 +32,7 @@ void writeFile(const std::string& path, const std::vector<std::string>& lines)
 
 TEST(MergeWindow, OpensOffscreenListsFilesAndBuilds)
 {
-    app();
+    testsupport::application();
     auto backend = std::make_shared<ui::ScriptedBackend>();
     ui::setBackend(backend);
     QTemporaryDir dir;
@@ -84,7 +79,7 @@ TEST(MergeWindow, OpensOffscreenListsFilesAndBuilds)
 
 TEST(SourceMergeWindow, OpensOffscreenAndListsTheFolder)
 {
-    app();
+    testsupport::application();
     auto backend = std::make_shared<ui::ScriptedBackend>();
     ui::setBackend(backend);
     QTemporaryDir dir;

@@ -115,8 +115,8 @@ TEST_F(ItemsTest, AScreenMapTableThatDoesNotExistIsShownAndEndsTheDeletion)
     IncRecChangeCntr("FL_METAL GROUP", "MG", data);
     std::string item = "MG";
     DeleteItem("FL_METAL GROUP", item, nullptr, false);
-    ASSERT_EQ(ui->shownMessages.size(), 1u);
-    EXPECT_EQ(ui->shownMessages[0],
+    ASSERT_EQ(m_ui->shownMessages.size(), 1u);
+    EXPECT_EQ(m_ui->shownMessages[0],
               "The Table:  GONE does not exist in " + data->name() + " but is found in screenmap for:  FL_METAL GROUP");
     EXPECT_TRUE(column(data, "SELECT NAME FROM \"FL_METAL GROUP\"").empty());
     EXPECT_EQ(count(data, "SELECT COUNT(*) FROM \"FL_METAL GROUP-ChngInc\""), 1);

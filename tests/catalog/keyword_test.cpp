@@ -316,7 +316,7 @@ TEST_F(KeywordTest, RebuildRenumbersAndRefillsTheIndex)
     const std::string empty(80, '\0');
     EXPECT_EQ(rows[0], empty + code(3) + code(1) + std::string(76, '\0') + empty + empty + empty + code(2) + code(4) +
                            std::string(76, '\0'));
-    EXPECT_GT(ui->pumps, 0);
+    EXPECT_GT(m_ui->pumps, 0);
 }
 
 TEST_F(KeywordTest, RebuildBandsAndEmptyTables)
@@ -394,25 +394,25 @@ TEST_F(KeywordTest, DeletingAKeywordAsksAndRemovesItEverywhere)
     ArrangeKeyworddata(T, 1);
 
     FakeNode unused("UNUSED");
-    ui->msgBoxAnswers = {ui::vbYes};
+    m_ui->msgBoxAnswers = {ui::vbYes};
     DeleteKeyWords(&unused, T);
     EXPECT_FALSE(unused.checked);
-    EXPECT_EQ(ui->shownMessages, std::vector<std::string>{"Would you like to delete the keyword:  UNUSED ?"});
+    EXPECT_EQ(m_ui->shownMessages, std::vector<std::string>{"Would you like to delete the keyword:  UNUSED ?"});
     EXPECT_EQ(count(master, "SELECT COUNT(*) FROM \"KEY WORDS CATALOG PARTS\""), 3);
 
     FakeNode glass("GLASS");
-    ui->shownMessages.clear();
-    ui->msgBoxAnswers = {ui::vbYes, ui::vbNo};
+    m_ui->shownMessages.clear();
+    m_ui->msgBoxAnswers = {ui::vbYes, ui::vbNo};
     DeleteKeyWords(&glass, T);
-    ASSERT_EQ(ui->shownMessages.size(), 2u);
-    EXPECT_EQ(ui->shownMessages[1],
+    ASSERT_EQ(m_ui->shownMessages.size(), 2u);
+    EXPECT_EQ(m_ui->shownMessages[1],
               "There are 3 items in the database which use the keyword:  GLASS .  By deleting it you "
               "will also be removing the keyword from all items in the database.  Would you like to "
               "proceed?");
     EXPECT_FALSE(glass.checked);
     EXPECT_EQ(count(master, "SELECT COUNT(*) FROM \"KEY WORDS CATALOG PARTS\""), 3);
 
-    ui->msgBoxAnswers = {ui::vbYes, ui::vbYes};
+    m_ui->msgBoxAnswers = {ui::vbYes, ui::vbYes};
     DeleteKeyWords(&glass, T);
     EXPECT_EQ(column(data, "SELECT \"KEY WORDS\" FROM \"CATALOG PARTS\" ORDER BY O4"),
               (std::vector<std::string>{"DOOR\\HARDWARE\\", "", "DOOR\\"}));
@@ -464,7 +464,7 @@ TEST_F(DirectOrderTest, PartNumbersAreNormalisedBeforeTheLookUp)
         EXPECT_EQ(p, c.looked_up);
         EXPECT_TRUE(gbl::DirectExportPartsValid) << c.part;
     }
-    EXPECT_TRUE(ui->shownMessages.empty());
+    EXPECT_TRUE(m_ui->shownMessages.empty());
 }
 
 TEST_F(DirectOrderTest, MissingPartsAreShownAndOtherVendorsLeftAlone)
@@ -473,13 +473,14 @@ TEST_F(DirectOrderTest, MissingPartsAreShownAndOtherVendorsLeftAlone)
     gbl::DirectExportPartsValid = true;
     CheckValidXMLCatPart(p);
     EXPECT_FALSE(gbl::DirectExportPartsValid);
-    EXPECT_EQ(ui->shownMessages, std::vector<std::string>{"NOPE10 is not a valid part to create a BrentaxDirect export "
-                                                          "file.  The Recap will now continue."});
+    EXPECT_EQ(m_ui->shownMessages,
+              std::vector<std::string>{"NOPE10 is not a valid part to create a BrentaxDirect export "
+                                       "file.  The Recap will now continue."});
     p = "OTHER1";   // its vendor "Brentax" is another vendor: the comparison counts case
     CheckValidXMLCatPart(p);
     EXPECT_EQ(p, "OTHER1");
     EXPECT_FALSE(gbl::DirectExportPartsValid);   // left as it was
-    EXPECT_EQ(ui->shownMessages.size(), 1u);
+    EXPECT_EQ(m_ui->shownMessages.size(), 1u);
 }
 
 }   // namespace

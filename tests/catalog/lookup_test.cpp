@@ -131,14 +131,14 @@ TEST_F(LookupTest, DuplicateAddressesAreListed)
         data->execute("INSERT INTO \"FL_PART PRICING\" (NAME, O4) VALUES ('X', ?)", {dao::Value(o4)});
     data->execute("DELETE FROM \"FL_PART PRICING\" WHERE NAME <> 'X'");
     EXPECT_FALSE(CheckTableForDuplicateO4s("FL_PART PRICING", ""));
-    EXPECT_EQ(ui->shownMessages, (std::vector<std::string>{"Duplicate O4 found in:  FL_PART PRICING  O4 = 2",
-                                                           "Duplicate O4 found in:  FL_PART PRICING  O4 = 3",
-                                                           "Duplicate O4 found in:  FL_PART PRICING  O4 = 3"}));
-    ui->shownMessages.clear();
+    EXPECT_EQ(m_ui->shownMessages, (std::vector<std::string>{"Duplicate O4 found in:  FL_PART PRICING  O4 = 2",
+                                                             "Duplicate O4 found in:  FL_PART PRICING  O4 = 3",
+                                                             "Duplicate O4 found in:  FL_PART PRICING  O4 = 3"}));
+    m_ui->shownMessages.clear();
     EXPECT_TRUE(CheckTableForDuplicateO4s("CATALOG PARTS", "DATA"));
-    EXPECT_TRUE(ui->shownMessages.empty());
+    EXPECT_TRUE(m_ui->shownMessages.empty());
     EXPECT_FALSE(CheckTableForDuplicateO4s("NO TABLE", ""));
-    EXPECT_EQ(ui->shownMessages, std::vector<std::string>{"Catalog Not Found"});
+    EXPECT_EQ(m_ui->shownMessages, std::vector<std::string>{"Catalog Not Found"});
 }
 
 class CounterTest : public StoreFixture {

@@ -1,5 +1,5 @@
-// A small master database and catalog database built with dao in a temporary
-// folder, registered as the main window's databases, with a scripted ui.
+// The record store's tests: the catalog folder of the test support, with
+// item tables, keyword dictionaries and the store's read and write calls.
 #pragma once
 
 #include "catalog/store/catalogstore_services.h"
@@ -10,10 +10,10 @@
 #include "platform/dao/dao.h"
 #include "platform/files/files.h"
 #include "platform/ui/ui.h"
-#include "support/catalog_tables.h"
+#include "support/catalog_folder.h"
+#include "support/markers.h"
 
 #include <gtest/gtest.h>
-#include <QTemporaryDir>
 
 #include <memory>
 #include <string>
@@ -23,10 +23,10 @@ namespace storetest {
 
 using DatabasePtr = std::shared_ptr<dao::Database>;
 
-inline const std::string F = "\xFA";    // chr(250)
-inline const std::string F1 = "\xFB";   // chr(251)
-inline const std::string F2 = "\xFC";   // chr(252)
-inline const std::string R = "\xFF";    // chr(255)
+inline const std::string& F = testsupport::F250;
+inline const std::string& F1 = testsupport::F251;
+inline const std::string& F2 = testsupport::F252;
+inline const std::string& R = testsupport::F255;
 
 struct Col {
     std::string name;
@@ -73,41 +73,21 @@ inline void addKeyword(const DatabasePtr& master, const std::string& item_table,
         {dao::Value(word), dao::Value(id)});
 }
 
-class StoreFixture : public ::testing::Test {
+class StoreFixture : public testsupport::CatalogFolderTest {
 protected:
-    QTemporaryDir dir;
-    DatabasePtr master;
-    DatabasePtr data;
-    std::shared_ptr<ui::ScriptedBackend> ui = std::make_shared<ui::ScriptedBackend>();
-
-    std::string path(const std::string& file) const { return dir.path().toStdString() + "/" + file; }
+    DatabasePtr data;   // the catalog database
 
     void SetUp() override
     {
-        ASSERT_TRUE(dir.isValid());
-        gbl::EditionCode = "BRENTAX";
-        files::setDataDir(dir.path().toStdString());
-        ui::setBackend(ui);
-        modGblProcs::SetErrorReportText("");
-        master = dao::Database::create(path("Fnlx.mdb"));
-        data = dao::Database::create(path("BRENTAX.mdb"));
-        catalogstore::services() = catalogstore::Services{};
-        gbl::FnlxDB = master;
-        gbl::DataDB = data;
-        catalogstore::resetStoreState();
-        testsupport::screenTables(*master);
+        CatalogFolderTest::SetUp();
+        data = catalogDb;
     }
 
     void TearDown() override
     {
-        catalogstore::resetStoreState();
-        catalogstore::services() = catalogstore::Services{};
-        ui::setProgress(nullptr);
-        gbl::FnlxDB.reset();
-        gbl::DataDB.reset();
+        data.reset();
+        CatalogFolderTest::TearDown();
     }
-
-    std::string errors() const { return modGblProcs::ErrorReportText(); }
 
     long count(const DatabasePtr& db, const std::string& sql, const std::vector<dao::Value>& params = {})
     {

@@ -105,6 +105,17 @@ protected:
         frame_state::FrameRightX = 1200001;
         frame_state::FrameTopY = 960001;
     }
+    // A new frame: no sticks yet, as the frame builder leaves the tables
+    // before it generates the grid.
+    static void newFrame()
+    {
+        using namespace frame_state;
+        SizeStickArrays(100);
+        StickRecordString.clear();
+        LeftEndButtList.clear();
+        RightEndButtList.clear();
+        FixedButtList.clear();
+    }
 };
 
 }   // namespace enginetest

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -184,6 +185,60 @@ TEST_F(GridFrame, OneRowFramesInEveryStyle)
         if (c.head2) {
             EXPECT_EQ(StickOutlineY(c.head2, 1), 960001);
         }
+    }
+}
+
+// One row of two panels: no interior horizontal, the sill and head as the
+// style cuts them, rows counted from the sill (the head is row 1).
+TEST_F(GridFrame, OneRowTwoPanelSticksInEveryStyle)
+{
+    struct Case {
+        int style;
+        std::vector<Stick> sticks;
+    };
+    const Case cases[] = {
+        {1,
+         {
+             {1, LEFT_JAMB, 1, 20001, 1, 960001, 1, 0, 0, 0, 960000, 0, 0},
+             {2, INTERIOR_VERTICAL, 590001, 610001, 1, 960001, 1, 1, 0, 0, 960000, 0, 0},
+             {3, RIGHT_JAMB, 1180001, 1200001, 1, 960001, 1, 2, 0, 0, 960000, 0, 0},
+             {4, SILL, 20001, 590001, 1, 20001, 0, 1, 0, 0, 570000, 1, 2},
+             {5, HEAD, 20001, 590001, 940001, 960001, 0, 1, 1, 0, 570000, 1, 2},
+             {6, SILL, 610001, 1180001, 1, 20001, 0, 2, 0, 0, 570000, 2, 3},
+             {7, HEAD, 610001, 1180001, 940001, 960001, 0, 2, 1, 0, 570000, 2, 3},
+         }},
+        {2,
+         {
+             {1, SILL, 1, 1200001, 1, 20001, 0, 1, 0, 0, 1200000, 0, 0},
+             {2, HEAD, 1, 1200001, 940001, 960001, 0, 1, 1, 0, 1200000, 0, 0},
+             {3, LEFT_JAMB, 1, 20001, 20001, 940001, 1, 0, 0, 1, 920000, 1, 2},
+             {4, INTERIOR_VERTICAL, 590001, 610001, 20001, 940001, 1, 1, 0, 1, 920000, 1, 2},
+             {5, RIGHT_JAMB, 1180001, 1200001, 20001, 940001, 1, 2, 0, 1, 920000, 1, 2},
+         }},
+        {3,
+         {
+             {1, SILL, 20001, 1180001, 1, 20001, 0, 1, 0, 0, 1160000, 3, 5},
+             {2, HEAD, 20001, 1180001, 940001, 960001, 0, 1, 1, 0, 1160000, 3, 5},
+             {3, LEFT_JAMB, 1, 20001, 1, 960001, 1, 0, 0, 0, 960000, 0, 0},
+             {4, INTERIOR_VERTICAL, 590001, 610001, 20001, 940001, 1, 1, 0, 1, 920000, 1, 2},
+             {5, RIGHT_JAMB, 1180001, 1200001, 1, 960001, 1, 2, 0, 0, 960000, 0, 0},
+         }},
+        {5,
+         {
+             {1, HEAD, 1, 1200001, 940001, 960001, 0, 1, 1, 0, 1200000, 0, 0},
+             {2, LEFT_JAMB, 1, 20001, 1, 940001, 1, 0, 0, 1, 940000, 0, 1},
+             {3, INTERIOR_VERTICAL, 590001, 610001, 1, 940001, 1, 1, 0, 1, 940000, 0, 1},
+             {4, RIGHT_JAMB, 1180001, 1200001, 1, 940001, 1, 2, 0, 1, 940000, 0, 1},
+             {5, SILL, 20001, 590001, 1, 20001, 0, 1, 0, 1, 570000, 2, 3},
+             {6, SILL, 610001, 1180001, 1, 20001, 0, 2, 0, 1, 570000, 3, 4},
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("style " + std::to_string(c.style));
+        newFrame();
+        GENERATE_GRID_STICKS(1200000, 960000, 2, 1, c.style);
+        EXPECT_EQ(StickCount(), static_cast<std::int32_t>(c.sticks.size()));
+        for (const Stick& s : c.sticks) expectStick(s);
     }
 }
 

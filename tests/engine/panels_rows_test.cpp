@@ -25,12 +25,7 @@ class PanelsAndRows : public enginetest::GridFrameTest {
 protected:
     void generate(std::int32_t panels, std::int32_t rows, std::int32_t style)
     {
-        // A new frame: no sticks yet.
-        SizeStickArrays(100);
-        StickRecordString.clear();
-        LeftEndButtList.clear();
-        RightEndButtList.clear();
-        FixedButtList.clear();
+        newFrame();
         DesignStyle = style;
         GENERATE_GRID_STICKS(1200000, 960000, panels, rows, style);
         FramePanels = panels;

@@ -8,6 +8,7 @@
 #include "platform/settings/settings.h"
 #include "project/frmOpenProject_ui.h"
 #include "support/project_fixture.h"
+#include "support/qt_app.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -27,14 +28,6 @@ namespace pe = projectExplorer;
 const std::string F(1, static_cast<char>(250));
 const std::string I(1, static_cast<char>(255));
 
-void app()
-{
-    static int argc = 1;
-    static char name[] = "test_project";
-    static char* argv[] = {name, nullptr};
-    if (!QCoreApplication::instance()) new QApplication(argc, argv);
-}
-
 std::string record(std::initializer_list<const char*> fields)
 {
     std::string r;
@@ -46,7 +39,7 @@ class ExplorerWindowTest : public testsupport::ProjectTest {
 protected:
     void SetUp() override
     {
-        app();
+        testsupport::application();
         ProjectTest::SetUp();
         project_state::ProjectDB->close();
         project_state::ProjectDB.reset();

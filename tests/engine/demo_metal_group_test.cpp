@@ -1,0 +1,260 @@
+// The demo metal group's part tables, glazing list and tempering rules, from
+// its catalog records and again from the work-file cache.
+#include "demo_frame_fixture.h"
+
+#include "catalog/partdata/FLDATUTILS.h"
+#include "catalog/store/modGblProcs_store.h"
+#include "common/Module1_text.h"
+#include "common/VBDATBAS.h"
+#include "common/VBGENIN.h"
+#include "engine/VBFRMPRT.h"
+#include "engine/VBGEOUT1.h"
+#include "engine/frame_state.h"
+#include "engine/vb_grsup.h"
+#include "tests/support/markers.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using testsupport::C;
+using testsupport::F250;
+using testsupport::F255;
+
+const std::string kGroup = "BX-200 STOREFRONT";
+
+std::string units(double inches)
+{
+    return VBGENIN::NUMBER_TEXT(inches * gbl::ModelUnitsPerInch);
+}
+
+class DemoMetalGroup : public enginetest::DemoFrameTest {
+protected:
+    void SetUp() override
+    {
+        DemoFrameTest::SetUp();
+        VBDATBAS::INIT_TEMPDATA();
+    }
+    void TearDown() override
+    {
+        vb_grsup::PartNameList.clear();
+        vb_grsup::AnnealedGlazingList.clear();
+        vb_grsup::TemperedGlazingEntry.clear();
+        frame_state::DefaultGlazingCode.clear();
+        vb_grsup::TemperingAreaLimit = 0;
+        vb_grsup::TemperingDoorDistance = vb_grsup::TemperingBottomHeight = 0;
+        VBDATBAS::CLOSE_TEMPDATA();
+        DemoFrameTest::TearDown();
+    }
+
+    // The member records of the group as the metal-group loader hands them
+    // to the engine: one per part row of its frame-member section (channel
+    // rows left out), the row function, the item, colour id 0, catalog
+    // function and unit, framing width and depth, pockets, glass bites, the
+    // glass thickness, the vertical fabrication values, zeros, the section
+    // values and the assembly data; lengths in model units.
+    static std::string memberRecords()
+    {
+        std::string catalog;
+        modGblProcs::OpenCatalog("FL_METAL GROUP", catalog);
+        modGblProcs::OpenCatalog("CATALOG PARTS", catalog);
+        std::string key = kGroup, table = "FL_METAL GROUP", record;
+        int delimiter = 0;
+        std::int32_t counter = 0;
+        if (!modGblProcs::RecallRecordString(key, table, record, true, false, delimiter, counter)) return {};
+        std::string section, marker;
+        std::int16_t level = 0, count = 0;
+        Module1::GetNamedSection("FL_MET FRAME", record, section, level, count, marker);
+        std::string vertFab, vertMarker;
+        Module1::GetNamedSection("FL_MET VERT FAB", record, vertFab, level, count, vertMarker);
+
+        std::string out;
+        for (std::int32_t k = 1;; ++k) {
+            const std::string row = VBGENIN::FIELD_OF(section, k, F255);
+            if (row.empty()) break;
+            const std::string first = VBGENIN::FIELD_OF(row, 1, C(251));
+            if (first.find("CHANNEL") != std::string::npos) continue;
+            std::string name = VBGENIN::FIELD_OF(row, 4, C(251));
+            if (name.empty() || name == "NULL") continue;
+            std::int32_t o4 = 0;
+            std::string function, uom, assembly;
+            double fw = 0, fd = 0, saw = 0, b1 = 0, b2 = 0, ixx = 0, iyy = 0, sxx = 0, weight = 0;
+            std::int16_t pockets = 0;
+            FLDATUTILS::RECALL_ALL_PART_PARAMS(o4, name, function, uom, fw, fd, saw, pockets, b1, b2, ixx, iyy, sxx,
+                                               weight, assembly);
+            // Rows 1..6 take the vertical fabrication pair of their row.
+            std::string fabTop = "0", fabBottom = "0";
+            if (k <= 6) {
+                static const std::int32_t fabRows[] = {1, 2, 3, 3, 4, 6};
+                const std::int32_t fabRow = fabRows[k - 1];
+                double top = 0, bottom = 0;
+                const std::string fab = VBGENIN::FIELD_OF(vertFab, fabRow, F255);
+                VBGENIN::DIMENSION_VALUE(VBGENIN::FIELD_OF(fab, 4, vertMarker), top);
+                VBGENIN::DIMENSION_VALUE(VBGENIN::FIELD_OF(fab, 5, vertMarker), bottom);
+                fabTop = units(top);
+                fabBottom = units(bottom);
+            }
+            const std::string fields[] = {first.substr(first.rfind('\\') + 1),
+                                          std::to_string(o4) + "\\" + name,
+                                          "0",
+                                          function,
+                                          uom,
+                                          units(fw),
+                                          units(fd),
+                                          std::to_string(pockets),
+                                          units(b1),
+                                          units(b2),
+                                          units(1),
+                                          fabBottom,
+                                          "0",
+                                          fabTop,
+                                          "0",
+                                          "0",
+                                          "0",
+                                          "0",
+                                          "0",
+                                          "0",
+                                          "0",
+                                          "0",
+                                          "0",
+                                          units(ixx),
+                                          units(iyy),
+                                          units(sxx),
+                                          assembly};
+            for (const std::string& f : fields) out += f + F250;
+            out += F255;
+        }
+        return out;
+    }
+
+    // The group's two glass types: item address, thickness, symbol and ten
+    // times the weight per unit of the annealed glazing and its tempered one.
+    static std::string glazingRecords()
+    {
+        std::string out;
+        for (std::string name : {"1 CLEAR INS AN", "1 CLEAR INS TE"}) {
+            std::int32_t o4 = 0;
+            std::string thickness, weight, uvalue, minimum, type, single;
+            double rack = 0;
+            FLDATUTILS::RECALL_GLAZING_PARAMS(o4, name, thickness, rack, weight, uvalue, minimum, type, single);
+            double inches = 0;
+            VBGENIN::DIMENSION_VALUE(thickness, inches);
+            out += std::to_string(o4) + F250 + units(inches) + F250 + type + F250 +
+                   VBGENIN::NUMBER_TEXT(VBGENIN::SAFE_VALUE(weight) * 10) + F250 + F255;
+        }
+        return out;
+    }
+
+    // The tempering rules as the editor hands them on: area, 0, door
+    // distance, bottom height.
+    static std::string temperingRules()
+    {
+        std::string table = "GLASS TEMPERING RULES", record;
+        FLDATUTILS::RECALL_SCREEN_DATA(table, record);
+        return VBGENIN::FIELD_OF(record, 5, F250) + F250 + "0" + F250 + VBGENIN::FIELD_OF(record, 6, F250) + F250 +
+               VBGENIN::FIELD_OF(record, 4, F250) + F250;
+    }
+
+    // The entry of the metal table whose member function is `function`.
+    static std::string metalEntry(VBGEOUT1::NamedFunction function)
+    {
+        std::string code;
+        VBGENIN::ENCODE_3(VBGEOUT1::FunctionCode(function), code);
+        const std::string key = code.substr(0, 3) + C(0) + C(251);
+        const auto at = frame_state::MetalPartTable.find(key);
+        if (at == std::string::npos) return {};
+        return frame_state::MetalPartTable.substr(at, frame_state::MetalPartTable.find(F255, at) - at);
+    }
+};
+
+TEST_F(DemoMetalGroup, TheMemberRecordsFillTheMetalTable)
+{
+    const std::string records = memberRecords();
+    ASSERT_FALSE(records.empty());
+    std::int32_t fresh = 0;
+    vb_grsup::GENERATE_metal_group_parameters(kGroup, records, fresh, 0);
+    EXPECT_EQ(fresh, 0);
+
+    struct Case {
+        VBGEOUT1::NamedFunction function;
+        std::int32_t o4;
+        const char *width, *depth, *pockets, *bite, *sxx, *extension;
+    };
+    const Case cases[] = {
+        {VBGEOUT1::HEAD, 1, "20000", "45000", "1", "3750", "13520", "5000"},
+        {VBGEOUT1::SILL, 2, "20000", "45000", "1", "3750", "12980", "5000"},
+        {VBGEOUT1::LEFT_JAMB, 3, "20000", "45000", "1", "3750", "13520", "5000"},
+        {VBGEOUT1::RIGHT_JAMB, 3, "20000", "45000", "1", "3750", "13520", "5000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.o4);
+        const std::string e = metalEntry(c.function);
+        ASSERT_FALSE(e.empty());
+        std::int32_t o4 = 0;
+        VBGENIN::DECODE_SIGNED_4(o4, e.substr(10, 4));
+        EXPECT_EQ(o4, c.o4);
+        const std::string fields = e + F250;
+        EXPECT_EQ(VBGENIN::FIELD_OF(fields, 3, F250), c.width);
+        EXPECT_EQ(VBGENIN::FIELD_OF(fields, 4, F250), c.depth);
+        EXPECT_EQ(VBGENIN::FIELD_OF(fields, 8, F250), c.pockets);
+        EXPECT_EQ(VBGENIN::FIELD_OF(fields, 9, F250), c.bite);
+        EXPECT_EQ(VBGENIN::FIELD_OF(fields, 11, F250), "1");   // EXTRUSION
+        EXPECT_EQ(VBGENIN::FIELD_OF(fields, 14, F250), c.sxx);
+        EXPECT_EQ(VBGENIN::FIELD_OF(fields, 19, F250), c.extension);
+    }
+    // The group names its parts.
+    EXPECT_NE(vb_grsup::PartNameList.find(C(0) + C(4) + C(253) + "BX-200V"), std::string::npos);
+}
+
+TEST_F(DemoMetalGroup, TheCacheGivesTheSameTablesAsTheRecords)
+{
+    const std::string records = memberRecords();
+    std::int32_t fresh = 0;
+    vb_grsup::GENERATE_metal_group_parameters(kGroup, records, fresh, 0);
+    const std::string table = frame_state::MetalPartTable;
+    const std::string parts = frame_state::PartListOfFrame;
+    const std::string names = vb_grsup::PartNameList;
+    ASSERT_GT(table.size(), 15u);
+
+    // A later frame of the group: the tables come from "TEMPDATA.DAT".
+    frame_state::MetalPartTable.clear();
+    frame_state::PartListOfFrame.clear();
+    vb_grsup::PartNameList.clear();
+    vb_grsup::GENERATE_metal_group_parameters(kGroup, "", fresh, 0);
+    EXPECT_EQ(fresh, 1);
+    EXPECT_EQ(frame_state::MetalPartTable, table);
+    EXPECT_EQ(frame_state::PartListOfFrame, parts);
+    EXPECT_EQ(vb_grsup::PartNameList, names);
+
+    // A change of metal system rebuilds them from the records: the same bytes.
+    fresh = 0;
+    frame_state::MetalPartTable.clear();
+    frame_state::PartListOfFrame.clear();
+    vb_grsup::GENERATE_metal_group_parameters(kGroup, records, fresh, 1);
+    EXPECT_EQ(fresh, 0);
+    EXPECT_EQ(frame_state::MetalPartTable, table);
+    EXPECT_EQ(frame_state::PartListOfFrame, parts);
+    EXPECT_EQ(vb_grsup::PartNameList, names);
+    // The group's name is the current one only while it loads.
+    EXPECT_EQ(frame_state::MetalGroupName, "");
+}
+
+TEST_F(DemoMetalGroup, GlazingAndTemperingRules)
+{
+    vb_grsup::GENERATE_GLAZING_PARAMETERS(glazingRecords());
+    ASSERT_EQ(frame_state::FrameGlazingList.size(), 24u);
+    EXPECT_EQ(vb_grsup::GLAZING_THICKNESS_OF_(14, 0), 10000);
+    EXPECT_EQ(vb_grsup::GLAZING_SYMBOL_OF_(14, 0), "AN");
+    EXPECT_EQ(vb_grsup::GLAZING_SYMBOL_OF_(15, 0), "TE");
+    EXPECT_EQ(vb_grsup::TemperedGlazingEntry, frame_state::FrameGlazingList.substr(12));
+    EXPECT_EQ(frame_state::DefaultGlazingCode, C(0) + C(14));
+
+    vb_grsup::SET_GLAZING_RULES(temperingRules());
+    EXPECT_DOUBLE_EQ(vb_grsup::TemperingAreaLimit, 360000000000.0);
+    EXPECT_EQ(vb_grsup::TemperingDoorDistance, 600000);
+    EXPECT_EQ(vb_grsup::TemperingBottomHeight, 180000);
+}
+
+}   // namespace

@@ -1,0 +1,344 @@
+// The part tables of a metal group: the index maps, the property part of a
+// table entry, the entries of each record (stops and vinyl split by
+// location), the interior copies, the cache in "TEMPDATA.DAT" and a stick's
+// function written into its record.
+#include "engine_fixture.h"
+
+#include "common/VBDATBAS.h"
+#include "common/VBGENIN.h"
+#include "engine/VBFRMPRT.h"
+#include "engine/VBFRMSUP.h"
+#include "engine/VBSTISUP.h"
+#include "engine/frame_state.h"
+#include "engine/vb_grsup.h"
+#include "tests/support/markers.h"
+#include "tests/support/vb_error.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+using testsupport::C;
+using testsupport::F250;
+using testsupport::F251;
+using testsupport::F252;
+using testsupport::F253;
+using testsupport::F255;
+
+std::string code3(std::int32_t code)
+{
+    std::string s;
+    VBGENIN::ENCODE_3(code, s);
+    return s.substr(0, 3);
+}
+
+std::string code3(const std::string& function, std::int32_t list = 1)
+{
+    return code3(VBFRMPRT::PART_FUNCTION_(function, list));
+}
+
+std::string signed4(std::int32_t v)
+{
+    std::string s;
+    VBGENIN::ENCODE_SIGNED_4(v, s);
+    return s.substr(0, 4);
+}
+
+std::string key(const std::string& base, const std::string& function, std::int32_t o4, int doorGroup = 0)
+{
+    return base + C(doorGroup) + F251 + function + C(doorGroup) + F252 + signed4(o4) + F253;
+}
+
+// A catalog group row: function, item, then the columns given by number
+// (unlisted columns empty, up to `columns`).
+std::string row(const std::string& function, const std::string& item, const std::map<int, std::string>& values,
+                int columns)
+{
+    std::string r = function + F250 + item + F250;
+    for (int n = 3; n <= columns; ++n) {
+        const auto v = values.find(n);
+        r += (v == values.end() ? std::string() : v->second) + F250;
+    }
+    return r + F255;
+}
+
+// The entries of a table (each without its chr(255)).
+std::vector<std::string> entries(const std::string& table)
+{
+    std::vector<std::string> out;
+    std::size_t start = 0, end = 0;
+    while ((end = table.find(F255, start)) != std::string::npos) {
+        out.push_back(table.substr(start, end - start));
+        start = end + 1;
+    }
+    return out;
+}
+
+// Field n of an entry (field 1 is the key).
+std::string field(const std::string& entry, int n)
+{
+    return VBGENIN::FIELD_OF(entry + F250, n, F250);
+}
+
+class PartTables : public enginetest::EngineTest {
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        VBDATBAS::INIT_TEMPDATA();
+        frame_state::FrameAssemblyList = F254();
+    }
+    void TearDown() override
+    {
+        vb_grsup::PartNameList.clear();
+        VBDATBAS::CLOSE_TEMPDATA();
+        EngineTest::TearDown();
+    }
+    static std::string F254() { return C(254); }
+};
+
+TEST_F(PartTables, IndexMapsOfEachKind)
+{
+    struct Case {
+        std::int32_t J;
+        std::vector<int> codes;
+    };
+    const std::vector<int> metal = {2, 11, 12, 3, 4,  8,  9,  25, 10, 6,  26, 19, 13, 20, 21, 22, 23,
+                                    5, 18, 17, 0, 14, 15, 16, 28, 29, 30, 31, 32, 34, 35, 36, 33};
+    const Case cases[] = {
+        {1, metal},
+        {2, {2, 3, 4, 7, 10, 6, 26, 19, 13, 20, 21, 22, 23, 5, 18, 17, 0, 27}},
+        {3, {2, 3, 4, 10, 6, 26, 19, 13, 20, 21, 22, 23, 5, 18, 17, 0}},
+        {7, {2, 7, 10, 6, 27}},
+        {8, {2, 6, 19, 13, 20, 21, 22, 23, 5, 14, 15, 16}},
+        {10, metal},
+        {11, {}},
+        {12, metal},
+    };
+    for (const Case& c : cases) {
+        std::string map = "old";
+        VBSTISUP::get_map(c.J, map);
+        std::string expected;
+        for (const int code : c.codes) expected += static_cast<char>(code);
+        EXPECT_EQ(map, expected) << "kind " << c.J;
+    }
+    for (const std::int32_t J : {0, 13, -1}) {
+        std::string map = "old";
+        VBSTISUP::get_map(J, map);
+        EXPECT_EQ(map, "old") << "kind " << J;
+    }
+}
+
+TEST_F(PartTables, ThePropertyPartOfAnEntry)
+{
+    std::string metal, stop;
+    VBSTISUP::get_map(1, metal);
+    VBSTISUP::get_map(2, stop);
+    struct Case {
+        const char* what;
+        std::string row;
+        std::int32_t J;
+        const std::string* map;
+        std::string record;
+    };
+    const std::string E = F250;
+    const Case cases[] = {
+        {"finish in model units becomes its code", "HEAD" + E + "1" + E + "20000" + E, 1, &metal, E + "2" + E},
+        {"framing width unchanged", "HEAD" + E + "1" + E + E + E + E + "1.75" + E, 1, &metal, E + E + "1.75" + E},
+        {"function and unit words become their numbers", "HEAD" + E + "1" + E + E + "GLAZING" + E + "EACH" + E, 1,
+         &metal, E + E + E + E + E + E + E + E + E + E + "3" + E + "3" + E},
+        {"a word elsewhere is not stored", "HEAD" + E + "1" + E + "BRONZE" + E, 1, &metal, E},
+        {"no value at all", "HEAD" + E + "1" + E + E + "0" + E, 1, &metal, E},
+        {"a stop's location in model units", "HEAD" + E + "10" + E + E + E + E + "30000" + E, 2, &stop,
+         E + E + E + E + E + E + "3" + E},
+        {"a column beyond the map is dropped", "HEAD" + E + "1" + E + std::string(18, static_cast<char>(250)) + "7" + E,
+         2, &stop, E},
+    };
+    for (const Case& c : cases) {
+        std::string table = "before";
+        VBFRMSUP::store_table_information(c.row, c.J, table, *c.map);
+        EXPECT_EQ(table, "before" + c.record + F255) << c.what;
+    }
+}
+
+TEST_F(PartTables, AStopOfCountTwoGivesAnOutsideAndAnInsideEntry)
+{
+    // Stop columns: 3 finish, 4 framing width, 5 depth, 6 location, 20 count, 21 assembly data.
+    std::string data = row("HEAD", "10\\BX-220GS", {{4, "6250"}, {5, "10000"}, {20, "2"}}, 21) +
+                       row("SILL", "11", {{4, "10000"}, {6, "INSIDE"}, {20, "1"}}, 21);
+    std::string table;
+    vb_grsup::STORE_TABLE_DATA("STOP", data, table, 2, 0);
+
+    const auto e = entries(table);
+    ASSERT_EQ(e.size(), 3u) << table;
+    struct Case {
+        std::string base, function;
+        std::int32_t o4;
+        const char* location;
+        const char* width;
+    };
+    const Case cases[] = {
+        {code3("HEAD"), code3("HEAD OUTSIDE STOP"), 10, "3", "6250"},
+        {code3("HEAD"), code3("HEAD INSIDE STOP"), 10, "1", "6250"},
+        {code3("SILL"), code3("SILL INSIDE STOP"), 11, "1", "10000"},
+    };
+    for (std::size_t i = 0; i < e.size(); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE("entry " + std::to_string(i + 1));
+        EXPECT_EQ(e[i].substr(0, 15), key(c.base, c.function, c.o4));
+        EXPECT_EQ(field(e[i], 3), c.width);
+        EXPECT_EQ(field(e[i], 7), c.location);
+    }
+    // One name per item address, the name after the "\" of field 2.
+    EXPECT_EQ(vb_grsup::PartNameList, C(0) + C(10) + F253 + "BX-220GS" + C(0) + C(11) + F253);
+    // The group data has kept its records.
+    EXPECT_EQ(data.back(), static_cast<char>(255));
+}
+
+TEST_F(PartTables, CountsInModelUnitsAndLocationWords)
+{
+    struct Case {
+        const char* count;
+        const char* location;
+        std::vector<std::string> locations;   // of the entries made
+    };
+    const Case cases[] = {
+        {"20000", "", {"3", "1"}},     // 2 inches' worth of model units is a count of 2
+        {"2", "MIDDLE", {"3", "1"}},   // a count of 2 overrides the location
+        {"1", "MIDDLE", {"2"}},       {"1", "BOTH", {"3", "1"}},
+        {"1", "SIDEWAYS", {""}},   // not a location word: 0, not stored
+        {"-20000", "OUTSIDE", {"3"}},
+    };
+    for (const Case& c : cases) {
+        std::string data = row("HEAD", "10", {{6, c.location}, {20, c.count}}, 21);
+        std::string table;
+        vb_grsup::STORE_TABLE_DATA("STOP", data, table, 2, 0);
+        const auto e = entries(table);
+        ASSERT_EQ(e.size(), c.locations.size()) << c.count << " " << c.location;
+        for (std::size_t i = 0; i < e.size(); ++i)
+            EXPECT_EQ(field(e[i], 7), c.locations[i]) << c.count << " " << c.location;
+    }
+}
+
+TEST_F(PartTables, AnAllRecordHasTheWildcardFunctionsAndRecordsAreUpperCased)
+{
+    std::string data =
+        row("all", "12\\open back", {{3, "0"}, {4, "12500"}}, 16) + row("left jamb", "3", {{4, "20000"}}, 16);
+    std::string table;
+    vb_grsup::STORE_TABLE_DATA("ADAPTER", data, table, 3, 0);
+    const auto e = entries(table);
+    ASSERT_EQ(e.size(), 2u);
+    EXPECT_EQ(e[0].substr(0, 15), key(std::string(3, '\0'), std::string(3, '\0'), 12));
+    EXPECT_EQ(e[1].substr(0, 15), key(code3("LEFT_JAMB"), code3("LEFT JAMB ADAPTER"), 3));
+    EXPECT_NE(vb_grsup::PartNameList.find("OPEN BACK"), std::string::npos);
+}
+
+TEST_F(PartTables, DoorGroupsSelectTheFunctionListAndTheKeyCharacter)
+{
+    struct Case {
+        std::int32_t doorGroup;
+        std::int32_t list;
+    };
+    for (const Case& c : {Case{0, 1}, Case{5, 2}, Case{100, 1}, Case{150, 3}}) {
+        std::string data = row("HEADER", "9", {{6, "20000"}}, 27);
+        std::string table;
+        vb_grsup::STORE_TABLE_DATA("", data, table, 10, c.doorGroup);
+        ASSERT_EQ(entries(table).size(), 1u);
+        EXPECT_EQ(table.substr(0, 15), key(code3("HEADER", c.list), code3("HEADER", c.list), 9, c.doorGroup))
+            << "door group " << c.doorGroup;
+    }
+}
+
+TEST_F(PartTables, LongAssemblyDataIsListedOncePerItem)
+{
+    const std::string assembly = "FL_METAL RULES\\SCREW SPLINE ASSEMBLY";
+    std::string data = row("HEAD", "1", {{6, "20000"}, {27, assembly}}, 27) +
+                       row("SILL", "1", {{6, "20000"}, {27, assembly + " AGAIN"}}, 27) +
+                       row("LEFT JAMB", "3", {{6, "20000"}, {27, "SHORT ASSEMBLY"}}, 27);
+    std::string table;
+    vb_grsup::STORE_TABLE_DATA("", data, table, 1, 0);
+    EXPECT_EQ(frame_state::FrameAssemblyList, C(254) + C(0) + C(1) + F252 + assembly + C(254));
+}
+
+TEST_F(PartTables, DataWithoutMarkersChangesNothing)
+{
+    std::string data = "HEAD 1 2 3";
+    std::string table = "kept";
+    vb_grsup::STORE_TABLE_DATA("STOP", data, table, 2, 0);
+    EXPECT_EQ(table, "kept");
+    EXPECT_EQ(data, "HEAD 1 2 3");
+    EXPECT_EQ(vb_grsup::PartNameList, "");
+}
+
+TEST_F(PartTables, ABadRecordLeavesTheTablesAndListsAsTheyWere)
+{
+    // The second record's item address cannot be packed.
+    std::string data = row("HEAD", "10\\STOP A", {{20, "1"}}, 21) + row("SILL", "9999999999", {{20, "1"}}, 21);
+    std::string table = "kept";
+    frame_state::PartListOfFrame = "12345678";
+    EXPECT_NE(testsupport::errorOf([&] { vb_grsup::STORE_TABLE_DATA("STOP", data, table, 2, 0); }), 0);
+    EXPECT_EQ(table, "kept");
+    EXPECT_EQ(vb_grsup::PartNameList, "");
+    EXPECT_EQ(frame_state::PartListOfFrame, "12345678");
+}
+
+TEST_F(PartTables, AKindTableGetsInteriorCopiesOfItsFemaleEntriesAndIsCached)
+{
+    const std::string group = "BX-200 STOREFRONT";
+    const std::string data = row("FEMALE VERTICAL", "10", {{4, "6250"}, {20, "1"}}, 21) +
+                             row("FEMALE HORIZONTAL", "11", {{4, "6250"}, {20, "1"}}, 21) +
+                             row("INTERIOR HORIZONTAL", "12", {{4, "7000"}, {20, "1"}}, 21);
+    std::string table;
+    vb_grsup::GENERATE_UTILITY_DATA("STOP", group + std::string(1, '\0'), data, table);
+
+    const auto e = entries(table);
+    ASSERT_EQ(e.size(), 4u) << "the interior horizontal has a part of its own";
+    EXPECT_EQ(e[3], code3("INTERIOR VERTICAL", 0) + C(0) + e[0].substr(4));
+
+    std::string cached;
+    VBDATBAS::RECALL_TEMP_DATA(group + "-STOP", cached, 0);
+    EXPECT_EQ(cached, table);
+
+    // The next load takes the cached table, whatever the records say now.
+    std::string again;
+    vb_grsup::GENERATE_UTILITY_DATA("STOP", group, row("SILL", "13", {}, 21), again);
+    EXPECT_EQ(again, table);
+}
+
+TEST_F(PartTables, AnUnknownKindIsRefused)
+{
+    std::string table = "kept";
+    EXPECT_EQ(
+        testsupport::errorOf([&] { vb_grsup::GENERATE_UTILITY_DATA("GASKET", "G", row("HEAD", "1", {}, 10), table); }),
+        5);
+    EXPECT_EQ(table, "kept");
+}
+
+TEST_F(PartTables, AFunctionWrittenIntoAStickRecord)
+{
+    using frame_state::StickRecordString;
+    StickRecordString.clear();
+    vb_grsup::update_function(1234567, 3, 7);
+    ASSERT_EQ(StickRecordString.size(), 45u);
+    EXPECT_EQ(StickRecordString.substr(41, 4), code3(1234567) + C(7));
+    EXPECT_EQ(StickRecordString.substr(0, 41), std::string(41, '\0'));
+
+    // A longer string keeps its length and the other records.
+    const std::string before = StickRecordString + std::string(40, 'x');
+    StickRecordString = before;
+    vb_grsup::update_function(5, 1, 0);
+    EXPECT_EQ(StickRecordString.size(), before.size());
+    EXPECT_EQ(StickRecordString.substr(1, 4), code3(5) + C(0));
+    EXPECT_EQ(StickRecordString.substr(5), before.substr(5));
+
+    vb_grsup::update_function(0, 2, 0);   // no function: nothing
+    EXPECT_EQ(StickRecordString.size(), before.size());
+    EXPECT_EQ(testsupport::errorOf([] { vb_grsup::update_function(5, 0, 0); }), 5);
+    EXPECT_EQ(testsupport::errorOf([] { vb_grsup::update_function(5, 1, 300); }), 5);
+}
+
+}   // namespace

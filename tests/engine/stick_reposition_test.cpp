@@ -1,0 +1,155 @@
+// Moving a stick by an offset or to a start point, and where an interior
+// horizontal is inserted between the sticks its ends butt into.
+#include "small_frame.h"
+
+#include "engine/VBFACEMM.h"
+#include "engine/VBFRMUTL.h"
+#include "engine/frame_state.h"
+#include "engine/vb_grsup.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using namespace frame_state;
+using enginetest::SmallFrameTest;
+
+// Mullion 1 (x 400001) and mullion 2 (x 800001), 20001..940001 high; a
+// horizontal 3 between them at y 500000.
+class StickRepositioning : public SmallFrameTest {
+protected:
+    void SetUp() override
+    {
+        SmallFrameTest::SetUp();
+        build();
+    }
+    static void build()
+    {
+        emptyFrame();
+        add({1, true, 400001, 20001, 0, 940001});
+        add({2, true, 800001, 20001, 0, 940001});
+        add({3, false, 420001, 0, 780001, 500000});
+    }
+    static void relative(std::int32_t s, std::int32_t c, std::int32_t rx, std::int32_t ry)
+    {
+        VBFACEMM::stick_index_(s, STK_CONTROL, c);
+        if (rx != 0) VBFACEMM::stick_index_(s, STK_REL_X, rx);
+        if (ry != 0) VBFACEMM::stick_index_(s, STK_REL_Y, ry);
+    }
+};
+
+TEST_F(StickRepositioning, RepositioningHonoursControlSticksAndFixedLocations)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> arrange;
+        std::int32_t stick, dx, dy;
+        std::int32_t flag;
+        std::int32_t x1, y1, x2, y2;   // first points of sticks 1 and 2 afterwards
+    };
+    const Case cases[] = {
+        {"under 30 units on both axes", [] {}, 1, 29, -29, 1, 400001, 20001, 800001, 20001},
+        {"30 units", [] {}, 1, 30, 0, 1, 400031, 20001, 800001, 20001},
+        {"stick 0 never moves", [] {}, 0, 500, 500, 1, 400001, 20001, 800001, 20001},
+        {"control stick fixed in x refuses a horizontal move",
+         [] {
+             relative(1, 2, -400000, 1);
+             VBFACEMM::stick_index_(2, STK_FIXED_X, 800001);
+         },
+         1, 100, 0, 0, 400001, 20001, 800001, 20001},
+        {"control stick fixed in x takes a vertical move",
+         [] {
+             relative(1, 2, -400000, 1);
+             VBFACEMM::stick_index_(2, STK_FIXED_X, 800001);
+         },
+         1, 0, 100, 1, 400001, 20101, 800001, 20101},
+        {"relative in y only: only the vertical part moves both", [] { relative(1, 2, 0, 1); }, 1, 100, 100, 1, 400001,
+         20101, 800001, 20101},
+        {"a control stick without offsets counts as none", [] { VBFACEMM::stick_index_(1, STK_CONTROL, 2); }, 1, 100,
+         100, 1, 400101, 20101, 800001, 20001},
+        {"a negative number moves the stick alone", [] { relative(1, 2, -400000, 1); }, -1, 100, 100, 1, 400101, 20101,
+         800001, 20001},
+        {"a fixed x 40 units away is restored instead", [] { StickAttributeTable(1, STK_FIXED_X) = 400041; }, 1, 100, 0,
+         1, 400041, 20001, 800001, 20001},
+        {"a stick on its fixed y does not move at all", [] { StickAttributeTable(1, STK_FIXED_Y) = 20001; }, 1, 100,
+         100, 1, 400001, 20001, 800001, 20001},
+        {"no x below 1", [] {}, 1, -500000, 0, 1, 1, 20001, 800001, 20001},
+        {"a control stick is kept inside the frame", [] { relative(1, 2, -400000, 1); }, 1, -900000, 0, 1, 1, 20001,
+         10000, 20001},
+        {"two sticks controlling each other are refused",
+         [] {
+             relative(1, 2, -400000, 1);
+             relative(2, 1, 400000, 1);
+         },
+         1, 100, 100, 0, 400001, 20001, 800001, 20001},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        build();
+        c.arrange();
+        std::int32_t flag = -1;
+        VBFRMUTL::REPOSITION_STICK(c.stick, c.dx, c.dy, flag);
+        EXPECT_EQ(flag, c.flag);
+        EXPECT_EQ(StickOutlineX(1, 1), c.x1);
+        EXPECT_EQ(StickOutlineY(1, 1), c.y1);
+        EXPECT_EQ(StickOutlineX(2, 1), c.x2);
+        EXPECT_EQ(StickOutlineY(2, 1), c.y2);
+        EXPECT_EQ(StickOutlineX(1, 98), std::min(StickOutlineX(1, 1), StickOutlineX(1, 3)));   // extents follow
+    }
+}
+
+TEST_F(StickRepositioning, ArcMarksSurviveAMove)
+{
+    StickOutlineX(1, 3) = -420001;
+    std::int32_t flag = 0;
+    VBFRMUTL::REPOSITION_STICK(1, 100, 0, flag);
+    EXPECT_EQ(StickOutlineX(1, 3), -420101);
+    VBFRMUTL::REPOSITION_STICK(1, -500000, 0, flag);
+    EXPECT_EQ(StickOutlineX(1, 3), -1);
+}
+
+TEST_F(StickRepositioning, ShiftingToAStartPoint)
+{
+    vb_grsup::SHIFT_STICK_TO_position(-1, -1, 1);
+    EXPECT_EQ(StickOutlineX(1, 1), 400001);
+    EXPECT_EQ(StickOutlineY(1, 1), 20001);
+    vb_grsup::SHIFT_STICK_TO_position(300000, -1, 1);
+    EXPECT_EQ(StickOutlineX(1, 1), 300000);
+    EXPECT_EQ(StickOutlineY(1, 1), 20001);
+    vb_grsup::SHIFT_STICK_TO_position(-1, 30001, 1);
+    EXPECT_EQ(StickOutlineX(1, 1), 300000);
+    EXPECT_EQ(StickOutlineY(1, 1), 30001);
+}
+
+TEST_F(StickRepositioning, InsertionPointBetweenTheButtSticks)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> arrange;
+        std::int32_t x;
+    };
+    const Case cases[] = {
+        {"between the facing sides", [] {}, (420001 + 800001) / 2},
+        {"a deleted butt stick: the stick's own ends", [] { StickAttributeTable(1, STK_LEVEL) = 250; },
+         (420001 + 780001) / 2},
+        {"only a right butt stick", [] { StickAttributeTable(3, STK_LEFT_BUTT_1) = 0; }, 800001 / 2},
+        {"no butt sticks, not reaching past the frame's minimum x",
+         [] {
+             StickAttributeTable(3, STK_LEFT_BUTT_1) = StickAttributeTable(3, STK_RIGHT_BUTT_1) = 0;
+             StickOutlineX(0, 98) = 900000;
+         },
+         1200000 / 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        build();
+        StickAttributeTable(3, STK_LEFT_BUTT_1) = 1;
+        StickAttributeTable(3, STK_RIGHT_BUTT_1) = 2;
+        c.arrange();
+        EXPECT_EQ(vb_grsup::xinsert_pt(3, -1), c.x);
+    }
+}
+
+}   // namespace
