@@ -8,6 +8,8 @@
 #include "engine/VBGEOUT1.h"
 #include "engine/VBSTISUP.h"
 #include "engine/frame_state.h"
+#include "platform/ui/mainWindowLink.h"
+#include "platform/ui/ui.h"
 #include "platform/vb/vb.h"
 
 #include <algorithm>
@@ -114,11 +116,26 @@ struct MadeUpPart {
     std::int32_t maximumLength = 0;
 };
 
-void registerItem(std::int32_t& /*o4*/, std::int32_t /*function*/, std::int32_t /*doorGroup*/) {}
-
-void registerPart(std::int32_t, std::int32_t, std::int32_t, std::int32_t, const MadeUpPart&, std::string&, std::int32_t,
-                  std::int32_t, std::int32_t, std::int32_t)
+void registerItem(std::int32_t& o4, std::int32_t function, std::int32_t doorGroup)
 {
+    VBFRMPRT::aSsign_A_part_no(o4, function, doorGroup);
+}
+
+void registerPart(std::int32_t function, std::int32_t o4, std::int32_t catalogFunction, std::int32_t uom,
+                  const MadeUpPart& p, std::string& table, std::int32_t J, std::int32_t doorGroup,
+                  std::int32_t pocket1Override, std::int32_t pocket2Override)
+{
+    VBFRMPRT::PartValues values;
+    values.catalogFunction = catalogFunction;
+    values.unitOfMeasure = uom;
+    values.framingWidth = p.framingWidth;
+    values.pockets = p.pockets;
+    values.primaryPocket = p.primaryPocket;
+    values.secondaryPocket = p.secondaryPocket;
+    values.depth = p.depth;
+    values.maxLength = p.maximumLength;
+    VBFRMPRT::aSsign_part_no(function, o4, values, table, J, std::string(), doorGroup, pocket1Override,
+                             pocket2Override);
 }
 
 // Registers the phantom jamb: item address 9,999, or one below the smallest
@@ -152,6 +169,32 @@ int fieldDelimiterOf(const std::string& data)
     }
     return lowest;
 }
+
+// The hourglass, and for long vinyl lists the progress window, while a
+// group's records are stored; both go when the storing ends, however it ends.
+class BusySignals {
+public:
+    explicit BusySignals(bool progress) : m_progress(progress)
+    {
+        mainWindowLink::setHourglass(true);
+        if (m_progress) ui::progress().show("CREATING FRAME INFORMATION", false);
+    }
+    BusySignals(const BusySignals&) = delete;
+    BusySignals& operator=(const BusySignals&) = delete;
+    ~BusySignals()
+    {
+        if (m_progress) ui::progress().close();
+        mainWindowLink::setHourglass(false);
+    }
+    void advance(std::int32_t done, std::int32_t total)
+    {
+        if (m_progress && total > 0)
+            ui::progress().value(static_cast<int>(static_cast<std::int64_t>(done) * 100 / total));
+    }
+
+private:
+    bool m_progress;
+};
 
 bool hasNameFor(const std::string& names, const std::string& key)
 {
@@ -188,10 +231,13 @@ void STORE_TABLE_DATA(const std::string& PART_NAME_, std::string& GROUP_DATA_, s
     std::string table = TABLE_;
     Rollback rollback({&PartListOfFrame, &PartNameList, &FrameAssemblyList});
 
+    const std::int32_t records = VBGENIN::COUNT_CHARACTER(GROUP_DATA_, 255);
+    BusySignals busy(J == 7 && records > 300);
     std::vector<std::string> queue;
     for (std::int32_t k = 1;; ++k) {
         const std::string raw = VBGENIN::FIELD_OF(GROUP_DATA_, k, kEndText);
         if (raw.empty()) break;
+        busy.advance(k, records);
         queue.assign(1, VBGENIN::UPPER_CASE_KEEP_MARKS(raw));
         bool split = false;
         for (std::size_t q = 0; q < queue.size(); ++q) {
