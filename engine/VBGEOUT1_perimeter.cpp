@@ -66,9 +66,9 @@ void rebuildInsideCorners(PerimeterWork& w, std::int32_t n, std::int32_t width)
             const std::int32_t p1x = vb::CLng(cx + width * d2y), p1y = vb::CLng(cy - width * d2x);
             const std::int32_t p2x = vb::CLng(cx + w2 * d1y), p2y = vb::CLng(cy - w2 * d1x);
             double t1 = 0, t2 = 0;
-            VBGEOUTE::LINE_INTERSECTION(p1x, p1y, vb::CLng(p1x + 1000000.0 * d2x), vb::CLng(p1y + 1000000.0 * d2y),
-                                        p2x, p2y, vb::CLng(p2x + 1000000.0 * d1x), vb::CLng(p2y + 1000000.0 * d1y), ix,
-                                        iy, t1, t2);
+            VBGEOUTE::LINE_INTERSECTION(p1x, p1y, vb::CLng(p1x + 1000000.0 * d2x), vb::CLng(p1y + 1000000.0 * d2y), p2x,
+                                        p2y, vb::CLng(p2x + 1000000.0 * d1x), vb::CLng(p2y + 1000000.0 * d1y), ix, iy,
+                                        t1, t2);
         }
         const std::int32_t sign = PerimeterX(D - 1) < 0 ? -1 : 1;
         InteriorPerimeterX(D - 1) = sign * (ix > 1 ? ix : 1);
