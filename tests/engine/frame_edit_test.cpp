@@ -114,6 +114,7 @@ TEST_F(FrameEdit, ReconfigurationStoresOnlyWhenAsked)
         {"stored", 1, 0, 1, 1},
         {"never store", 2, 0, 1, 0},
         {"quick", 1, 1, 1, 0},
+        {"quick after a recall", 0, 1, 1, 0},
         {"no store asked", 1, 0, 0, 0},
     };
     generate(2, 2, 2);
