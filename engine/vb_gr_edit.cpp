@@ -62,9 +62,12 @@ void reconfig_frame(const std::string& frameName, std::int32_t storFlag, std::in
     GlazedOpeningCount = 0;
     GlazingAssignmentList.clear();
     // A quick rebuild (the frame support's resize) keeps the members as the
-    // caller cut them: without the free-end and fixed-end passes a full
-    // re-insertion would undo those cuts.
-    if (quickFlag != 0) return;
+    // caller cut them and stores them so: without the free-end and fixed-end
+    // passes a full re-insertion would undo those cuts.
+    if (quickFlag != 0) {
+        if (storeData != 0) VBFRMUTL::PUT_FRAME(-1, 1, "");
+        return;
+    }
     // Every live stick is taken out and put back against the sticks below it.
     for (std::int32_t k = 1; k <= StickCount(); ++k)
         if (StickAttributeTable(k, STK_LEVEL) < 240) SetRecordChar(k, RecInUse, 0);

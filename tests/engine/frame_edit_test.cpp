@@ -113,8 +113,8 @@ TEST_F(FrameEdit, ReconfigurationStoresOnlyWhenAsked)
     const Case cases[] = {
         {"stored", 1, 0, 1, 1},
         {"never store", 2, 0, 1, 0},
-        {"quick", 1, 1, 1, 0},
-        {"quick after a recall", 0, 1, 1, 0},
+        {"quick: stored as it stands", 1, 1, 1, 1},
+        {"quick, never store", 2, 1, 1, 0},
         {"no store asked", 1, 0, 0, 0},
     };
     generate(2, 2, 2);
