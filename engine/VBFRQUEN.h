@@ -42,6 +42,12 @@ void compute_LINEAR_glazing(std::int32_t width, const std::string& openings, std
 // sticks follow c nothing changes and the result is 1.  Otherwise 0.
 std::int32_t redundant_assignment(std::int32_t dominant, std::int32_t relative);
 
+// Every record of a frame modification list ("ADDITIONS" or "DELETIONS")
+// moves by (dx, dy, dz), its point string with it; row and panel are set
+// only when one of them is above 0 and the record holds no chr(251).
+void translate_mods(std::string& list, std::int32_t dx, std::int32_t dy, std::int32_t dz, std::int32_t row,
+                    std::int32_t panel, const std::string& kind);
+
 // False when the stick's STK_LEVEL or the level character of its record is
 // above 249 (a deleted stick), or the stick is not in the tables.
 bool VALID_STICK_(std::int32_t stick);
