@@ -95,8 +95,8 @@ void flipMitreEnds(std::int32_t stick)
     for (std::int32_t p; (p = VBSTRING::FIND_NTH(MitreJointList, from, 0, key, 3, 1)) > 0;) {
         const std::size_t at = static_cast<std::size_t>(p) + 1;   // 0-based: the character after the number
         if (at < MitreJointList.size())
-            MitreJointList[at] = MitreJointList[at] == static_cast<char>(1) ? static_cast<char>(2)
-                                                                             : static_cast<char>(1);
+            MitreJointList[at] =
+                MitreJointList[at] == static_cast<char>(1) ? static_cast<char>(2) : static_cast<char>(1);
         from = p + 3;
     }
 }
@@ -214,7 +214,8 @@ void REFLECT_STICK(std::int32_t k, std::int32_t a, std::int32_t mode)
         vz.ReDim(0, 100);
     }
     for (std::int32_t i = 1; i <= n; ++i) {
-        const std::int64_t mirrored = std::max<std::int64_t>(1, static_cast<std::int64_t>(a) - absOf(StickOutlineX(k, i)));
+        const std::int64_t mirrored =
+            std::max<std::int64_t>(1, static_cast<std::int64_t>(a) - absOf(StickOutlineX(k, i)));
         vx(i) = toLong(SIGN_OF_(StickOutlineX(k, i)) * mirrored);
         vy(i) = StickOutlineY(k, i);
         vz(i) = StickOutlineZ(k, i);
@@ -247,7 +248,8 @@ void REFLECT_STICK(std::int32_t k, std::int32_t a, std::int32_t mode)
         const std::int32_t code = VBFRMPRT::PART_FUNCTION_(name, doorGroup < 1 ? 1 : 2);
         std::string c3;
         VBGENIN::ENCODE_3(code, c3);
-        for (int i = 0; i < 3; ++i) SetRecordChar(k, 1 + i, static_cast<unsigned char>(c3[static_cast<std::size_t>(i)]));
+        for (int i = 0; i < 3; ++i)
+            SetRecordChar(k, 1 + i, static_cast<unsigned char>(c3[static_cast<std::size_t>(i)]));
     }
 }
 
