@@ -91,14 +91,7 @@ bool frmHelpMsg::event(QEvent* e)
 
 void frmHelpMsg::Form_Activate()
 {
-    Tracer1.setTag("frmHelpMsg");
-    if (!NotFirstTime) {
-        NotFirstTime = true;
-        try {
-            Tracer1.firstActivation();
-        } catch (...) {
-        }
-    }
+    Tracer1.activated("frmHelpMsg", NotFirstTime);
 }
 
 void frmHelpMsg::keyPressEvent(QKeyEvent*)
