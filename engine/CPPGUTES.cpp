@@ -1,6 +1,7 @@
 #include "engine/CPPGUTES.h"
 
 #include "engine/VBFRMPRT.h"
+#include "engine/VBGEOUT1.h"
 #include "engine/frame_state.h"
 
 #include <algorithm>
@@ -56,6 +57,59 @@ std::int32_t in_the_way(std::int32_t stick, std::int32_t x, std::int32_t y, doub
         return 1;
     }
     return 1;
+}
+
+void VB_FIND_THE_CLOSEST_STICK(std::int32_t x, std::int32_t y, double dx, double dy, std::int32_t& stick,
+                               std::int32_t& workingPoint, double& distance, std::int32_t& nspts, std::int32_t& nl,
+                               std::int32_t& nr, std::int32_t& part, std::int32_t& hitX, std::int32_t& hitY,
+                               std::int32_t thisStick, std::int32_t ignoreBoundary, std::int32_t level,
+                               std::int32_t specificStick)
+{
+    using namespace frame_state;
+    const bool allSlots = stick == -1;
+    const std::int32_t skip = thisStick < 0 ? -thisStick : thisStick;
+    stick = -1;
+    distance = -1;
+    if (dx == 0 && dy == 0) return;
+    const long capacity = StickCapacity();
+    std::int32_t last = static_cast<std::int32_t>(std::min<long>(StickCount(), capacity));
+    if (!allSlots)
+        while (last > 0 && RecordChar(last, RecInUse) <= 0) --last;
+    std::int32_t first = 1;
+    if (specificStick >= 0) {
+        if (specificStick > capacity) return;
+        first = last = specificStick;
+        level = StickAttributeTable(specificStick, STK_LEVEL);
+    }
+    auto take = [&](std::int32_t k, double reported, std::int32_t wp, std::int32_t hx, std::int32_t hy) {
+        if (distance >= 0 && reported >= distance) return;
+        distance = reported;
+        stick = k;
+        workingPoint = wp;
+        hitX = hx;
+        hitY = hy;
+    };
+    for (std::int32_t k = first; k <= last; ++k) {
+        if (k < 1 || k == skip) continue;
+        const std::int32_t lv = StickAttributeTable(k, STK_LEVEL);
+        if (lv > 249 || lv > level || StickOutlineX(k, 100) < 2) continue;
+        if (!allSlots && RecordChar(k, RecInUse) <= 0) continue;
+        std::int32_t wp = 0, hx = 0, hy = 0;
+        double d = -1;
+        VBGEOUT1::INTERSECT_RAY_WITH_STICK(k, x, y, dx, dy, FrameMaxX, FrameMaxY, wp, hx, hy, d, 0, 0, -1);
+        if (d >= 0) take(k, d, wp, hx, hy);
+    }
+    if (ignoreBoundary == 0 && specificStick < 0 && StickOutlineX(0, 100) >= 2) {
+        std::int32_t wp = 0, hx = 0, hy = 0;
+        double d = -1;
+        VBGEOUT1::INTERSECT_RAY_WITH_STICK(0, x, y, dx, dy, FrameMaxX, FrameMaxY, wp, hx, hy, d, 0, 0, -1);
+        if (d >= 0) take(0, d + 200, wp, hx, hy);
+    }
+    if (stick < 0) return;
+    nspts = VBFRMPRT::nspts_(stick);
+    nl = VBFRMPRT::nl_(stick);
+    nr = VBFRMPRT::nr_(stick);
+    part = StickOutlineX(stick, 0);
 }
 
 }   // namespace CPPGUTES

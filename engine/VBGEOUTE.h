@@ -102,6 +102,49 @@ void GENERATE_STICK_OUTLINE(LongList& vx, LongList& vy, LongList& vz, std::int32
                             std::int32_t depth, std::int32_t n, std::int32_t nl, std::int32_t nr, std::int32_t tenth,
                             std::int32_t mode);
 
+// ---- outline point editing -----------------------------------------------------------------
+// One more point in an end run of the stick: at index of the right end (the
+// points from index on move up, (x, y) is the new point), or after the left
+// end's last point (the slot's old value stands).  Joints on the stick at
+// index and beyond move up by one.  Side indexes change nothing.
+void INSERT_STICK_POINT(std::int32_t x, std::int32_t y, std::int32_t index, std::int32_t stick);
+// One point fewer in an end run (an index strictly inside the right end, or
+// after the left end's corner); nothing when that end would drop below two
+// points.  Joints at index and beyond move down by one.
+void DELETE_STICK_POINT(std::int32_t index, std::int32_t stick);
+// A new point on the stick's outline where it passes nearest (|x|, y), with
+// its partner across the stick (none for stick 0), or an arc split there; a
+// negative x asks for an arc start.  A point within 30 units of an outline
+// point moves that point instead.  Joints of butting sticks follow.
+void INSERT_POINT_ON_STICK(std::int32_t stick, std::int32_t x, std::int32_t y);
+// (px, py) becomes point index of the closed list of n points; n grows by 1.
+void INSERT_POLYGON_POINT(std::int32_t index, LongList& x, LongList& y, std::int32_t& n, std::int32_t px,
+                          std::int32_t py);
+// Opens the slot after point index (the arrays' last element is lost) and
+// puts there the middle of the arc of the circle (cx, cy, radius) from point
+// index to (px, py).
+void INSERT_ARC_POINT(std::int32_t index, LongList& x, LongList& y, std::int32_t px, std::int32_t py, double radius,
+                      double cx, double cy, std::int32_t clockwise);
+
+// ---- point mapping and walking along a stick ----------------------------------------------
+// The point across the outline from (x, y): offset by the framing width fw (0:
+// measured from the outline) across the outline's direction chosen at a
+// corner, beyond an end or at the nearest segment.  The depth pair holds z
+// and oz while it runs; oz comes back unchanged.
+void MAP_POINT_TO_OUTLINE(std::int32_t x, std::int32_t y, std::int32_t z, std::int32_t& ox, std::int32_t& oy,
+                          std::int32_t& oz, LongList& vx, LongList& vy, const LongList& vz, std::int32_t npts,
+                          std::int32_t nl, std::int32_t nr, std::int32_t fw);
+// MAP_POINT_TO_OUTLINE on the stick's stored outline with its part's width.
+void MAP_POINT_TO_STICK(std::int32_t stick, std::int32_t x, std::int32_t y, std::int32_t z, std::int32_t& ox,
+                        std::int32_t& oy, std::int32_t& oz);
+// Walks d along side `side` (below 1: the side of the point) of the stick
+// from its point nearest (x, y), forward (dir 1) or back (-1); (ox, oy) the
+// point reached, s its segment.  Straight sticks go straight on; shaped ones
+// follow their outline and stop at the side's end corner.  mode != 0 keeps
+// the end 100 units short of that corner.
+void LOCATE_END_ON_STICK(std::int32_t stick, double d, std::int32_t dir, std::int32_t x, std::int32_t y,
+                         std::int32_t& side, std::int32_t& s, std::int32_t& ox, std::int32_t& oy, std::int32_t mode);
+
 // ---- nearest points on outlines ---------------------------------------------------------------
 // The answer of the last CLOSEST_POINT_ON_OUTLINE: the nearest point (-1, -1
 // before one is found), the segment holding it (an arc's first point, plus 1
@@ -166,6 +209,17 @@ void STORE_GLAZING_OPENING(const LongList& gx, const LongList& gy, std::int32_t 
 // The glass block width and height of opening k (1-based) of OpeningList;
 // error 5 when there is no such opening.
 void OPENING_BLOCK_SIZE(std::int32_t k, std::int32_t& width, std::int32_t& height);
+
+// ---- shaped-stick records ---------------------------------------------------------------------
+// Unpacks shaped stick `stick`'s record (fetched from SHPD_STKS_; stick <= 0
+// decodes the record passed in) into its points (closed), counts, part and
+// values, and the Shaped* values of the frame state.  npts -1 for a record
+// shorter than 10 characters, which leaves everything else as it was.
+void DECODE_SHAPED_STICK(std::int32_t stick, LongList& x, LongList& y, std::int32_t& npts, std::int32_t& nspts,
+                         std::int32_t& nl, std::int32_t& nr, std::int32_t& o4, std::string& sideLetter,
+                         std::int32_t& partId1, std::int32_t& partId2, std::int32_t& framingWidth, std::string& record,
+                         std::int32_t& row, std::int32_t& panel, std::int32_t& isPerimeter, std::int32_t& perimeterSide,
+                         std::int32_t& primaryPocket, std::int32_t& secondaryPocket);
 
 // ---- stick extents and moves ------------------------------------------------------------------
 void UPDATE_STICK_EXTENTS(std::int32_t stick);

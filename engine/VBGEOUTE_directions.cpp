@@ -2,6 +2,7 @@
 #include "engine/VBFRMPRT.h"
 #include "engine/VBGEOUT1.h"
 #include "engine/VBGEOUTE.h"
+#include "engine/VBSHPSUP.h"
 #include "engine/frame_state.h"
 #include "platform/vb/vb.h"
 
@@ -267,9 +268,20 @@ void GENERATE_STICK_OUTLINE(LongList& vx, LongList& vy, LongList& vz, std::int32
     for (std::int32_t j = 1; j <= n; ++j)
         if (vx(j) < 0 && 2 * n - j - 1 >= 1) vx(2 * n - j - 1) = -static_cast<std::int32_t>(ax(vx, 2 * n - j - 1));
     VBGEOUT1::WRAP_POINT_LIST(vx, vy, npts);
-    VBGEOUT1::CLEAN_UP_STICK_OUTLINE(vx, vy, vz, npts, nsOut, nlOut, nrOut);
+    // z is carried beside the points untouched: the clean-up and the tidy
+    // work on a copy, which is handed back at the end.
+    static LongList zw;
+    zw = vz;
+    VBGEOUT1::CLEAN_UP_STICK_OUTLINE(vx, vy, zw, npts, nsOut, nlOut, nrOut);
     vx(100) = npts;
+    VBSHPSUP::trim_data(vx, vy, zw, npts, nsOut);
+    if (vx(100) != npts) {
+        // The tidy took out pairs of points that had run together.
+        nsOut -= (npts - vx(100)) / 2;
+        npts = vx(100);
+    }
     if (mode == 2) REVERSE_OUTLINE_WITH_ENDS(vx, vy, npts, nlOut, nrOut);
+    vz = zw;
 }
 
 }   // namespace VBGEOUTE

@@ -3,6 +3,7 @@
 #include "engine/VBFRMPRT.h"
 #include "engine/VBGEOUT1.h"
 #include "engine/VBGEOUTE.h"
+#include "engine/VBSHPSTI.h"
 #include "engine/VBSTISUP.h"
 #include "engine/frame_state.h"
 #include "platform/vb/vb.h"
@@ -222,9 +223,8 @@ std::int32_t POINT_WITHIN_FRAME_(std::int32_t& px, std::int32_t& py, std::int32_
     static LongList vx, vy, vz;
     VBFRMPRT::SET_VEC(0, vx, vy, vz);
     const std::int32_t n = StickOutlineX(0, 100);
-    double d2 = 0;
-    CLOSEST_POINT_ON_OUTLINE(px < 0 ? -px : px, py, vx, vy, n, d2, 1, 0);
-    const std::int32_t qx = ClosestPointX, qy = ClosestPointY;
+    std::int32_t qx = 0, qy = 0;
+    VBSHPSTI::move_to_closest_point_on_stick(px, py, vx, vy, vz, n, qx, qy, 0);
     if ((mode == 1 && POINT_DISTANCE_(px, py, qx, qy) < tolerance) || BOTH_SMALL_(x - qx, y - qy)) return 1;
     double dx = qx - x, dy = qy - y;
     UNIT_VECTOR(dx, dy);

@@ -4,6 +4,7 @@
 #include "engine/VBFRMPRT.h"
 #include "engine/VBGEOUT1.h"
 #include "engine/VBGEOUTE.h"
+#include "engine/VBSHPSTI.h"
 #include "engine/frame_state.h"
 #include "platform/vb/vb.h"
 
@@ -173,8 +174,9 @@ std::int32_t CLOSEST_SEGMENT_(std::int32_t x, std::int32_t y, LongList& vx, Long
     }
     // The nearest point with both sides allowed: the search keeps its point
     // scan's answer, so the segment is always the one the search settled on.
-    double d2 = 0;
-    CLOSEST_POINT_ON_OUTLINE(x < 0 ? vb::CLng(-static_cast<double>(x)) : x, y, vx, vy, n, d2, 1, 0);
+    static LongList vz;
+    std::int32_t ox = 0, oy = 0;
+    VBSHPSTI::move_to_closest_point_on_stick(x, y, vx, vy, vz, n, ox, oy, 0);
     return ClosestSegment;
 }
 

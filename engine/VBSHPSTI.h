@@ -1,5 +1,7 @@
-// Stick intersection: cutting a stick in two.
+// Stick intersection: cutting a stick in two, the nearest point of a stick.
 #pragma once
+
+#include "platform/vb/array.h"
 
 #include <cstdint>
 
@@ -15,5 +17,14 @@ namespace VBSHPSTI {
 // (curved sides are not cut here).
 void CUT_CURVED_STICK(std::int32_t x, std::int32_t y, std::int32_t z, std::int32_t stick, double vx, double vy,
                       double vz, std::int32_t& newStick);
+
+// The point of the outline (npts points) nearest (|x|, y) in (ox, oy): the
+// nearest point on its segments and arcs, or, when none projects, the
+// nearest outline point (ClosestPointIndex then names it).  singleSide 1
+// treats the outline as open (no segment from the last point back to the
+// first).
+void move_to_closest_point_on_stick(std::int32_t x, std::int32_t y, const vb::Array<std::int32_t>& xs,
+                                    const vb::Array<std::int32_t>& ys, const vb::Array<std::int32_t>& zs,
+                                    std::int32_t npts, std::int32_t& ox, std::int32_t& oy, std::int32_t singleSide);
 
 }   // namespace VBSHPSTI

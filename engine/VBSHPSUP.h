@@ -1,5 +1,8 @@
-// Shape support: the snapshot of a stick's butts and end points.
+// Shape support: the snapshot of a stick's butts and end points, and the
+// tidying of a freshly generated stick outline.
 #pragma once
+
+#include "platform/vb/array.h"
 
 #include <cstdint>
 
@@ -9,5 +12,16 @@ namespace VBSHPSUP {
 // attributes in slots 86..91, point 1 in 93/94 and the last point of side 1
 // in 95/96.
 void update_stick(std::int32_t stick);
+
+// Tidies a generated stick outline of npts points, nspts a side, in place: a
+// point below y = 0 moves (keeping its arc mark) to where its side crosses
+// y = 1; unless the outline is down to 4 points with 2 a side or 6 with 3 a
+// side, a point within 49 units (x and y) of the next one on its side goes
+// together with its partner across the stick, repeatedly; an arc mark on the
+// last point of side 1 or of the outline, where no arc of the side can
+// start, is dropped.  The counts are taken by value: the count left is
+// written to slot 100 of x (when the list reaches it) and the list closed.
+void trim_data(vb::Array<std::int32_t>& x, vb::Array<std::int32_t>& y, vb::Array<std::int32_t>& z, std::int32_t npts,
+               std::int32_t nspts);
 
 }   // namespace VBSHPSUP

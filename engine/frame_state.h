@@ -386,6 +386,13 @@ inline std::int32_t ShapedJointExcludedStick = 0;
 inline std::string ShapedJointRecords;
 inline std::string ShapedJointPoints;
 inline std::int32_t ShapedJointCount = 0;
+// The values of the shaped-stick record decoded last: the writer's stick
+// number, its stick-index and feature texts, colour code and length.
+inline std::int32_t ShapedVbStk = 0;
+inline std::string ShapedStickIndexText;
+inline std::string ShapedFeatureText;
+inline std::int32_t ShapedColourCode = 0;
+inline std::int32_t ShapedStickLength = 0;
 
 // ---- glazing and openings ---------------------------------------------------------------
 inline std::int32_t GlazedOpeningCount = 0;
@@ -566,6 +573,8 @@ inline void ResetFrameLists()
                            &SHAPED_STICK_DIRECTORY,
                            &ShapedJointRecords,
                            &ShapedJointPoints,
+                           &ShapedStickIndexText,
+                           &ShapedFeatureText,
                            &GlassSizeOverrideList,
                            &GlazedOpeningList,
                            &GlazedOpeningIndex,
@@ -593,6 +602,7 @@ inline void ResetFrameLists()
                            &PerimeterCodeString})
         s->clear();
     StickJointCount = ShapedStickCount = ShapedJointExcludedStick = ShapedJointCount = 0;
+    ShapedVbStk = ShapedColourCode = ShapedStickLength = 0;
     GlazedOpeningCount = GlazingPerimeterTotal = LeastOpeningWidth = LeastOpeningHeight = 0;
     PerimeterPointCount = PerimeterWorkCount = 0;
     for (double& p : StructuralParameters) p = 0;
