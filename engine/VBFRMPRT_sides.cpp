@@ -76,7 +76,7 @@ std::int32_t sideAcrossX(std::int32_t stick, std::int32_t y, std::int32_t x, boo
     const std::int32_t s = nspts_(stick), r = nr_(stick);
     const std::int32_t idx = r + 2 * s - 2;
     const std::int32_t a = left ? 1 : idx - 1, b = left ? 2 : idx;   // the side's two points
-    const std::int32_t at = left ? 1 : idx;                         // the point the answer runs through
+    const std::int32_t at = left ? 1 : idx;                          // the point the answer runs through
     if (s == 2) {
         const double dx = static_cast<double>(ax(stick, b)) - ax(stick, a);
         const double dy = static_cast<double>(ay(stick, b)) - ay(stick, a);
@@ -163,8 +163,9 @@ std::int32_t within_this_stick(std::int32_t stick, std::int32_t x, std::int32_t 
         std::int32_t previous = 0;
         for (std::int32_t i = 1; i <= n; ++i) {
             const std::int32_t j = i % n + 1;
-            const double c = (static_cast<double>(y) - ay(stick, i)) * (static_cast<double>(ax(stick, j)) - ax(stick, i)) -
-                             (static_cast<double>(x) - ax(stick, i)) * (static_cast<double>(ay(stick, j)) - ay(stick, i));
+            const double c =
+                (static_cast<double>(y) - ay(stick, i)) * (static_cast<double>(ax(stick, j)) - ax(stick, i)) -
+                (static_cast<double>(x) - ax(stick, i)) * (static_cast<double>(ay(stick, j)) - ay(stick, i));
             const std::int32_t sign = VBGEOUTE::SIGN_OF_(c);
             if (i > 1 && sign != previous) return 0;
             previous = sign;
@@ -179,8 +180,8 @@ std::int32_t within_this_stick(std::int32_t stick, std::int32_t x, std::int32_t 
 std::int32_t VB_WITHIN_ANY_STICK(std::int32_t x, std::int32_t y, std::int32_t EXCEPT_FOR, std::int32_t FIND_ANY_STICK)
 {
     if (StickRecordString.size() < 10) return 0;
-    const std::int32_t count = EXCEPT_FOR < 0 ? static_cast<std::int32_t>(StickRecordString.size() / 20)
-                                              : stick_limit() / 20;
+    const std::int32_t count =
+        EXCEPT_FOR < 0 ? static_cast<std::int32_t>(StickRecordString.size() / 20) : stick_limit() / 20;
     for (std::int32_t k = 1; k <= count && k <= StickCapacity(); ++k) {
         if (FIND_ANY_STICK != 1 && RecordChar(k, RecInUse) == 0) continue;
         if (StickOutlineX(k, 0) == 0) continue;

@@ -328,7 +328,8 @@ std::int32_t P_POCKET_(std::int32_t s, std::int32_t o, std::int32_t f, std::int3
 {
     if (side == 0) return TABLE_VALUE_FOUND(s, o, f, g, FieldPrimaryPocket, t);
     if (s <= 0) {
-        if (f > 0 && f == VBGEOUT1::FunctionCode(VBGEOUT1::HEADER) && g > 0 && side == 2) return S_POCKET_(0, o, f, g, t);
+        if (f > 0 && f == VBGEOUT1::FunctionCode(VBGEOUT1::HEADER) && g > 0 && side == 2)
+            return S_POCKET_(0, o, f, g, t);
         return TABLE_VALUE_FOUND(s, o, f, g, FieldPrimaryPocket, t);
     }
     if (s > StickCapacity()) return 0;

@@ -14,7 +14,6 @@ vb::Array<std::int32_t> g_work[18];
 // The positioning flag of the frame and the panel-and-row work string.
 std::int32_t g_positioningFlag = 0;
 std::string PanelRowWork;
-std::int32_t PerimeterSegmentCount = 0;
 }   // namespace
 
 void prologue_VBGEOUT1()
@@ -108,7 +107,7 @@ void CLEAR_PERIMETER_STRINGS()
     using namespace frame_state;
     if (FrameShapeCode == 0) {
         PerimeterCodeString.clear();
-        PerimeterSegmentCount = 0;
+        PerimeterPointCount = 0;
     }
     PerimeterShapeString.clear();
     PerimeterPointString.clear();

@@ -191,8 +191,8 @@ void RANGE_OF_VALUES(const vb::Array<std::int32_t>& x, const vb::Array<std::int3
                      std::int32_t flag);
 // Removes repeated points, points on straight runs of side 1 (with their
 // opposite points) and of the ends, a last point repeating the first, and the
-// marks of arcs that have become straight; updates the four counts and leaves
-// the list wrapped.  (Two successive arcs of one circle are not merged.)
+// marks of arcs that have become straight, and merges two successive arcs of
+// one circle; updates the four counts and leaves the list wrapped.
 void CLEAN_UP_STICK_OUTLINE(vb::Array<std::int32_t>& x, vb::Array<std::int32_t>& y, vb::Array<std::int32_t>& z,
                             std::int32_t& n, std::int32_t& s, std::int32_t& nl, std::int32_t& nr);
 // Refreshes the stick's extents (slots 97..99, arcs included) and closing

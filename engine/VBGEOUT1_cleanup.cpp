@@ -1,7 +1,9 @@
 // Tidying a stick outline: repeated points, points on straight runs, a last
-// point repeating the first, and arcs that have become straight.
+// point repeating the first, arcs that have become straight, and two
+// successive arcs of one circle.
 #include "engine/VBGEOUT1.h"
 #include "engine/VBGEOUTE.h"
+#include "platform/vb/vb.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -58,6 +60,50 @@ struct Outline {
         VBGEOUTE::UNIT_VECTOR(ax1, ay1);
         VBGEOUTE::UNIT_VECTOR(bx, by);
         dot = ax1 * bx + ay1 * by;
+        return true;
+    }
+    // The unit vector from (cx, cy) to point j.
+    void toward(std::int32_t j, double cx, double cy, double& ux, double& uy) const
+    {
+        ux = ax(j) - cx;
+        uy = static_cast<double>(y(j)) - cy;
+        VBGEOUTE::UNIT_VECTOR(ux, uy);
+    }
+    // Merges the arcs starting at k and k + 2 when they lie on one circle
+    // (centres and radii within 200) and sweep at most a half turn together:
+    // k + 1 becomes the middle of one arc from k to the old k + 4; in outline
+    // form side 2's pair, ending at the opposite point of k, merges likewise.
+    bool mergeArcs(std::int32_t k)
+    {
+        double cx1 = 0, cy1 = 0, r1 = 0, cx2 = 0, cy2 = 0, r2 = 0;
+        VBGEOUTE::CIRCLE_THROUGH_POINTS(x(k), y(k), x(k + 1), y(k + 1), x(k + 2), y(k + 2), cx1, cy1, r1);
+        VBGEOUTE::CIRCLE_THROUGH_POINTS(x(k + 2), y(k + 2), x(k + 3), y(k + 3), x(k + 4), y(k + 4), cx2, cy2, r2);
+        if (std::fabs(cx1 - cx2) > 200 || std::fabs(cy1 - cy2) > 200 || std::fabs(r1 - r2) > 200) return false;
+        const double cx = vb::CLng(cx1 + cx2) / 2, cy = vb::CLng(cy1 + cy2) / 2, R = vb::CLng(r1 + r2) / 2;
+        double ux[5], uy[5];
+        for (int j = 0; j < 5; ++j) toward(k + j, cx, cy, ux[j], uy[j]);
+        double sweep = 0;
+        for (int j = 0; j < 4; ++j) sweep += ARC_COSINE_(ux[j] * ux[j + 1] + uy[j] * uy[j + 1]);
+        if (sweep > 3.1415926535898 || std::fabs(ux[0] + ux[4] + uy[0] + uy[4]) < 0.0001) return false;
+        double bx = ux[0] + ux[4], by = uy[0] + uy[4];
+        VBGEOUTE::UNIT_VECTOR(bx, by);
+        if (!ring) {
+            // Side 2 first: its points lie after side 1's.
+            const std::int32_t h = n - k - nl + 3;
+            const double r2nd = vb::Sqr((ax(h - 1) - cx) * (ax(h - 1) - cx) +
+                                        (static_cast<double>(y(h - 1)) - cy) * (static_cast<double>(y(h - 1)) - cy));
+            x(h - 1) = vb::CLng(cx + r2nd * bx);
+            y(h - 1) = vb::CLng(cy + r2nd * by);
+            erase(h - 2);
+            erase(h - 3);
+            s -= 2;
+        }
+        x(k + 1) = vb::CLng(cx + R * bx);
+        y(k + 1) = vb::CLng(cy + R * by);
+        erase(k + 2);
+        erase(k + 2);
+        if (ring) s = n;
+        wrap();
         return true;
     }
 };
@@ -153,21 +199,39 @@ void CLEAN_UP_STICK_OUTLINE(vb::Array<std::int32_t>& x, vb::Array<std::int32_t>&
             if (!changed) break;
         }
     }
-    // Arcs that have become straight lose their marks.
-    for (std::int32_t k = 1; k <= n;) {
-        if (!o.arc(k)) {
-            ++k;
-            continue;
+    // Arcs that have become straight lose their marks; then two successive
+    // arcs of one circle on side 1 (and their partners on side 2) become one,
+    // as long as any do.
+    for (;;) {
+        for (std::int32_t k = 1; k <= n;) {
+            if (!o.arc(k)) {
+                ++k;
+                continue;
+            }
+            double cxv = o.ax(k + 2) - o.ax(k), cyv = static_cast<double>(y(k + 2)) - y(k);
+            double mx = o.ax(k + 2) - o.ax(k + 1), my = static_cast<double>(y(k + 2)) - y(k + 1);
+            VBGEOUTE::UNIT_VECTOR(cxv, cyv);
+            VBGEOUTE::UNIT_VECTOR(mx, my);
+            if (std::fabs(cxv * mx + cyv * my) > 0.9999 || (o.within(k + 1, k, 99) && o.within(k + 2, k + 1, 99))) {
+                x(k) = static_cast<std::int32_t>(o.ax(k));
+                k += 2;
+            } else {
+                ++k;
+            }
         }
-        double cxv = o.ax(k + 2) - o.ax(k), cyv = static_cast<double>(y(k + 2)) - y(k);
-        double mx = o.ax(k + 2) - o.ax(k + 1), my = static_cast<double>(y(k + 2)) - y(k + 1);
-        VBGEOUTE::UNIT_VECTOR(cxv, cyv);
-        VBGEOUTE::UNIT_VECTOR(mx, my);
-        if (std::fabs(cxv * mx + cyv * my) > 0.9999 || (o.within(k + 1, k, 99) && o.within(k + 2, k + 1, 99)))
-            x(k) = static_cast<std::int32_t>(o.ax(k));
-        k += 2;
+        o.wrap();
+        if (s < 5) break;
+        bool merged = false;
+        for (std::int32_t k = 1; k <= s - 2 && !merged;) {
+            if (!o.arc(k)) {
+                ++k;
+                continue;
+            }
+            if (o.arc(k + 2)) merged = o.mergeArcs(k);
+            k += 2;
+        }
+        if (!merged) break;
     }
-    o.wrap();
     for (bool again = true; again;) {   // duplicates on side 1
         again = false;
         for (std::int32_t k = 1; k <= s - 1;) {

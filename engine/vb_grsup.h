@@ -270,11 +270,20 @@ void set_end_index(std::int32_t stick, std::int32_t endIndex, std::int32_t point
 void identify_point(std::int32_t stick, std::int32_t corner, std::int32_t& x, std::int32_t& y, std::int32_t& z);
 std::string ORIENT_OF_(std::int32_t stick);
 std::int16_t PANELS_ARE_EQUAL(std::int32_t x);
+// 1 when the point lies inside the frame's outline (stick 0), else 0.
+std::int32_t within_the_perimeter(std::int32_t x, std::int32_t y, std::int32_t z);
+// 1 when the outline of the stick near the point has the outside of the
+// frame one inch to its left (and the point is on side 1 or its ends).
+std::int32_t PERIMETER_SIDE_(std::int32_t stick, std::int32_t x, std::int32_t y, std::int32_t z);
+// Which long side of the stick faces the outside of the frame: 1, 2 or 0.
+std::int32_t PERIMETER_SIDE_OF(std::int32_t stick);
 
 // The x midway between the sticks an interior horizontal's ends butt into
 // (its own ends, or 0 and the frame's maximum x, when a butt stick is
 // deleted or there is none); y is not used.
 std::int32_t xinsert_pt(std::int32_t stick, std::int32_t y);
+// The same in y for an interior vertical, between the sticks below and above.
+std::int32_t yinsert_pt(std::int32_t stick);
 
 // Re-insertion and identity exchange.
 void RE_INSERT_STICK(std::int32_t stick, std::int32_t fromX = -1, std::int32_t fromY = -1, std::int32_t panel = 0,

@@ -1,5 +1,5 @@
 // Where an interior member is to be inserted between the sticks its ends
-// butt into.
+// butt into: a horizontal's x, a vertical's y.
 #include "engine/VBFRMPRT.h"
 #include "engine/frame_state.h"
 #include "engine/vb_grsup.h"
@@ -27,6 +27,22 @@ std::int32_t xinsert_pt(std::int32_t stick, std::int32_t /*y*/)
         xr = std::llabs(static_cast<std::int64_t>(StickOutlineX(stick, 2)));
     }
     return static_cast<std::int32_t>((xl + xr) / 2);
+}
+
+std::int32_t yinsert_pt(std::int32_t stick)
+{
+    using namespace frame_state;
+    const auto& A = StickAttributeTable;
+    std::int32_t b = A(stick, STK_LEFT_BUTT_1), t = A(stick, STK_RIGHT_BUTT_1);
+    if (A(b, STK_LEVEL) >= 250 || A(t, STK_LEVEL) >= 250) b = t = 0;
+    const std::int32_t x = vb::CLng(absX(StickOutlineX(stick, 1)));
+    std::int64_t yb = b != 0 ? VBFRMPRT::TOP_SIDE_of_stick(b, x, -100) : 0;
+    std::int64_t yt = t != 0 ? VBFRMPRT::BOTTOM_SIDE_OF_STICK(t, x, -100) : FrameMaxY;
+    if (b == 0 && t == 0 && StickOutlineY(0, 98) < StickOutlineY(stick, 2)) {
+        yb = StickOutlineY(stick, 1);
+        yt = StickOutlineY(stick, 2);
+    }
+    return static_cast<std::int32_t>((yb + yt) / 2);
 }
 
 }   // namespace vb_grsup

@@ -255,4 +255,22 @@ TEST_F(StickRecords, ResetsClearTheirLayersOnly)
     EXPECT_EQ(DoorGroupByDoor, std::string(50, '\0'));
 }
 
+TEST_F(StickRecords, PerimeterStringsOfRectangularFramesLoseTheirSegments)
+{
+    using namespace frame_state;
+    for (std::int32_t shape : {0, 2}) {
+        SCOPED_TRACE(shape);
+        FrameShapeCode = shape;
+        PerimeterPointCount = 5;
+        PerimeterCodeString = "SSMSS";
+        PerimeterShapeString = "d";
+        PerimeterPointString = "p";
+        VBGEOUT1::CLEAR_PERIMETER_STRINGS();
+        EXPECT_EQ(PerimeterPointCount, shape == 0 ? 0 : 5);
+        EXPECT_EQ(PerimeterCodeString, shape == 0 ? "" : "SSMSS");
+        EXPECT_EQ(PerimeterShapeString, "");
+        EXPECT_EQ(PerimeterPointString, "");
+    }
+}
+
 }   // namespace

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -732,6 +733,76 @@ TEST_F(CleanUp, OutlinesLoseRepeatsAndStraightRuns)
     n = 5, s = 5, nl = 0, nr = 0;
     VBGEOUT1::CLEAN_UP_STICK_OUTLINE(ax, ay, z, n, s, nl, nr);
     EXPECT_GE(ax(1), 0);
+}
+
+// Side 1 of a stick bent round the centre (300000, 100000) at radius 200000
+// in two arcs of 60 degrees each, side 2 at radius 180000: the two arcs of
+// each side become one through the point half way round.
+TEST_F(CleanUp, TwoArcsOfOneCircleBecomeOne)
+{
+    using Points = std::vector<std::pair<std::int32_t, std::int32_t>>;
+    struct Case {
+        const char* what;
+        Points in;
+        std::int32_t s, nl, nr;
+        Points out;
+        std::int32_t sOut;
+    };
+    const Points bent = {{-126795, 200000}, {200000, 273205}, {-300000, 300000}, {400000, 273205}, {473205, 200000},
+                         {-455885, 190000}, {390000, 255885}, {-300000, 280000}, {210000, 255885}, {144115, 190000}};
+    // 200 degrees round (300000, 300000): more than a half turn.
+    const Points tooFar = {{-103038, 265270}, {146791, 428558}, {-300000, 500000}, {453209, 428558}, {496962, 265270},
+                           {-477265, 268743}, {437888, 415702}, {-300000, 480000}, {162112, 415702}, {122735, 268743}};
+    // The second arc's centre 1000 lower and its radius 1000 longer.
+    const Points twoCircles = {{-103038, 265270}, {146791, 428558},  {-300000, 500000}, {453975, 428200},
+                               {497946, 264097},  {-478250, 267570}, {438654, 415345},  {-300000, 480000},
+                               {162112, 415702},  {122735, 268743}};
+    const Case cases[] = {
+        {"outline",
+         bent,
+         5,
+         2,
+         2,
+         {{-126795, 200000}, {300000, 300000}, {473205, 200000}, {-455885, 190000}, {300000, 280000}, {144115, 190000}},
+         3},
+        {"ring",
+         {{-126795, 200000},
+          {200000, 273205},
+          {-300000, 300000},
+          {400000, 273205},
+          {473205, 200000},
+          {473205, 50000},
+          {126795, 50000}},
+         7,
+         0,
+         0,
+         {{-126795, 200000}, {300000, 300000}, {473205, 200000}, {473205, 50000}, {126795, 50000}},
+         5},
+        {"more than a half turn", tooFar, 5, 2, 2, tooFar, 5},
+        {"circles 1000 apart", twoCircles, 5, 2, 2, twoCircles, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LongList x(0, 100), y(0, 100), z(0, 100);
+        std::int32_t i = 1;
+        for (const auto& [px, py] : c.in) {
+            x(i) = px;
+            y(i) = py;
+            z(i) = i;
+            ++i;
+        }
+        std::int32_t n = static_cast<std::int32_t>(c.in.size()), s = c.s, nl = c.nl, nr = c.nr;
+        VBGEOUT1::CLEAN_UP_STICK_OUTLINE(x, y, z, n, s, nl, nr);
+        ASSERT_EQ(n, static_cast<std::int32_t>(c.out.size()));
+        EXPECT_EQ(s, c.sOut);
+        EXPECT_EQ(nl, c.nl);
+        EXPECT_EQ(nr, c.nr);
+        Points got;
+        for (std::int32_t k = 1; k <= n; ++k) got.emplace_back(x(k), y(k));
+        EXPECT_EQ(got, c.out);
+        EXPECT_EQ(x(n + 1), x(1));   // wrapped
+        for (std::int32_t k = 1; k <= static_cast<std::int32_t>(c.in.size()); ++k) EXPECT_EQ(z(k), k);
+    }
 }
 
 }   // namespace

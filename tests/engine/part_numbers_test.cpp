@@ -53,7 +53,7 @@ TEST_F(PartNumbers, QueriesOnTheList)
     EXPECT_EQ(VBFRMPRT::PART_NO_(code(HEAD), 0), 0);
     EXPECT_EQ(VBFRMPRT::part_id_(0, 1), 0);
     PartListOfFrame = entry(code(HEAD), 0, 1) + entry(code(SILL), 0, 2) + entry(code(HEAD), 4, 7);
-    VBFRMPRT::COPY_PART(code(SILL), 0, code(HEAD), 0, 0);   // a second sill entry, the head's part
+    VBFRMPRT::COPY_PART(code(SILL), 0, code(HEAD), 0, 0);        // a second sill entry, the head's part
     VBFRMPRT::COPY_PART(code(MISC), 0, code(LEFT_JAMB), 0, 0);   // source not in the list
     EXPECT_EQ(PartListOfFrame.substr(24), entry(code(SILL), 0, 1) + entry(code(MISC), 0, 0));
     struct Case {
@@ -181,17 +181,16 @@ TEST_F(PartNumbers, RegistrationWritesEntryRecordAndAssembly)
         int field;
         const char* expected;
     };
-    const Case fields[] = {{3, "20000"}, {4, "45000"}, {5, "2880000"}, {6, ""},     {8, "1"},  {9, "5000"},
-                           {11, "1"},    {12, "3"},    {14, "1.25"},   {15, ""},    {25, ""}, {30, ""}};
+    const Case fields[] = {{3, "20000"}, {4, "45000"}, {5, "2880000"}, {6, ""},  {8, "1"}, {9, "5000"},
+                           {11, "1"},    {12, "3"},    {14, "1.25"},   {15, ""}, {25, ""}, {30, ""}};
     for (const Case& c : fields) {
         SCOPED_TRACE("field " + std::to_string(c.field));
         EXPECT_EQ(fieldOf(table, c.field), c.expected);
     }
     std::string o4Text;
     VBGENIN::ENCODE_4(512, o4Text);
-    EXPECT_EQ(FrameAssemblyList,
-              std::string(1, static_cast<char>(254)) + o4Text.substr(2, 2) + static_cast<char>(252) + "ASM" +
-                  static_cast<char>(254));
+    EXPECT_EQ(FrameAssemblyList, std::string(1, static_cast<char>(254)) + o4Text.substr(2, 2) + static_cast<char>(252) +
+                                     "ASM" + static_cast<char>(254));
 
     // Registering again with other values: the record keeps its values, the
     // assembly entry stays single.
@@ -250,8 +249,8 @@ TEST_F(PartNumbers, CombinationTakesItsItemsValues)
 {
     const auto item = [](std::int32_t o4, const char* width, const char* depth, const char* pockets,
                          const char* pocket) {
-        std::string r = std::string(4, '\0') + static_cast<char>(251) + std::string(4, '\0') +
-                        static_cast<char>(252) + packedO4(o4) + static_cast<char>(253) + C250;
+        std::string r = std::string(4, '\0') + static_cast<char>(251) + std::string(4, '\0') + static_cast<char>(252) +
+                        packedO4(o4) + static_cast<char>(253) + C250;
         const std::vector<std::string> fields = {"", width, depth, "", "", "", pockets, pocket};
         for (const std::string& f : fields) r += f + C250;
         return r + static_cast<char>(255);
@@ -292,7 +291,7 @@ TEST_F(PartNumbers, UtilityPartsAndMadeUpParts)
     EXPECT_EQ(VBFRMPRT::PART_NO_(code(SILL), 0), 601);
     // Function 0 takes the general function of the kind.
     VBFRMPRT::aSsign_UTILITY_part_no(0, 602, v, 12, "", 0);
-    EXPECT_EQ(VBFRMPRT::part_id_o4(3) , 602);
+    EXPECT_EQ(VBFRMPRT::part_id_o4(3), 602);
     EXPECT_EQ(VBFRMPRT::PART_NO_(VBFRMPRT::PART_FUNCTION_("HARDWARE", 1), 0), 602);
 
     // A made-up part: 9999 and one inch wide.

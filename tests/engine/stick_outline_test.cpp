@@ -222,4 +222,30 @@ TEST_F(StickOutline, PanelsAreEqualWhenTheMembersAcrossButtIntoAlignedVerticals)
     }
 }
 
+TEST_F(StickOutline, TheSideOfAStickThatFacesOutside)
+{
+    // The frame outline 0..1200000 by 0..960000; jambs, sill, head and a mullion.
+    const std::int32_t fx[] = {0, 0, 1200000, 1200000}, fy[] = {0, 960000, 960000, 0};
+    for (std::int32_t i = 0; i < 4; ++i) {
+        StickOutlineX(0, i + 1) = fx[i];
+        StickOutlineY(0, i + 1) = fy[i];
+    }
+    StickOutlineX(0, 100) = 4;
+    add({1, true, 1, 1, 0, 960000});
+    add({2, true, 1180000, 1, 0, 960000});
+    add({3, false, 20001, 0, 1180000, 20001});
+    add({4, false, 20001, 0, 1180000, 960000});
+    add({5, true, 600000, 20001, 0, 940000});
+    struct Case {
+        std::int32_t stick, side;
+    };
+    for (const Case& c : {Case{1, 1}, Case{2, 2}, Case{3, 2}, Case{4, 1}, Case{5, 0}}) {
+        SCOPED_TRACE(c.stick);
+        EXPECT_EQ(vb_grsup::PERIMETER_SIDE_OF(c.stick), c.side);
+    }
+    EXPECT_EQ(vb_grsup::within_the_perimeter(600000, 480000, 0), 1);
+    EXPECT_EQ(vb_grsup::within_the_perimeter(-10, 480000, 0), 0);
+    EXPECT_EQ(vb_grsup::within_the_perimeter(600000, 960100, 0), 0);
+}
+
 }   // namespace

@@ -152,4 +152,37 @@ TEST_F(StickRepositioning, InsertionPointBetweenTheButtSticks)
     }
 }
 
+TEST_F(StickRepositioning, InsertionHeightBetweenTheButtSticks)
+{
+    // Vertical 5 from y 520000 to 700000 between horizontal 3 (top side
+    // 500000) and horizontal 4 (bottom side 880000).
+    struct Case {
+        const char* what;
+        std::function<void()> arrange;
+        std::int32_t y;
+    };
+    const Case cases[] = {
+        {"between the facing sides", [] {}, (500000 + 880000) / 2},
+        {"a deleted butt stick: the stick's own ends", [] { StickAttributeTable(4, STK_LEVEL) = 250; },
+         (520000 + 700000) / 2},
+        {"only the stick above", [] { StickAttributeTable(5, STK_LEFT_BUTT_1) = 0; }, 880000 / 2},
+        {"no butt sticks, not reaching above the frame's minimum y",
+         [] {
+             StickAttributeTable(5, STK_LEFT_BUTT_1) = StickAttributeTable(5, STK_RIGHT_BUTT_1) = 0;
+             StickOutlineY(0, 98) = 800000;
+         },
+         960000 / 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        build();
+        add({4, false, 420001, 0, 780001, 900000});
+        add({5, true, 600000, 520000, 0, 700000});
+        StickAttributeTable(5, STK_LEFT_BUTT_1) = 3;
+        StickAttributeTable(5, STK_RIGHT_BUTT_1) = 4;
+        c.arrange();
+        EXPECT_EQ(vb_grsup::yinsert_pt(5), c.y);
+    }
+}
+
 }   // namespace
