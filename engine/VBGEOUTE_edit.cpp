@@ -178,8 +178,8 @@ void INSERT_POINT_ON_STICK(std::int32_t stick, std::int32_t x, std::int32_t y)
     double cx = 0, cy = 0, r = 0;
     if (arc > 0)
         CIRCLE_THROUGH_POINTS(absX(StickOutlineX(s, k)), StickOutlineY(s, k), StickOutlineX(s, k + 1),
-                              StickOutlineY(s, k + 1), absX(StickOutlineX(s, k + 2)), StickOutlineY(s, k + 2), cx,
-                              cy, r);
+                              StickOutlineY(s, k + 1), absX(StickOutlineX(s, k + 2)), StickOutlineY(s, k + 2), cx, cy,
+                              r);
 
     // The points copied in order, with room after point seg and before opp.
     // Points live in slots 1..85 of a row (the snapshot and extents follow).

@@ -322,8 +322,7 @@ void LOCATE_END_ON_STICK(std::int32_t stick, double d, std::int32_t dir, std::in
         const std::int32_t corner = side == 1 ? (dir == 1 ? ns : 1) : (dir == 1 ? n - nl + 2 : ns + nr - 1);
         std::int32_t seg = s;
         double along = 0;
-        LENGTH_ALONG_OUTLINE(cx, cy, seg, o.x, o.y, n, static_cast<std::int32_t>(o.at(corner).x), o.y(corner),
-                             along);
+        LENGTH_ALONG_OUTLINE(cx, cy, seg, o.x, o.y, n, static_cast<std::int32_t>(o.at(corner).x), o.y(corner), along);
         const double len = vb::CLng(along);
         if (len < d) d = len - 100;
     }

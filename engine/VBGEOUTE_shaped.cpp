@@ -56,9 +56,9 @@ std::string prefixedText(const std::string& r, std::int64_t& p)
 
 void DECODE_SHAPED_STICK(std::int32_t stick, LongList& x, LongList& y, std::int32_t& npts, std::int32_t& nspts,
                          std::int32_t& nl, std::int32_t& nr, std::int32_t& o4, std::string& sideLetter,
-                         std::int32_t& partId1, std::int32_t& partId2, std::int32_t& framingWidth,
-                         std::string& record, std::int32_t& row, std::int32_t& panel, std::int32_t& isPerimeter,
-                         std::int32_t& perimeterSide, std::int32_t& primaryPocket, std::int32_t& secondaryPocket)
+                         std::int32_t& partId1, std::int32_t& partId2, std::int32_t& framingWidth, std::string& record,
+                         std::int32_t& row, std::int32_t& panel, std::int32_t& isPerimeter, std::int32_t& perimeterSide,
+                         std::int32_t& primaryPocket, std::int32_t& secondaryPocket)
 {
     using namespace frame_state;
     if (stick > 0) VBSHPSTK::FETCH_STICK(SHPD_STKS_, record, stick);

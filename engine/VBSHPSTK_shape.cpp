@@ -33,8 +33,7 @@ bool crossSide(const List& x, const List& y, std::int32_t from, std::int32_t to,
     for (std::int32_t i = from; i < to;) {
         if (x(i) < 0 && i + 2 <= to) {
             double cx = 0, cy = 0, r = 0;
-            VBGEOUTE::CIRCLE_THROUGH_POINTS(absX(x, i), y(i), x(i + 1), y(i + 1), absX(x, i + 2), y(i + 2), cx, cy,
-                                            r);
+            VBGEOUTE::CIRCLE_THROUGH_POINTS(absX(x, i), y(i), x(i + 1), y(i + 1), absX(x, i + 2), y(i + 2), cx, cy, r);
             // The line's crossings with the circle, kept when they lie in the arc's sector.
             const double fx = bx - cx, fy = by - cy;
             const double b = fx * nx + fy * ny, c = fx * fx + fy * fy - r * r;

@@ -24,4 +24,8 @@ void update_stick(std::int32_t stick);
 void trim_data(vb::Array<std::int32_t>& x, vb::Array<std::int32_t>& y, vb::Array<std::int32_t>& z, std::int32_t npts,
                std::int32_t nspts);
 
+// The live stick whose outline lies closest to (x, y), the first of equals;
+// 0 when the frame has none.
+void find_the_closest_stick(std::int32_t x, std::int32_t y, std::int32_t& stick);
+
 }   // namespace VBSHPSUP

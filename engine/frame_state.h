@@ -28,6 +28,11 @@
 // - PerimeterX/Y/Z and InteriorPerimeterX/Y/Z: the frame perimeter's working
 //   points and the perimeter generator's second point list (also called the
 //   perimeter work points).
+// - PerimeterX/Y are also the frame perimeter points, InteriorPerimeterX/Y
+//   the inside perimeter corners, PerimeterPointCount (their last index) the
+//   perimeter segment count; PerimeterCodeString holds one letter per
+//   perimeter segment (the segment codes) and PerimeterInsertString one flag
+//   character per segment (the segment flags).
 // - LeastOpeningWidth/Height: the smallest opening sizes of the glazing
 //   (also called the smallest opening width and height).
 // - VerticalPositionList/HorizontalPositionList: the frame's position lists

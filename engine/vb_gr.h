@@ -42,6 +42,18 @@ void decode_frame_prop();
 // does not exist loads nothing (false).
 bool GET_FRAME(std::int32_t version, const std::string& frameName);
 
+// Builds a new frame of `panels` by `rows` (at least 1 each) and the shape
+// code in the frame state from FrameWidth, FrameHeight, the offsets,
+// FrameTypeName, DesignStyle, the finishes and the frame's part list: the
+// channel allowances (0 for a "WINDOW" or "UTILITY FRAME"), the frame outline
+// (stick 0) and perimeter, the sticks, their butts, the glazed openings, the
+// inner perimeter and the snapshot of every stick; stores it as version 0 of
+// the current frame.  A frame too narrow (low) for its panels (rows) is built
+// with one.  FramePanels, FrameRows and FrameShapeCode keep their values on
+// every way out.  Rectangular frames of design styles 1, 2, 3 and 5 are
+// built; any other shape or style raises error 5 with the state untouched.
+void generate_frame(std::int32_t panels, std::int32_t rows, std::int32_t shape);
+
 // Marks the stick deleted (level 250; it keeps its slot), which drops it from
 // the butt, mitre and fixed-butt lists and frees the sticks relative to it.
 // Stick 0 and numbers beyond the frame are left alone.

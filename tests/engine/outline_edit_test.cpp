@@ -29,7 +29,8 @@ Pts outlineOf(std::int32_t k)
 {
     using namespace frame_state;
     Pts out;
-    for (std::int32_t i = 1; i <= StickOutlineX(k, 100); ++i) out.emplace_back(StickOutlineX(k, i), StickOutlineY(k, i));
+    for (std::int32_t i = 1; i <= StickOutlineX(k, 100); ++i)
+        out.emplace_back(StickOutlineX(k, i), StickOutlineY(k, i));
     return out;
 }
 
@@ -79,14 +80,38 @@ TEST_F(EndRuns, InsertStickPointTable)
         Pts outline;
     };
     const Case cases[] = {
-        {"right end at its first corner", 2, 2, 3, 5, 3, 4,
+        {"right end at its first corner",
+         2,
+         2,
+         3,
+         5,
+         3,
+         4,
          {{100000, 500000}, {9, 9}, {400000, 500000}, {400000, 480000}, {100000, 480000}}},
-        {"right end at its second corner", 3, 2, 3, 5, 2, 2,
+        {"right end at its second corner",
+         3,
+         2,
+         3,
+         5,
+         2,
+         2,
          {{100000, 500000}, {400000, 500000}, {9, 9}, {400000, 480000}, {100000, 480000}}},
         // The left end grows by the slot after the last point, as it stands.
-        {"left end", 5, 3, 2, 5, 4, 4,
+        {"left end",
+         5,
+         3,
+         2,
+         5,
+         4,
+         4,
          {{100000, 500000}, {400000, 500000}, {400000, 480000}, {100000, 480000}, {100000, 500000}}},
-        {"a side index changes nothing", 1, 2, 2, 4, 3, 3,
+        {"a side index changes nothing",
+         1,
+         2,
+         2,
+         4,
+         3,
+         3,
          {{100000, 500000}, {400000, 500000}, {400000, 480000}, {100000, 480000}}},
     };
     for (const Case& c : cases) {
@@ -112,7 +137,11 @@ TEST_F(EndRuns, JointsMoveOnlyFromTheInsertionOn)
     for (const Case& c : {Case{4, 6}, Case{5, 6}, Case{7, 5}}) {
         build();
         storeOutline(1,
-                     {{100000, 500000}, {400000, 500000}, {410000, 495000}, {410000, 485000}, {400000, 480000},
+                     {{100000, 500000},
+                      {400000, 500000},
+                      {410000, 495000},
+                      {410000, 485000},
+                      {400000, 480000},
                       {100000, 480000}},
                      2, 4, 0);
         add({3, true, 300000, 0, 0, 480000});
@@ -222,7 +251,7 @@ TEST_F(PointOnStick, PerimeterGetsOnePointAndArcsAreSplit)
     INSERT_POINT_ON_STICK(0, 612132, 712132);
     const Pts got = outlineOf(0);
     ASSERT_EQ(got.size(), 7u);
-    const Pts want = {{100000, 0},     {-100000, 500000}, {285195, 777164}, {-612132, 712132},
+    const Pts want = {{100000, 0},      {-100000, 500000}, {285195, 777164}, {-612132, 712132},
                       {677164, 614805}, {700000, 500000},  {700000, 0}};
     for (std::size_t i = 0; i < want.size(); ++i) {
         EXPECT_NEAR(got[i].first, want[i].first, 2) << i;
@@ -238,14 +267,10 @@ TEST_F(PointOnStick, ArcSideOfAStickIsSplitOnBothSides)
 {
     using namespace frame_state;
     // Side 1 an arc over the top (radius 100000), side 2 its inside at 90000.
-    storeOutline(1,
-                 {{-100000, 100000},
-                  {200000, 200000},
-                  {300000, 100000},
-                  {-290000, 100000},
-                  {200000, 190000},
-                  {110000, 100000}},
-                 2, 2, 3);
+    storeOutline(
+        1,
+        {{-100000, 100000}, {200000, 200000}, {300000, 100000}, {-290000, 100000}, {200000, 190000}, {110000, 100000}},
+        2, 2, 3);
     partWidth(1, 10000);
     INSERT_POINT_ON_STICK(1, 270711, 170711);
     const Pts got = outlineOf(1);
@@ -412,14 +437,10 @@ TEST_F(Mapping, LocateEndWalksShapedSticks)
         EXPECT_NEAR(oy, c.oy, 1) << c.what;
     }
     // An arc side: the walk stays on the circle.
-    storeOutline(1,
-                 {{-100000, 100000},
-                  {200000, 200000},
-                  {300000, 100000},
-                  {-290000, 100000},
-                  {200000, 190000},
-                  {110000, 100000}},
-                 2, 2, 3);
+    storeOutline(
+        1,
+        {{-100000, 100000}, {200000, 200000}, {300000, 100000}, {-290000, 100000}, {200000, 190000}, {110000, 100000}},
+        2, 2, 3);
     std::int32_t side = 1, s = 0, ox = 0, oy = 0;
     LOCATE_END_ON_STICK(1, 78540, 1, 100000, 100000, side, s, ox, oy, 0);
     EXPECT_NEAR(std::hypot(ox - 200000.0, oy - 100000.0), 100000, 2);

@@ -60,12 +60,18 @@ TEST_F(ShapeHelpers, TrimDataTable)
         Pts out;
     };
     const Case cases[] = {
-        {"a tidy outline stays", {{0, 1000}, {10000, 1000}, {10000, 500}, {0, 500}}, 2,
+        {"a tidy outline stays",
+         {{0, 1000}, {10000, 1000}, {10000, 500}, {0, 500}},
+         2,
          {{0, 1000}, {10000, 1000}, {10000, 500}, {0, 500}}},
         // Point 3 below y = 0 goes along side 2 (towards point 4) to y = 1.
-        {"point below zero lifted along its side", {{0, 1000}, {10000, 1000}, {10000, -1000}, {0, 500}}, 2,
+        {"point below zero lifted along its side",
+         {{0, 1000}, {10000, 1000}, {10000, -1000}, {0, 500}},
+         2,
          {{0, 1000}, {10000, 1000}, {3327, 1}, {0, 500}}},
-        {"an arc mark survives the lift", {{0, 1000}, {10000, 1000}, {-10000, -1000}, {0, 500}}, 2,
+        {"an arc mark survives the lift",
+         {{0, 1000}, {10000, 1000}, {-10000, -1000}, {0, 500}},
+         2,
          {{0, 1000}, {10000, 1000}, {-3327, 1}, {0, 500}}},
         // Points 2 and 3 have run together (40 apart): point 3 goes, with
         // its partner 6 across the stick.
@@ -78,9 +84,12 @@ TEST_F(ShapeHelpers, TrimDataTable)
          4,
          {{0, 2000}, {5000, 2000}, {5050, 2000}, {10000, 2000}, {10000, 1000}, {5050, 1000}, {5000, 1000}, {0, 1000}}},
         {"six points three a side are kept",
-         {{0, 2000}, {5000, 2000}, {5010, 2000}, {5010, 1000}, {5000, 1000}, {0, 1000}}, 3,
+         {{0, 2000}, {5000, 2000}, {5010, 2000}, {5010, 1000}, {5000, 1000}, {0, 1000}},
+         3,
          {{0, 2000}, {5000, 2000}, {5010, 2000}, {5010, 1000}, {5000, 1000}, {0, 1000}}},
-        {"arc marks on side ends dropped", {{0, 1000}, {-10000, 1000}, {10000, 500}, {-1, 500}}, 2,
+        {"arc marks on side ends dropped",
+         {{0, 1000}, {-10000, 1000}, {10000, 500}, {-1, 500}},
+         2,
          {{0, 1000}, {10000, 1000}, {10000, 500}, {1, 500}}},
     };
     for (const Case& c : cases) {
@@ -139,8 +148,8 @@ TEST_F(ShapeHelpers, GenerateTransformTakesTwoPointsToTwoPoints)
         double nx1, ny1, nx2, ny2, x1, y1, x2, y2;
     };
     const Case cases[] = {
-        {2000, 0, 0, 2000, 1000, 0, 1000, 1000},    // stretch and shear
-        {-500, 700, 300, 900, -1000, 200, 3000, -400},   // an arc-marked first x counts as its size
+        {2000, 0, 0, 2000, 1000, 0, 1000, 1000},            // stretch and shear
+        {-500, 700, 300, 900, -1000, 200, 3000, -400},      // an arc-marked first x counts as its size
         {1500, 3000, 3000, 6000, 1000, 2000, 2000, 4000},   // both on one line through the origin
     };
     for (const Case& c : cases) {
@@ -174,8 +183,7 @@ TEST_F(ShapeHelpers, MoveToClosestPointOnStick)
     EXPECT_EQ(ox, 10000);
     EXPECT_EQ(oy, 1000);
     EXPECT_EQ(ClosestPointIndex, 2);
-    EXPECT_EQ(errorOf([&] { VBSHPSTI::move_to_closest_point_on_stick(INT32_MIN, 0, l.x, l.y, l.z, 4, ox, oy, 0); }),
-              6);
+    EXPECT_EQ(errorOf([&] { VBSHPSTI::move_to_closest_point_on_stick(INT32_MIN, 0, l.x, l.y, l.z, 4, ox, oy, 0); }), 6);
 }
 
 class ClosestStick : public SmallFrameTest {
@@ -317,8 +325,8 @@ struct Decoded {
     std::string side, record;
     void decode(std::int32_t stick)
     {
-        DECODE_SHAPED_STICK(stick, x, y, npts, ns, nl, nr, o4, side, part1, part2, width, record, row, panel,
-                            perimeter, perimSide, pocket1, pocket2);
+        DECODE_SHAPED_STICK(stick, x, y, npts, ns, nl, nr, o4, side, part1, part2, width, record, row, panel, perimeter,
+                            perimSide, pocket1, pocket2);
     }
 };
 
@@ -383,8 +391,8 @@ TEST_F(ShapedRecords, VariantsTable)
     };
     for (const Case& c : cases) {
         Decoded d;
-        d.record = shapedRecord({{1000, 2000}, {5000, 2000}, {5000, 1000}, {1000, 1000}}, 1, 1, 'C', 7, 1, c.part2,
-                                1, "", "", 0, 500, c.perimeter, 0, 0, 4000, 2, 2);
+        d.record = shapedRecord({{1000, 2000}, {5000, 2000}, {5000, 1000}, {1000, 1000}}, 1, 1, 'C', 7, 1, c.part2, 1,
+                                "", "", 0, 500, c.perimeter, 0, 0, 4000, 2, 2);
         d.decode(0);
         EXPECT_EQ(d.o4, c.o4) << c.what;
         EXPECT_EQ(d.perimSide, c.perimSide) << c.what;
@@ -396,10 +404,10 @@ TEST_F(ShapedRecords, VariantsTable)
 TEST_F(ShapedRecords, FetchedThroughTheDirectory)
 {
     using namespace frame_state;
-    const std::string r1 = shapedRecord({{1000, 2000}, {5000, 2000}, {5000, 1000}, {1000, 1000}}, 1, 1, 'C', 0, 1, 0,
-                                        1, "", "", 0, 500, false, 0, 0, 4000, 2, 2);
-    const std::string r2 = shapedRecord({{7000, 2000}, {9000, 2000}, {9000, 1000}, {7000, 1000}}, 1, 2, 'R', 0, 1, 0,
-                                        2, "", "", 0, 600, false, 0, 0, 2000, 2, 2);
+    const std::string r1 = shapedRecord({{1000, 2000}, {5000, 2000}, {5000, 1000}, {1000, 1000}}, 1, 1, 'C', 0, 1, 0, 1,
+                                        "", "", 0, 500, false, 0, 0, 4000, 2, 2);
+    const std::string r2 = shapedRecord({{7000, 2000}, {9000, 2000}, {9000, 1000}, {7000, 1000}}, 1, 2, 'R', 0, 1, 0, 2,
+                                        "", "", 0, 600, false, 0, 0, 2000, 2, 2);
     SHPD_STKS_ = static_cast<char>(r1.size()) + r1 + static_cast<char>(r2.size()) + r2;
     auto entry = [](std::int32_t offset) {
         std::string two;

@@ -473,4 +473,112 @@ TEST(TheLevelOf, DesignStylesDecideTheLevel)
     MaxStickLevel = -99;
 }
 
+// ---- corners of the frame perimeter ---------------------------------------------------------------
+
+// A 1-by-1 style-2 frame of 2" members inside the perimeter (1, 1) (1, 960001)
+// (1200001, 960001) (1200001, 1), clockwise, with four segment letters and
+// flags.
+class PerimeterCorners : public enginetest::GridFrameTest {
+protected:
+    void SetUp() override
+    {
+        GridFrameTest::SetUp();
+        layOut();
+    }
+    static void layOut()
+    {
+        newFrame();
+        GENERATE_GRID_STICKS(1200000, 960000, 1, 1, 2);
+        const std::int32_t corners[4][2] = {{1, 1}, {1, 960001}, {1200001, 960001}, {1200001, 1}};
+        for (std::int32_t i = 0; i < 4; ++i) {
+            StickOutlineX(0, i + 1) = corners[i][0];
+            StickOutlineY(0, i + 1) = corners[i][1];
+        }
+        StickOutlineX(0, 100) = 4;
+        PerimeterCodeString = "ABCD";
+        PerimeterInsertString = "\x01\x02\x03\x04";
+    }
+    static Points perimeterOutline()
+    {
+        Points p;
+        for (std::int32_t i = 1; i <= StickOutlineX(0, 100); ++i)
+            p.emplace_back(StickOutlineX(0, i), StickOutlineY(0, i));
+        return p;
+    }
+};
+
+TEST_F(PerimeterCorners, ACornerWithinReachMovesElseTheNearestSegmentSplits)
+{
+    struct Case {
+        const char* what;
+        std::int32_t x, y;
+        Points outline;
+        Points perimeter;   // PerimeterX/Y from index 0
+        std::string codes, flags;
+    };
+    const Case cases[] = {
+        {"the middle of the head",
+         600001,
+         960001,
+         {{1, 1}, {1, 960001}, {600001, 960001}, {1200001, 960001}, {1200001, 1}},
+         {{1, 1}, {1, 960001}, {600001, 960001}, {1200001, 960001}, {1200001, 1}},
+         "ABCMD",
+         "\x01\x02\x02\x04"},
+        {"99 units from a corner",
+         1199902,
+         959902,
+         {{1, 1}, {1, 960001}, {1199902, 959902}, {1200001, 1}},
+         {{1, 1}, {1, 960001}, {1199902, 959902}, {1200001, 1}},
+         "ABCDM",
+         std::string("\x01\x02\x03\x04\x04")},
+        {"100 units from it",
+         1199901,
+         959902,
+         {{1, 1}, {1, 960001}, {1199901, 959902}, {1200001, 960001}, {1200001, 1}},
+         {{1, 1}, {1, 960001}, {1199901, 959902}, {1200001, 960001}, {1200001, 1}},
+         "ABCMD",
+         "\x01\x02\x02\x04"},
+        // An arc may not start at the last corner: the list turns one place
+        // (the perimeter lists keep the order before the turn).
+        {"an arc start on the closing segment",
+         -600001,
+         1,
+         {{-600001, 1}, {1, 1}, {1, 960001}, {1200001, 960001}, {1200001, 1}},
+         {{1, 1}, {1, 960001}, {1200001, 960001}, {1200001, 1}, {-600001, 1}},
+         "ABCDM",
+         "\x01\x02\x03\x04\x04"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        layOut();
+        INSERT_PERIMETER_POINT(c.x, c.y, 0);
+        EXPECT_EQ(perimeterOutline(), c.outline);
+        const auto n = static_cast<std::int32_t>(c.outline.size());
+        Points perimeter;
+        for (std::int32_t i = 0; i < n; ++i) perimeter.emplace_back(PerimeterX(i), PerimeterY(i));
+        EXPECT_EQ(perimeter, c.perimeter);
+        EXPECT_EQ(PerimeterX(100), n - 1);
+        EXPECT_EQ(PerimeterX(n), PerimeterX(0));
+        EXPECT_EQ(PerimeterY(n + 1), PerimeterY(1));
+        EXPECT_EQ(PerimeterPointCount, n - 1);
+        EXPECT_EQ(PerimeterCodeString, c.codes);
+        EXPECT_EQ(PerimeterInsertString, c.flags);
+        EXPECT_EQ(StickOutlineX(0, n + 1), StickOutlineX(0, 1));   // wrapped
+    }
+}
+
+TEST_F(PerimeterCorners, InsideCornersLieAFramingWidthIn)
+{
+    InteriorPerimeterX(9) = 5;
+    INSERT_PERIMETER_POINT(600001, 960001, 1);
+    // The corners inside the jambs, sill and head; the new corner on the
+    // straight head is moved straight down.
+    const Points inside = {{20001, 20001},   {20001, 940001}, {600001, 940001}, {1180001, 940001},
+                           {1180001, 20001}, {20001, 20001},  {20001, 940001}};
+    Points got;
+    for (std::int32_t i = 0; i <= 6; ++i) got.emplace_back(InteriorPerimeterX(i), InteriorPerimeterY(i));
+    EXPECT_EQ(got, inside);
+    EXPECT_EQ(InteriorPerimeterX(9), 0);
+}
+
 }   // namespace
