@@ -257,7 +257,14 @@ int main(int argc, char** argv)
     std::printf("%-22s %6s %6s %6s %9s %6s\n", "instance", "items", "bars", "ceilLP", "ms", "ref");
     std::map<std::string, std::vector<double>> times;
     std::map<std::string, int> count, atBound, withinOne, refWorse, refCompared;
+    int skipped = 0;
     for (const auto& in : instances) {
+        if (static_cast<int>(in.items.size()) > optlib::kMaxSizes) {
+            // The data text holds at most 249 sizes: such an instance cannot be sent.
+            std::printf("%-22s %6zu sizes: more than the data text holds, skipped\n", in.name.c_str(), in.items.size());
+            ++skipped;
+            continue;
+        }
         long items = 0;
         for (const auto& it : in.items) items += it.second;
         std::string parameters = ".01\\1.0\\.90\\S\\5.5\\10\\288\\\r\n", data = dataTextOf(in);
@@ -289,5 +296,6 @@ int main(int argc, char** argv)
     }
     std::printf("%-8s %6zu %9s %9s %7.2fms %7.2fms\n", "all", times["all"].size(), "", "",
                 percentile(times["all"], 0.5), percentile(times["all"], 0.99));
+    if (skipped > 0) std::printf("skipped (more than %d sizes): %d\n", optlib::kMaxSizes, skipped);
     return 0;
 }

@@ -7,6 +7,16 @@
 
 namespace VBFRQUEN {
 
+// Writes stick k's 20-character record (chr(253), function, door group of
+// the door, row, panel, chr(252), level, orientation, chr(251), control,
+// fixed flag, frame id 1, position, chr(0) chr(0), door id, inserted flag
+// chr(0)), lengthening the string with chr(0) and ending it with chr(253).
+void SET_FEATURES(std::int32_t stick, std::int32_t level, std::int32_t orient, std::int32_t function,
+                  std::int32_t doorId, std::int32_t position);
+// Clears the stick's butts (through the attribute access), then every
+// attribute and points 1-99 of its outline.
+void zero_stick(std::int32_t stick);
+
 // Finds the glazed openings of the current frame and rewrites
 // GlazedOpeningList, OpeningCircuitList and OpeningList: one opening per row
 // of each panel (panels and rows as IDENTIFY_PANELS_AND_ROWS left them), its

@@ -16,6 +16,14 @@ inline std::int32_t BulkInsertFlag = 0;
 // 1 while a daylight opening is being set / a door inserted.
 inline std::int32_t DloBeingSet = 0;
 inline std::int32_t DoorBeingInserted = 0;
+// The frame name an insertion was asked for, while it runs.
+inline std::string BuilderFrameName;
+// Finish ids of new interior verticals and horizontals: taken from stick 1
+// when first needed, then kept for the run.
+inline std::int32_t RememberedVerticalFinish = 0;
+inline std::int32_t RememberedHorizontalFinish = 0;
+// 1: no end of any stick may be taken as already complete.
+inline std::int32_t MustInsertFlag = 0;
 
 // Sizes the stick tables (sticks 0..500 at least, every attribute column), the
 // perimeter and panel-row vectors, sets the stick record width and the
@@ -53,6 +61,57 @@ bool GET_FRAME(std::int32_t version, const std::string& frameName);
 // every way out.  Rectangular frames of design styles 1, 2, 3 and 5 are
 // built; any other shape or style raises error 5 with the state untouched.
 void generate_frame(std::int32_t panels, std::int32_t rows, std::int32_t shape);
+
+// ---- sticks -----------------------------------------------------------------------------
+
+// Makes `stick` a fresh stick of the frame: its part (a given item address,
+// else the one its X slot 0 holds, else the part list's first entry of the
+// function; a pair the part list lacks is registered), its record, quantity
+// 1, perimeter side by function, two-point ends, four outline points, empty
+// butts with the default working points of its orientation, its level, and
+// the back-member finish when it has none.  Raises MaxStickLevel (restarted
+// for a frame's first stick) and character 5 of the property string.
+void INITIALIZE_STICK(std::int32_t stick, std::int32_t orient, std::int32_t partFunction, std::int32_t level,
+                      std::int32_t doorId, std::int32_t position, std::int32_t zeroValues, std::int32_t o4);
+
+// Places a straight stick between the sticks its ends meet: from (x1, y1) on
+// its side 1 two rays run along the direction inside each long side; the
+// sticks met become the end's butts and the meeting points its corners
+// (square ends).  With freeEnd both ends are built.  A stick beyond
+// StickCount is a new stick (set up first).  Afterwards the sticks that
+// butt into it are brought back against it.  CurrentStickLevel and
+// MustInsertFlag keep their values; a deleted stick is left alone.
+void insert_a_stick(std::int32_t x1, std::int32_t y1, double vx, double vy, std::int32_t stick, std::int32_t freeEnd,
+                    std::int32_t orientation, std::int32_t partFunction, std::int32_t doorId, std::int32_t level,
+                    std::int32_t floatStick, std::int32_t o4, const std::string& alreadyInserted);
+// Completes the end the direction points to (the left end: the same with the
+// start points exchanged); flag 1 when it was completed, 0 (nothing written)
+// when a search met nothing.
+void INSERT_RIGHT_END(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, double& vx, double& vy,
+                      std::int32_t stick, std::int32_t fwd, std::int32_t level, std::int32_t& flag,
+                      std::int32_t& pointer, std::int32_t endIndex, std::int32_t orientation, std::int32_t npts,
+                      std::int32_t posFlag);
+void INSERT_LEFT_END(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, double& vx, double& vy,
+                     std::int32_t stick, std::int32_t fwd, std::int32_t level, std::int32_t& flag,
+                     std::int32_t& pointer, std::int32_t endIndex, std::int32_t orientation, std::int32_t npts,
+                     std::int32_t posFlag);
+// Inserts an existing stick again along its own direction, both ends free,
+// from (x1, y1) when both are positive, else from the middle of its side 1.
+void reinsert_a_stick(std::int32_t stick, std::int32_t level, std::int32_t x1, std::int32_t y1,
+                      const std::string& alreadyInserted);
+
+// Puts one interior vertical (verticals 1) or horizontal (horizontals 1) of
+// the frame's interior part (or the given item address, filled in when 0)
+// into the latest version of the current frame through the point (xMouse,
+// yMouse), between the sticks it meets, at the level above the opening's
+// members, with the opening's panel and row (found from the point when
+// either is below 1), and stores the frame as a new version.  Nothing
+// changes and nothing is stored (false) when the point is missing, outside
+// the frame or inside a stick, or when several members are asked for.
+bool insert_sticks(const std::string& frameName, std::int32_t xMouse, std::int32_t yMouse, std::int32_t row,
+                   std::int32_t panel, std::int32_t verticals, std::int32_t horizontals, std::int32_t& verticalPart,
+                   std::int32_t& horizontalPart, std::int32_t doorId, std::int32_t& newStick,
+                   std::int32_t raiseLevelForDoorGrid = 0, std::int32_t startLevel = -1);
 
 // Marks the stick deleted (level 250; it keeps its slot), which drops it from
 // the butt, mitre and fixed-butt lists and frees the sticks relative to it.

@@ -25,6 +25,10 @@ constexpr long kDiveWork = 1500000;
 constexpr int kMaxDiveSteps = 600;   // fixing steps of one dive
 constexpr int kSearchDives = 6;      // further dives when the first misses the bound
 constexpr std::int64_t kMaxGreedyPieces = 200000;
+// Size of the knapsack table: cells of room, and cells times item parts.
+constexpr std::int64_t kMaxTableCells = 20000;
+constexpr std::int64_t kMaxTableWork = 3000000;
+constexpr long kTableAfterNodes = 3000;
 
 // ---- patterns as count vectors ------------------------------------------------
 
@@ -80,6 +84,7 @@ struct Knapsack {
     double best = 0;
     long nodes = 0;
     long nodeCap = 0;
+    long work = 0;   // nodes, or table cells / 16
 
     double fractionalBound(std::size_t t, std::int64_t room) const
     {
@@ -117,7 +122,70 @@ struct Knapsack {
         take[t] = 0;
     }
 
+    // True when the last solve proved its value the best there is.
+    bool exact = false;
+    // An upper bound of every pattern's value (the best value when exact).
+    double upper = 0;
+
+    // Dynamic programme over the room in the weights' common unit, exact
+    // when the room in that unit is small enough (the classic instances, and
+    // jobs whose lengths are whole sixteenths); false when it is too large.
+    bool solveByTable(std::int64_t capacity)
+    {
+        std::int64_t g = capacity;
+        for (const auto& it : items) g = std::gcd(g, it.weight);
+        if (g <= 0) return false;
+        const std::int64_t cells = capacity / g;
+        struct Part {
+            std::size_t item;
+            std::int64_t copies;
+            std::size_t weight;
+            double value;
+        };
+        std::vector<Part> parts;
+        for (std::size_t t = 0; t < items.size(); ++t) {
+            std::int64_t bound = std::min(items[t].bound, capacity / items[t].weight);
+            for (std::int64_t k = 1; bound > 0; k *= 2) {
+                const std::int64_t copies = std::min(k, bound);
+                parts.push_back({t, copies, static_cast<std::size_t>(copies * (items[t].weight / g)),
+                                 static_cast<double>(copies) * items[t].value});
+                bound -= copies;
+            }
+        }
+        if (cells > kMaxTableCells || static_cast<std::int64_t>(parts.size()) * cells > kMaxTableWork) return false;
+        const auto width = static_cast<std::size_t>(cells) + 1;
+        std::vector<double> table(width, 0.0);
+        std::vector<char> chose(parts.size() * width, 0);
+        for (std::size_t p = 0; p < parts.size(); ++p) {
+            const std::size_t w = parts[p].weight;
+            const double v = parts[p].value;
+            char* row = &chose[p * width];
+            for (std::size_t c = width; c-- > w;) {
+                const double with = table[c - w] + v;
+                if (with > table[c] + kEps) {
+                    table[c] = with;
+                    row[c] = 1;
+                }
+            }
+        }
+        nodes = 0;
+        work = static_cast<long>(parts.size()) * static_cast<long>(width) / 16 + 1;
+        take.assign(items.size(), 0);
+        std::size_t c = width - 1;
+        for (std::size_t p = parts.size(); p-- > 0;)
+            if (chose[p * width + c]) {
+                take[parts[p].item] += parts[p].copies;
+                c -= parts[p].weight;
+            }
+        bestTake = take;
+        best = table[width - 1];
+        return true;
+    }
+
     // The best count vector for the values; empty when nothing has a value.
+    // Branch and bound first (quick when a few pieces fill a bar); the table
+    // when that does not prove its best within a few thousand nodes; branch
+    // and bound up to the node cap when the table is too large.
     std::vector<std::pair<int, int>> solve(std::int64_t capacity, long cap)
     {
         std::sort(items.begin(), items.end(), [](const Item& x, const Item& y) {
@@ -126,17 +194,34 @@ struct Knapsack {
             if (x.weight != y.weight) return x.weight > y.weight;
             return x.size < y.size;
         });
+        branchAndBound(capacity, std::min(cap, kTableAfterNodes));
+        long spent = work;
+        if (!exact && solveByTable(capacity)) {
+            exact = true;
+            upper = best;
+            work += spent;
+        } else if (!exact && cap > kTableAfterNodes) {
+            branchAndBound(capacity, cap);
+            work += spent;
+        }
+        std::vector<std::pair<int, int>> a;
+        for (std::size_t t = 0; t < items.size(); ++t)
+            if (bestTake[t] > 0) a.emplace_back(items[t].size, static_cast<int>(bestTake[t]));
+        std::sort(a.begin(), a.end());
+        return a;
+    }
+
+    void branchAndBound(std::int64_t capacity, long cap)
+    {
         take.assign(items.size(), 0);
         bestTake = take;
         best = 0;
         nodes = 0;
         nodeCap = cap;
         search(0, capacity, 0.0);
-        std::vector<std::pair<int, int>> a;
-        for (std::size_t t = 0; t < items.size(); ++t)
-            if (bestTake[t] > 0) a.emplace_back(items[t].size, static_cast<int>(bestTake[t]));
-        std::sort(a.begin(), a.end());
-        return a;
+        work = nodes * (1 + static_cast<long>(items.size()) / 8);
+        exact = nodes <= nodeCap;
+        upper = exact ? best : std::max(best, fractionalBound(0, capacity));
     }
 };
 
@@ -185,12 +270,22 @@ public:
         if (!sameRows || head_.size() != static_cast<std::size_t>(m_) || !refactor() || !primalFeasible()) resetBasis();
         // Cheap pricing first (a small search of the knapsack); when it finds
         // nothing, the full search proves the programme optimal or goes on.
+        bound_ = 0;
         for (int round = 0; round < kMaxColumnRounds && !c_.tired(); ++round) {
             simplex();
-            if (!price(kQuickPricingNodes) && !price(pricingNodes_)) break;
+            if (!price(kQuickPricingNodes) && (exact_ || !price(pricingNodes_))) {
+                if (feasible()) bound_ = std::max(bound_, value());
+                break;
+            }
+            if (wholeBars() && feasible() && std::ceil(bound_ - 1e-6) >= std::ceil(value() - 1e-6)) break;
         }
         return feasible();
     }
+
+    // A lower bound of the programme last solved (its value when the column
+    // generation ran to its end; with one bar cost for every stock, a bound
+    // with the same whole ceiling as the value).
+    double bound() const { return bound_; }
 
     void seed(const Plan& plan)
     {
@@ -246,6 +341,17 @@ private:
     std::vector<double> b_, binv_, xB_;
     std::vector<int> head_;
     std::set<std::vector<int>> keys_;
+    double bound_ = 0;
+    bool exact_ = false;   // the last pricing solved every knapsack exactly
+
+    // Every stock row costs one bar: then only the ceiling of the value counts.
+    bool wholeBars() const
+    {
+        for (int s = 0; s < c_.k; ++s)
+            if (rowOfStock_[static_cast<std::size_t>(s)] >= 0 && c_.cost[static_cast<std::size_t>(s)] != 1.0)
+                return false;
+        return true;
+    }
 
     // Column ids: >= 0 patterns; -1 - r the surplus (size rows) or slack
     // (stock rows) of row r; -1 - m - r the artificial of size row r.
@@ -511,6 +617,10 @@ private:
     {
         const std::vector<double> pi = duals();
         bool added = false;
+        // A full pricing also yields a lower bound of the programme: the
+        // duals scaled down until no pattern prices out (Farley's bound).
+        std::vector<double> bestValue(static_cast<std::size_t>(c_.k), 0.0);
+        exact_ = true;
         for (int s = 0; s < c_.k; ++s) {
             const int stockRow = rowOfStock_[static_cast<std::size_t>(s)];
             if (stockRow < 0) continue;
@@ -533,11 +643,28 @@ private:
             // often price out too, so fewer rounds are needed.
             if (nodes <= kQuickPricingNodes) added = greedyColumns(s, ks.items, cap, threshold) || added;
             col.a = ks.solve(cap, nodes);
-            c_.work += ks.nodes * (1 + static_cast<long>(ks.items.size()) / 8);
+            c_.work += ks.work;
+            bestValue[static_cast<std::size_t>(s)] = ks.upper;
+            exact_ = exact_ && ks.exact;
             if (ks.best <= threshold + 1e-9 || col.a.empty()) continue;
             if (!keys_.insert(key(col)).second) continue;
             pool.push_back(std::move(col));
             added = true;
+        }
+        if (feasible()) {
+            double theta = 1, value = 0;
+            for (int s = 0; s < c_.k; ++s) {
+                const int r = rowOfStock_[static_cast<std::size_t>(s)];
+                if (r < 0) continue;
+                const double mu = std::min(0.0, pi[static_cast<std::size_t>(r)]);
+                const double most = bestValue[static_cast<std::size_t>(s)] + mu;
+                const double cost = c_.cost[static_cast<std::size_t>(s)];
+                if (most > cost) theta = std::min(theta, cost / most);
+                value += mu * b_[static_cast<std::size_t>(r)];
+            }
+            for (int r = 0; r < ns_; ++r)
+                value += std::max(0.0, pi[static_cast<std::size_t>(r)]) * b_[static_cast<std::size_t>(r)];
+            bound_ = std::max(bound_, theta * value);
         }
         return added;
     }
@@ -855,11 +982,42 @@ Plan fullestBars(const Context& c, Builder b, bool longestFirst)
 // The lower bound of a single stock length by total length.
 std::int64_t lengthBound(const Context& c, int s)
 {
-    std::int64_t total = 0;
+    long double total = 0;
     for (int i = 0; i < c.n; ++i)
-        total += std::max<std::int64_t>(0, c.problem.pieces[static_cast<std::size_t>(i)].quantity) * c.weight(i, s);
-    const std::int64_t cap = c.capacity(s);
-    return (total + cap - 1) / cap;
+        total += static_cast<long double>(
+                     std::max<std::int64_t>(0, c.problem.pieces[static_cast<std::size_t>(i)].quantity)) *
+                 static_cast<long double>(c.weight(i, s));
+    return static_cast<std::int64_t>(std::ceil(total / static_cast<long double>(c.capacity(s)) - 1e-12L));
+}
+
+// The stock a plan uses at least by the total length of its pieces (in the
+// units of Plan::cost): with one stock length its bars by length and kerf,
+// otherwise the piece lengths over the longest stock.
+double lengthCost(const Context& c)
+{
+    int usable = 0, only = -1;
+    std::int64_t longest = 1;
+    for (int s = 0; s < c.k; ++s) {
+        longest = std::max(longest, c.problem.stocks[static_cast<std::size_t>(s)].length);
+        if (c.usable(s)) {
+            ++usable;
+            only = s;
+        }
+    }
+    long double total = 0;
+    if (usable == 1) {
+        for (int i = 0; i < c.n; ++i)
+            total += static_cast<long double>(
+                         std::max<std::int64_t>(0, c.problem.pieces[static_cast<std::size_t>(i)].quantity)) *
+                     static_cast<long double>(c.weight(i, only));
+        return static_cast<double>(total / static_cast<long double>(c.capacity(only))) *
+               c.cost[static_cast<std::size_t>(only)];
+    }
+    for (int i = 0; i < c.n; ++i)
+        total += static_cast<long double>(
+                     std::max<std::int64_t>(0, c.problem.pieces[static_cast<std::size_t>(i)].quantity)) *
+                 static_cast<long double>(c.problem.pieces[static_cast<std::size_t>(i)].length);
+    return static_cast<double>(total / static_cast<long double>(longest));
 }
 
 // One dive from the linear solution: whole parts first, then the largest
@@ -932,7 +1090,7 @@ double linearBound(const Problem& problem)
     if (b.done()) return 0;
     PatternLp lp(c, 2000000);
     if (!lp.solve(b.demand, b.stock)) return -1;
-    return lp.value();
+    return std::max(lp.bound(), lengthCost(c));
 }
 
 Plan greedyPlan(const Problem& problem)
@@ -979,7 +1137,7 @@ Plan plan(const Problem& problem)
     c.workLimit = kRootWork;
     if (!lp.solve(start.demand, start.stock)) return best;   // no plan even in fractions
     c.workLimit = c.work + kDiveWork;
-    const double bound = lp.value();
+    const double bound = std::max(lp.bound(), lengthCost(c));
     auto reached = [&](const Plan& p) {
         if (!p.feasible) return false;
         if (usableStocks == 1) return static_cast<double>(p.bars) <= std::ceil(bound - 1e-6);

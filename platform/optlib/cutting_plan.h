@@ -56,9 +56,10 @@ bool fits(const Problem& problem, const Pattern& pattern);
 // pieces and no stock length is used more often than it is available.
 bool coversExactly(const Problem& problem, const Plan& plan);
 
-// The optimal value of the pattern linear programme (stock used, in units of
-// the longest stock), a lower bound of every plan; negative when even the
-// programme has no solution with the given stock.
+// A lower bound of every plan from the pattern linear programme (stock used,
+// in units of the longest stock): its optimal value, or with a single stock
+// length a value whose whole ceiling is that of the optimum; negative when
+// even the programme has no solution with the given stock.
 double linearBound(const Problem& problem);
 
 // The best plan the planner finds; Plan::feasible is false only when no plan

@@ -10,9 +10,10 @@ namespace optlib {
 
 namespace {
 
-constexpr std::int64_t kMaxLength = 10000 * kLengthUnit;   // 10,000 inches
-constexpr std::int64_t kMaxPieces = 100000;                // of one size
-constexpr std::int64_t kMaxBars = 1000000;                 // of one stock length
+// 200,000 inches: a bar count times the longest length stays within 64 bits.
+constexpr std::int64_t kMaxLength = 200000 * kLengthUnit;
+constexpr std::int64_t kMaxPieces = 100000;   // of one size
+constexpr std::int64_t kMaxBars = 1000000;    // of one stock length
 constexpr int kMaxStockEntries = 1000;
 constexpr int kMaxCandidates = 500;
 constexpr std::int64_t kMaxTimesPerLine = 32767;   // the readers hold it in 16 bits

@@ -303,6 +303,47 @@ TEST(CuttingPlan, RandomProblemsAreCoveredExactly)
     }
 }
 
+// The bound is a lower bound even where the pattern programme is hard to
+// price: sets of three pieces that fill 1,000 exactly (the optimum is the
+// number of sets), long and short bars, pieces of unlike lengths.
+TEST(CuttingPlan, LinearBoundNeverExceedsAKnownOptimum)
+{
+    std::mt19937 rng(5);
+    for (int sets : {20, 40, 83}) {
+        std::vector<std::int64_t> lengths;
+        for (int t = 0; t < sets; ++t) {
+            const std::int64_t a = 380 + static_cast<std::int64_t>(rng() % 111);
+            const std::int64_t b = 250 + static_cast<std::int64_t>(rng() % static_cast<unsigned>((1000 - a) / 2 - 249));
+            lengths.insert(lengths.end(), {a, b, 1000 - a - b});
+        }
+        std::sort(lengths.begin(), lengths.end());
+        Problem p;
+        p.stocks.push_back({1000 * 1000000LL, 0, 10000, 99});
+        for (std::size_t i = 0; i < lengths.size();) {
+            std::size_t j = i;
+            while (j < lengths.size() && lengths[j] == lengths[i]) ++j;
+            p.pieces.push_back({lengths[i] * 1000000LL, static_cast<std::int64_t>(j - i)});
+            i = j;
+        }
+        const double bound = optlib::cutting::linearBound(p);
+        EXPECT_LE(bound, sets + 1e-6) << sets << " sets";
+        const auto plan = optlib::cutting::plan(p);
+        ASSERT_TRUE(plan.feasible) << sets << " sets";
+        EXPECT_TRUE(optlib::cutting::coversExactly(p, plan)) << sets << " sets";
+        EXPECT_GE(static_cast<double>(plan.bars), std::ceil(bound - 1e-6)) << sets << " sets";
+    }
+}
+
+// Stock of 100,000 inches (the largest classic instances) is planned, not refused.
+TEST(LinearOptimizer, LongStockIsPlanned)
+{
+    const std::vector<Stock> stock{{100000, 10000, 0}};
+    const std::vector<Cut> cuts{{3, 35000}, {4, 20000}, {5, 24999.5}};
+    const std::string text = run(kModeS, dataText(stock, cuts));
+    expectCovers(text, stock, cuts);
+    EXPECT_GE(optlib::readPatternText(text).bars, 3);
+}
+
 // Random and mutated texts through the reader and the planner: no crash, no
 // hang, and whatever comes back reads as a pattern text.
 TEST(LinearOptimizer, FuzzedTextsNeverBreakTheCall)
