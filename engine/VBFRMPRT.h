@@ -272,6 +272,11 @@ std::int32_t MOVE_POINT_OFF_STICKS(std::int32_t& x, std::int32_t& y);
 std::int32_t is_vertical(std::int32_t stick);
 std::int16_t is_horizontal(std::int32_t stick);
 
+// Moves the stick by (dx, dy) (nothing when both are under 20 units), arc
+// marks kept; a fixed x or y takes the new first point's, fixed end points
+// move along; the extents and snapshot are refreshed.
+void STK_TRANSLATE(std::int32_t stick, std::int32_t dx, std::int32_t dy);
+
 // ---- stick queries ------------------------------------------------------------------------
 // 1 when the point lies in the stick (its box, then the edge signs of a
 // four-point outline or the full outline test), else 0.

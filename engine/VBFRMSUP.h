@@ -35,12 +35,14 @@ void cut_a_stick_at(std::int32_t x1, std::int32_t y1, std::int32_t z1, std::int3
 void SET_STICK_INDEXS(std::int32_t stick, std::int32_t newStick, std::int32_t panel, std::int32_t row, std::int32_t ixl,
                       std::int32_t iyl, std::int32_t ixr, std::int32_t iyr, std::int32_t position);
 
-// Re-spacing of listed free members (2-character packed ids) inside a range:
-// when they overrun the range they are spaced evenly over it, their framing
-// widths counted and at least one inch apart.  The verticals of
-// STACK_STICKS_LEFT start from the left of the range (xmin..xmax), those of
-// STACK_STICKS_right from the right; the horizontals of STACK_STICKS_above
-// from the top (ymin..ymax), those of STACK_STICKS_below from the bottom.
+// Re-spacing of listed free members (2-character packed ids) inside a range
+// (STK_TRANSLATE): when the outermost one overruns the end of the range
+// (comes within one inch of it) they are placed at one pitch, (range - their
+// framing widths) / (n + 1).  The verticals of STACK_STICKS_LEFT are stacked
+// from the left of xmin..xmax (at least one inch apart, starting no lower
+// than one inch + MaxComboFaceWidth), those of STACK_STICKS_right from the
+// right; the horizontals of STACK_STICKS_below from the bottom of ymin..ymax,
+// those of STACK_STICKS_above from the top.
 void STACK_STICKS_LEFT(std::int32_t xmin, std::int32_t xmax, std::string& list);
 void STACK_STICKS_right(std::int32_t xmin, std::int32_t xmax, const std::string& list);
 void STACK_STICKS_above(std::int32_t ymin, std::int32_t ymax, const std::string& list);

@@ -211,6 +211,9 @@ inline std::int32_t FrameYOffset = 0;
 inline std::int32_t FrameMaxX = 0;   // x offset + width
 inline std::int32_t FrameMaxY = 0;   // y offset + height
 inline std::int32_t MaximumFramingWidth = 0;
+// The largest framing width of the frame's combination (two-part) sticks, 0
+// when it has none.
+inline std::int32_t MaxComboFaceWidth = 0;
 inline std::int32_t CurrentStickLevel = 0;
 inline std::int32_t DesignStyle = 0;   // 1..5, the penetration rule
 inline std::int32_t BackMemberFinishId = 0;
@@ -520,7 +523,7 @@ inline void ResetFrameLists()
     MaxStickLevel = -99;
     OmitLeftJamb = OmitRightJamb = OmitSill = OmitHead = 0;
     FrameWidth = FrameHeight = FrameXOffset = FrameYOffset = FrameMaxX = FrameMaxY = 0;
-    MaximumFramingWidth = CurrentStickLevel = DesignStyle = 0;
+    MaximumFramingWidth = MaxComboFaceWidth = CurrentStickLevel = DesignStyle = 0;
     BackMemberFinishId = FaceMemberFinishId = FramePositionFlag = 0;
     ExpansionMullionSpacing = FrameFreshlyGenerated = 0;
     FrameTypeName.clear();

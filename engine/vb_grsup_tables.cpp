@@ -114,11 +114,26 @@ struct MadeUpPart {
     std::int32_t maximumLength = 0;
 };
 
-void registerItem(std::int32_t& /*o4*/, std::int32_t /*function*/, std::int32_t /*doorGroup*/) {}
-
-void registerPart(std::int32_t, std::int32_t, std::int32_t, std::int32_t, const MadeUpPart&, std::string&, std::int32_t,
-                  std::int32_t, std::int32_t, std::int32_t)
+void registerItem(std::int32_t& o4, std::int32_t function, std::int32_t doorGroup)
 {
+    VBFRMPRT::aSsign_A_part_no(o4, function, doorGroup);
+}
+
+void registerPart(std::int32_t function, std::int32_t o4, std::int32_t catalogFunction, std::int32_t uom,
+                  const MadeUpPart& p, std::string& table, std::int32_t J, std::int32_t doorGroup,
+                  std::int32_t pocket1Override, std::int32_t pocket2Override)
+{
+    VBFRMPRT::PartValues values;
+    values.catalogFunction = catalogFunction;
+    values.unitOfMeasure = uom;
+    values.framingWidth = p.framingWidth;
+    values.pockets = p.pockets;
+    values.primaryPocket = p.primaryPocket;
+    values.secondaryPocket = p.secondaryPocket;
+    values.depth = p.depth;
+    values.maxLength = p.maximumLength;
+    VBFRMPRT::aSsign_part_no(function, o4, values, table, J, std::string(), doorGroup, pocket1Override,
+                             pocket2Override);
 }
 
 // Registers the phantom jamb: item address 9,999, or one below the smallest

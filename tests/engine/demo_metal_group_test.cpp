@@ -30,6 +30,13 @@ std::string units(double inches)
     return VBGENIN::NUMBER_TEXT(inches * gbl::ModelUnitsPerInch);
 }
 
+double inches(const std::string& text)
+{
+    double value = 0;
+    VBGENIN::DIMENSION_VALUE(text, value);
+    return value;
+}
+
 class DemoMetalGroup : public enginetest::DemoFrameTest {
 protected:
     void SetUp() override
@@ -67,8 +74,9 @@ protected:
         std::string section, marker;
         std::int16_t level = 0, count = 0;
         Module1::GetNamedSection("FL_MET FRAME", record, section, level, count, marker);
-        std::string vertFab, vertMarker;
+        std::string vertFab, vertMarker, horizFab, horizMarker;
         Module1::GetNamedSection("FL_MET VERT FAB", record, vertFab, level, count, vertMarker);
+        Module1::GetNamedSection("FL_MET HORIZ FAB", record, horizFab, level, count, horizMarker);
 
         std::string out;
         for (std::int32_t k = 1;; ++k) {
@@ -84,17 +92,20 @@ protected:
             std::int16_t pockets = 0;
             FLDATUTILS::RECALL_ALL_PART_PARAMS(o4, name, function, uom, fw, fd, saw, pockets, b1, b2, ixx, iyy, sxx,
                                                weight, assembly);
-            // Rows 1..6 take the vertical fabrication pair of their row.
+            // Rows 1..6 take the vertical fabrication pair of their row, rows
+            // 9, 11, 12 and 13 the horizontal fabrication list of theirs.
             std::string fabTop = "0", fabBottom = "0";
+            std::string horizontal[4] = {"0", "0", "0", "0"};
             if (k <= 6) {
                 static const std::int32_t fabRows[] = {1, 2, 3, 3, 4, 6};
-                const std::int32_t fabRow = fabRows[k - 1];
-                double top = 0, bottom = 0;
-                const std::string fab = VBGENIN::FIELD_OF(vertFab, fabRow, F255);
-                VBGENIN::DIMENSION_VALUE(VBGENIN::FIELD_OF(fab, 4, vertMarker), top);
-                VBGENIN::DIMENSION_VALUE(VBGENIN::FIELD_OF(fab, 5, vertMarker), bottom);
-                fabTop = units(top);
-                fabBottom = units(bottom);
+                const std::string fab = VBGENIN::FIELD_OF(vertFab, fabRows[k - 1], F255);
+                fabTop = units(inches(VBGENIN::FIELD_OF(fab, 4, vertMarker)));
+                fabBottom = units(inches(VBGENIN::FIELD_OF(fab, 5, vertMarker)));
+            } else if (k == 9 || k >= 11) {
+                const std::int32_t fabRow = k == 9 ? 1 : k == 11 ? 2 : 3;
+                const std::string fab = VBGENIN::FIELD_OF(horizFab, fabRow, F255);
+                const std::string list = VBGENIN::FIELD_OF(fab, 4, horizMarker);
+                for (int i = 0; i < 4; ++i) horizontal[i] = units(inches(VBGENIN::FIELD_OF(list, i + 1, ",")));
             }
             const std::string fields[] = {first.substr(first.rfind('\\') + 1),
                                           std::to_string(o4) + "\\" + name,
@@ -111,10 +122,10 @@ protected:
                                           "0",
                                           fabTop,
                                           "0",
-                                          "0",
-                                          "0",
-                                          "0",
-                                          "0",
+                                          horizontal[0],
+                                          horizontal[1],
+                                          horizontal[2],
+                                          horizontal[3],
                                           "0",
                                           "0",
                                           "0",
@@ -139,9 +150,7 @@ protected:
             std::string thickness, weight, uvalue, minimum, type, single;
             double rack = 0;
             FLDATUTILS::RECALL_GLAZING_PARAMS(o4, name, thickness, rack, weight, uvalue, minimum, type, single);
-            double inches = 0;
-            VBGENIN::DIMENSION_VALUE(thickness, inches);
-            out += std::to_string(o4) + F250 + units(inches) + F250 + type + F250 +
+            out += std::to_string(o4) + F250 + units(inches(thickness)) + F250 + type + F250 +
                    VBGENIN::NUMBER_TEXT(VBGENIN::SAFE_VALUE(weight) * 10) + F250 + F255;
         }
         return out;
@@ -174,19 +183,23 @@ TEST_F(DemoMetalGroup, TheMemberRecordsFillTheMetalTable)
     const std::string records = memberRecords();
     ASSERT_FALSE(records.empty());
     std::int32_t fresh = 0;
+    frame_state::ExpansionMullionSpacing = 2400000;
     vb_grsup::GENERATE_metal_group_parameters(kGroup, records, fresh, 0);
     EXPECT_EQ(fresh, 0);
 
+    // The six grid members: their parts and the properties the frame reads.
     struct Case {
         VBGEOUT1::NamedFunction function;
         std::int32_t o4;
-        const char *width, *depth, *pockets, *bite, *sxx, *extension;
+        const char *pockets, *sxx, *extension, *atJamb;
     };
     const Case cases[] = {
-        {VBGEOUT1::HEAD, 1, "20000", "45000", "1", "3750", "13520", "5000"},
-        {VBGEOUT1::SILL, 2, "20000", "45000", "1", "3750", "12980", "5000"},
-        {VBGEOUT1::LEFT_JAMB, 3, "20000", "45000", "1", "3750", "13520", "5000"},
-        {VBGEOUT1::RIGHT_JAMB, 3, "20000", "45000", "1", "3750", "13520", "5000"},
+        {VBGEOUT1::HEAD, 1, "1", "13520", "5000", ""},
+        {VBGEOUT1::SILL, 2, "1", "12980", "5000", ""},
+        {VBGEOUT1::LEFT_JAMB, 3, "1", "13520", "5000", ""},
+        {VBGEOUT1::RIGHT_JAMB, 3, "1", "13520", "5000", ""},
+        {VBGEOUT1::INTERIOR_VERTICAL, 4, "2", "15440", "5000", ""},
+        {VBGEOUT1::INTERIOR_HORIZONTAL, 5, "2", "12110", "", "1250"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.o4);
@@ -195,15 +208,24 @@ TEST_F(DemoMetalGroup, TheMemberRecordsFillTheMetalTable)
         std::int32_t o4 = 0;
         VBGENIN::DECODE_SIGNED_4(o4, e.substr(10, 4));
         EXPECT_EQ(o4, c.o4);
+        EXPECT_EQ(VBFRMPRT::PART_NO_(VBGEOUT1::FunctionCode(c.function), 0), c.o4);
         const std::string fields = e + F250;
-        EXPECT_EQ(VBGENIN::FIELD_OF(fields, 3, F250), c.width);
-        EXPECT_EQ(VBGENIN::FIELD_OF(fields, 4, F250), c.depth);
+        EXPECT_EQ(VBGENIN::FIELD_OF(fields, 3, F250), "20000");   // framing width
+        EXPECT_EQ(VBGENIN::FIELD_OF(fields, 4, F250), "45000");   // depth
         EXPECT_EQ(VBGENIN::FIELD_OF(fields, 8, F250), c.pockets);
-        EXPECT_EQ(VBGENIN::FIELD_OF(fields, 9, F250), c.bite);
-        EXPECT_EQ(VBGENIN::FIELD_OF(fields, 11, F250), "1");   // EXTRUSION
+        EXPECT_EQ(VBGENIN::FIELD_OF(fields, 9, F250), "3750");     // primary pocket
+        EXPECT_EQ(VBGENIN::FIELD_OF(fields, 10, F250), "10000");   // glass thickness
+        EXPECT_EQ(VBGENIN::FIELD_OF(fields, 11, F250), "1");       // EXTRUSION
         EXPECT_EQ(VBGENIN::FIELD_OF(fields, 14, F250), c.sxx);
         EXPECT_EQ(VBGENIN::FIELD_OF(fields, 19, F250), c.extension);
+        EXPECT_EQ(VBGENIN::FIELD_OF(fields, 20, F250), c.atJamb);
+        EXPECT_EQ(VBGENIN::FIELD_OF(fields, 25, F250), "3750");   // secondary pocket
     }
+    // The group has no male and female members: no combinations, no
+    // expansion mullions; the phantom jamb is registered.
+    EXPECT_EQ(VBFRMPRT::PART_NO_(VBFRMPRT::PART_FUNCTION_("VERTICAL_EXPANSION_MULL", 1), 0), 0);
+    EXPECT_EQ(VBFRMPRT::PART_NO_(VBGEOUT1::FunctionCode(VBGEOUT1::PHANTOM_JAMB), 0), 9999);
+    EXPECT_EQ(frame_state::ExpansionMullionSpacing, 0);
     // The group names its parts.
     EXPECT_NE(vb_grsup::PartNameList.find(C(0) + C(4) + C(253) + "BX-200V"), std::string::npos);
 }

@@ -8,6 +8,7 @@
 #include "common/VBGENIN.h"
 #include "engine/VBFRMPRT.h"
 #include "engine/VBFRMSUP.h"
+#include "engine/VBGEOUT1.h"
 #include "engine/VBSTISUP.h"
 #include "engine/frame_state.h"
 #include "engine/vb_grsup.h"
@@ -339,6 +340,170 @@ TEST_F(PartTables, AFunctionWrittenIntoAStickRecord)
     EXPECT_EQ(StickRecordString.size(), before.size());
     EXPECT_EQ(testsupport::errorOf([] { vb_grsup::update_function(5, 0, 0); }), 5);
     EXPECT_EQ(testsupport::errorOf([] { vb_grsup::update_function(5, 1, 300); }), 5);
+}
+
+// ---- parts registered for the frame ----------------------------------------------------
+
+std::string partEntry(std::int32_t function, std::int32_t o4, int doorGroup = 0)
+{
+    std::string item;
+    VBGENIN::ENCODE_4(o4, item);
+    return code3(function) + C(doorGroup) + item.substr(0, 4);
+}
+
+std::int32_t partOf(const std::string& function, int list = 1, int doorGroup = 0)
+{
+    return VBFRMPRT::PART_NO_(VBFRMPRT::PART_FUNCTION_(function, list), doorGroup);
+}
+
+// The metal table's entry whose key starts with the base function code.
+std::string entryOf(const std::string& table, std::int32_t function, int doorGroup = 0)
+{
+    const auto at = table.find(code3(function) + C(doorGroup) + F251);
+    return at == std::string::npos ? std::string() : table.substr(at, table.find(F255, at) - at);
+}
+
+TEST_F(PartTables, EachRecordsPartIsRegisteredForItsFunction)
+{
+    std::string data = row("HEAD", "10", {{20, "2"}}, 21) + row("SILL", "11", {{6, "OUTSIDE"}, {20, "1"}}, 21);
+    std::string table;
+    frame_state::PartListOfFrame.clear();
+    vb_grsup::STORE_TABLE_DATA("STOP", data, table, 2, 0);
+    struct Case {
+        const char* function;
+        std::int32_t o4;
+    };
+    for (const Case& c : {Case{"HEAD OUTSIDE STOP", 10}, Case{"HEAD INSIDE STOP", 10}, Case{"SILL OUTSIDE STOP", 11},
+                          Case{"HEAD", 0}, Case{"SILL INSIDE STOP", 0}})
+        EXPECT_EQ(partOf(c.function), c.o4) << c.function;
+}
+
+TEST_F(PartTables, ThePhantomJambTakesTheNumberBelowTheUtilityPartsAbove9300)
+{
+    struct Case {
+        std::vector<std::int32_t> inUse;
+        std::int32_t phantom;
+    };
+    const Case cases[] = {
+        {{}, 9999},
+        {{12, 9300}, 9999},
+        {{9400, 9301, 15}, 9300},
+        {{9999}, 9998},
+        {{120034}, 9999},   // a combination above 10,000
+        {{9500, 120034}, 9499},
+    };
+    const std::int32_t phantom = VBGEOUT1::FunctionCode(VBGEOUT1::PHANTOM_JAMB);
+    for (const Case& c : cases) {
+        frame_state::PartListOfFrame.clear();
+        std::int32_t f = 1;
+        for (const std::int32_t o4 : c.inUse) frame_state::PartListOfFrame += partEntry(f++, o4);
+        std::int32_t fresh = 0;
+        vb_grsup::GENERATE_metal_group_parameters("PHANTOM TEST", "", fresh, 1);
+        EXPECT_EQ(VBFRMPRT::PART_NO_(phantom, 0), c.phantom) << c.phantom;
+        const std::string e = entryOf(frame_state::MetalPartTable, phantom) + F250;
+        EXPECT_EQ(field(e, 3), "165");   // framing width
+        EXPECT_EQ(field(e, 8), "2");     // two pockets of 82
+        EXPECT_EQ(field(e, 9), "82");
+        EXPECT_EQ(field(e, 25), "82");
+        EXPECT_EQ(field(e, 11), "1");
+    }
+}
+
+TEST_F(PartTables, MaleAndFemaleMembersMakeTheInteriorCombinations)
+{
+    // Metal columns: 6 framing width, 8 pockets, 9 primary pocket, 24 Sxx.
+    const std::string data = row("MALE VERTICAL", "12", {{6, "10000"}, {8, "1"}, {9, "3750"}, {24, "5"}}, 27) +
+                             row("FEMALE VERTICAL", "34", {{6, "12500"}, {8, "1"}, {9, "5000"}, {24, "7"}}, 27) +
+                             row("MALE HORIZONTAL", "56", {{6, "20000"}}, 27) +
+                             row("MALE EXPAN MULL", "7", {{6, "20000"}}, 27) +
+                             row("FEMALE EXPAN MULL", "8", {{6, "20000"}}, 27);
+    frame_state::ExpansionMullionSpacing = 2400000;
+    frame_state::PartListOfFrame.clear();
+    std::int32_t fresh = 0;
+    vb_grsup::GENERATE_metal_group_parameters("COMBO TEST", data, fresh, 1);
+
+    struct Case {
+        const char* function;
+        std::int32_t o4;
+    };
+    const Case cases[] = {
+        {"INTERIOR_VERTICAL", 120034},
+        {"INTERIOR_HORIZONTAL", 0},   // no female horizontal
+        {"VERTICAL_EXPANSION_MULL", 70008},
+        {"CORNER POST", 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(partOf(c.function), c.o4) << c.function;
+
+    // The combination's record: the items' framing widths and pockets added,
+    // the deeper pocket, 288 inches long.
+    const std::string e = entryOf(frame_state::MetalPartTable, VBFRMPRT::PART_FUNCTION_("INTERIOR_VERTICAL", 1)) + F250;
+    EXPECT_EQ(field(e, 3), "22500");
+    EXPECT_EQ(field(e, 8), "2");
+    EXPECT_EQ(field(e, 9), "5000");
+    EXPECT_EQ(field(e, 5), "2880000");
+    EXPECT_EQ(field(e, 14), "12");
+    // The group has an expansion mullion: its spacing stays.
+    EXPECT_EQ(frame_state::ExpansionMullionSpacing, 2400000);
+
+    std::string cached;
+    VBDATBAS::RECALL_TEMP_DATA("COMBO TEST-O4", cached, 0);
+    EXPECT_EQ(cached, frame_state::PartListOfFrame);
+}
+
+TEST_F(PartTables, ACombinationBeyondALongIsRefusedNamingIt)
+{
+    const std::string data =
+        row("MALE VERTICAL", "300000", {{6, "10000"}}, 27) + row("FEMALE VERTICAL", "34", {{6, "12500"}}, 27);
+    frame_state::MetalPartTable = "old table";
+    frame_state::PartListOfFrame = partEntry(5, 77);
+    frame_state::ExpansionMullionSpacing = 2400000;
+    std::int32_t fresh = 0;
+    try {
+        vb_grsup::GENERATE_metal_group_parameters("BIG GROUP", data, fresh, 1);
+        ADD_FAILURE() << "no error";
+    } catch (const vb::Error& e) {
+        EXPECT_EQ(e.number(), 6);
+        EXPECT_NE(std::string(e.what()).find("INTERIOR_VERTICAL"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(frame_state::MetalPartTable, "old table");
+    EXPECT_EQ(frame_state::PartListOfFrame, partEntry(5, 77));
+    EXPECT_EQ(frame_state::ExpansionMullionSpacing, 2400000);
+    EXPECT_EQ(vb_grsup::PartNameList, "");
+    std::string cached;
+    VBDATBAS::RECALL_TEMP_DATA("BIG GROUP-METAL", cached, 0);
+    EXPECT_EQ(cached, "");
+}
+
+TEST_F(PartTables, AMiscPartFindsOrTakesAFunctionCode)
+{
+    using frame_state::PartListOfFrame;
+    frame_state::DoorIdTable = C(0) + C(3);   // door id 1 belongs to door group 3
+    struct Case {
+        const char* what;
+        std::string list;
+        std::int32_t function;   // in
+        std::int32_t doorId;
+        std::int32_t result;    // function out
+        std::string appended;   // to the part list
+    };
+    const Case cases[] = {
+        {"a free function", "", 700, 0, 700, partEntry(700, 9500)},
+        {"the function already has the part", partEntry(700, 9500), 700, 0, 700, ""},
+        {"the function has another part", partEntry(700, 12), 700, 0, 700, partEntry(700, 9500)},
+        {"no function: the first code from 251 without a part", partEntry(251, 1) + partEntry(252, 2), 0, 0, 253,
+         partEntry(253, 9500)},
+        {"no function: a code that has the part already", partEntry(5, 9500), 0, 0, 5, ""},
+        {"the door group of the door id", partEntry(700, 9500), 700, 1, 700, partEntry(700, 9500, 3)},
+    };
+    for (const Case& c : cases) {
+        PartListOfFrame = c.list;
+        frame_state::MetalPartTable.clear();
+        std::int32_t function = c.function;
+        vb_grsup::generate_misc_part(9500, function, 1, 3, c.doorId);
+        EXPECT_EQ(function, c.result) << c.what;
+        EXPECT_EQ(PartListOfFrame, c.list + c.appended) << c.what;
+        EXPECT_EQ(frame_state::MetalPartTable.empty(), c.appended.empty()) << c.what;
+    }
 }
 
 }   // namespace

@@ -6,6 +6,7 @@
 #include "engine_fixture.h"
 
 #include "common/VBGENIN.h"
+#include "engine/VBFACEMM.h"
 #include "engine/VBGEOUT1.h"
 #include "engine/frame_state.h"
 
@@ -45,6 +46,15 @@ protected:
         VBGENIN::ENCODE_4(o4, address);
         VBGENIN::ENCODE_3(width, w);
         frame_state::FramingWidthCache += address.substr(0, 4) + static_cast<char>(250) + w.substr(0, 3);
+    }
+
+    // Stick s relative to control stick c with the offsets (0 leaves one out).
+    static void link(std::int32_t s, std::int32_t c, std::int32_t rx, std::int32_t ry)
+    {
+        using namespace frame_state;
+        VBFACEMM::stick_index_(s, STK_CONTROL, c);
+        if (rx != 0) VBFACEMM::stick_index_(s, STK_REL_X, rx);
+        if (ry != 0) VBFACEMM::stick_index_(s, STK_REL_Y, ry);
     }
 
     // Stick k: a vertical with its left side at x from y0 to y1, or a
@@ -99,6 +109,18 @@ protected:
                                               s.vertical ? 1 : 0, s.doorId, s.inUse));
         StickRecordString.back() = static_cast<char>(253);
         partWidth(k, w);
+    }
+};
+
+// A small frame laid out by the fixture's own static build() before each
+// test (and again wherever a case wants it fresh).
+template <class Fixture>
+class LaidOutFrameTest : public SmallFrameTest {
+protected:
+    void SetUp() override
+    {
+        SmallFrameTest::SetUp();
+        Fixture::build();
     }
 };
 

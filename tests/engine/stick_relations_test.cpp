@@ -47,12 +47,6 @@ protected:
         add({6, true, 800001, 20001, 0, 940001, 20000, 1, INTERIOR_VERTICAL});
         add({7, false, 20001, 0, 400001, 480001, 20000, 1, INTERIOR_HORIZONTAL});
     }
-    static void link(std::int32_t s, std::int32_t c, std::int32_t rx, std::int32_t ry)
-    {
-        VBFACEMM::stick_index_(s, STK_CONTROL, c);
-        if (rx) VBFACEMM::stick_index_(s, STK_REL_X, rx);
-        if (ry) VBFACEMM::stick_index_(s, STK_REL_Y, ry);
-    }
     static void flagFixed(std::int32_t s) { SetRecordChar(s, RecFixed, 1); }
 };
 

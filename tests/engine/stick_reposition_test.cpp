@@ -18,25 +18,14 @@ using enginetest::SmallFrameTest;
 
 // Mullion 1 (x 400001) and mullion 2 (x 800001), 20001..940001 high; a
 // horizontal 3 between them at y 500000.
-class StickRepositioning : public SmallFrameTest {
-protected:
-    void SetUp() override
-    {
-        SmallFrameTest::SetUp();
-        build();
-    }
+class StickRepositioning : public enginetest::LaidOutFrameTest<StickRepositioning> {
+public:
     static void build()
     {
         emptyFrame();
         add({1, true, 400001, 20001, 0, 940001});
         add({2, true, 800001, 20001, 0, 940001});
         add({3, false, 420001, 0, 780001, 500000});
-    }
-    static void relative(std::int32_t s, std::int32_t c, std::int32_t rx, std::int32_t ry)
-    {
-        VBFACEMM::stick_index_(s, STK_CONTROL, c);
-        if (rx != 0) VBFACEMM::stick_index_(s, STK_REL_X, rx);
-        if (ry != 0) VBFACEMM::stick_index_(s, STK_REL_Y, ry);
     }
 };
 
@@ -55,33 +44,33 @@ TEST_F(StickRepositioning, RepositioningHonoursControlSticksAndFixedLocations)
         {"stick 0 never moves", [] {}, 0, 500, 500, 1, 400001, 20001, 800001, 20001},
         {"control stick fixed in x refuses a horizontal move",
          [] {
-             relative(1, 2, -400000, 1);
+             link(1, 2, -400000, 1);
              VBFACEMM::stick_index_(2, STK_FIXED_X, 800001);
          },
          1, 100, 0, 0, 400001, 20001, 800001, 20001},
         {"control stick fixed in x takes a vertical move",
          [] {
-             relative(1, 2, -400000, 1);
+             link(1, 2, -400000, 1);
              VBFACEMM::stick_index_(2, STK_FIXED_X, 800001);
          },
          1, 0, 100, 1, 400001, 20101, 800001, 20101},
-        {"relative in y only: only the vertical part moves both", [] { relative(1, 2, 0, 1); }, 1, 100, 100, 1, 400001,
+        {"relative in y only: only the vertical part moves both", [] { link(1, 2, 0, 1); }, 1, 100, 100, 1, 400001,
          20101, 800001, 20101},
         {"a control stick without offsets counts as none", [] { VBFACEMM::stick_index_(1, STK_CONTROL, 2); }, 1, 100,
          100, 1, 400101, 20101, 800001, 20001},
-        {"a negative number moves the stick alone", [] { relative(1, 2, -400000, 1); }, -1, 100, 100, 1, 400101, 20101,
+        {"a negative number moves the stick alone", [] { link(1, 2, -400000, 1); }, -1, 100, 100, 1, 400101, 20101,
          800001, 20001},
         {"a fixed x 40 units away is restored instead", [] { StickAttributeTable(1, STK_FIXED_X) = 400041; }, 1, 100, 0,
          1, 400041, 20001, 800001, 20001},
         {"a stick on its fixed y does not move at all", [] { StickAttributeTable(1, STK_FIXED_Y) = 20001; }, 1, 100,
          100, 1, 400001, 20001, 800001, 20001},
         {"no x below 1", [] {}, 1, -500000, 0, 1, 1, 20001, 800001, 20001},
-        {"a control stick is kept inside the frame", [] { relative(1, 2, -400000, 1); }, 1, -900000, 0, 1, 1, 20001,
-         10000, 20001},
+        {"a control stick is kept inside the frame", [] { link(1, 2, -400000, 1); }, 1, -900000, 0, 1, 1, 20001, 10000,
+         20001},
         {"two sticks controlling each other are refused",
          [] {
-             relative(1, 2, -400000, 1);
-             relative(2, 1, 400000, 1);
+             link(1, 2, -400000, 1);
+             link(2, 1, 400000, 1);
          },
          1, 100, 100, 0, 400001, 20001, 800001, 20001},
     };
