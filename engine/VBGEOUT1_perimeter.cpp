@@ -39,7 +39,7 @@ void stickAcross(const PerimeterWork& w, std::int32_t a, std::int32_t b, std::in
     const auto my = static_cast<std::int32_t>((static_cast<std::int64_t>(w.y(a)) + w.y(b)) / 2);
     VBSHPSUP::find_the_closest_stick(mx, my, stick);
     std::int32_t none = 0;
-    width = VBFRMPRT::FR_WID(frame_state::StickOutlineX(stick, 0), none);
+    width = stick > 0 ? VBFRMPRT::FR_WID(frame_state::StickOutlineX(stick, 0), none) : 0;
 }
 
 // The corners of the perimeter moved inward by the framing widths of the
@@ -66,9 +66,9 @@ void rebuildInsideCorners(PerimeterWork& w, std::int32_t n, std::int32_t width)
             const std::int32_t p1x = vb::CLng(cx + width * d2y), p1y = vb::CLng(cy - width * d2x);
             const std::int32_t p2x = vb::CLng(cx + w2 * d1y), p2y = vb::CLng(cy - w2 * d1x);
             double t1 = 0, t2 = 0;
-            VBGEOUTE::LINE_INTERSECTION(p1x, p1y, vb::CLng(p1x + 1000000.0 * d2x), vb::CLng(p1y + 1000000.0 * d2y),
-                                        p2x, p2y, vb::CLng(p2x + 1000000.0 * d1x), vb::CLng(p2y + 1000000.0 * d1y), ix,
-                                        iy, t1, t2);
+            VBGEOUTE::LINE_INTERSECTION(p1x, p1y, vb::CLng(p1x + 1000000.0 * d2x), vb::CLng(p1y + 1000000.0 * d2y), p2x,
+                                        p2y, vb::CLng(p2x + 1000000.0 * d1x), vb::CLng(p2y + 1000000.0 * d1y), ix, iy,
+                                        t1, t2);
         }
         const std::int32_t sign = PerimeterX(D - 1) < 0 ? -1 : 1;
         InteriorPerimeterX(D - 1) = sign * (ix > 1 ? ix : 1);
@@ -103,7 +103,10 @@ void INSERT_PERIMETER_POINT(std::int32_t x, std::int32_t y, std::int32_t insideF
         }
     }
     if (d == 0) {
+        // A perimeter without points has no segment to take the point.
+        if (n < 1) vb::raise(vb::ErrInvalidCall);
         d = VBGEOUTE::CLOSEST_SEGMENT_(static_cast<std::int32_t>(ax), y, w.x, w.y, n, -1);
+        if (d < 1) vb::raise(vb::ErrInvalidCall);
         ++n;
         StickOutlineX(0, 100) = n;
         for (std::int32_t i = n - 1; i >= d + 1; --i) {
@@ -113,8 +116,6 @@ void INSERT_PERIMETER_POINT(std::int32_t x, std::int32_t y, std::int32_t insideF
         w.x(d + 1) = x;
         w.y(d + 1) = y;
     }
-    if (d < 1) vb::raise(vb::ErrInvalidCall);
-
     WRAP_POINT_LIST(w.x, w.y, n);
     for (std::int32_t i = 1; i <= n; ++i) {
         PerimeterX(i - 1) = w.x(i);

@@ -89,6 +89,42 @@ void CIRCLE_ARC_INTERSECTIONS(const LongList& vx, const LongList& vy, std::int32
                               double py, double pr, std::int32_t& ox1, std::int32_t& oy1, std::int32_t& ox2,
                               std::int32_t& oy2);
 
+// ---- line and outline intersections -----------------------------------------------------------
+// Which crossings LINE_OUTLINE_INTERSECTION keeps: 0 those of positive
+// sense, any other value those of negative sense, -3123 either.  Set by the
+// caller; the intersections leave it as they found it.
+inline std::int32_t CrossingSelector = 0;
+// The point of OutlineWorkX/Y whose segment is the line in work-outline mode.
+inline std::int32_t OutlineWorkIndex = 0;
+// The crossing of the line (x1, y1)-(x2, y2) (mode >= 0; a plain line is
+// clipped to x >= 0), or of the work outline's segment at OutlineWorkIndex
+// (mode <= -1; an arc there is followed), with the outline segment at
+// `segment` (an arc takes its whole arc).  dist2 -1.0: no crossing; 0.0 a
+// straight crossing; else the squared distance from the line's first point
+// or, along a work arc, the squared length from its start.  side is -1.0
+// unless an arc crossing was chosen (its cross product); -3123.0 on entry
+// asks for strict mode.  within 1: a straight crossing must lie on the
+// segment.  stk > 0: the stick whose outline this is (its second long side
+// keeps crossings of negative sense).  segment may move to a neighbour.
+void LINE_OUTLINE_INTERSECTION(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, const LongList& vx,
+                               const LongList& vy, std::int32_t& segment, std::int32_t n, std::int32_t& ix,
+                               std::int32_t& iy, double& dist2, double& side, std::int32_t mode, std::int32_t stk,
+                               std::int32_t within);
+// Of the call's two candidates keeps the one met first along the current
+// arc from its start; dist2 := (its angle x radius) squared.
+void NEAREST_ARC_CANDIDATE(double startMode, double& dist2);
+// The crossing of outline 1's segment starting at index (stretched by 1000
+// units each way) with outline 2's segment at `segment`, in work-outline mode.
+void SEGMENT_OUTLINE_INTERSECTION(std::int32_t x, std::int32_t y, LongList& vx1, LongList& vy1, std::int32_t index,
+                                  std::int32_t n1, const LongList& vx2, const LongList& vy2, std::int32_t& segment,
+                                  std::int32_t n2, std::int32_t& ix, std::int32_t& iy, double& dist2, double& side,
+                                  std::int32_t within);
+// The first crossing of two point strings that lies on both; found 1 when
+// there is one (ix, iy, and the segments seg1 and seg2), else ix = iy = -1.
+void STRING_INTERSECTIONS(LongList& vx1, LongList& vy1, std::int32_t n1, const LongList& vx2, const LongList& vy2,
+                          std::int32_t n2, std::int32_t& ix, std::int32_t& iy, std::int32_t& seg1, std::int32_t& seg2,
+                          std::int32_t& found);
+
 // ---- outline directions and generation ------------------------------------------------------
 // The unit direction of an outline: index i >= 1 incoming at point i, -i or 0
 // outgoing, -3123 the direction nearest (x, y).  Writes CurrentPointIndex in
@@ -173,6 +209,9 @@ void CORNER_OF_STICK_AT(std::int32_t stk, std::int32_t x, std::int32_t y, std::i
 // ---- point-list transforms -----------------------------------------------------------------
 void TRANSLATE_POINTS(std::int32_t dx, std::int32_t dy, LongList& vx, LongList& vy, std::int32_t n);
 void ROTATE_POINTS(std::int32_t cx, std::int32_t cy, double angle, LongList& vx, LongList& vy, std::int32_t n);
+// Moves slots 0..n of x away from zero by dx (or towards it, marks kept, 0
+// becoming the mark's sign), adds dy to every y, and closes the list.
+void OFFSET_REAL_POINTS(double dx, double dy, vb::Array<double>& vx, vb::Array<double>& vy, std::int32_t n);
 void REVERSE_POINT_ORDER(LongList& vx, LongList& vy, std::int32_t n, std::int32_t nl, std::int32_t nr);
 void REVERSE_OUTLINE_WITH_ENDS(LongList& vx, LongList& vy, std::int32_t n, std::int32_t nl, std::int32_t nr);
 void TRANSLATE_POINT_LISTS(std::string& list, std::int32_t dx, std::int32_t dy);
@@ -221,6 +260,15 @@ void DECODE_SHAPED_STICK(std::int32_t stick, LongList& x, LongList& y, std::int3
                          std::int32_t& row, std::int32_t& panel, std::int32_t& isPerimeter, std::int32_t& perimeterSide,
                          std::int32_t& primaryPocket, std::int32_t& secondaryPocket);
 
+// Gives opening `opening` a glazing of FrameGlazingList (by entry, by item
+// address or by symbol) in GlazedOpeningList and OpeningCircuitList; with
+// manual set the symbol is lower-cased and a size given by hand replaces the
+// opening's record in GlassSizeOverrideList.  A search that finds nothing
+// reads entry 0: error 5, nothing written.
+void FIND_GLAZING_ENTRY(std::int32_t opening, const std::string& symbol, const std::string& address,
+                        std::int32_t& entry, std::int32_t manual, std::int32_t& width, std::int32_t& height,
+                        std::int32_t& centreX, std::int32_t& centreY);
+
 // ---- stick extents and moves ------------------------------------------------------------------
 void UPDATE_STICK_EXTENTS(std::int32_t stick);
 void MOVE_STICK_BY(std::int32_t stick, std::int32_t dx, std::int32_t dy, std::int32_t mode);
@@ -230,6 +278,14 @@ void SWAP_OUTLINE_SIDES(std::int32_t stick);
 // Exchanges the stick's side-1 and side-2 butt data and side codes and
 // re-aims the butt points of the sticks that butt into it.
 void SWAP_STICK_SIDES(std::int32_t stick);
+// Maps the run first..last of the stick's side onto the working points
+// 1..count (the side's points before and after it follow by the maps of the
+// run's ends), squares the ends (two points each) and rebuilds the other
+// side at the part's framing width to the right of the run.
+void MOVE_PERIMETER_POINTS(std::int32_t stk, std::int32_t first, std::int32_t last, const LongList& wx,
+                           const LongList& wy, const LongList& wz, std::int32_t count);
+// Cuts the outline along the frame perimeter's edge lines where they meet it
+// across, keeping the piece inside the frame; npts 0 when nothing is left.
 void TRIM_STICK_TO_PERIMETER(LongList& vx, LongList& vy, LongList& vz, std::int32_t& npts, std::int32_t& nl,
                              std::int32_t& nr);
 

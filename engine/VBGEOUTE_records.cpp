@@ -1,5 +1,6 @@
 // Joint records of shaped sticks and the records of glazed openings.
 #include "common/VBGENIN.h"
+#include "common/VBSTRING_search.h"
 #include "common/gbl.h"
 #include "engine/VBFRMUTL.h"
 #include "engine/VBGEOUTE.h"
@@ -122,6 +123,93 @@ void OPENING_BLOCK_SIZE(std::int32_t k, std::int32_t& width, std::int32_t& heigh
         }
         p = end + 1;
     }
+}
+
+namespace {
+
+// The thickness the last glazing assignment settled on (four chr(0) at first).
+std::string& lastThickness()
+{
+    static std::string t(4, '\0');
+    return t;
+}
+
+// Exactly n characters: cut, or padded with chr(0).
+std::string fixed(std::string_view s, std::size_t n)
+{
+    std::string r(s.substr(0, std::min(n, s.size())));
+    r.resize(n, '\0');
+    return r;
+}
+
+// Characters from..from+len-1 (1-based) of the glazing entry `entry`; entry
+// 0 or below reads before the list's start, error 5.
+std::string entryField(std::int32_t entry, std::size_t from, std::size_t len)
+{
+    if (entry < 1) vb::raise(vb::ErrInvalidCall);
+    const std::string& g = frame_state::FrameGlazingList;
+    const std::size_t at = static_cast<std::size_t>(entry - 1) * 12 + from - 1;
+    if (at >= g.size()) return {};
+    return g.substr(at, len);
+}
+
+// The entry whose characters at `offset` (1-based, within the entry) read
+// key; 0 when none.
+std::int32_t findEntry(std::int32_t offset, const std::string& key)
+{
+    const std::int32_t p = VBSTRING::FIND_NTH(frame_state::FrameGlazingList, offset, 0, key, 12, 1);
+    return p > 0 ? p / 12 + 1 : 0;
+}
+
+}   // namespace
+
+void FIND_GLAZING_ENTRY(std::int32_t opening, const std::string& symbol, const std::string& address,
+                        std::int32_t& entry, std::int32_t manual, std::int32_t& width, std::int32_t& height,
+                        std::int32_t& centreX, std::int32_t& centreY)
+{
+    using namespace frame_state;
+    std::string a = address, s = symbol + " U", t = lastThickness();
+    if (address.empty() && entry == -1) entry = findEntry(7, s);
+    if (entry == 0 && !address.empty()) {
+        entry = findEntry(1, address.substr(0, std::min<std::size_t>(2, address.size())));
+        t = entryField(entry, 3, 4);
+    } else if (entry == 0 && address.empty()) {
+        entry = findEntry(7, vb::UCase(s.substr(0, 2)));
+        a = entryField(entry, 1, 2);
+        t = entryField(entry, 3, 4);
+    } else if (entry >= 0) {
+        a = entryField(entry, 1, 2);
+        t = entryField(entry, 3, 4);
+        s = entryField(entry, 7, 2);
+    }
+    lastThickness() = t;
+    if (manual != 0) {
+        s = vb::LCase(s);
+        if (width > 0 && height > 0) {
+            std::string id;
+            VBGENIN::ENCODE_2(opening, id);
+            const std::string key = id.substr(2, 2) + static_cast<char>(250);
+            const std::size_t at = GlassSizeOverrideList.find(key);
+            if (at != std::string::npos) {
+                const std::size_t end = GlassSizeOverrideList.find(static_cast<char>(255), at);
+                GlassSizeOverrideList.erase(at, end == std::string::npos ? std::string::npos : end - at + 1);
+            }
+            std::string rec = key;
+            for (std::int32_t v : {width, height, centreX, centreY}) rec += signed4(v) + static_cast<char>(250);
+            GlassSizeOverrideList += rec + static_cast<char>(255);
+        }
+    }
+    const std::string sym = fixed(s, 2), addr = fixed(a, 2);
+    const std::string d252(1, static_cast<char>(252));
+    std::string field;
+    VBGENIN::FIELD_OF_INTO(GlazedOpeningList, opening, d252, field);
+    if (field.size() < 12) field.insert(0, 12 - field.size(), '\0');
+    field = field.substr(0, field.size() - 12) + addr + fixed(t, 4) + sym + field.substr(field.size() - 4);
+    VBGENIN::SET_FIELD(field, GlazedOpeningList, opening, d252);
+    VBGENIN::FIELD_OF_INTO(OpeningCircuitList, opening, d252, field);
+    if (field.size() < 4) field.insert(0, 4 - field.size(), '\0');
+    field = field.substr(0, field.size() - 4) + sym + addr;
+    VBGENIN::SET_FIELD(field, OpeningCircuitList, opening, d252);
 }
 
 }   // namespace VBGEOUTE

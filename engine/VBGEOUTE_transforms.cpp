@@ -3,8 +3,10 @@
 #include "common/VBSTRING_search.h"
 #include "engine/VBFACEMM.h"
 #include "engine/VBFRMPRT.h"
+#include "engine/VBFRMSUP.h"
 #include "engine/VBGEOUT1.h"
 #include "engine/VBGEOUTE.h"
+#include "engine/VBSHPSTK.h"
 #include "engine/frame_state.h"
 #include "engine/vb_gr.h"
 #include "platform/vb/vb.h"
@@ -74,6 +76,22 @@ void ROTATE_POINTS(std::int32_t cx, std::int32_t cy, double angle, LongList& vx,
     for (std::int32_t i = 0; i <= n; ++i)
         vx(i) = toLong(static_cast<std::int64_t>(vx(i)) * marks[static_cast<std::size_t>(i)]);
     VBGEOUT1::WRAP_POINT_LIST(vx, vy, n);
+}
+
+void OFFSET_REAL_POINTS(double dx, double dy, vb::Array<double>& vx, vb::Array<double>& vy, std::int32_t n)
+{
+    for (std::int32_t i = 0; i <= n; ++i) {
+        const double s = vx(i) >= 0 ? 1.0 : -1.0;
+        vx(i) = (std::fabs(vx(i)) + dx) * s;
+        if (vx(i) == 0) vx(i) = s;
+    }
+    for (long i = vy.LBound(); i <= vy.UBound(); ++i) vy(i) += dy;
+    vx(n + 1) = vx(1);
+    vy(n + 1) = vy(1);
+    vx(n + 2) = vx(2);
+    vy(n + 2) = vy(2);
+    vx(0) = vx(n);
+    vy(0) = vy(n);
 }
 
 void REVERSE_POINT_ORDER(LongList& vx, LongList& vy, std::int32_t n, std::int32_t nl, std::int32_t nr)
@@ -219,11 +237,145 @@ void MOVE_STICK_BY(std::int32_t stick, std::int32_t dx, std::int32_t dy, std::in
     UPDATE_STICK_EXTENTS(stick);
 }
 
-void TRIM_STICK_TO_PERIMETER(LongList&, LongList&, LongList&, std::int32_t&, std::int32_t&, std::int32_t&)
+void TRIM_STICK_TO_PERIMETER(LongList& vx, LongList& vy, LongList& vz, std::int32_t& npts, std::int32_t& nl,
+                             std::int32_t& nr)
 {
-    // The cut along the frame perimeter needs the stick cutter of the frame
-    // sizing; until it is there the outline is kept as it is, as for a stick
-    // that no perimeter edge meets.
+    using namespace frame_state;
+    const std::int32_t W = FrameWidth, H = FrameHeight;
+    std::int32_t ns = (npts - nl - nr + 4) / 2;
+    // Stick and perimeter are moved up and right by the frame's size for the
+    // trim, so that nothing reaches the axes.
+    TRANSLATE_POINTS(W, H, vx, vy, npts);
+    static LongList px, py, pz, lx, ly, lz, rx, ry, rz;
+    for (LongList* l : {&lx, &ly, &lz, &rx, &ry, &rz})
+        if (!l->dimensioned()) l->ReDim(0, 100);
+    VBFRMPRT::SET_VEC(0, px, py, pz);
+    const std::int32_t np = StickOutlineX(0, 100);
+    TRANSLATE_POINTS(W, H, px, py, np);
+    const std::int32_t limitX = toLong(static_cast<std::int64_t>(FrameMaxX) + W);
+    const std::int32_t limitY = toLong(static_cast<std::int64_t>(FrameMaxY) + H);
+    for (std::int32_t t = 1; t <= np; ++t) {
+        const std::int32_t qx0 = toLong(absOf(px(t))), qy0 = py(t);
+        double dx = 0, dy = 0;
+        OUTLINE_DIRECTION_AT(t, qx0, qy0, px, py, np, dx, dy, -1);
+        std::int32_t k = 0, hx = 0, hy = 0;
+        double u = -1;
+        VBGEOUT1::INTERSECT_RAY_WITH_POINT_LIST(qx0, qy0, dx, dy, limitX, limitY, k, hx, hy, u, 0, 0, 0, vx, vy, vz,
+                                                npts, nl, nr, -1);
+        if (u < 0) continue;
+        // The stick's own direction where it is met.
+        double sx = 0, sy = 0;
+        const std::int32_t corners[4] = {1, ns, ns + nr - 1, npts - nl + 2};
+        bool atCorner = false;
+        for (int c = 0; c < 4 && !atCorner; ++c) {
+            const std::int32_t kc = corners[c];
+            if (std::fabs(static_cast<double>(absOf(vx(kc))) - hx) < 30 &&
+                std::fabs(static_cast<double>(vy(kc)) - hy) < 30) {
+                OUTLINE_DIRECTION_AT(c % 2 == 0 ? -kc : kc, hx, hy, vx, vy, npts, sx, sy, -1);
+                atCorner = true;
+            }
+        }
+        if (!atCorner) OUTLINE_DIRECTION_AT(-3123, hx, hy, vx, vy, npts, sx, sy, -1);
+        if (std::fabs(sx * dx + sy * dy) > 0.99) continue;   // running along the perimeter
+        std::int32_t ln = 0, lnl = 0, lnr = 0, rn = 0, rnl = 0, rnr = 0;
+        VBFRMSUP::cut_a_stick_at(hx, hy, 0, vb::CLng(hx + VBFRMPRT::FarReach * dx),
+                                 vb::CLng(hy + VBFRMPRT::FarReach * dy), 0, vx, vy, vz, npts, nl, nr, lx, ly, lz, ln,
+                                 lnl, lnr, rx, ry, rz, rn, rnl, rnr);
+        if (ln == 0 && rn == 0) {
+            npts = 0;
+            return;
+        }
+        bool left = ln > 0;
+        bool leftTested = false;
+        if (ln > 0 && rn > 0) {
+            leftTested = true;
+            for (std::int32_t i = 1; i <= ln && left; ++i)
+                if (absOf(lx(i)) < static_cast<std::int64_t>(W) - 1000 ||
+                    static_cast<std::int64_t>(lx(i)) > 2 * static_cast<std::int64_t>(W) + 1000)
+                    left = false;
+        }
+        const LongList& kx = left ? lx : rx;
+        const LongList& ky = left ? ly : ry;
+        npts = left ? ln : rn;
+        nl = left ? lnl : rnl;
+        nr = left ? lnr : rnr;
+        for (long i = vx.LBound(); i <= vx.UBound() && i <= kx.UBound(); ++i) {
+            vx(i) = kx(i);
+            vy(i) = ky(i);
+        }
+        ns = (npts - nl - nr + 4) / 2;
+        if (left && leftTested) {
+            if (nr == 2) vx(ns) = toLong(absOf(vx(ns)));
+            if (nl == 2) vx(npts) = toLong(absOf(vx(npts)));
+        }
+    }
+    TRANSLATE_POINTS(-W, -H, vx, vy, npts);
+}
+
+void MOVE_PERIMETER_POINTS(std::int32_t stk, std::int32_t first, std::int32_t last, const LongList& wx,
+                           const LongList& wy, const LongList& /*wz*/, std::int32_t count)
+{
+    using namespace frame_state;
+    const std::int32_t ns = VBFRMPRT::nspts_(stk);
+    std::int32_t j0 = 1, jE = ns;
+    if (first > ns) {
+        j0 = ns + VBFRMPRT::nr_(stk) - 1;
+        jE = VBFRMPRT::NPTS_(stk) - VBFRMPRT::nl_(stk) + 2;
+    }
+    std::int32_t over = 0;
+    const std::int32_t fw = VBFRMPRT::FR_WID(StickOutlineX(stk, 0), over);
+    static LongList vx, vy, vz;
+    VBFRMPRT::SET_VEC(stk, vx, vy, vz);
+    struct Map {
+        double tx1 = 1, ty1 = 0, tx2 = 0, ty2 = 1;
+    };
+    auto ax = [](const LongList& l, std::int32_t i) { return static_cast<double>(absOf(l(i))); };
+    // The map through the origin taking old point a to (ax, ay) and old point
+    // b to (bx, by).
+    auto mapOf = [&](std::int32_t a, double nax, double nay, std::int32_t b, double nbx, double nby) {
+        Map m;
+        VBSHPSTK::GENERATE_TRANSFORM(nax, nay, nbx, nby, vx(a), vy(a), vx(b), vy(b), m.tx1, m.ty1, m.tx2, m.ty2);
+        return m;
+    };
+    auto apply = [&](const Map& m, std::int32_t i) {
+        const double x = ax(vx, i), y = vy(i);
+        StickOutlineX(stk, i) = SIGN_OF_(StickOutlineX(stk, i)) * vb::CLng(std::max(1.0, m.tx1 * x + m.ty1 * y));
+        StickOutlineY(stk, i) = vb::CLng(std::max(1.0, m.tx2 * x + m.ty2 * y));
+    };
+    if (first != j0) {
+        const Map m1 = mapOf(j0, ax(vx, j0), vy(j0), first, ax(wx, 1), wy(1));
+        for (std::int32_t i = j0; i <= first - 1; ++i) apply(m1, i);
+    }
+    for (std::int32_t m = 1; m <= count - 1; ++m) {
+        const std::int32_t k = first + m - 1;
+        const Map mk = mapOf(k, ax(wx, m), wy(m), k + 1, ax(wx, m + 1), wy(m + 1));
+        apply(mk, k);
+        apply(mk, k + 1);
+    }
+    {
+        Map m3;
+        VBSHPSTK::GENERATE_TRANSFORM(ax(wx, count), wy(count), static_cast<double>(absOf(StickOutlineX(stk, jE))),
+                                     StickOutlineY(stk, jE), vx(last), vy(last), StickOutlineX(stk, jE),
+                                     StickOutlineY(stk, jE), m3.tx1, m3.ty1, m3.tx2, m3.ty2);
+        for (std::int32_t i = first + count; i <= jE; ++i) apply(m3, i);
+    }
+    VBFACEMM::stick_index_(stk, STK_NR, 2);
+    VBFACEMM::stick_index_(stk, STK_NL, 2);
+    const std::int32_t n2 = 2 * VBFRMPRT::nspts_(stk);
+    VBFACEMM::stick_index_(stk, STK_NPTS, n2);
+    VBFRMPRT::SET_VEC(stk, vx, vy, vz);
+    // The other side at the framing width to the right of the run.
+    const std::int32_t count2 = VBFRMPRT::NPTS_(stk);
+    for (std::int32_t k = j0; k <= jE; ++k) {
+        double dx = 0, dy = 0;
+        OUTLINE_DIRECTION_AT(k == j0 ? -k : k, 0, 0, vx, vy, count2, dx, dy, -1);
+        const std::int32_t o = n2 - k + 1;
+        StickOutlineX(stk, o) = vb::CLng(static_cast<double>(absOf(StickOutlineX(stk, k))) + fw * dy);
+        StickOutlineY(stk, o) = vb::CLng(std::max(1.0, StickOutlineY(stk, k) - fw * dx));
+    }
+    for (std::int32_t k = j0; k <= jE - 2; ++k)
+        if (StickOutlineX(stk, k) < 0) StickOutlineX(stk, n2 - k - 1) = -toLong(absOf(StickOutlineX(stk, n2 - k - 1)));
+    UPDATE_STICK_EXTENTS(stk);
 }
 
 void SWAP_OUTLINE_SIDES(std::int32_t stk)

@@ -278,6 +278,26 @@ std::int32_t PERIMETER_SIDE_(std::int32_t stick, std::int32_t x, std::int32_t y,
 // Which long side of the stick faces the outside of the frame: 1, 2 or 0.
 std::int32_t PERIMETER_SIDE_OF(std::int32_t stick);
 
+// Ray searches.  The members met (0 the frame's perimeter, -1 none) and the
+// outline index met on them, above (ROW_HEIGHT, top_) and below
+// (ROW_HEIGHT, bottom_).
+inline std::int32_t StickAbove = 0, StickAboveWorkingPoint = 0;
+inline std::int32_t StickBelow = 0, StickBelowWorkingPoint = 0;
+// Clear width at the point between the members met right and left of it at
+// the level (-1 the frame level); with a panel its fixed width when set, else
+// between its first vertical and the first of the panel before.
+std::int32_t PANEL_WIDTH(std::int32_t x, std::int32_t y, std::int32_t panel = 0, std::int32_t level = -1);
+// Clear height at the point: from the member met above (with a row and panel,
+// their frame-level horizontal) down to the member met one inch below it; 0
+// when nothing lies above.  A level other than -1 means the frame's maximum
+// stick level.
+std::int32_t ROW_HEIGHT(std::int32_t x, std::int32_t y, std::int32_t row = 0, std::int32_t panel = 0,
+                        std::int32_t level = -1);
+// The y met by a search down onto the stick's upper end from above the frame
+// (none: the frame's maximum y), and up onto its lower end from below (none: 0).
+std::int32_t top_(std::int32_t stick);
+std::int32_t bottom_(std::int32_t stick);
+
 // The x midway between the sticks an interior horizontal's ends butt into
 // (its own ends, or 0 and the frame's maximum x, when a butt stick is
 // deleted or there is none); y is not used.

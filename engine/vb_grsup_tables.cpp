@@ -8,6 +8,8 @@
 #include "engine/VBGEOUT1.h"
 #include "engine/VBSTISUP.h"
 #include "engine/frame_state.h"
+#include "platform/ui/mainWindowLink.h"
+#include "platform/ui/ui.h"
 #include "platform/vb/vb.h"
 
 #include <algorithm>
@@ -168,6 +170,32 @@ int fieldDelimiterOf(const std::string& data)
     return lowest;
 }
 
+// The hourglass, and for long vinyl lists the progress window, while a
+// group's records are stored; both go when the storing ends, however it ends.
+class BusySignals {
+public:
+    explicit BusySignals(bool progress) : m_progress(progress)
+    {
+        mainWindowLink::setHourglass(true);
+        if (m_progress) ui::progress().show("CREATING FRAME INFORMATION", false);
+    }
+    BusySignals(const BusySignals&) = delete;
+    BusySignals& operator=(const BusySignals&) = delete;
+    ~BusySignals()
+    {
+        if (m_progress) ui::progress().close();
+        mainWindowLink::setHourglass(false);
+    }
+    void advance(std::int32_t done, std::int32_t total)
+    {
+        if (m_progress && total > 0)
+            ui::progress().value(static_cast<int>(static_cast<std::int64_t>(done) * 100 / total));
+    }
+
+private:
+    bool m_progress;
+};
+
 bool hasNameFor(const std::string& names, const std::string& key)
 {
     // Entries are key, chr(253), name, with no separator between them.
@@ -203,10 +231,13 @@ void STORE_TABLE_DATA(const std::string& PART_NAME_, std::string& GROUP_DATA_, s
     std::string table = TABLE_;
     Rollback rollback({&PartListOfFrame, &PartNameList, &FrameAssemblyList});
 
+    const std::int32_t records = VBGENIN::COUNT_CHARACTER(GROUP_DATA_, 255);
+    BusySignals busy(J == 7 && records > 300);
     std::vector<std::string> queue;
     for (std::int32_t k = 1;; ++k) {
         const std::string raw = VBGENIN::FIELD_OF(GROUP_DATA_, k, kEndText);
         if (raw.empty()) break;
+        busy.advance(k, records);
         queue.assign(1, VBGENIN::UPPER_CASE_KEEP_MARKS(raw));
         bool split = false;
         for (std::size_t q = 0; q < queue.size(); ++q) {

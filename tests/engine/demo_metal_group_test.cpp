@@ -140,6 +140,73 @@ protected:
         return out;
     }
 
+    // The group's glazing stops as the loader hands them on: one record per
+    // part row of its stop section, the stop function (the row function
+    // without its side), item, colour id 0, framing width and depth, side,
+    // glass thickness 0, undercut and penetration, zeros, quantity and
+    // assembly data; a stop on both sides gives a second record for the
+    // other side, quantity 1 each.
+    static std::string stopRecords()
+    {
+        std::string catalog;
+        modGblProcs::OpenCatalog("FL_METAL GROUP", catalog);
+        modGblProcs::OpenCatalog("CATALOG PARTS", catalog);
+        std::string key = kGroup, table = "FL_METAL GROUP", record;
+        int delimiter = 0;
+        std::int32_t counter = 0;
+        if (!modGblProcs::RecallRecordString(key, table, record, true, false, delimiter, counter)) return {};
+        std::string section, marker;
+        std::int16_t level = 0, count = 0;
+        Module1::GetNamedSection("FL_MET STOP", record, section, level, count, marker);
+        std::string out;
+        for (std::int32_t k = 1;; ++k) {
+            const std::string row = VBGENIN::FIELD_OF(section, k, marker + F255);
+            if (row.empty()) break;
+            std::string name = VBGENIN::FIELD_OF(row, 4, marker);
+            if (name.empty() || name == "NULL") continue;
+            std::string function = VBGENIN::FIELD_OF(row, 1, marker);
+            function = function.substr(function.rfind('\\') + 1);
+            for (const char* side : {"OUTSIDE", "INSIDE"})
+                if (const auto at = function.find(side); at != std::string::npos) function.erase(at);
+            while (!function.empty() && function.back() == ' ') function.pop_back();
+            std::int32_t o4 = 0;
+            std::string catalogFunction, uom, assembly;
+            double fw = 0, fd = 0, saw = 0, b1 = 0, b2 = 0, ixx = 0, iyy = 0, sxx = 0, weight = 0;
+            std::int16_t pockets = 0;
+            FLDATUTILS::RECALL_ALL_PART_PARAMS(o4, name, catalogFunction, uom, fw, fd, saw, pockets, b1, b2, ixx, iyy,
+                                               sxx, weight, assembly);
+            std::string quantity = VBGENIN::FIELD_OF(row, 6, marker);
+            const std::string side = VBGENIN::FIELD_OF(row, 10, marker);
+            const bool both = VBGENIN::SAFE_VALUE(quantity) == 2;
+            if (both) quantity = "1";
+            auto stop = [&](const std::string& item, const std::string& onSide) {
+                std::string r = function + F250 + item + F250 + "0" + F250 + units(fw) + F250 + units(fd) + F250 +
+                                onSide + F250 + "0" + F250 + units(inches(VBGENIN::FIELD_OF(row, 8, marker))) + F250 +
+                                units(inches(VBGENIN::FIELD_OF(row, 9, marker))) + F250;
+                for (int f = 10; f <= 19; ++f) r += "0" + F250;
+                return r + quantity + F250 + assembly + F250 + F255;
+            };
+            out += stop(std::to_string(o4) + "\\" + name, side);
+            if (both) out += stop(std::to_string(o4), side == "OUTSIDE" ? "INSIDE" : "OUTSIDE");
+        }
+        return out;
+    }
+
+    // Vinyl records: function, item, colour id, side, glass thickness, the
+    // vinyl's undercut, no assembly data.
+    static std::string vinylRecords()
+    {
+        std::string out;
+        const std::pair<const char*, const char*> vinyls[] = {{"BV-100", "OUTSIDE"}, {"BV-125", "INSIDE"}};
+        for (const auto& [part, side] : vinyls) {
+            std::int32_t o4 = 0;
+            FLDATUTILS::FIND_O4_ADDRESS(part, o4);
+            out += std::string("GLAZING VINYL") + F250 + std::to_string(o4) + F250 + "0" + F250 + side + F250 +
+                   units(1) + F250 + "-2500" + F250 + F250 + F255;
+        }
+        return out;
+    }
+
     // The group's two glass types: item address, thickness, symbol and ten
     // times the weight per unit of the annealed glazing and its tempered one.
     static std::string glazingRecords()
@@ -277,6 +344,74 @@ TEST_F(DemoMetalGroup, GlazingAndTemperingRules)
     EXPECT_DOUBLE_EQ(vb_grsup::TemperingAreaLimit, 360000000000.0);
     EXPECT_EQ(vb_grsup::TemperingDoorDistance, 600000);
     EXPECT_EQ(vb_grsup::TemperingBottomHeight, 180000);
+}
+
+TEST_F(DemoMetalGroup, StopsOfTheGridMembersOnBothSides)
+{
+    const std::string records = stopRecords();
+    ASSERT_FALSE(records.empty());
+    std::string table;
+    vb_grsup::GENERATE_UTILITY_DATA("STOP", kGroup, records, table);
+
+    const VBGEOUT1::NamedFunction members[] = {VBGEOUT1::HEAD,
+                                               VBGEOUT1::SILL,
+                                               VBGEOUT1::LEFT_JAMB,
+                                               VBGEOUT1::RIGHT_JAMB,
+                                               VBGEOUT1::INTERIOR_VERTICAL,
+                                               VBGEOUT1::INTERIOR_HORIZONTAL};
+    const char* names[] = {"HEAD", "SILL", "LEFT JAMB", "RIGHT JAMB", "INTERIOR VERTICAL", "INTERIOR HORIZONTAL"};
+    struct Side {
+        const char* word;
+        const char* location;
+    };
+    for (std::size_t m = 0; m < 6; ++m) {
+        std::string base;
+        VBGENIN::ENCODE_3(VBGEOUT1::FunctionCode(members[m]), base);
+        for (const Side side : {Side{"OUTSIDE", "3"}, Side{"INSIDE", "1"}}) {
+            SCOPED_TRACE(std::string(names[m]) + " " + side.word);
+            std::string function;
+            VBGENIN::ENCODE_3(VBFRMPRT::PART_FUNCTION_(std::string(names[m]) + " " + side.word + " STOP", 1), function);
+            const std::string key = base.substr(0, 3) + C(0) + C(251) + function.substr(0, 3) + C(0) + C(252);
+            const auto at = table.find(key);
+            ASSERT_NE(at, std::string::npos);
+            const std::string e = table.substr(at, table.find(F255, at) - at) + F250;
+            std::int32_t o4 = 0;
+            VBGENIN::DECODE_SIGNED_4(o4, e.substr(10, 4));
+            EXPECT_EQ(o4, 10);
+            EXPECT_EQ(VBGENIN::FIELD_OF(e, 3, F250), "6250");    // framing width
+            EXPECT_EQ(VBGENIN::FIELD_OF(e, 4, F250), "10000");   // depth
+            EXPECT_EQ(VBGENIN::FIELD_OF(e, 7, F250), side.location);
+        }
+    }
+
+    // The next frame of the group takes the same table from the cache.
+    std::string again;
+    vb_grsup::GENERATE_UTILITY_DATA("STOP", kGroup, "", again);
+    EXPECT_EQ(again, table);
+}
+
+TEST_F(DemoMetalGroup, VinylInsideAndOutside)
+{
+    std::string table;
+    vb_grsup::GENERATE_UTILITY_DATA("VINYL", kGroup, vinylRecords(), table);
+    struct Case {
+        std::int32_t o4;
+        const char* location;
+    };
+    for (const Case& c : {Case{19, "3"}, Case{20, "1"}}) {
+        std::string item;
+        VBGENIN::ENCODE_SIGNED_4(c.o4, item);
+        const auto at = table.find(C(252) + item.substr(0, 4) + C(253));
+        ASSERT_NE(at, std::string::npos) << c.o4;
+        const std::string e = table.substr(at - 9, table.find(F255, at) - at + 9) + F250;
+        EXPECT_EQ(VBGENIN::FIELD_OF(e, 7, F250), c.location) << c.o4;
+        EXPECT_EQ(VBGENIN::FIELD_OF(e, 10, F250), "10000") << c.o4;   // glass thickness
+        EXPECT_EQ(VBGENIN::FIELD_OF(e, 6, F250), "-2500") << c.o4;    // undercut
+        EXPECT_EQ(VBGENIN::FIELD_OF(e, 27, F250), "1") << c.o4;       // one vinyl
+    }
+    std::string again;
+    vb_grsup::GENERATE_UTILITY_DATA("VINYL", kGroup, "", again);
+    EXPECT_EQ(again, table);
 }
 
 }   // namespace

@@ -12,12 +12,14 @@
 #include "engine/VBSTISUP.h"
 #include "engine/frame_state.h"
 #include "engine/vb_grsup.h"
+#include "platform/ui/ui.h"
 #include "tests/support/markers.h"
 #include "tests/support/vb_error.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -504,6 +506,42 @@ TEST_F(PartTables, AMiscPartFindsOrTakesAFunctionCode)
         EXPECT_EQ(PartListOfFrame, c.list + c.appended) << c.what;
         EXPECT_EQ(frame_state::MetalPartTable.empty(), c.appended.empty()) << c.what;
     }
+}
+
+TEST_F(PartTables, ALongVinylListShowsItsProgress)
+{
+    auto progress = std::make_shared<ui::ScriptedProgress>();
+    ui::setProgress(progress);
+    struct Case {
+        int records;
+        std::int32_t J;
+        bool shown;
+    };
+    for (const Case& c : {Case{301, 7, true}, Case{300, 7, false}, Case{301, 2, false}}) {
+        *progress = ui::ScriptedProgress{};
+        std::string data;
+        for (int k = 0; k < c.records; ++k) data += row("HEAD", std::to_string(100 + k % 5), {{4, "OUTSIDE"}}, 7);
+        std::string table;
+        vb_grsup::STORE_TABLE_DATA(c.J == 7 ? "VINYL" : "STOP", data, table, c.J, 0);
+        EXPECT_EQ(entries(table).size(), static_cast<std::size_t>(c.records));
+        if (c.shown) {
+            ASSERT_EQ(progress->shown.size(), 1u);
+            EXPECT_EQ(progress->shown[0].first, "CREATING FRAME INFORMATION");
+            EXPECT_EQ(progress->values.back(), 100);
+            EXPECT_EQ(progress->closes, 1);
+        } else {
+            EXPECT_TRUE(progress->shown.empty()) << c.records << " records of kind " << c.J;
+        }
+    }
+    // A record that fails closes the window too.
+    *progress = ui::ScriptedProgress{};
+    std::string data;
+    for (int k = 0; k < 301; ++k) data += row("HEAD", k == 200 ? "9999999999" : "100", {}, 7);
+    std::string table;
+    EXPECT_NE(testsupport::errorOf([&] { vb_grsup::STORE_TABLE_DATA("VINYL", data, table, 7, 0); }), 0);
+    EXPECT_EQ(progress->closes, 1);
+    EXPECT_EQ(table, "");
+    ui::setProgress(nullptr);
 }
 
 }   // namespace

@@ -8,6 +8,7 @@
 #include "engine/VBGEOUTE.h"
 #include "engine/frame_state.h"
 #include "engine/vb_grsup.h"
+#include "tests/support/vb_error.h"
 
 #include <gtest/gtest.h>
 
@@ -564,6 +565,24 @@ TEST_F(PerimeterCorners, ACornerWithinReachMovesElseTheNearestSegmentSplits)
         EXPECT_EQ(PerimeterCodeString, c.codes);
         EXPECT_EQ(PerimeterInsertString, c.flags);
         EXPECT_EQ(StickOutlineX(0, n + 1), StickOutlineX(0, 1));   // wrapped
+    }
+}
+
+TEST_F(PerimeterCorners, PerimetersWithoutRoomAreRefusedUnchanged)
+{
+    struct Case {
+        const char* what;
+        std::int32_t points;
+        int error;
+    };
+    const Case cases[] = {{"no points", 0, 5}, {"more points than an outline holds", 99, 9}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        layOut();
+        StickOutlineX(0, 100) = c.points;
+        EXPECT_EQ(testsupport::errorOf([] { INSERT_PERIMETER_POINT(600001, 960001, 1); }), c.error);
+        EXPECT_EQ(StickOutlineX(0, 100), c.points);
+        EXPECT_EQ(PerimeterCodeString, "ABCD");
     }
 }
 

@@ -125,6 +125,18 @@ TEST_F(JointPoint, StickOutsideTheTablesIsASubscriptError)
     layOut(101000, 50060);
     std::int32_t x = 0, y = 0;
     EXPECT_EQ(testsupport::errorOf([&] { VBGEOUT1::JOINT_POINT_OF_TWO_STICKS(1, 0, 9000, 0, 0, 0, 0, 0, x, y); }), 9);
+    // A working point beyond the outline slots.
+    EXPECT_EQ(testsupport::errorOf([&] { VBGEOUT1::JOINT_POINT_OF_TWO_STICKS(1, 200, 2, 0, 0, 0, 0, 0, x, y); }), 9);
+}
+
+TEST_F(JointPoint, AStickWithoutPointsGivesAnAnswerOrAVbError)
+{
+    layOut(101000, 50060);
+    StickOutlineX(2, 100) = 0;
+    std::int32_t x = 0, y = 0;
+    const int error = testsupport::errorOf(
+        [&] { VBGEOUT1::JOINT_POINT_OF_TWO_STICKS(1, 0, 2, 0, 90000, 50000, 101000, 40000, x, y); });
+    EXPECT_TRUE(error == 0 || error == 5 || error == 9) << error;
 }
 
 // ---- corner records -----------------------------------------------------------------------------

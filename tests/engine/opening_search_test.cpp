@@ -1,0 +1,87 @@
+// The clear width and height of an opening of a generated frame, and the
+// members met above and below a stick.
+#include "support_frame_fixture.h"
+
+#include "engine/VBFACEMM.h"
+#include "engine/frame_state.h"
+#include "engine/vb_grsup.h"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+
+namespace {
+
+using namespace frame_state;
+using vb_grsup::StickAbove;
+using vb_grsup::StickBelow;
+
+// Style 2, 2 by 2: sill 1 (top 20001), head 2 (bottom 940001), left jamb 3
+// (right side 20001), mullion 4 (590001..610001), right jamb 5; horizontals 6
+// and 7 at mid-height (470001..490001).
+class OpeningSearch : public enginetest::SupportFrameTest {
+protected:
+    void SetUp() override
+    {
+        SupportFrameTest::SetUp();
+        makeGrid(2, 2, 2);
+        FrameLevel = 1;
+    }
+};
+
+TEST_F(OpeningSearch, ClearWidthAndHeightAtAPoint)
+{
+    struct Case {
+        const char* what;
+        std::int32_t x, y;
+        std::int32_t width, height;
+        std::int32_t above, below;
+    };
+    const Case cases[] = {
+        {"lower opening of panel 1", 300000, 300000, 590001 - 20001, 470001 - 20001, 6, 1},
+        {"upper opening of panel 2", 900000, 700000, 1180001 - 610001, 940001 - 490001, 2, 7},
+        {"above the frame nothing is met", 300000, 990000, -1, 0, -1, -99},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StickBelow = -99;
+        EXPECT_EQ(vb_grsup::ROW_HEIGHT(c.x, c.y), c.height);
+        EXPECT_EQ(StickAbove, c.above);
+        EXPECT_EQ(StickBelow, c.below);
+        if (c.width >= 0) {
+            EXPECT_EQ(vb_grsup::PANEL_WIDTH(c.x, c.y), c.width);
+        }
+    }
+    // A level other than -1 searches at the frame's maximum stick level:
+    // members above it are looked through.
+    for (const auto& [maxLevel, height] : {std::pair{1, 470001 - 20001}, std::pair{0, 940001 - 20001}}) {
+        MaxStickLevel = maxLevel;
+        EXPECT_EQ(vb_grsup::ROW_HEIGHT(300000, 300000, 0, 0, 5), height) << maxLevel;
+    }
+}
+
+TEST_F(OpeningSearch, APanelsFixedWidthOrItsVerticals)
+{
+    FixedPanelWidths.ReDim(0, 10);
+    FixedPanelWidths(2) = 150000;
+    EXPECT_EQ(vb_grsup::PANEL_WIDTH(300000, 300000, 2), 150000);
+    // Panel 1: from the right side of the first vertical of panel 0 to the
+    // left side of the first vertical of panel 1.
+    const std::int32_t left = StickAttributeTable(3, STK_PANEL), right = StickAttributeTable(4, STK_PANEL);
+    ASSERT_EQ(right, left + 1);
+    EXPECT_EQ(vb_grsup::PANEL_WIDTH(300000, 300000, right), 590001 - 20001);
+}
+
+TEST_F(OpeningSearch, MembersAboveAndBelowAStick)
+{
+    EXPECT_EQ(vb_grsup::top_(4), 960001);
+    EXPECT_EQ(StickAbove, 2);
+    EXPECT_EQ(vb_grsup::bottom_(4), 1);
+    EXPECT_EQ(StickBelow, 1);
+    for (std::int32_t k = 1; k <= 7; ++k) VBFACEMM::stick_index_(k, STK_LEVEL, 240);
+    EXPECT_EQ(vb_grsup::top_(4), FrameMaxY);
+    EXPECT_EQ(vb_grsup::bottom_(4), 0);
+    EXPECT_EQ(StickBelow, -1);
+}
+
+}   // namespace
