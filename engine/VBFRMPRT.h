@@ -316,4 +316,54 @@ std::int32_t count_of_verticals_to_left(std::int32_t x, std::int32_t y, std::int
 // whose x extent covers it; the old row when no horizontal covers its x.
 std::int32_t ROW_ID(std::int32_t x, std::int32_t y, std::int32_t oldRow);
 
+// ---- joint counts, lengths and the frame summary ------------------------------------------------
+// Over the live members of a function (function_NO, or the code of the name
+// in list BV_LTYPE when it is 0): their number; the stick ends of live sticks
+// that butt into them; their spliced ends; their ends that butt into a
+// stick; their total length along the outline.
+std::int32_t NUMBER_OF_STICKS_(std::int32_t function_NO, const std::string& name, std::int32_t BV_LTYPE);
+std::int32_t NUMBER_OF_BUTT_JOINTS_(std::int32_t function_NO, const std::string& name, std::int32_t BV_LTYPE);
+std::int32_t NUMBER_OF_SPLICE_JOINTS_(std::int32_t function_NO, const std::string& name, std::int32_t BV_LTYPE);
+std::int32_t NUMBER_OF_END_JOINTS_(std::int32_t function_NO, const std::string& name, std::int32_t BV_LTYPE);
+std::int32_t LENGTH_OF_STICK_FUNCTION_(std::int32_t function_NO, const std::string& name, std::int32_t BV_LTYPE);
+// STK_LENGTH total and number of pieces of the live sticks of a part (O4 not
+// 0; a combination stick counts for each of its items) or of a function.
+std::int32_t total_length_of(std::int32_t THE_FUNCTION, std::int32_t O4);
+std::int32_t total_number_of_pieces(std::int32_t THE_FUNCTION, std::int32_t O4);
+// The butts of the first function's members into sticks of the second (any
+// stick when it is 0 or less); with a second function, both ways round.
+std::int32_t number_of_joints_of_type(std::int32_t first_function, std::int32_t second_function);
+// The ends (0..2) of a stick that butt into terminating sticks of the
+// function (door members only for a door id above 0); without a stick the
+// quantity-weighted butting ends of the first live member of the
+// penetrating function.
+std::int32_t NUMBER_OF_STICK_JOINTS_(std::int32_t STK_ID_BUTTING_UP, std::int32_t PENETRATING_FUNCTION,
+                                     std::int32_t PENETRATING_DOOR_ID, std::int32_t TERM_FUNCTION,
+                                     std::int32_t TERM_DOOR_ID);
+// Makes the vinyl and door data the frame's own.
+void SUMMARIZE_FRAME(const std::string& stickData, const std::string& glazingData, std::string& OR_VINYL_DATA_,
+                     const std::string& hardwareData, std::string& OR_DOOR_DATA_, const std::string& labourData);
+
+// ---- glazing openings ----------------------------------------------------------------------------
+// Outline, daylight outline (both 0..100, closed), centre and glass block
+// size of opening ID (a hand-set size from GlassSizeOverrideList wins); the
+// outputs stay cleared for an opening that does not exist.
+void GENERATE_GLAZING_DIMENSIONS(std::int32_t ID, vb::Array<std::int32_t>& X, vb::Array<std::int32_t>& Y,
+                                 vb::Array<std::int32_t>& Z, std::int32_t& N, vb::Array<std::int32_t>& XDLO,
+                                 vb::Array<std::int32_t>& YDLO, vb::Array<std::int32_t>& ZDLO, std::int32_t& NDLO,
+                                 std::int32_t& CLX, std::int32_t& CLY, std::int32_t& BLK_WIDTH,
+                                 std::int32_t& BLK_HEIGHT);
+// The first opening from LAST_ID_USED on (bounded by stick STK_ID, on side
+// STK_SIDE when above 0) holding the point, with its centre; ID 0 when none.
+// Computes the openings first when they are not.
+void IDENTIFY_OPENING(std::int32_t x, std::int32_t y, std::int32_t& ID, std::int32_t& XBAR, std::int32_t& YBAR,
+                      std::int32_t STK_ID, std::int32_t STK_SIDE, std::int32_t LAST_ID_USED);
+// The opening at a point with its glazing item address, thickness, symbol,
+// panel and row.
+void IDENTIFY_GLAZING(std::int32_t x, std::int32_t y, std::int32_t& SHP_ID, std::int32_t& XBAR, std::int32_t& YBAR,
+                      std::int32_t& GL_O4, std::int32_t& GL_THICKNESS, std::string& symbol, std::int32_t& PANEL,
+                      std::int32_t& ROW);
+// The item address of FrameGlazingList entry PRT_ID (error 5 below 1).
+void DETERMINE_GLAZING_PRODUCT_CODE(std::int32_t PRT_ID, std::int32_t& O4);
+
 }   // namespace VBFRMPRT

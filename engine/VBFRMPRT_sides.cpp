@@ -2,7 +2,6 @@
 // faces of a stick at a height or abscissa, its middle across its width, its
 // length, and the nearest verticals and horizontals around a point.
 #include "common/gbl.h"
-#include "engine/CPPGUTES.h"
 #include "engine/VBFRMPRT.h"
 #include "engine/VBGEOUT1.h"
 #include "engine/VBGEOUTE.h"
@@ -216,8 +215,34 @@ std::int32_t BOTTOM_SIDE_OF_STICK(std::int32_t stick, std::int32_t x, std::int32
 
 namespace {
 
-// The two points where the perpendiculars to side 1 at its first point meet
-// the stick (-1 for a ray that meets nothing).
+// Where a ray from (px, py) along (dx, dy) leaves the stick: its farthest
+// crossing with the outline's pieces (taken as straight); -1, -1 when it
+// crosses none.  A ray from a point of the outline into the stick leaves it
+// on the far side; one pointing away meets only its own start.
+void farthestCrossing(std::int32_t stick, double px, double py, double dx, double dy, std::int32_t& mx,
+                      std::int32_t& my)
+{
+    mx = my = -1;
+    const std::int32_t n = StickOutlineX(stick, 100);
+    double best = -1;
+    for (std::int32_t i = 1; i <= n; ++i) {
+        const std::int32_t j = i % n + 1;
+        const double axp = ax(stick, i), ayp = ay(stick, i);
+        const double ex = ax(stick, j) - axp, ey = ay(stick, j) - ayp;
+        const double cross = dx * ey - dy * ex;
+        if (std::abs(cross) < 1e-12) continue;
+        const double wx = axp - px, wy = ayp - py;
+        const double t = (wx * ey - wy * ex) / cross, u = (wx * dy - wy * dx) / cross;
+        if (u < -1e-9 || u > 1 + 1e-9 || t < -1e-6 || t <= best) continue;
+        best = t;
+    }
+    if (best < 0) return;
+    mx = vb::CLng(px + best * dx);
+    my = vb::CLng(py + best * dy);
+}
+
+// The two points where the perpendiculars to side 1 at its first point leave
+// the stick (-1 for a ray that crosses nothing).
 void acrossFirstPoint(std::int32_t stick, double epsilon, std::int32_t& xa, std::int32_t& ya, std::int32_t& xb,
                       std::int32_t& yb)
 {
@@ -225,25 +250,8 @@ void acrossFirstPoint(std::int32_t stick, double epsilon, std::int32_t& xa, std:
     const double x1 = ax(stick, 1), y1 = ay(stick, 1), xs = ax(stick, s), ys = ay(stick, s);
     const double length = vb::Sqr((x1 - xs) * (x1 - xs) + (y1 - ys + epsilon) * (y1 - ys + epsilon));
     const double ux = vb::Divide(x1 - xs, length), uy = vb::Divide(y1 - ys, length);
-    const auto meet = [&](double dx, double dy, std::int32_t& mx, std::int32_t& my) {
-        mx = -1;
-        my = -1;
-        std::int32_t cx = -1, cy = -1, wp = 0;
-        double d = -1;
-        if (CPPGUTES::in_the_way(stick, ax(stick, 1), ay(stick, 1), dx, dy, cx, cy, d, wp, 1, 0) == 0) return;
-        if (d >= 0) {
-            mx = cx;
-            my = cy;
-            return;
-        }
-        std::int32_t hx = 0, hy = 0;
-        if (rayHit(stick, ax(stick, 1), ay(stick, 1), dx, dy, hx, hy)) {
-            mx = hx;
-            my = hy;
-        }
-    };
-    meet(uy, -ux, xa, ya);
-    meet(-uy, ux, xb, yb);
+    farthestCrossing(stick, x1, y1, uy, -ux, xa, ya);
+    farthestCrossing(stick, x1, y1, -uy, ux, xb, yb);
 }
 
 }   // namespace

@@ -36,4 +36,8 @@ void compute_LINEAR_glazing(std::int32_t width, const std::string& openings, std
 // sticks follow c nothing changes and the result is 1.  Otherwise 0.
 std::int32_t redundant_assignment(std::int32_t dominant, std::int32_t relative);
 
+// False when the stick's STK_LEVEL or the level character of its record is
+// above 249 (a deleted stick), or the stick is not in the tables.
+bool VALID_STICK_(std::int32_t stick);
+
 }   // namespace VBFRQUEN

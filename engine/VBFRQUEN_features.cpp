@@ -22,8 +22,8 @@ void SET_FEATURES(std::int32_t stick, std::int32_t level, std::int32_t orient, s
                                    ? static_cast<unsigned char>(DoorGroupByDoor[static_cast<std::size_t>(doorId)])
                                    : 0;
     const std::int32_t control = A(stick, STK_CONTROL);
-    const bool fixed = (A(stick, STK_PERIM_SIDE) != 0 && doorId < 1) || A(stick, STK_FIXED_X) != 0 ||
-                       A(stick, STK_FIXED_Y) != 0;
+    const bool fixed =
+        (A(stick, STK_PERIM_SIDE) != 0 && doorId < 1) || A(stick, STK_FIXED_X) != 0 || A(stick, STK_FIXED_Y) != 0;
     const std::int32_t chars[] = {253,
                                   static_cast<unsigned char>(code[0]),
                                   static_cast<unsigned char>(code[1]),

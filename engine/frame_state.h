@@ -415,6 +415,9 @@ inline std::string GlazingDimensionList;
 // Openings whose glass size is set by hand.
 inline std::string GlassSizeOverrideList;
 inline std::int32_t GlazingPerimeterTotal = 0;
+// 1 when the opening last loaded from OpeningList has an arc point in its
+// outline or daylight outline.
+inline std::int32_t OpeningArcFlag = 0;
 inline std::int32_t LeastOpeningWidth = 0;
 inline std::int32_t LeastOpeningHeight = 0;
 // Listed verticals: 7 characters each, the stick (2-character packed),
@@ -612,6 +615,7 @@ inline void ResetFrameLists()
     StickJointCount = ShapedStickCount = ShapedJointExcludedStick = ShapedJointCount = 0;
     ShapedVbStk = ShapedColourCode = ShapedStickLength = 0;
     GlazedOpeningCount = GlazingPerimeterTotal = LeastOpeningWidth = LeastOpeningHeight = 0;
+    OpeningArcFlag = 0;
     PerimeterPointCount = PerimeterWorkCount = 0;
     for (double& p : StructuralParameters) p = 0;
     FaceMemberDesignStyle = FaceMemberDesign = 0;

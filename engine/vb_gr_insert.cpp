@@ -292,8 +292,7 @@ std::string sticksButtingInto(std::int32_t stick, const std::string& already)
     };
     for (const std::string* ends : {&LeftEndButtList, &RightEndButtList}) {
         for (std::size_t e = 0; e + 6 <= ends->size(); e += 6) {
-            if (idAt(*ends, e) == stick || idAt(*ends, e + 3) == stick)
-                take(static_cast<std::int32_t>(e / 6) + 1);
+            if (idAt(*ends, e) == stick || idAt(*ends, e + 3) == stick) take(static_cast<std::int32_t>(e / 6) + 1);
         }
     }
     for (std::size_t e = 0; e + 4 <= FixedButtList.size(); e += 4) {

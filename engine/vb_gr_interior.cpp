@@ -116,8 +116,8 @@ bool insert_sticks(const std::string& frameName, std::int32_t xMouse, std::int32
     VBFACEMM::stick_index_(S, STK_ORIENT, vertical ? OrientVertical : OrientHorizontal);
     if (StickOutlineY(S, 0) == BackMemberFinishId) StickOutlineY(S, 0) = RememberedHorizontalFinish;
     VBGEOUTE::UPDATE_STICK_EXTENTS(S);
-    insert_a_stick(std::abs(StickOutlineX(S, 1)), StickOutlineY(S, 1), vertical ? 0.0 : 1.0, vertical ? 1.0 : 0.0, S,
-                   1, vertical ? 0 : -1, vertical ? V : H, doorId, -1, 0, 0, "");
+    insert_a_stick(std::abs(StickOutlineX(S, 1)), StickOutlineY(S, 1), vertical ? 0.0 : 1.0, vertical ? 1.0 : 0.0, S, 1,
+                   vertical ? 0 : -1, vertical ? V : H, doorId, -1, 0, 0, "");
     GlazedOpeningList.clear();
     OpeningCircuitList.clear();
     OpeningList.clear();

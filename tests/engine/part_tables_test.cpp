@@ -34,9 +34,7 @@ using testsupport::F255;
 
 std::string code3(std::int32_t code)
 {
-    std::string s;
-    VBGENIN::ENCODE_3(code, s);
-    return s.substr(0, 3);
+    return VBFRMPRT::packedCode(code);
 }
 
 std::string code3(const std::string& function, std::int32_t list = 1)
@@ -348,9 +346,7 @@ TEST_F(PartTables, AFunctionWrittenIntoAStickRecord)
 
 std::string partEntry(std::int32_t function, std::int32_t o4, int doorGroup = 0)
 {
-    std::string item;
-    VBGENIN::ENCODE_4(o4, item);
-    return code3(function) + C(doorGroup) + item.substr(0, 4);
+    return code3(function) + C(doorGroup) + VBFRMPRT::packedO4(o4);
 }
 
 std::int32_t partOf(const std::string& function, int list = 1, int doorGroup = 0)

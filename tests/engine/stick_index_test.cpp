@@ -1,4 +1,5 @@
 #include "engine_fixture.h"
+#include "record_bytes.h"
 
 #include "engine/VBFACEMM.h"
 #include "engine/VBFRMPRT.h"
@@ -7,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -184,6 +187,85 @@ TEST_F(StickIndex, TablesGrowByHundredsKeepingTheirValues)
     EXPECT_EQ(StickAttributeTable.UBound(2), 43);
     stick_index_(501, STK_PANEL, 2);
     EXPECT_EQ(RecordChar(501, RecPanel), 2);
+}
+
+// ---- classification, item addresses and start-up ------------------------------------------
+
+std::string columns(std::initializer_list<std::int32_t> cs)
+{
+    std::string t;
+    for (std::int32_t c : cs) t += static_cast<char>(c);
+    return t;
+}
+
+TEST_F(StickIndex, ColumnListsHoldTheirSixteenColumnsAfterTheStartUp)
+{
+    EXPECT_EQ(VBFACEMM::SpecialColumnList,
+              columns({STK_REL_Y, STK_REL_X, STK_FIXED_X, STK_ATTR_14, STK_SPLICE_GAP, STK_ATTR_32, STK_LEFT_END_X,
+                       STK_RIGHT_END_X, STK_LEFT_SPLICE, STK_RIGHT_SPLICE, STK_LEFT_BUTTS, STK_RIGHT_BUTTS,
+                       STK_LEFT_FIXED_LEN, STK_RIGHT_FIXED_LEN, STK_LEFT_EXTEND, STK_RIGHT_EXTEND}));
+    EXPECT_EQ(VBFACEMM::CleanColumnList,
+              columns({STK_ATTR_14, STK_SPLICE_GAP, STK_LEFT_EXTEND, STK_RIGHT_EXTEND, STK_CONTROL, STK_RIGHT_FIXED_LEN,
+                       STK_LEFT_FIXED_LEN, STK_LEFT_END_X, STK_LEFT_END_Y, STK_RIGHT_END_X, STK_RIGHT_END_Y,
+                       STK_LEFT_SPLICE, STK_RIGHT_SPLICE, STK_FIXED_LENGTH, STK_RIGHT_BUTTS, STK_LEFT_BUTTS}));
+    EXPECT_EQ(VBFACEMM::FullTurn, 6.2831853071796);
+}
+
+TEST_F(StickIndex, SpecialAndCleanSticksByTheirColumns)
+{
+    struct Case {
+        const char* what;
+        std::vector<std::int32_t> set;
+        bool secondHalfOfAFixedButt;
+        std::int32_t special, unclean;
+    };
+    const Case cases[] = {
+        {"nothing set", {}, false, 0, 0},
+        {"a relative offset", {STK_REL_X}, false, 1, 0},
+        {"the control stick", {STK_CONTROL}, false, 0, 1},
+        {"a fixed overall length", {STK_FIXED_LENGTH}, false, 0, 1},
+        {"the merged value", {STK_ATTR_32}, false, 1, 0},
+        {"a fixed left end y", {STK_LEFT_END_Y}, false, 0, 1},
+        {"a fixed left end x", {STK_LEFT_END_X}, false, 1, 1},
+        {"three clean columns", {STK_ATTR_14, STK_SPLICE_GAP, STK_LEFT_EXTEND}, false, 1, 3},
+        {"named second in a fixed butt", {}, true, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (std::int32_t col = 1; col <= 43; ++col) StickAttributeTable(7, col) = 0;
+        for (std::int32_t col : c.set) StickAttributeTable(7, col) = 9;
+        FixedButtList = c.secondHalfOfAFixedButt ? std::string("\0\x03\0\x07", 4) : std::string("\0\x03\0\x04", 4);
+        if (c.secondHalfOfAFixedButt) StickAttributeTable(3, STK_LEFT_BUTTS) = 7;
+        CleanFlagString = "\x05";
+        VBFACEMM::set_clean(7);
+        EXPECT_EQ(VBFACEMM::special_stick(7), c.special);
+        ASSERT_EQ(CleanFlagString.size(), 8u);   // the stick count, then up to the stick
+        EXPECT_EQ(CleanFlagString[6], static_cast<char>(c.unclean));
+        EXPECT_EQ(CleanFlagString[0], 5);
+        EXPECT_EQ(CleanFlagString[1], 0);
+    }
+}
+
+TEST_F(StickIndex, NewItemAddressesAreFreeAndNeverTheOneGiven)
+{
+    struct Case {
+        std::int32_t address;
+        std::vector<std::int32_t> used;
+        std::int32_t result;
+    };
+    const Case cases[] = {
+        {9299, {}, 9300},           {9300, {}, 9299}, {100, {101, 102}, 103}, {100, {}, 101}, {101, {100, 102}, 103},
+        {9301, {9300, 9299}, 9298}, {0, {1}, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.address);
+        PartListOfFrame.clear();
+        for (std::int32_t a : c.used)
+            PartListOfFrame += std::string("\x01\x02\x03\x04") + enginetest::packedDigits(a, 4);
+        std::int32_t address = c.address;
+        VBFACEMM::GET_NEW_O4(address);
+        EXPECT_EQ(address, c.result);
+    }
 }
 
 }   // namespace

@@ -141,10 +141,8 @@ TEST_F(StickInsertion, PointsThatCannotTakeAMemberChangeNothing)
         std::int32_t x, y, verticals, horizontals;
     };
     const Case cases[] = {
-        {"outside the frame", 1500000, 500000, 1, 0},
-        {"inside the sill", 600000, 5000, 1, 0},
-        {"inside a jamb", 10000, 500000, 0, 1},
-        {"no point", 0, 0, 1, 0},
+        {"outside the frame", 1500000, 500000, 1, 0}, {"inside the sill", 600000, 5000, 1, 0},
+        {"inside a jamb", 10000, 500000, 0, 1},       {"no point", 0, 0, 1, 0},
         {"a pattern", 600000, 500000, 1, 1},
     };
     generate(1, 1, 1);
