@@ -62,6 +62,13 @@ void rotate_corner_points();
 void find_splice(std::int32_t& k, std::int32_t leftStick, std::int32_t rightStick, std::string_view corners,
                  std::int32_t& corner, std::int32_t offset);
 
+// Every segment of GlazedOpeningList moves by (dx, dy) and its stick number
+// grows by the stick offset; the tails stay.  dz is not used.
+void TRANSLATE_GLAZING_DATA(std::int32_t dx, std::int32_t dy, std::int32_t dz, std::int32_t stickOffset);
+// Every entry of an opening circuit list: its stick numbers grow by the
+// stick offset and its reference point moves by (dx, dy).  dz is not used.
+void TRANSLATE_CIRCUTS(std::int32_t dx, std::int32_t dy, std::int32_t dz, std::int32_t stickOffset, std::string& list);
+
 }   // namespace VBFACEMM
 
 namespace VBSHPSTK {

@@ -434,6 +434,19 @@ inline std::string HorizontalPositionList;
 inline std::string FaceModificationList;
 inline std::string FaceMemberDataList;
 inline std::string FaceGapRules;
+// The frame's generated part pieces: stops, adapters, face members and
+// pressure plates (point-list records), stiffeners, fillers and the jamb,
+// head and sill receptors (two-point segment records); each record ended by
+// chr(255).
+inline std::string StopPieceList;
+inline std::string AdapterPieceList;
+inline std::string FaceMemberPieceList;
+inline std::string PressurePlatePieceList;
+inline std::string StiffenerPieceList;
+inline std::string FillerPieceList;
+inline std::string JambReceptorList;
+inline std::string HeadReceptorList;
+inline std::string SillReceptorList;
 inline std::string FrameAdditionsList;   // "ADDITIONS"
 inline std::string FrameDeletionsList;   // "DELETIONS"
 inline std::string INSERT_LIST;
@@ -600,6 +613,15 @@ inline void ResetFrameLists()
                            &FaceModificationList,
                            &FaceMemberDataList,
                            &FaceGapRules,
+                           &StopPieceList,
+                           &AdapterPieceList,
+                           &FaceMemberPieceList,
+                           &PressurePlatePieceList,
+                           &StiffenerPieceList,
+                           &FillerPieceList,
+                           &JambReceptorList,
+                           &HeadReceptorList,
+                           &SillReceptorList,
                            &FrameAdditionsList,
                            &FrameDeletionsList,
                            &INSERT_LIST,

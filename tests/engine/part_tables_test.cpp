@@ -540,4 +540,33 @@ TEST_F(PartTables, ALongVinylListShowsItsProgress)
     ui::setProgress(nullptr);
 }
 
+TEST_F(PartTables, RecordsLackingFields)
+{
+    struct Case {
+        const char* what;
+        std::string data;
+        std::vector<std::string> keys;   // of the entries made
+    };
+    const std::string E = F250;
+    const Case cases[] = {
+        {"function only", "HEAD" + E + F255, {key(code3("HEAD"), code3("HEAD"), 0)}},
+        {"item without a number", "SILL" + E + "\\NO NUMBER" + E + F255, {key(code3("SILL"), code3("SILL"), 0)}},
+        {"an empty record ends the data",
+         "HEAD" + E + "1" + E + F255 + F255 + "SILL" + E + "2" + E + F255,
+         {key(code3("HEAD"), code3("HEAD"), 1)}},
+        {"a last record without its chr(255)", "HEAD" + E + "1" + E, {key(code3("HEAD"), code3("HEAD"), 1)}},
+    };
+    for (const Case& c : cases) {
+        std::string data = c.data, table;
+        frame_state::PartListOfFrame.clear();
+        vb_grsup::STORE_TABLE_DATA("", data, table, 1, 0);
+        const auto e = entries(table);
+        ASSERT_EQ(e.size(), c.keys.size()) << c.what;
+        for (std::size_t i = 0; i < e.size(); ++i) {
+            EXPECT_EQ(e[i].substr(0, 15), c.keys[i]) << c.what;
+            EXPECT_EQ(e[i].substr(15), F250) << c.what;   // no properties
+        }
+    }
+}
+
 }   // namespace

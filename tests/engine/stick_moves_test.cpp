@@ -27,7 +27,8 @@ Pts outlineOf(std::int32_t k)
 {
     using namespace frame_state;
     Pts out;
-    for (std::int32_t i = 1; i <= StickOutlineX(k, 100); ++i) out.emplace_back(StickOutlineX(k, i), StickOutlineY(k, i));
+    for (std::int32_t i = 1; i <= StickOutlineX(k, 100); ++i)
+        out.emplace_back(StickOutlineX(k, i), StickOutlineY(k, i));
     return out;
 }
 
@@ -83,7 +84,8 @@ TEST_F(PerimeterMoves, TrimKeepsThePieceInsideTheFrame)
     // line cuts it and the lower piece stays.
     const std::int32_t W = 1200000, H = 960000;
     LongList x(0, 100), y(0, 100), z(0, 100);
-    const Pts pts = {{W + 50000, H - 100000}, {W + 50000, H + 100000}, {W + 70000, H + 100000}, {W + 70000, H - 100000}};
+    const Pts pts = {
+        {W + 50000, H - 100000}, {W + 50000, H + 100000}, {W + 70000, H + 100000}, {W + 70000, H - 100000}};
     for (std::size_t i = 0; i < pts.size(); ++i) {
         x(static_cast<long>(i) + 1) = pts[i].first;
         y(static_cast<long>(i) + 1) = pts[i].second;
@@ -149,10 +151,10 @@ TEST_F(PointLists, OffsetRealPointsKeepsMarks)
         y(i) = py[i];
     }
     OFFSET_REAL_POINTS(-100, 1, x, y, 3);
-    EXPECT_EQ(x(1), 1);     // reaching 0 becomes the mark's sign
-    EXPECT_EQ(x(2), -100);  // a marked point moves by its size
+    EXPECT_EQ(x(1), 1);      // reaching 0 becomes the mark's sign
+    EXPECT_EQ(x(2), -100);   // a marked point moves by its size
     EXPECT_EQ(x(3), 200);
-    EXPECT_EQ(y(10), 1);    // every y of the array moves
+    EXPECT_EQ(y(10), 1);   // every y of the array moves
     EXPECT_EQ(x(4), x(1));
     EXPECT_EQ(x(5), x(2));
     EXPECT_EQ(x(0), x(3));
