@@ -42,12 +42,11 @@ void MATCH_UP_STICKS(std::string& side1, std::string& side2, std::int32_t stick)
             if (orient != OrientHorizontal && orient != OrientVertical) continue;
             if (StickOutlineX(s, 0) != StickOutlineX(t, 0)) continue;
             // In line: the same band across the deleted stick.
-            const bool inLine =
-                orient == OrientHorizontal
-                    ? std::abs(StickOutlineY(s, 98) - StickOutlineY(t, 98)) < 10 &&
-                          std::abs(StickOutlineY(s, 99) - StickOutlineY(t, 99)) < 10
-                    : std::abs(StickOutlineX(s, 98) - StickOutlineX(t, 98)) < 10 &&
-                          std::abs(StickOutlineX(s, 99) - StickOutlineX(t, 99)) < 10;
+            const bool inLine = orient == OrientHorizontal
+                                    ? std::abs(StickOutlineY(s, 98) - StickOutlineY(t, 98)) < 10 &&
+                                          std::abs(StickOutlineY(s, 99) - StickOutlineY(t, 99)) < 10
+                                    : std::abs(StickOutlineX(s, 98) - StickOutlineX(t, 98)) < 10 &&
+                                          std::abs(StickOutlineX(s, 99) - StickOutlineX(t, 99)) < 10;
             if (!inLine) continue;
             side1.replace(a, 3, blanked);
             side2.replace(b, 3, blanked);

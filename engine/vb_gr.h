@@ -135,6 +135,25 @@ void delete_a_stick(std::int32_t xMouse, std::int32_t yMouse, std::int32_t& stic
 // with reconfigure, rebuilds and stores the frame.
 void replace_a_stick(std::int32_t stick, std::int32_t newPart, std::int32_t newFunction, std::int32_t doorId,
                      const std::string& frameName, std::int32_t reconfigure);
+// Moves a vertical to the centre-line x `moveToX`, a horizontal to the
+// centre-line y `moveToY` (below 1: that direction stays), fixes it there
+// and rebuilds the frame (a name: recalled first, stored after).  A move
+// under 30 units, beyond the frame or one the frame support refuses shows
+// "OUT OF RANGE" and leaves the stick where it was.  `stick` (0: the one at
+// the point) returns the stick moved.
+void move_a_stick(std::int32_t xMouse, std::int32_t yMouse, std::int32_t& stick, std::int32_t xOffset,
+                  std::int32_t yOffset, std::int32_t& moveToX, std::int32_t& moveToY, std::int32_t reconfigure,
+                  const std::string& frameName);
+// Sets the daylight width of a panel (the opening at panel and row, or at
+// the point when either is 0): 100 keeps the present width and fixes it;
+// above 100 the vertical between this panel and its neighbour moves over
+// and is held relative to the other.  A width that does not fit shows
+// "WILL NOT FIT HORIZONTALLY. PLEASE RESET DIMENSIONS TO MAKE ROOM" (unless
+// noRecall), returns panel -1 and errFlag 1, and puts back the version
+// stored on entry.  The height is not set yet.
+void set_dlo(const std::string& frameName, std::int32_t xMouse, std::int32_t yMouse, std::int32_t& panel,
+             std::int32_t& row, std::int32_t widthDlo, std::int32_t heightDlo, std::int32_t& errFlag,
+             std::int32_t noRecall);
 // Puts every live stick taken out back, level by level, verticals first.
 void REINSERT_ALL_STICKS();
 

@@ -166,7 +166,8 @@ void delete_a_stick(std::int32_t xMouse, std::int32_t yMouse, std::int32_t& stic
                 VBFRMPRT::vertical_TO_THE_LEFT(StickOutlineX(k, 98) - 100, midY, MaxStickLevel, 0);
             const std::int32_t limit = left > 0 ? StickOutlineX(left, 98) : StickOutlineX(0, 98);
             for (std::int32_t s = 1; s <= StickCount(); ++s) {
-                if (StickAttributeTable(s, STK_LEVEL) > 249 || StickAttributeTable(s, STK_LEVEL) <= FrameLevel) continue;
+                if (StickAttributeTable(s, STK_LEVEL) > 249 || StickAttributeTable(s, STK_LEVEL) <= FrameLevel)
+                    continue;
                 if (StickAttributeTable(s, STK_PANEL) != StickAttributeTable(k, STK_PANEL)) continue;
                 if (StickOutlineX(s, 98) > limit - 100 && StickOutlineX(s, 99) < StickOutlineX(k, 99))
                     VB_DELETE_STICK(s, 0);
@@ -181,7 +182,8 @@ void delete_a_stick(std::int32_t xMouse, std::int32_t yMouse, std::int32_t& stic
         } else if (StickAttributeTable(k, STK_ROW) > 0) {
             const std::int32_t row = StickAttributeTable(k, STK_ROW), panel = StickAttributeTable(k, STK_PANEL);
             for (std::int32_t s = 1; s <= StickCount(); ++s) {
-                if (StickAttributeTable(s, STK_LEVEL) > 249 || StickAttributeTable(s, STK_LEVEL) <= FrameLevel) continue;
+                if (StickAttributeTable(s, STK_LEVEL) > 249 || StickAttributeTable(s, STK_LEVEL) <= FrameLevel)
+                    continue;
                 if (StickAttributeTable(s, STK_ROW) != row || StickAttributeTable(s, STK_PANEL) != panel) continue;
                 if (row == 2 && RecordChar(s, RecDoorId) > 0) continue;
                 VB_DELETE_STICK(s, 0);

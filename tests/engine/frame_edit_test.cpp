@@ -5,8 +5,8 @@
 // sticks are never deleted.
 #include "demo_frame_fixture.h"
 
-#include "engine/VBGEOUT1.h"
 #include "engine/VBFRMPRT.h"
+#include "engine/VBGEOUT1.h"
 #include "engine/frame_state.h"
 #include "engine/vb_gr.h"
 #include "engine/vb_grsup.h"
@@ -186,7 +186,8 @@ TEST_F(FrameEdit, ADeletedJambBecomesAPhantomThenGoes)
         std::int32_t attr24;
         bool live;
     };
-    const Step steps[] = {{"first delete: phantom", 1, true}, {"second: removed", 2, false}, {"third: nothing", 2, false}};
+    const Step steps[] = {
+        {"first delete: phantom", 1, true}, {"second: removed", 2, false}, {"third: nothing", 2, false}};
     for (const Step& s : steps) {
         SCOPED_TRACE(s.label);
         std::int32_t stick = jamb;
