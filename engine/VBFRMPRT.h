@@ -412,6 +412,16 @@ void IDENTIFY_OPENING(std::int32_t x, std::int32_t y, std::int32_t& ID, std::int
 void IDENTIFY_GLAZING(std::int32_t x, std::int32_t y, std::int32_t& SHP_ID, std::int32_t& XBAR, std::int32_t& YBAR,
                       std::int32_t& GL_O4, std::int32_t& GL_THICKNESS, std::string& symbol, std::int32_t& PANEL,
                       std::int32_t& ROW);
+// Everything of GENERATE_GLAZING_DIMENSIONS with the glazing perimeter and
+// area, and the opening's glazing: its FrameGlazingList entry (0 when the
+// list lacks it), symbol, thickness, panel and row.
+void GENERATE_THE_GLAZING_PARAMETERS(std::int32_t ID, vb::Array<std::int32_t>& X, vb::Array<std::int32_t>& Y,
+                                     vb::Array<std::int32_t>& Z, std::int32_t& N, vb::Array<std::int32_t>& XDLO,
+                                     vb::Array<std::int32_t>& YDLO, vb::Array<std::int32_t>& ZDLO, std::int32_t& NDLO,
+                                     std::int32_t& PRT_ID, std::string& SYMB_, std::int32_t& PANEL, std::int32_t& ROW,
+                                     std::int32_t& BLK_WIDTH, std::int32_t& BLK_HEIGHT, std::int32_t& CLX,
+                                     std::int32_t& CLY, std::int32_t& GLAZING_THICKNESS, std::int32_t& PERIML,
+                                     double& Area);
 // The item address of FrameGlazingList entry PRT_ID (error 5 below 1).
 void DETERMINE_GLAZING_PRODUCT_CODE(std::int32_t PRT_ID, std::int32_t& O4);
 

@@ -71,8 +71,8 @@ void FLOAT_STICK(std::int32_t stk_id, std::int32_t& flag)
     }
     std::vector<std::int32_t> columns;
     if (flag != 1) columns = {STK_CONTROL, STK_REL_Y, STK_REL_X};
-    for (const std::int32_t c : {STK_FIXED_LENGTH, STK_LEFT_FIXED_LEN, STK_RIGHT_FIXED_LEN, STK_LEFT_EXTEND,
-                                 STK_RIGHT_EXTEND})
+    for (const std::int32_t c :
+         {STK_FIXED_LENGTH, STK_LEFT_FIXED_LEN, STK_RIGHT_FIXED_LEN, STK_LEFT_EXTEND, STK_RIGHT_EXTEND})
         columns.push_back(c);
     if (attr(stk_id, STK_PERIM_SIDE) != 0) {
         // A perimeter stick keeps its fixed position.

@@ -213,8 +213,7 @@ std::int32_t THE_PANEL_WIDTH(std::int32_t BV_X1, std::int32_t BV_Y1, std::int32_
             if (right > 0) {
                 std::int32_t left = 0;
                 for (std::int32_t q = p - 1; left == 0 && q >= 0; --q) left = panelVertical(q, from);
-                if (left > 0)
-                    return left_side_of_stick(right, BV_Y1, BV_X1) - right_side_of_stick(left, BV_Y1, -100);
+                if (left > 0) return left_side_of_stick(right, BV_Y1, BV_X1) - right_side_of_stick(left, BV_Y1, -100);
                 x = unit();
             }
         }

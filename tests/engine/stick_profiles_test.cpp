@@ -74,9 +74,9 @@ TEST_F(StickProfiles, ArcOnTheFirstSideMakesTheStickCurved)
 {
     // Stick 14: side 1 an arc through (100000, 100000), (200000, 150000),
     // (300000, 100000), three points a side.
-    addStick(14, 6,
-             {{-100000, 100000}, {200000, 150000}, {300000, 100000}, {300000, 80000}, {200000, 130000}, {100000, 80000}},
-             2);
+    addStick(
+        14, 6,
+        {{-100000, 100000}, {200000, 150000}, {300000, 100000}, {300000, 80000}, {200000, 130000}, {100000, 80000}}, 2);
     VBFRMPRT::SET_PROFILE_OF_STICK(14);
     EXPECT_EQ(StickAttributeTable(14, STK_ORIENT), 3);
 }
