@@ -25,6 +25,9 @@ void BLOCK_THE_GLAZING(const vb::Array<std::int32_t>& x, const vb::Array<std::in
 
 // Empties both lists.
 void prologue_VBFRMUTL();
+// True when both butts of each end of the stick are the frame outline or a
+// perimeter member.
+bool butted_to_perimeter_on_both_ends(std::int32_t stick);
 
 // With a name, that frame becomes the current frame; then the frame property
 // string is encoded from the frame state and the whole state stored as a

@@ -15,6 +15,12 @@ namespace VBFRQUEN {
 // chr(0)), lengthening the string with chr(0) and ending it with chr(253).
 void SET_FEATURES(std::int32_t stick, std::int32_t level, std::int32_t orient, std::int32_t function,
                   std::int32_t doorId, std::int32_t position);
+// Gives the stick a part and part function: function -1 the phantom
+// function keeping the part (STK_ATTR_24 250), -2 a single-line phantom
+// (item 9999, STK_ATTR_24 251), 0 its own function again; an item address of
+// 0 takes the part list's part of the function, else the stick keeps its
+// part.  The record's function and door group follow.
+void replace_THE_stick(std::int32_t stick, std::int32_t newO4, std::int32_t newFunction, std::int32_t doorId);
 // Clears the stick's butts (through the attribute access), then every
 // attribute and points 1-99 of its outline.
 void zero_stick(std::int32_t stick);
@@ -47,6 +53,12 @@ void COMPUTE_GLAZING_PERIMETER_SIZE(std::int32_t ID, std::int32_t& BLK_WIDTH, st
                                     vb::Array<std::int32_t>& XDLO, vb::Array<std::int32_t>& YDLO,
                                     vb::Array<std::int32_t>& ZDLO, std::int32_t& NDLO, std::int32_t& CLX,
                                     std::int32_t& CLY);
+
+// Every record of a frame modification list ("ADDITIONS" or "DELETIONS")
+// moves by (dx, dy, dz), its point string with it; row and panel are set
+// only when one of them is above 0 and the record holds no chr(251).
+void translate_mods(std::string& list, std::int32_t dx, std::int32_t dy, std::int32_t dz, std::int32_t row,
+                    std::int32_t panel, const std::string& kind);
 
 // False when the stick's STK_LEVEL or the level character of its record is
 // above 249 (a deleted stick), or the stick is not in the tables.

@@ -134,20 +134,6 @@ std::int32_t takeRun(Side& k)
     return c;
 }
 
-// The first crossing of two point runs.  The frame geometry's string
-// crossing test is not built yet; until it is, runs are reported as not
-// crossing.
-void stringCrossing(LongList& /*x1*/, LongList& /*y1*/, std::int32_t /*n1*/, LongList& /*x2*/, LongList& /*y2*/,
-                    std::int32_t /*n2*/, std::int32_t& ix, std::int32_t& iy, std::int32_t& seg1, std::int32_t& seg2,
-                    std::int32_t& found)
-{
-    ix = -1;
-    iy = -1;
-    seg1 = 0;
-    seg2 = 0;
-    found = 0;
-}
-
 }   // namespace
 
 void JOINT_POINT_OF_TWO_STICKS(std::int32_t stick1, std::int32_t wp1, std::int32_t stick2, std::int32_t wp2,
@@ -212,7 +198,7 @@ void JOINT_POINT_OF_TWO_STICKS(std::int32_t stick1, std::int32_t wp1, std::int32
     // Else where the outlines cross near their working points.
     const std::int32_t ca = takeRun(a), cb = takeRun(b);
     std::int32_t ix = -1, iy = -1, seg1 = 0, seg2 = 0, found = 0;
-    stringCrossing(a.runX, a.runY, ca, b.runX, b.runY, cb, ix, iy, seg1, seg2, found);
+    VBGEOUTE::STRING_INTERSECTIONS(a.runX, a.runY, ca, b.runX, b.runY, cb, ix, iy, seg1, seg2, found);
     if (found != 0) {
         x = ix;
         y = iy;

@@ -85,6 +85,8 @@ void INTERSECT_RAY_WITH_POINT_LIST(std::int32_t x, std::int32_t y, double vx, do
     const double minLength = 10.0 * gbl::ModelUnitsPerInch;
     std::int32_t startHint = k < 0 ? -k : 0;
     std::int32_t start = startHint > 0 ? std::max<std::int32_t>(1, startHint - 1) : 1;
+    // A miss leaves a start hint as the point the scan started from.
+    if (k < 0) k = start;
     for (int retry = 0; retry <= 20; ++retry) {
         d = -1;
         std::int32_t examined = 0;

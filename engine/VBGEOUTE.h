@@ -249,6 +249,31 @@ void STORE_GLAZING_OPENING(const LongList& gx, const LongList& gy, std::int32_t 
 // error 5 when there is no such opening.
 void OPENING_BLOCK_SIZE(std::int32_t k, std::int32_t& width, std::int32_t& height);
 
+// ---- frame transforms ---------------------------------------------------------------------------
+// Moves the whole frame (nothing below 50 units both ways): every live stick
+// and the perimeter, the part pieces, the opening circuits and glazing, the
+// recorded additions and deletions and the perimeter working points; the
+// openings are computed again when next needed.
+void TRANSLATE_FRAME(std::int32_t xoff, std::int32_t yoff);
+// Turns every live stick clockwise by the angle and moves the frame back to
+// its old lower-left extent (the search for the new one starting from the
+// frame's old maximum x and y).
+void ROTATE_FRAME(double angle);
+// Resets the end codes of MitreJointList to the ends that meet (within 20
+// units) and drops entries whose ends are more than 100 units apart.
+void MATCH_MITRE_JOINT_ENDS();
+// Mirrors the frame left to right about its vertical centre line and rebuilds
+// what depends on left and right: panels, fixed positions, relative offsets,
+// butts, mitre ends, the fixed rows and panels, the rows of each panel, the
+// door openings' panels; the sticks below level 240 are inserted again.  A
+// name given becomes the frame's name; the mode has no effect.
+void REFLECT_FRAME(const std::string& name, std::int32_t mode);
+// Mirrors stick k about the vertical line through a / 2 (x -> a - x, at
+// least 1) and restores its numbering: sides exchanged or the stick
+// reversed, its dependent attributes, mitre ends and LEFT/RIGHT function.
+// Mode 1 (the perimeter) only flips the mitre ends.
+void REFLECT_STICK(std::int32_t k, std::int32_t a, std::int32_t mode);
+
 // ---- shaped-stick records ---------------------------------------------------------------------
 // Unpacks shaped stick `stick`'s record (fetched from SHPD_STKS_; stick <= 0
 // decodes the record passed in) into its points (closed), counts, part and

@@ -34,4 +34,11 @@ void GENERATE_TRANSFORM(double nx1, double ny1, double nx2, double ny2, double x
 // SHAPED_STICK_DIRECTORY; "" when the stick has none.
 void FETCH_STICK(const std::string& points, std::string& record, std::int32_t stick);
 
+// Exchanges the stick's attributes that depend on its ends (end counts,
+// butts with their points, fixed lengths, extensions, end points, splices)
+// when endsExchanged is set, and those that depend on its sides (butts 1 and
+// 2 of each end with their points, perimeter side and side code) when
+// sidesExchanged is set.
+void RESET_DEPENDENT_VALUES(std::int32_t stick, std::int32_t endsExchanged, std::int32_t sidesExchanged);
+
 }   // namespace VBSHPSTK

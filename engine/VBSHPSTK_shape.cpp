@@ -1,12 +1,15 @@
 // Shaped sticks: the framing width measured from an outline, the two-point
 // linear map and the lookup of a shaped stick's record.
 #include "common/VBGENIN.h"
+#include "engine/VBFACEMM.h"
 #include "engine/VBGEOUTE.h"
 #include "engine/VBSHPSTK.h"
 #include "engine/frame_state.h"
 #include "platform/vb/vb.h"
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace VBSHPSTK {
 
@@ -126,6 +129,46 @@ void FETCH_STICK(const std::string& points, std::string& record, std::int32_t st
     if (p <= 0 || static_cast<std::size_t>(p) > points.size()) return;
     const std::size_t len = static_cast<unsigned char>(points[static_cast<std::size_t>(p) - 1]);
     record = points.substr(static_cast<std::size_t>(p), len);
+}
+
+void RESET_DEPENDENT_VALUES(std::int32_t stick, std::int32_t endsExchanged, std::int32_t sidesExchanged)
+{
+    using namespace frame_state;
+    // Each pair is read whole before it is written; butt sticks are written
+    // before their point columns, since a new butt stick clears its point.
+    auto exchange = [stick](const std::vector<std::pair<std::int32_t, std::int32_t>>& pairs) {
+        std::vector<std::int32_t> a, b;
+        for (const auto& [ca, cb] : pairs) {
+            a.push_back(StickAttributeTable(stick, ca));
+            b.push_back(StickAttributeTable(stick, cb));
+        }
+        for (std::size_t i = 0; i < pairs.size(); ++i) {
+            VBFACEMM::stick_index_(stick, pairs[i].first, b[i]);
+            VBFACEMM::stick_index_(stick, pairs[i].second, a[i]);
+        }
+    };
+    if (endsExchanged != 0) {
+        exchange({{STK_NL, STK_NR},
+                  {STK_LEFT_BUTT_1, STK_RIGHT_BUTT_1},
+                  {STK_LEFT_BUTT_2, STK_RIGHT_BUTT_2},
+                  {STK_LEFT_BUTT_1_PT, STK_RIGHT_BUTT_1_PT},
+                  {STK_LEFT_BUTT_2_PT, STK_RIGHT_BUTT_2_PT},
+                  {STK_LEFT_FIXED_LEN, STK_RIGHT_FIXED_LEN},
+                  {STK_LEFT_EXTEND, STK_RIGHT_EXTEND},
+                  {STK_LEFT_END_X, STK_RIGHT_END_X},
+                  {STK_LEFT_END_Y, STK_RIGHT_END_Y},
+                  {STK_LEFT_SPLICE, STK_RIGHT_SPLICE}});
+    }
+    if (sidesExchanged != 0) {
+        exchange({{STK_LEFT_BUTT_1, STK_LEFT_BUTT_2},
+                  {STK_RIGHT_BUTT_1, STK_RIGHT_BUTT_2},
+                  {STK_LEFT_BUTT_1_PT, STK_LEFT_BUTT_2_PT},
+                  {STK_RIGHT_BUTT_1_PT, STK_RIGHT_BUTT_2_PT}});
+        for (std::int32_t col : {STK_PERIM_SIDE, STK_SIDE_CODE}) {
+            const std::int32_t v = StickAttributeTable(stick, col);
+            if (v == 1 || v == 2) VBFACEMM::stick_index_(stick, col, 3 - v);
+        }
+    }
 }
 
 }   // namespace VBSHPSTK

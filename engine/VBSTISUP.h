@@ -27,4 +27,11 @@ std::int32_t DOOR_FUNCTION_FLAG(std::int32_t doorGroupOrId);
 // map 1.  Any other J leaves map_ as it was.
 void get_map(std::int32_t J, std::string& map_);
 
+// Joins each stick of the side-1 list (3-character entries: 2-character id,
+// end) with a stick of the side-2 list that runs in line with it across the
+// deleted stick (same orientation, across it, same part, same band): the
+// second is deleted, the first re-inserted through the gap, and both entries
+// blanked (three chr(255)).
+void MATCH_UP_STICKS(std::string& side1, std::string& side2, std::int32_t stick);
+
 }   // namespace VBSTISUP

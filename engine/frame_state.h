@@ -288,6 +288,9 @@ inline std::string DoorGapList;
 inline std::string DoorGroupParameterCache;
 inline std::string DoorRailDataList;
 inline std::string DoorLocationList;
+// The frame's door openings: 40-character entries, character 1 the panel,
+// 2 the row, 3 the door id (character codes).
+inline std::string DoorOpeningList;
 inline std::string DoorIdTable;
 inline std::string FrameReplacements;
 
@@ -434,6 +437,19 @@ inline std::string HorizontalPositionList;
 inline std::string FaceModificationList;
 inline std::string FaceMemberDataList;
 inline std::string FaceGapRules;
+// The frame's generated part pieces: stops, adapters, face members and
+// pressure plates (point-list records), stiffeners, fillers and the jamb,
+// head and sill receptors (two-point segment records); each record ended by
+// chr(255).
+inline std::string StopPieceList;
+inline std::string AdapterPieceList;
+inline std::string FaceMemberPieceList;
+inline std::string PressurePlatePieceList;
+inline std::string StiffenerPieceList;
+inline std::string FillerPieceList;
+inline std::string JambReceptorList;
+inline std::string HeadReceptorList;
+inline std::string SillReceptorList;
 inline std::string FrameAdditionsList;   // "ADDITIONS"
 inline std::string FrameDeletionsList;   // "DELETIONS"
 inline std::string INSERT_LIST;
@@ -554,6 +570,7 @@ inline void ResetFrameLists()
                            &DoorGroupParameterCache,
                            &DoorRailDataList,
                            &DoorLocationList,
+                           &DoorOpeningList,
                            &DoorIdTable,
                            &FrameReplacements,
                            &MetalPartTable,
@@ -600,6 +617,15 @@ inline void ResetFrameLists()
                            &FaceModificationList,
                            &FaceMemberDataList,
                            &FaceGapRules,
+                           &StopPieceList,
+                           &AdapterPieceList,
+                           &FaceMemberPieceList,
+                           &PressurePlatePieceList,
+                           &StiffenerPieceList,
+                           &FillerPieceList,
+                           &JambReceptorList,
+                           &HeadReceptorList,
+                           &SillReceptorList,
                            &FrameAdditionsList,
                            &FrameDeletionsList,
                            &INSERT_LIST,

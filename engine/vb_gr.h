@@ -16,6 +16,9 @@ inline std::int32_t BulkInsertFlag = 0;
 // 1 while a daylight opening is being set / a door inserted.
 inline std::int32_t DloBeingSet = 0;
 inline std::int32_t DoorBeingInserted = 0;
+// Nonzero while an editor command makes a series of edits: the frame is
+// then rebuilt without panels, rows and openings.
+inline std::int32_t FrameBatchEditFlag = 0;
 // The frame name an insertion was asked for, while it runs.
 inline std::string BuilderFrameName;
 // Finish ids of new interior verticals and horizontals: taken from stick 1
@@ -114,15 +117,55 @@ bool insert_sticks(const std::string& frameName, std::int32_t xMouse, std::int32
                    std::int32_t raiseLevelForDoorGrid = 0, std::int32_t startLevel = -1);
 
 // Marks the stick deleted (level 250; it keeps its slot), which drops it from
-// the butt, mitre and fixed-butt lists and frees the sticks relative to it.
-// Stick 0 and numbers beyond the frame are left alone.
+// the butt, mitre and fixed-butt lists.  Unless oneStickOnly: the sticks
+// relative to it are freed (added members above the frame level deleted
+// with it), the butts into it cleared, sticks that met in line across it
+// joined, and the other sticks that butted into it re-inserted.  Stick 0,
+// numbers beyond the frame and deleted sticks are left alone.
 void VB_DELETE_STICK(std::int32_t stick, std::int32_t oneStickOnly);
+// The editor's deletion of the stick (0: the one at the point) in the
+// current frame (a name: the latest version recalled first, the result
+// stored): a jamb, head or sill becomes a phantom member (a jamb deleted
+// again is removed), an interior mullion joins its panels, added members
+// that hung on the stick go with it; a vertical ending on an interior stick
+// reconfigures the frame.  `stick` returns the stick dealt with.
+void delete_a_stick(std::int32_t xMouse, std::int32_t yMouse, std::int32_t& stick, const std::string& frameName,
+                    std::int32_t typeOfDelete);
+// Gives the stick another part and function (phantom codes -1, -2) and,
+// with reconfigure, rebuilds and stores the frame.
+void replace_a_stick(std::int32_t stick, std::int32_t newPart, std::int32_t newFunction, std::int32_t doorId,
+                     const std::string& frameName, std::int32_t reconfigure);
+// Moves a vertical to the centre-line x `moveToX`, a horizontal to the
+// centre-line y `moveToY` (below 1: that direction stays), fixes it there
+// and rebuilds the frame (a name: recalled first, stored after).  A move
+// under 30 units, beyond the frame or one the frame support refuses shows
+// "OUT OF RANGE" and leaves the stick where it was.  `stick` (0: the one at
+// the point) returns the stick moved.
+void move_a_stick(std::int32_t xMouse, std::int32_t yMouse, std::int32_t& stick, std::int32_t xOffset,
+                  std::int32_t yOffset, std::int32_t& moveToX, std::int32_t& moveToY, std::int32_t reconfigure,
+                  const std::string& frameName);
+// Sets the daylight width of a panel (the opening at panel and row, or at
+// the point when either is 0): 100 keeps the present width and fixes it;
+// above 100 the vertical between this panel and its neighbour moves over
+// and is held relative to the other.  A width that does not fit shows
+// "WILL NOT FIT HORIZONTALLY. PLEASE RESET DIMENSIONS TO MAKE ROOM" (unless
+// noRecall), returns panel -1 and errFlag 1, and puts back the version
+// stored on entry.  The height is not set yet.
+void set_dlo(const std::string& frameName, std::int32_t xMouse, std::int32_t yMouse, std::int32_t& panel,
+             std::int32_t& row, std::int32_t widthDlo, std::int32_t heightDlo, std::int32_t& errFlag,
+             std::int32_t noRecall);
+// Puts every live stick taken out back, level by level, verticals first.
+void REINSERT_ALL_STICKS();
 
 // Rebuilds the current frame after an edit and, when stor_flag is not 2 and
 // store_data is set, stores it as a new version.  A non-empty name becomes
 // the current frame's name; stor_flag 0 recalls the latest version first.
-// The re-insertion pass is not built yet: the frame is stored as it stands
-// (after a recall the frame's maximum x and y come from the frame outline).
+// With quickFlag the frame is stored as it stands (when storeData; the frame
+// support's resize keeps its cut members so).  Otherwise every live stick is put
+// back level by level, the frame size is refreshed from the outline (the
+// property string re-encoded when it changed), panels, rows and openings
+// derived again (not while FrameBatchEditFlag is set; no openings while a
+// door is inserted).  MaxStickLevel keeps its value.
 void reconfig_frame(const std::string& frameName, std::int32_t storFlag, std::int32_t quickFlag, std::int32_t debug,
                     std::int32_t verticalsMoved, std::int32_t panelChanged, std::int32_t storeData);
 

@@ -326,6 +326,9 @@ void reposition_horizontals(std::int32_t stick, std::int32_t currentY, std::int3
 // that coordinate (VBFRMUTL::REPOSITION_STICK: a relative stick moves its
 // control stick too).
 void SHIFT_STICK_TO_position(std::int32_t x, std::int32_t y, std::int32_t stick);
+// The stick's panel (one more than the vertical met left of it; a vertical
+// with none: 0) and row (from the horizontal met above or below it), written
+// to STK_ROW and STK_PANEL.
 void assign_row_and_panel_to(std::int32_t stick);
 
 // Cutting, chopping and trimming.  A cut that is not made (the point is not

@@ -2,6 +2,7 @@
 
 #include "common/VBGENIN.h"
 #include "common/gbl.h"
+#include "engine/VBFRMPRT.h"
 #include "engine/frame_state.h"
 #include "platform/vb/vb.h"
 
@@ -18,9 +19,7 @@ const std::string kField(1, static_cast<char>(250));
 
 std::string packed(std::int32_t value, std::size_t width)
 {
-    std::string text;
-    VBGENIN::ENCODE_4(value, text);
-    return text.substr(4 - width, width);
+    return VBFRMPRT::packedO4(value).substr(4 - width, width);
 }
 
 // The 2-character packed item address; none for an address that two

@@ -25,19 +25,7 @@ namespace {
 const char kEnd = static_cast<char>(255);
 const std::string kEndText(1, kEnd);
 
-std::string code3(std::int32_t code)
-{
-    std::string text;
-    VBGENIN::ENCODE_3(code < 0 ? -code : code, text);
-    return text.substr(0, 3);
-}
-
-std::string packed4(std::int32_t value)
-{
-    std::string text;
-    VBGENIN::ENCODE_4(value, text);
-    return text.substr(0, 4);
-}
+using VBFRMPRT::packedCode;
 
 std::string signed4(std::int32_t value)
 {
@@ -50,7 +38,7 @@ std::string signed4(std::int32_t value)
 // assembly lists).
 std::string packed2(std::int32_t value)
 {
-    return packed4(value).substr(2, 2);
+    return VBFRMPRT::packedO4(value).substr(2, 2);
 }
 
 // Function list of a door group: 1 frame parts, 2 door parts (1..99), 3 (above 100).
@@ -244,9 +232,9 @@ void STORE_TABLE_DATA(const std::string& PART_NAME_, std::string& GROUP_DATA_, s
             std::string record = queue[q];
             const std::string function = vb::Trim(VBGENIN::FIELD_OF(record, 1, D));
             const bool all = function == "ALL";
-            std::string f1 = all ? zero3 : code3(VBFRMPRT::PART_FUNCTION_(function, listType));
+            std::string f1 = all ? zero3 : packedCode(VBFRMPRT::PART_FUNCTION_(function, listType));
             std::string f2 =
-                all ? zero3 : code3(VBFRMPRT::PART_FUNCTION_(vb::Trim(function + " " + PART_NAME_), listType));
+                all ? zero3 : packedCode(VBFRMPRT::PART_FUNCTION_(vb::Trim(function + " " + PART_NAME_), listType));
 
             if (stopOrVinyl && assemblyField > 1) {
                 std::int32_t count = wholeNumber(VBGENIN::FIELD_OF(record, assemblyField - 1, D));
@@ -267,7 +255,7 @@ void STORE_TABLE_DATA(const std::string& PART_NAME_, std::string& GROUP_DATA_, s
                     VBGENIN::SET_FIELD(std::to_string(VBGENIN::WORD_INDEX(location, "INSIDE\\MIDDLE\\OUTSIDE\\")),
                                        record, locationField, D);
                     if (!all)
-                        f2 = code3(
+                        f2 = packedCode(
                             VBFRMPRT::PART_FUNCTION_(vb::Trim(function + " " + location + " " + PART_NAME_), listType));
                 }
             }
@@ -402,8 +390,9 @@ void GENERATE_UTILITY_DATA(const std::string& PART_NAME_, const std::string& BV_
                                                    {"FEMALE EXPANSION MULL", "VERTICAL EXPANSION MULL"},
                                                    {"FEMALE CORNER POST", "CORNER POST"}};
             for (const auto& pair : pairs) {
-                const std::string female = code3(VBFRMPRT::PART_FUNCTION_(pair[0], 0)) + '\0' + static_cast<char>(251);
-                const std::string interior = code3(VBFRMPRT::PART_FUNCTION_(pair[1], 0));
+                const std::string female =
+                    packedCode(VBFRMPRT::PART_FUNCTION_(pair[0], 0)) + '\0' + static_cast<char>(251);
+                const std::string interior = packedCode(VBFRMPRT::PART_FUNCTION_(pair[1], 0));
                 const auto at = table.find(female);
                 if (at == std::string::npos ||
                     table.find(interior + '\0' + static_cast<char>(251)) != std::string::npos)
@@ -454,7 +443,7 @@ void update_function(std::int32_t C9, std::int32_t STK_ID, std::int32_t DOOR_GRO
     using namespace frame_state;
     if (C9 == 0) return;
     if (STK_ID < 1) vb::raise(vb::ErrInvalidCall, "Stick " + std::to_string(STK_ID) + " out of range", "vb_grsup");
-    const std::string code = code3(C9) + vb::Chr(DOOR_GROUP);
+    const std::string code = packedCode(C9) + vb::Chr(DOOR_GROUP);
     const auto p = static_cast<std::size_t>(STK_ID - 1) * static_cast<std::size_t>(StickRecordWidth);
     if (StickRecordString.size() < p + 5) StickRecordString.resize(p + 5, '\0');
     StickRecordString.replace(p + 1, 4, code);

@@ -418,6 +418,42 @@ TEST_F(StickOutlines, RaysAgainstSticksAndPointLists)
     EXPECT_NEAR(VBGEOUT1::RayHitCircle[2], 10000, 1e-6);
 }
 
+// A ray up at x = 300030 meets the bottom edge (100000..300000 at y 50000)
+// of a rectangle 0.00015 of its length beyond the edge's end: outside the
+// first window, inside the window of a retry.
+TEST_F(StickOutlines, RetriesWidenTheWindowsForListsOfNoStick)
+{
+    const auto rect = {std::pair{100000, 50000}, {300000, 50000}, {300000, 90000}, {100000, 90000}};
+    struct Case {
+        const char* what;
+        std::int32_t x, stick, wide, k;
+        std::int32_t hx, hy, kAfter;
+    };
+    const Case cases[] = {
+        {"a list of no stick retries", 300030, 0, 0, 0, 300030, 50000, 1},
+        {"a stick's list does not", 300030, 5, 0, 0, 999999999, 0, 0},
+        {"unless the window is wide", 300030, 5, 1, 0, 300030, 50000, 1},
+        {"a miss keeps the start point of a hint", 500000, 0, 0, -3, 999999999, 0, 2},
+        {"a hint of 1 starts at point 1", 500000, 0, 0, -1, 999999999, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LongList x = coords(rect, true), y = coords(rect, false), z(0, 100);
+        std::int32_t k = c.k, hx = 999999999, hy = 0;
+        double d = 0;
+        VBGEOUT1::INTERSECT_RAY_WITH_POINT_LIST(c.x, 0, 0, 1, 0, 0, k, hx, hy, d, c.wide, 0, 0, x, y, z, 4, 0, 0,
+                                                c.stick);
+        EXPECT_EQ(hx, c.hx);
+        EXPECT_EQ(k, c.kAfter);
+        if (c.hx == 999999999) {
+            EXPECT_EQ(d, -1);
+            continue;
+        }
+        EXPECT_EQ(hy, c.hy);
+        EXPECT_NEAR(d, 50000 * std::sqrt(1.001), 1e-6);   // beyond the edge: the 1.001 penalty
+    }
+}
+
 TEST_F(StickOutlines, MovesBelowTenUnitsChangeNothing)
 {
     using namespace frame_state;

@@ -1,6 +1,7 @@
 // The frame's glazing list built from a metal group's glazing records, the
 // look-ups by item address or entry number, and the tempering thresholds.
 #include "engine_fixture.h"
+#include "record_bytes.h"
 
 #include "engine/frame_state.h"
 #include "engine/vb_grsup.h"
@@ -23,17 +24,11 @@ std::string record(const std::string& address, const std::string& thickness, con
     return address + F250 + thickness + F250 + symbol + F250 + weightTimesTen + F250 + F255;
 }
 
-// Base-250 digits of a value, `width` characters.
-std::string digits(std::int32_t v, int width)
-{
-    std::string s(static_cast<std::size_t>(width), '\0');
-    for (int i = width - 1; i >= 0; --i, v /= 250) s[static_cast<std::size_t>(i)] = static_cast<char>(v % 250);
-    return s;
-}
+using enginetest::packedDigits;
 
 std::string entry(std::int32_t address, std::int32_t thickness, const std::string& symbol, std::int32_t weight)
 {
-    return digits(address, 2) + digits(thickness, 4) + symbol + digits(weight, 4);
+    return packedDigits(address, 2) + packedDigits(thickness, 4) + symbol + packedDigits(weight, 4);
 }
 
 class GlazingList : public enginetest::EngineTest {
@@ -67,7 +62,7 @@ TEST_F(GlazingList, AnEvenCountIsTheAnnealedGlazingsThenTheirTemperedCounterpart
     EXPECT_EQ(frame_state::FrameGlazingList, expected);
     EXPECT_EQ(vb_grsup::AnnealedGlazingList, expected.substr(0, 24));
     EXPECT_EQ(vb_grsup::TemperedGlazingEntry, expected.substr(24, 12));
-    EXPECT_EQ(frame_state::DefaultGlazingCode, digits(14, 2));
+    EXPECT_EQ(frame_state::DefaultGlazingCode, packedDigits(14, 2));
 }
 
 TEST_F(GlazingList, AnOddCountIsAllAnnealedAndDropsThePreviousGroupsTemperedEntry)
@@ -79,7 +74,7 @@ TEST_F(GlazingList, AnOddCountIsAllAnnealedAndDropsThePreviousGroupsTemperedEntr
     EXPECT_EQ(frame_state::FrameGlazingList.size(), 36u);
     EXPECT_EQ(vb_grsup::AnnealedGlazingList, frame_state::FrameGlazingList);
     EXPECT_EQ(vb_grsup::TemperedGlazingEntry, "");
-    EXPECT_EQ(frame_state::DefaultGlazingCode, digits(21, 2));
+    EXPECT_EQ(frame_state::DefaultGlazingCode, packedDigits(21, 2));
 }
 
 TEST_F(GlazingList, WeightsRoundHalvesToEven)
@@ -150,13 +145,13 @@ TEST_F(GlazingList, InitializeAddsAMissingGlazingOnce)
     vb_grsup::INITIALIZE_GLAZING(30, 3750, "S", 45, prt);
     EXPECT_EQ(prt, 5);
     EXPECT_EQ(frame_state::FrameGlazingList, before + entry(30, 3750, "S" + C(0), 45));
-    EXPECT_EQ(frame_state::GlazingWeightList, digits(30, 2) + digits(45, 4));
+    EXPECT_EQ(frame_state::GlazingWeightList, packedDigits(30, 2) + packedDigits(45, 4));
     EXPECT_EQ(vb_grsup::GLAZING_SYMBOL_OF_(30, 0), "S" + C(0));
 
     // The weight list keeps one entry per address.
     frame_state::FrameGlazingList = before;
     vb_grsup::INITIALIZE_GLAZING(30, 3750, "S", 50, prt);
-    EXPECT_EQ(frame_state::GlazingWeightList, digits(30, 2) + digits(45, 4));
+    EXPECT_EQ(frame_state::GlazingWeightList, packedDigits(30, 2) + packedDigits(45, 4));
 }
 
 TEST_F(GlazingList, TemperingRulesBecomeModelUnits)

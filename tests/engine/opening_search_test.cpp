@@ -84,4 +84,24 @@ TEST_F(OpeningSearch, MembersAboveAndBelowAStick)
     EXPECT_EQ(StickBelow, -1);
 }
 
+TEST_F(OpeningSearch, PanelAndRowFromTheMembersAround)
+{
+    // The left jamb meets no vertical to its left: panel 0; the mullion 1.
+    EXPECT_EQ(StickAttributeTable(3, STK_PANEL), 0);
+    EXPECT_EQ(StickAttributeTable(4, STK_PANEL), 1);
+    EXPECT_EQ(StickAttributeTable(6, STK_ROW), 1);
+    // Each member of the grid, its panel and row spoilt, gets them back as
+    // the frame generation gave them.
+    for (std::int32_t k = 1; k <= 7; ++k) {
+        SCOPED_TRACE(k);
+        const std::int32_t panel = StickAttributeTable(k, STK_PANEL), row = StickAttributeTable(k, STK_ROW);
+        VBFACEMM::stick_index_(k, STK_PANEL, 77);
+        VBFACEMM::stick_index_(k, STK_ROW, 77);
+        vb_grsup::assign_row_and_panel_to(k);
+        EXPECT_EQ(StickAttributeTable(k, STK_PANEL), panel);
+        EXPECT_EQ(StickAttributeTable(k, STK_ROW), row);
+        EXPECT_EQ(RecordChar(k, RecPanel), panel);
+    }
+}
+
 }   // namespace

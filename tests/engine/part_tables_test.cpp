@@ -34,9 +34,7 @@ using testsupport::F255;
 
 std::string code3(std::int32_t code)
 {
-    std::string s;
-    VBGENIN::ENCODE_3(code, s);
-    return s.substr(0, 3);
+    return VBFRMPRT::packedCode(code);
 }
 
 std::string code3(const std::string& function, std::int32_t list = 1)
@@ -348,9 +346,7 @@ TEST_F(PartTables, AFunctionWrittenIntoAStickRecord)
 
 std::string partEntry(std::int32_t function, std::int32_t o4, int doorGroup = 0)
 {
-    std::string item;
-    VBGENIN::ENCODE_4(o4, item);
-    return code3(function) + C(doorGroup) + item.substr(0, 4);
+    return code3(function) + C(doorGroup) + VBFRMPRT::packedO4(o4);
 }
 
 std::int32_t partOf(const std::string& function, int list = 1, int doorGroup = 0)
@@ -542,6 +538,35 @@ TEST_F(PartTables, ALongVinylListShowsItsProgress)
     EXPECT_EQ(progress->closes, 1);
     EXPECT_EQ(table, "");
     ui::setProgress(nullptr);
+}
+
+TEST_F(PartTables, RecordsLackingFields)
+{
+    struct Case {
+        const char* what;
+        std::string data;
+        std::vector<std::string> keys;   // of the entries made
+    };
+    const std::string E = F250;
+    const Case cases[] = {
+        {"function only", "HEAD" + E + F255, {key(code3("HEAD"), code3("HEAD"), 0)}},
+        {"item without a number", "SILL" + E + "\\NO NUMBER" + E + F255, {key(code3("SILL"), code3("SILL"), 0)}},
+        {"an empty record ends the data",
+         "HEAD" + E + "1" + E + F255 + F255 + "SILL" + E + "2" + E + F255,
+         {key(code3("HEAD"), code3("HEAD"), 1)}},
+        {"a last record without its chr(255)", "HEAD" + E + "1" + E, {key(code3("HEAD"), code3("HEAD"), 1)}},
+    };
+    for (const Case& c : cases) {
+        std::string data = c.data, table;
+        frame_state::PartListOfFrame.clear();
+        vb_grsup::STORE_TABLE_DATA("", data, table, 1, 0);
+        const auto e = entries(table);
+        ASSERT_EQ(e.size(), c.keys.size()) << c.what;
+        for (std::size_t i = 0; i < e.size(); ++i) {
+            EXPECT_EQ(e[i].substr(0, 15), c.keys[i]) << c.what;
+            EXPECT_EQ(e[i].substr(15), F250) << c.what;   // no properties
+        }
+    }
 }
 
 }   // namespace

@@ -90,6 +90,9 @@ TEST_F(JointPoint, SharedCornersRecordedButtsAndCornersOnTopOfEachOther)
         {"side-2 butt, working point on side 1", 50015, 101000, {{1, STK_RIGHT_BUTT_2, 2}}, 0, 101000, 50000},
         {"corners 15 apart", 50015, 101000, {}, 0, 101000, 50000},
         {"corners 20 apart", 50020, 101020, {}, 0, 101000, 50000},
+        // Else the outlines' runs from the working points cross.
+        {"corners 25 apart", 50025, 101000, {}, 0, 101000, 50000},
+        {"a vertical through the horizontal", 80000, 50000, {}, 0, 50000, 50000},
         // Far apart, no butts and runs that do not cross.
         {"outlines that do not meet", 50025, 200000, {}, 0, kMiss, kMiss},
     };
@@ -115,9 +118,18 @@ TEST_F(JointPoint, WorkingPointsAreTakenFromTheGivenPointsWhenNotGiven)
     VBGEOUT1::JOINT_POINT_OF_TWO_STICKS(1, 0, 2, 0, 90000, 30000, 101000, 40000, x, y);
     EXPECT_EQ(x, 101000);
     EXPECT_EQ(y, 30000);
-    // A point above it: side 1, and the stick ends are far apart.
+    // A point above it: side 1, where the side-2 butt does not count; the
+    // top side meets the vertical's left side.
     VBGEOUT1::JOINT_POINT_OF_TWO_STICKS(1, 0, 2, 0, 90000, 50000, 101000, 40000, x, y);
-    EXPECT_NE(y, 30000);
+    EXPECT_EQ(x, 101000);
+    EXPECT_EQ(y, 50000);
+    // A vertical through the horizontal's middle: the side the given point
+    // lies on is the side whose crossing is found.
+    emptyFrame();
+    layOut(50000, 80000);
+    VBGEOUT1::JOINT_POINT_OF_TWO_STICKS(1, 0, 2, 0, 90000, 30000, 50000, 40000, x, y);
+    EXPECT_EQ(x, 50000);
+    EXPECT_EQ(y, 30000);
 }
 
 TEST_F(JointPoint, StickOutsideTheTablesIsASubscriptError)
