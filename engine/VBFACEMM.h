@@ -62,6 +62,12 @@ void rotate_corner_points();
 void find_splice(std::int32_t& k, std::int32_t leftStick, std::int32_t rightStick, std::string_view corners,
                  std::int32_t& corner, std::int32_t offset);
 
+// Re-applies the recorded mitre joints: entries of a stick with itself, of
+// the perimeter, of deleted sticks, or of sticks that no longer butt each
+// other leave the list; the ends of each joint butt each other.  (Cutting
+// the ends to the mitre again is the shaped-stick component's and is not
+// done here.)
+void execute_mitre_joints();
 // Every segment of GlazedOpeningList moves by (dx, dy) and its stick number
 // grows by the stick offset; the tails stay.  dz is not used.
 void TRANSLATE_GLAZING_DATA(std::int32_t dx, std::int32_t dy, std::int32_t dz, std::int32_t stickOffset);

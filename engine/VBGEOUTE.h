@@ -262,6 +262,12 @@ void ROTATE_FRAME(double angle);
 // Resets the end codes of MitreJointList to the ends that meet (within 20
 // units) and drops entries whose ends are more than 100 units apart.
 void MATCH_MITRE_JOINT_ENDS();
+// Mirrors the frame left to right about its vertical centre line and rebuilds
+// what depends on left and right: panels, fixed positions, relative offsets,
+// butts, mitre ends, the fixed rows and panels, the rows of each panel, the
+// door openings' panels; the sticks below level 240 are inserted again.  A
+// name given becomes the frame's name; the mode has no effect.
+void REFLECT_FRAME(const std::string& name, std::int32_t mode);
 // Mirrors stick k about the vertical line through a / 2 (x -> a - x, at
 // least 1) and restores its numbering: sides exchanged or the stick
 // reversed, its dependent attributes, mitre ends and LEFT/RIGHT function.

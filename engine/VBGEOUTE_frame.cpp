@@ -10,14 +10,18 @@
 #include "engine/VBFRQUEN.h"
 #include "engine/VBGEOUT1.h"
 #include "engine/VBGEOUTE.h"
+#include "engine/VBSHPSTI.h"
 #include "engine/VBSHPSTK.h"
+#include "engine/VBSHPSUP.h"
 #include "engine/frame_state.h"
+#include "engine/vb_gr.h"
 #include "platform/vb/vb.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <utility>
 
 namespace VBGEOUTE {
 
@@ -95,8 +99,8 @@ void flipMitreEnds(std::int32_t stick)
     for (std::int32_t p; (p = VBSTRING::FIND_NTH(MitreJointList, from, 0, key, 3, 1)) > 0;) {
         const std::size_t at = static_cast<std::size_t>(p) + 1;   // 0-based: the character after the number
         if (at < MitreJointList.size())
-            MitreJointList[at] = MitreJointList[at] == static_cast<char>(1) ? static_cast<char>(2)
-                                                                             : static_cast<char>(1);
+            MitreJointList[at] =
+                MitreJointList[at] == static_cast<char>(1) ? static_cast<char>(2) : static_cast<char>(1);
         from = p + 3;
     }
 }
@@ -214,7 +218,8 @@ void REFLECT_STICK(std::int32_t k, std::int32_t a, std::int32_t mode)
         vz.ReDim(0, 100);
     }
     for (std::int32_t i = 1; i <= n; ++i) {
-        const std::int64_t mirrored = std::max<std::int64_t>(1, static_cast<std::int64_t>(a) - absOf(StickOutlineX(k, i)));
+        const std::int64_t mirrored =
+            std::max<std::int64_t>(1, static_cast<std::int64_t>(a) - absOf(StickOutlineX(k, i)));
         vx(i) = toLong(SIGN_OF_(StickOutlineX(k, i)) * mirrored);
         vy(i) = StickOutlineY(k, i);
         vz(i) = StickOutlineZ(k, i);
@@ -247,8 +252,83 @@ void REFLECT_STICK(std::int32_t k, std::int32_t a, std::int32_t mode)
         const std::int32_t code = VBFRMPRT::PART_FUNCTION_(name, doorGroup < 1 ? 1 : 2);
         std::string c3;
         VBGENIN::ENCODE_3(code, c3);
-        for (int i = 0; i < 3; ++i) SetRecordChar(k, 1 + i, static_cast<unsigned char>(c3[static_cast<std::size_t>(i)]));
+        for (int i = 0; i < 3; ++i)
+            SetRecordChar(k, 1 + i, static_cast<unsigned char>(c3[static_cast<std::size_t>(i)]));
     }
+}
+
+void REFLECT_FRAME(const std::string& name, std::int32_t /*mode*/)
+{
+    if (!name.empty()) CurrentFrameName = name;
+    NewFrameFlag = 0;
+    // The clear of the derived lists keeps the frame's property string, its
+    // shaped-stick records and its part property tables: the frame stays the
+    // same frame, only mirrored.
+    const std::string property = FramePropertyString, shaped = SHPD_STKS_, directory = SHAPED_STICK_DIRECTORY;
+    std::string* tables[] = {&StopPartTable,  &AdapterPartTable, &FaceMemberPartTable, &PressurePlatesPartTable,
+                             &VinylPartTable, &FillerPartTable,  &StiffenerPartTable,  &ChannelPartTable};
+    std::string kept[8];
+    for (int i = 0; i < 8; ++i) kept[i] = *tables[i];
+    VBGEOUT1::CLEAR_STICK_WORK_DATA(0);
+    FramePropertyString = property;
+    SHPD_STKS_ = shaped;
+    SHAPED_STICK_DIRECTORY = directory;
+    for (int i = 0; i < 8; ++i) *tables[i] = kept[i];
+    for (std::string* list :
+         {&StopPieceList, &AdapterPieceList, &FaceMemberPieceList, &PressurePlatePieceList, &StiffenerPieceList,
+          &FillerPieceList, &JambReceptorList, &HeadReceptorList, &SillReceptorList})
+        list->clear();
+
+    const std::int32_t a = toLong(static_cast<std::int64_t>(StickOutlineX(0, 98)) + StickOutlineX(0, 99));
+    const std::int32_t P = FramePanels;
+    VBSHPSUP::REFLECT_INSERTS_ABOUT(a);
+    REFLECT_STICK(0, a, 1);
+    const std::int32_t last = static_cast<std::int32_t>(std::min<long>(StickCount(), StickCapacity()));
+    for (std::int32_t k = 1; k <= last; ++k) {
+        if (!live(k)) continue;
+        REFLECT_STICK(k, a, 0);
+        const std::int32_t panel = StickAttributeTable(k, STK_PANEL);
+        const bool frameVertical = VBFRMPRT::is_vertical(k) != 0 && StickAttributeTable(k, STK_LEVEL) <= FrameLevel;
+        VBFACEMM::stick_index_(k, STK_PANEL, frameVertical ? P - panel : P - panel + 1);
+        if (StickAttributeTable(k, STK_FIXED_X) > 0)
+            VBFACEMM::stick_index_(k, STK_FIXED_X, toLong(absOf(StickOutlineX(k, 1))));
+        if (StickAttributeTable(k, STK_FIXED_Y) > 0) VBFACEMM::stick_index_(k, STK_FIXED_Y, StickOutlineY(k, 1));
+    }
+    for (std::int32_t k = 1; k <= last; ++k) {
+        if (!live(k) || StickAttributeTable(k, STK_REL_X) == 0) continue;
+        const std::int32_t c = StickAttributeTable(k, STK_CONTROL);
+        VBFACEMM::stick_index_(k, STK_REL_X, toLong(absOf(StickOutlineX(k, 1)) - absOf(StickOutlineX(c, 1))));
+    }
+    for (std::int32_t k = 1; k <= last; ++k) {
+        if (!live(k)) continue;
+        if (StickAttributeTable(k, STK_LEFT_BUTT_2) > 0 || StickAttributeTable(k, STK_LEFT_BUTT_1) > 0)
+            VBSHPSTI::GENERATE_CURRENT_BUTT_DATA(k, 2);
+        if (StickAttributeTable(k, STK_RIGHT_BUTT_2) > 0 || StickAttributeTable(k, STK_RIGHT_BUTT_1) > 0)
+            VBSHPSTI::GENERATE_CURRENT_BUTT_DATA(k, 1);
+    }
+    MATCH_MITRE_JOINT_ENDS();
+    for (std::int32_t k = 1; k <= last; ++k)
+        if (StickAttributeTable(k, STK_LEVEL) < 240) vb_gr::reinsert_a_stick(k, -1, -1, -1, "");
+
+    // Left and right sticks of the fixed rows and panels change places.
+    const std::string d253(1, static_cast<char>(253));
+    for (std::string* list : {&FixedRowHeightList, &FixedPanelWidthList}) {
+        const std::int32_t entries = VBGENIN::COUNT_CHARACTER(*list, 253);
+        for (std::int32_t e = 2; e <= entries; ++e) {
+            std::string f = VBGENIN::FIELD_OF(*list, e, d253);
+            if (f.size() < 4) continue;
+            f = f.substr(f.size() - 2) + f.substr(2, f.size() - 4) + f.substr(0, 2);
+            VBGENIN::SET_FIELD(f, *list, e, d253);
+        }
+    }
+    if (P >= 1 && PanelRowCounts.dimensioned() && PanelRowCounts.UBound() >= P) {
+        for (std::int32_t i = 1, j = P; i < j; ++i, --j) std::swap(PanelRowCounts(i), PanelRowCounts(j));
+    }
+    for (std::size_t p = 0; p < DoorOpeningList.size(); p += 40) {
+        const std::int32_t c = static_cast<unsigned char>(DoorOpeningList[p]);
+        DoorOpeningList[p] = static_cast<char>(vb::CByte(static_cast<double>(P) - c + 1));
+    }
+    VBFACEMM::execute_mitre_joints();
 }
 
 }   // namespace VBGEOUTE

@@ -28,4 +28,11 @@ void trim_data(vb::Array<std::int32_t>& x, vb::Array<std::int32_t>& y, vb::Array
 // 0 when the frame has none.
 void find_the_closest_stick(std::int32_t x, std::int32_t y, std::int32_t& stick);
 
+// Mirrors every insert record of INSERT_LIST about the frame's vertical centre
+// line, x0 being the sum of the frame's smallest and largest x: the centre x
+// of kinds 2, 3, 4 and above 10 becomes x0 - x, and the direction x of kinds
+// 2, 3 and 4 changes sign.  Records of other kinds, or without a "\" from
+// character 12 on, stay.
+void REFLECT_INSERTS_ABOUT(std::int32_t x0);
+
 }   // namespace VBSHPSUP

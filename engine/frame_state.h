@@ -288,6 +288,9 @@ inline std::string DoorGapList;
 inline std::string DoorGroupParameterCache;
 inline std::string DoorRailDataList;
 inline std::string DoorLocationList;
+// The frame's door openings: 40-character entries, character 1 the panel,
+// 2 the row, 3 the door id (character codes).
+inline std::string DoorOpeningList;
 inline std::string DoorIdTable;
 inline std::string FrameReplacements;
 
@@ -567,6 +570,7 @@ inline void ResetFrameLists()
                            &DoorGroupParameterCache,
                            &DoorRailDataList,
                            &DoorLocationList,
+                           &DoorOpeningList,
                            &DoorIdTable,
                            &FrameReplacements,
                            &MetalPartTable,

@@ -350,8 +350,11 @@ void CHOP_OR_ADD_STICK_RIGHT(std::int32_t stick, std::int32_t& n, vb::Array<std:
 void TRIM_HORIZONTAL_STICK(std::int32_t stick, std::int32_t amount);
 void TRIM_VERTICAL_STICK(std::int32_t stick, std::int32_t amount);
 
-// A copy of a stick (negative stick: reshape it in place) between new ends,
-// trimmed to the members its line meets.
+// A copy of a stick (negative stick: reshape it in place) between new ends
+// (-1: the stick's own), in the panel and row given, trimmed to the members
+// its line meets; newStick receives it (StickCount + 1, or the stick itself;
+// 0 for stick 0, which is never copied).  Members fixed against the stick are
+// let go, inserted again and fixed against what they meet first.
 void make_the_stick_COPY_OF(std::int32_t stick, std::int32_t& newStick, std::int32_t x, std::int32_t y,
                             std::int32_t panel, std::int32_t row, std::int32_t position, std::int32_t ixl,
                             std::int32_t iyl, std::int32_t ixr, std::int32_t iyr);

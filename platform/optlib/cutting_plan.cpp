@@ -29,6 +29,8 @@ constexpr std::int64_t kMaxGreedyPieces = 200000;
 constexpr std::int64_t kMaxTableCells = 20000;
 constexpr std::int64_t kMaxTableWork = 3000000;
 constexpr long kTableAfterNodes = 3000;
+constexpr std::int64_t kCoarseCells = 600;   // room of the quick pricing's table
+constexpr double kSmoothing = 0.5;           // weight of the best bound's duals in pricing
 
 // ---- patterns as count vectors ------------------------------------------------
 
@@ -84,7 +86,8 @@ struct Knapsack {
     double best = 0;
     long nodes = 0;
     long nodeCap = 0;
-    long work = 0;   // nodes, or table cells / 16
+    long work = 0;         // nodes, or table cells / 16
+    bool coarse = false;   // the last table was built on a coarser unit
 
     double fractionalBound(std::size_t t, std::int64_t room) const
     {
@@ -130,11 +133,16 @@ struct Knapsack {
     // Dynamic programme over the room in the weights' common unit, exact
     // when the room in that unit is small enough (the classic instances, and
     // jobs whose lengths are whole sixteenths); false when it is too large.
-    bool solveByTable(std::int64_t capacity)
+    // With coarse cells above 0 and more cells than that, the table is
+    // built on a coarser unit with every weight rounded up: its pattern
+    // fits, but it need not be the best (coarse is then set).
+    bool solveByTable(std::int64_t capacity, std::int64_t coarseCells = 0)
     {
         std::int64_t g = capacity;
         for (const auto& it : items) g = std::gcd(g, it.weight);
         if (g <= 0) return false;
+        coarse = coarseCells > 0 && capacity / g > coarseCells;
+        if (coarse) g = (capacity + coarseCells - 1) / coarseCells;
         const std::int64_t cells = capacity / g;
         struct Part {
             std::size_t item;
@@ -147,7 +155,7 @@ struct Knapsack {
             std::int64_t bound = std::min(items[t].bound, capacity / items[t].weight);
             for (std::int64_t k = 1; bound > 0; k *= 2) {
                 const std::int64_t copies = std::min(k, bound);
-                parts.push_back({t, copies, static_cast<std::size_t>(copies * (items[t].weight / g)),
+                parts.push_back({t, copies, static_cast<std::size_t>(copies * ((items[t].weight + g - 1) / g)),
                                  static_cast<double>(copies) * items[t].value});
                 bound -= copies;
             }
@@ -186,7 +194,9 @@ struct Knapsack {
     // Branch and bound first (quick when a few pieces fill a bar); the table
     // when that does not prove its best within a few thousand nodes; branch
     // and bound up to the node cap when the table is too large.
-    std::vector<std::pair<int, int>> solve(std::int64_t capacity, long cap)
+    // Quick: a coarse table alone (a good pattern, cheaply) when the exact
+    // one would be larger.
+    std::vector<std::pair<int, int>> solve(std::int64_t capacity, long cap, bool quick = false)
     {
         std::sort(items.begin(), items.end(), [](const Item& x, const Item& y) {
             const double rx = x.value / static_cast<double>(x.weight), ry = y.value / static_cast<double>(y.weight);
@@ -194,6 +204,11 @@ struct Knapsack {
             if (x.weight != y.weight) return x.weight > y.weight;
             return x.size < y.size;
         });
+        if (quick && solveByTable(capacity, kCoarseCells)) {
+            exact = !coarse;
+            upper = exact ? best : std::max(best, fractionalBound(0, capacity));
+            return taken();
+        }
         branchAndBound(capacity, std::min(cap, kTableAfterNodes));
         long spent = work;
         if (!exact && solveByTable(capacity)) {
@@ -204,6 +219,11 @@ struct Knapsack {
             branchAndBound(capacity, cap);
             work += spent;
         }
+        return taken();
+    }
+
+    std::vector<std::pair<int, int>> taken() const
+    {
         std::vector<std::pair<int, int>> a;
         for (std::size_t t = 0; t < items.size(); ++t)
             if (bestTake[t] > 0) a.emplace_back(items[t].size, static_cast<int>(bestTake[t]));
@@ -271,6 +291,7 @@ public:
         // Cheap pricing first (a small search of the knapsack); when it finds
         // nothing, the full search proves the programme optimal or goes on.
         bound_ = 0;
+        center_.clear();
         for (int round = 0; round < kMaxColumnRounds && !c_.tired(); ++round) {
             simplex();
             if (!price(kQuickPricingNodes) && (exact_ || !price(pricingNodes_))) {
@@ -342,7 +363,8 @@ private:
     std::vector<int> head_;
     std::set<std::vector<int>> keys_;
     double bound_ = 0;
-    bool exact_ = false;   // the last pricing solved every knapsack exactly
+    std::vector<double> center_;   // the duals of the best bound of this solve
+    bool exact_ = false;           // the last pricing solved every knapsack exactly
 
     // Every stock row costs one bar: then only the ceiling of the value counts.
     bool wholeBars() const
@@ -613,11 +635,25 @@ private:
 
     // Adds the best pattern of every stock length whose reduced cost is
     // negative; false when there is none.
+    // Prices at the duals smoothed towards those of the best bound so far
+    // (fewer rounds where the duals swing); when that finds no column that
+    // prices out at the programme's own duals, prices at those alone.
     bool price(long nodes)
     {
         const std::vector<double> pi = duals();
+        if (center_.size() == pi.size() && priceAt(nodes, pi, true)) return true;
+        return priceAt(nodes, pi, false);
+    }
+
+    // Adds the best pattern of every stock length whose reduced cost is
+    // negative; false when there is none.
+    bool priceAt(long nodes, const std::vector<double>& pi, bool smoothed)
+    {
+        std::vector<double> at = pi;
+        if (smoothed)
+            for (std::size_t r = 0; r < at.size(); ++r) at[r] = kSmoothing * center_[r] + (1 - kSmoothing) * pi[r];
         bool added = false;
-        // A full pricing also yields a lower bound of the programme: the
+        // Every pricing also yields a lower bound of the programme: the
         // duals scaled down until no pattern prices out (Farley's bound).
         std::vector<double> bestValue(static_cast<std::size_t>(c_.k), 0.0);
         exact_ = true;
@@ -627,13 +663,17 @@ private:
             const double threshold = c_.cost[static_cast<std::size_t>(s)] - pi[static_cast<std::size_t>(stockRow)];
             Knapsack ks;
             const std::int64_t cap = c_.capacity(s);
+            std::vector<Knapsack::Item> own;
             for (int i = 0; i < c_.n; ++i) {
                 const int r = rowOfSize_[static_cast<std::size_t>(i)];
                 if (r < 0) continue;
-                const double v = pi[static_cast<std::size_t>(r)];
                 const std::int64_t w = c_.weight(i, s);
-                if (v <= 1e-12 || w > cap) continue;
-                ks.items.push_back({i, v, w, std::min<std::int64_t>(demand_[static_cast<std::size_t>(i)], cap / w)});
+                if (w > cap) continue;
+                const std::int64_t most = std::min<std::int64_t>(demand_[static_cast<std::size_t>(i)], cap / w);
+                if (at[static_cast<std::size_t>(r)] > 1e-12)
+                    ks.items.push_back({i, at[static_cast<std::size_t>(r)], w, most});
+                if (pi[static_cast<std::size_t>(r)] > 1e-12)
+                    own.push_back({i, pi[static_cast<std::size_t>(r)], w, most});
             }
             if (ks.items.empty()) continue;
             Column col;
@@ -641,12 +681,16 @@ private:
             col.cost = c_.cost[static_cast<std::size_t>(s)];
             // Greedy fills from different first sizes: cheap columns that
             // often price out too, so fewer rounds are needed.
-            if (nodes <= kQuickPricingNodes) added = greedyColumns(s, ks.items, cap, threshold) || added;
-            col.a = ks.solve(cap, nodes);
+            if (nodes <= kQuickPricingNodes && !own.empty()) added = greedyColumns(s, own, cap, threshold) || added;
+            col.a = ks.solve(cap, nodes, nodes <= kQuickPricingNodes);
             c_.work += ks.work;
             bestValue[static_cast<std::size_t>(s)] = ks.upper;
             exact_ = exact_ && ks.exact;
-            if (ks.best <= threshold + 1e-9 || col.a.empty()) continue;
+            double value = 0;   // at the programme's duals
+            for (const auto& [size, copies] : col.a)
+                value +=
+                    std::max(0.0, pi[static_cast<std::size_t>(rowOfSize_[static_cast<std::size_t>(size)])]) * copies;
+            if (value <= threshold + 1e-9 || col.a.empty()) continue;
             if (!keys_.insert(key(col)).second) continue;
             pool.push_back(std::move(col));
             added = true;
@@ -656,14 +700,15 @@ private:
             for (int s = 0; s < c_.k; ++s) {
                 const int r = rowOfStock_[static_cast<std::size_t>(s)];
                 if (r < 0) continue;
-                const double mu = std::min(0.0, pi[static_cast<std::size_t>(r)]);
+                const double mu = std::min(0.0, at[static_cast<std::size_t>(r)]);
                 const double most = bestValue[static_cast<std::size_t>(s)] + mu;
                 const double cost = c_.cost[static_cast<std::size_t>(s)];
                 if (most > cost) theta = std::min(theta, cost / most);
                 value += mu * b_[static_cast<std::size_t>(r)];
             }
             for (int r = 0; r < ns_; ++r)
-                value += std::max(0.0, pi[static_cast<std::size_t>(r)]) * b_[static_cast<std::size_t>(r)];
+                value += std::max(0.0, at[static_cast<std::size_t>(r)]) * b_[static_cast<std::size_t>(r)];
+            if (theta * value > bound_ || center_.size() != at.size()) center_ = at;
             bound_ = std::max(bound_, theta * value);
         }
         return added;

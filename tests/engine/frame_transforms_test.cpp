@@ -55,7 +55,8 @@ Pts outlineOf(std::int32_t k)
 {
     using namespace frame_state;
     Pts out;
-    for (std::int32_t i = 1; i <= StickOutlineX(k, 100); ++i) out.emplace_back(StickOutlineX(k, i), StickOutlineY(k, i));
+    for (std::int32_t i = 1; i <= StickOutlineX(k, 100); ++i)
+        out.emplace_back(StickOutlineX(k, i), StickOutlineY(k, i));
     return out;
 }
 
@@ -82,7 +83,8 @@ protected:
         add({3, true, 600000, 0, 0, 960000, 20000, 250});   // deleted
         // The lists that carry coordinates.
         StopPieceList = std::string("abc") + static_cast<char>(1) + s4(100000) + s4(200000) + static_cast<char>(255);
-        FillerPieceList = std::string("O4f") + s4(100000) + s4(200000) + s4(300000) + s4(400000) + static_cast<char>(255);
+        FillerPieceList =
+            std::string("O4f") + s4(100000) + s4(200000) + s4(300000) + s4(400000) + static_cast<char>(255);
         OpeningCircuitList = n2(1) + "\1" + n2(2) + "\2" + static_cast<char>(251) + n3(150000) +
                              static_cast<char>(251) + n3(250000) + static_cast<char>(251) + "G1" + n2(5) +
                              static_cast<char>(252) + "\1\1" + static_cast<char>(253) + "xx" + '\0' +
@@ -116,7 +118,7 @@ TEST_F(FrameMoves, TranslateFrameMovesEverythingThatCarriesCoordinates)
     EXPECT_EQ(ry, 250050);
     EXPECT_EQ(d4(GlazedOpeningList, 7), 200050);
     EXPECT_EQ(d4(FrameAdditionsList, 4), 20050);
-    EXPECT_EQ(d4(FrameAdditionsList, 23), 200050);   // the point string moves too
+    EXPECT_EQ(d4(FrameAdditionsList, 23), 200050);         // the point string moves too
     EXPECT_EQ(FrameAdditionsList.substr(12, 2), "\3\4");   // row and panel stay
     EXPECT_EQ(PerimeterY(1), 960050);
     EXPECT_EQ(PerimeterY(99), 960050);

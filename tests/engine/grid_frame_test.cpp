@@ -242,6 +242,45 @@ TEST_F(GridFrame, OneRowTwoPanelSticksInEveryStyle)
     }
 }
 
+// One panel: no interior vertical, every horizontal between the jambs.  A
+// perimeter whose left x and bottom y are 0 puts the frame at (1, 1), except
+// the style-3 jambs, which reach down to the perimeter itself.
+TEST_F(GridFrame, SinglePanelFramesOnAPerimeterAtZero)
+{
+    struct Case {
+        int style, rows;
+        std::vector<Stick> sticks;
+    };
+    const Case cases[] = {
+        {1,
+         2,
+         {
+             {1, LEFT_JAMB, 1, 20001, 1, 960001, 1, 0, 0, 0, 960000, 0, 0},
+             {2, RIGHT_JAMB, 1180001, 1200001, 1, 960001, 1, 1, 0, 0, 960000, 0, 0},
+             {3, SILL, 20001, 1180001, 1, 20001, 0, 1, 0, 0, 1160000, 1, 2},
+             {4, INTERIOR_HORIZONTAL, 20001, 1180001, 470001, 490001, 0, 1, 1, 0, 1160000, 1, 2},
+             {5, HEAD, 20001, 1180001, 940001, 960001, 0, 1, 2, 0, 1160000, 1, 2},
+         }},
+        {3,
+         1,
+         {
+             {1, SILL, 20001, 1180001, 1, 20001, 0, 1, 0, 0, 1160000, 3, 4},
+             {2, HEAD, 20001, 1180001, 940001, 960001, 0, 1, 1, 0, 1160000, 3, 4},
+             {3, LEFT_JAMB, 1, 20001, 0, 960001, 1, 0, 0, 0, 960001, 0, 0},
+             {4, RIGHT_JAMB, 1180001, 1200001, 0, 960001, 1, 1, 0, 0, 960001, 0, 0},
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("style " + std::to_string(c.style));
+        newFrame();
+        PerimeterX(98) = 0;
+        PerimeterY(98) = 0;
+        GENERATE_GRID_STICKS(1200000, 960000, 1, c.rows, c.style);
+        EXPECT_EQ(StickCount(), static_cast<std::int32_t>(c.sticks.size()));
+        for (const Stick& s : c.sticks) expectStick(s);
+    }
+}
+
 TEST_F(GridFrame, UnevenDaylightGoesToTheLastPanelAndHeadChannelLowersStyleOne)
 {
     FrameRightX = 1200002;   // 1 unit more to share between two panels
