@@ -122,8 +122,8 @@ void set_dlo(const std::string& frameName, std::int32_t xMouse, std::int32_t yMo
     if (left < 1 || right < 1) return fail();
 
     if (widthDlo >= 100) {
-        std::int64_t needed = static_cast<std::int64_t>(widthDlo) +
-                              static_cast<std::int64_t>(FramePanels + 1) * MaximumFramingWidth;
+        std::int64_t needed =
+            static_cast<std::int64_t>(widthDlo) + static_cast<std::int64_t>(FramePanels + 1) * MaximumFramingWidth;
         if (PanelDloWidths.dimensioned())
             for (long p = PanelDloWidths.LBound(); p <= PanelDloWidths.UBound(); ++p)
                 if (p != panel) needed += PanelDloWidths(p);
@@ -136,7 +136,8 @@ void set_dlo(const std::string& frameName, std::int32_t xMouse, std::int32_t yMo
         // the one on the left; neither may close up.
         const bool moveRight = StickAttributeTable(right, STK_PERIM_SIDE) == 0;
         const std::int32_t mover = moveRight ? right : left;
-        const bool moverFree = StickAttributeTable(mover, STK_PERIM_SIDE) == 0 && vb_grsup::fixed_(mover, 1, 0) != mover;
+        const bool moverFree =
+            StickAttributeTable(mover, STK_PERIM_SIDE) == 0 && vb_grsup::fixed_(mover, 1, 0) != mover;
         std::int32_t room = 0;
         if (moverFree) {
             const std::int32_t beyond = verticalOfPanel(moveRight ? panel + 1 : panel - 2);
