@@ -45,6 +45,27 @@ public:
     std::int32_t BEST_SINGLE_PIECE(std::int32_t e);
     std::string CANDIDATE_AT(std::int32_t n) const;
 
+    // ---- one pattern from a piece list, and edits of a result ----------------------------
+    // One pattern for one stock length from 10-character piece records; the
+    // pattern comes back as 6-character records (length, second tag, first
+    // tag) in ascending order, with its yield.  False (pattern and yield
+    // unchanged) when no search runs: no records, more than 249, a record of
+    // length 0, or no candidates.
+    bool OPTIMIZE_PIECE_LIST(const std::string& pieces, std::string& pattern, double& yield, std::int32_t stockLength,
+                             std::int32_t kerf);
+    // Moves the run outOfA of pattern a to b and outOfB of b to a, splitting
+    // off the sticks the two do not have in common.  False (nothing changed)
+    // for a pattern that is not there, a and b the same, or a run not found.
+    bool SWAP_PATTERN_PIECES(std::int32_t a, const std::string& outOfA, std::int32_t b, const std::string& outOfB);
+    // Identifiers of the entries' rows for a pattern cut `times` times (the
+    // row counts inside PIECE_ROWS go down), reversed: it begins with chr(255).
+    std::string PIECE_LIST_TEXT(const std::string& entries, std::int32_t times);
+    // Counts 6-character pieces off ROW_COUNTS by their row number (characters
+    // 5-6); stops at the first row whose count is already 0.
+    void TAKE_PIECES_FROM_LIST(const std::string& pieces);
+    // LIST_LINE_COUNT = the display lines of CANDIDATE_LENGTHS, 70 characters wide.
+    void COUNT_LIST_LINES();
+
     // The progress bar (the shared progress window unless replaced); the clock of the search timing
     // (seconds).  Both may be replaced (tests).
     std::function<void(int)> progress;
@@ -97,6 +118,12 @@ public:
     std::int32_t PATTERN_COUNT = 0;
     std::string PATTERN_LIST, PATTERN_STOCKS, PATTERN_SCORES;
     std::vector<std::int32_t> PATTERN_USED, PATTERN_DROP;
+
+    // ---- pattern edits -----------------------------------------------------------------------------
+    std::vector<std::int32_t> PAIR_DROPS;                        // per pattern, from 1
+    std::vector<std::vector<std::int32_t>> PAIR_PIECE_LENGTHS;   // per pattern, from 1
+    std::string ROW_COUNTS;                                      // 10-character records: count (1-2), row number (5-6)
+    std::int32_t LIST_LINE_COUNT = 0;
 
     // ---- packed numbers ----------------------------------------------------------------------------
     static std::string two(std::int32_t v);                              // 2-character number
