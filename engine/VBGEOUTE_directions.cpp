@@ -56,6 +56,27 @@ void arcDirectionAt(std::int32_t a, double px, double py, std::int32_t k, const 
         tangentAt(a, px, py, k, k + 1, vx, vy, dx, dy);
 }
 
+// Of two crossings (a negative x: missing) the one nearer the reference
+// point; the second when only it is there; the reference point when neither.
+void pickNearer(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, std::int32_t rx, std::int32_t ry,
+                std::int32_t& cx, std::int32_t& cy)
+{
+    if (x1 > 0 && x2 > 0 && POINT_DISTANCE_(x2, y2, rx, ry) < POINT_DISTANCE_(x1, y1, rx, ry)) {
+        x1 = x2;
+        y1 = y2;
+    }
+    if (x1 < 0) {
+        x1 = x2;
+        y1 = y2;
+        if (x1 < 0) {
+            x1 = rx;
+            y1 = ry;
+        }
+    }
+    cx = x1;
+    cy = y1;
+}
+
 }   // namespace
 
 void OUTLINE_DIRECTION_AT(std::int32_t index, std::int32_t x, std::int32_t y, LongList& vx, LongList& vy,
@@ -229,7 +250,15 @@ void GENERATE_STICK_OUTLINE(LongList& vx, LongList& vy, LongList& vz, std::int32
                 double t1 = 0, t2 = 0;
                 LINE_INTERSECTION(p2x, p2y, vb::CLng(p2x + far * tx), vb::CLng(p2y + far * ty), qx, qy,
                                   vb::CLng(qx + far * dx), vb::CLng(qy + far * dy), cx, cy, t1, t2);
-                if (cx == 999999999) {
+                if (previousArc) {
+                    // The corner on the previous offset arc (positions k + 2,
+                    // k + 1, k) where the offset of this segment meets it.
+                    std::int32_t ax1 = 0, ay1 = 0, ax2 = 0, ay2 = 0;
+                    double d = 0;
+                    VBGEOUT1::SEGMENT_CIRCLE_INTERSECTION(vx(k + 2), vy(k + 2), vx(k + 1), vy(k + 1), vx(k), vy(k), p2x,
+                                                          p2y, dx, dy, ax1, ay1, ax2, ay2, d, 1, 0);
+                    pickNearer(ax1, ay1, ax2, ay2, p2x, p2y, cx, cy);
+                } else if (cx == 999999999) {
                     cx = p2x;
                     cy = p2y;
                 }
@@ -243,9 +272,8 @@ void GENERATE_STICK_OUTLINE(LongList& vx, LongList& vy, LongList& vz, std::int32
             previousArc = false;
             i += 1;
         } else {
-            // An arc: its three points offset across their tangents.  The
-            // corner with the piece before it is taken at the offset of the
-            // arc's first point, where a smoothly running side meets it.
+            // An arc: its three points offset across their tangents; its first
+            // point becomes the corner with the piece before it.
             std::int32_t wx[3], wy[3];
             for (std::int32_t j = 0; j < 3; ++j) {
                 double tx = 0, ty = 0;
@@ -253,8 +281,43 @@ void GENERATE_STICK_OUTLINE(LongList& vx, LongList& vy, LongList& vz, std::int32
                 OUTLINE_DIRECTION_AT(idx == 1 ? -1 : idx, 0, 0, vx, vy, 2 * n, tx, ty, -1);
                 offset(ax(vx, idx), vy(idx), tx, ty, wx[j], wy[j]);
             }
-            vx(k) = wx[0];
-            vy(k) = wy[0];
+            std::int32_t cx = wx[0], cy = wy[0];
+            if (i > 1) {
+                std::int32_t ax1 = -1, ay1 = -1, ax2 = -1, ay2 = -1;
+                std::int32_t rx = 0, ry = 0;
+                if (!previousArc) {
+                    // A straight segment comes in: its offset line meets the offset arc.
+                    double dx = 0, dy = 0;
+                    segmentDirection(i, i - 1, vx, vy, dx, dy);
+                    offset(px, py, dx, dy, rx, ry);
+                    double d = 0;
+                    VBGEOUT1::SEGMENT_CIRCLE_INTERSECTION(wx[0], wy[0], wx[1], wy[1], wx[2], wy[2], rx, ry, dx, dy, ax1,
+                                                          ay1, ax2, ay2, d, 1, 0);
+                } else {
+                    // Arc follows arc: the previous offset arc's circle meets this one.
+                    double ccx = 0, ccy = 0, cr = 0;
+                    CIRCLE_THROUGH_POINTS(ax(vx, k + 2), vy(k + 2), vx(k + 1), vy(k + 1), ax(vx, k), vy(k), ccx, ccy,
+                                          cr);
+                    static LongList ox, oy;
+                    if (!ox.dimensioned()) {
+                        ox.ReDim(0, 8);
+                        oy.ReDim(0, 8);
+                    }
+                    for (std::int32_t j = 0; j < 3; ++j) {
+                        ox(j + 1) = j == 0 ? -std::abs(wx[0]) : wx[j];
+                        oy(j + 1) = wy[j];
+                    }
+                    VBGEOUT1::WRAP_POINT_LIST(ox, oy, 3);
+                    const Arc saved = CurrentArc;
+                    CIRCLE_ARC_INTERSECTIONS(ox, oy, 3, 1, ccx, ccy, cr, ax1, ay1, ax2, ay2);
+                    CurrentArc = saved;
+                    rx = (static_cast<std::int32_t>(ax(vx, k)) + std::abs(wx[0])) / 2;
+                    ry = static_cast<std::int32_t>((static_cast<std::int64_t>(vy(k)) + wy[0]) / 2);
+                }
+                pickNearer(ax1, ay1, ax2, ay2, rx, ry, cx, cy);
+            }
+            vx(k) = cx;
+            vy(k) = cy;
             vx(k - 1) = wx[1];
             vy(k - 1) = wy[1];
             vx(k - 2) = wx[2];
@@ -264,7 +327,6 @@ void GENERATE_STICK_OUTLINE(LongList& vx, LongList& vy, LongList& vz, std::int32
             i += 2;
         }
     }
-    (void)previousArc;
     for (std::int32_t j = 1; j <= n; ++j)
         if (vx(j) < 0 && 2 * n - j - 1 >= 1) vx(2 * n - j - 1) = -static_cast<std::int32_t>(ax(vx, 2 * n - j - 1));
     VBGEOUT1::WRAP_POINT_LIST(vx, vy, npts);

@@ -54,11 +54,8 @@ TEST_F(FrameReflection, TwoByTwoGridMirrorsOntoItself)
         std::int32_t left, right, panel;
     };
     const Expect want[] = {
-        {1, "RIGHT JAMB", 1180001, 1200001, 2},
-        {2, nullptr, 590001, 610001, 1},
-        {3, "LEFT JAMB", 1, 20001, 0},
-        {4, nullptr, 610001, 1180001, 2},
-        {7, nullptr, 20001, 590001, 1},
+        {1, "RIGHT JAMB", 1180001, 1200001, 2}, {2, nullptr, 590001, 610001, 1}, {3, "LEFT JAMB", 1, 20001, 0},
+        {4, nullptr, 610001, 1180001, 2},       {7, nullptr, 20001, 590001, 1},
     };
     for (const Expect& e : want) {
         SCOPED_TRACE(e.k);

@@ -432,3 +432,26 @@ TEST_F(ShapedRecords, FetchedThroughTheDirectory)
 }
 
 }   // namespace
+
+namespace {
+
+TEST_F(ShapeHelpers, GeneratedCornersBeforeArcs)
+{
+    // A straight piece rising into an arc that turns right (centre (200000,
+    // 200000), radius 100000): the offset line of the straight piece meets
+    // the offset arc only behind its own end, so the corner is that end, the
+    // straight piece's offset end point.
+    Lists l({{100000, 250000}, {-200000, 300000}, {270711, 270711}, {300000, 200000}});
+    std::int32_t npts = 0;
+    GENERATE_STICK_OUTLINE(l.x, l.y, l.z, npts, 10000, 0, 4, 2, 2, 0, 1);
+    ASSERT_EQ(npts, 8);
+    EXPECT_EQ(l.x(7), 204472);
+    EXPECT_EQ(l.y(7), 291056);
+    // The offset arc: radius 90000 about the same centre, its start marked.
+    EXPECT_LT(l.x(5), 0);
+    EXPECT_NEAR(std::hypot(l.x(6) - 200000.0, l.y(6) - 200000.0), 90000, 2);
+    EXPECT_EQ(l.x(5), -290000);
+    EXPECT_EQ(l.y(5), 200000);
+}
+
+}   // namespace
