@@ -308,13 +308,62 @@ std::int32_t vertical_TO_THE_LEFT(std::int32_t x, std::int32_t y, std::int32_t S
 std::int32_t HORIZONTAL_ABOVE(std::int32_t x, std::int32_t y, std::int32_t STK_LEV, std::int32_t ABSOLUTE);
 std::int32_t HORIZONTAL_BELOW(std::int32_t x, std::int32_t y, std::int32_t STK_LEV, std::int32_t ABSOLUTE);
 
-// The live verticals within the level range that lie left of x (their largest
-// x at most x) and whose y extent covers y.
-std::int32_t count_of_verticals_to_left(std::int32_t x, std::int32_t y, std::int32_t highestLevel,
-                                        std::int32_t lowestLevel);
-// The row at a point: the number of live frame-level horizontals below it
-// whose x extent covers it; the old row when no horizontal covers its x.
-std::int32_t ROW_ID(std::int32_t x, std::int32_t y, std::int32_t oldRow);
+// ---- panels and rows ------------------------------------------------------------------------
+// A stick's panel and row from its record, from its geometry when the
+// record holds 0.
+std::int32_t PANEL_(std::int32_t stick);
+std::int32_t ROW_(std::int32_t stick);
+std::int32_t stick_panel_id_(std::int32_t stick);
+std::int32_t stick_row_id_(std::int32_t stick);
+// The panel at a point (0 left of x = 0, right of the frame or with no stick
+// to its left); ID_PAN the panel at x half-way up the frame.
+std::int32_t PANEL_ID(std::int32_t x, std::int32_t y1);
+void ID_PAN(std::int32_t& OR_PANEL, std::int32_t x);
+// The row at a point: the frame horizontals below it (walked up with rays
+// in a shaped frame or one with added members); old_row outside the frame's
+// height.
+std::int32_t ROW_ID(std::int32_t BV_X1, std::int32_t BV_Y1, std::int32_t old_row);
+// The row at height y1 one inch left of the panel's last non-horizontal stick.
+void ID_ROW(std::int32_t& row, std::int32_t panel, std::int32_t y1);
+// Inserted verticals within the level range that lie left of x and span y1.
+std::int32_t count_of_verticals_to_left(std::int32_t x, std::int32_t y1, std::int32_t max_stk_lev,
+                                        std::int32_t min_stk_lev);
+// Clear width of panel p at height BV_Y1 (between its verticals, else by
+// two rays from the point); 0 on a failure.
+std::int32_t THE_PANEL_WIDTH(std::int32_t BV_X1, std::int32_t BV_Y1, std::int32_t p, std::int32_t BV_LPOINTER);
+// The x of the middle of the panel's clear width (BV_Y1 -1: the vertical's
+// middle height); the frame's middle when the panel has no vertical.
+std::int32_t HORIZONTAL_PANEL_LOCATION_(std::int32_t panel, std::int32_t BV_Y1);
+// After a vertical (horizontal) has been marked deleted: the panels right of
+// it (rows above it) are numbered down, sticks naming it as a butt lose it.
+void UPDATE_FRAME_PANEL_COUNT(std::int32_t vert_being_deleted, std::int32_t BV_STK_LEVEL);
+void UPDATE_FRAME_ROW_COUNT(std::int32_t hor_being_deleted, std::int32_t BV_STK_LEVEL);
+
+// ---- whole-stick changes ------------------------------------------------------------------------
+// Copies a stick into new_stk (0: a new slot after the last, returned).
+void copy_stick(std::int32_t stk_id, std::int32_t& new_stk);
+// Clears the stick's links, fixings, extensions and fixed lengths (flag 1
+// keeps the relative attributes; a perimeter stick keeps its fixed place).
+void FLOAT_STICK(std::int32_t stk_id, std::int32_t& flag);
+// An end extension (c9 negative: the left end) and a fixed overall length;
+// both store the frame.  Refused on a stick with a fixed length, or a
+// horizontal's left extension past x = 0.
+void EXTEND_THE_STICK(std::int32_t stk_id, std::int32_t c9);
+void FIX_THE_STICK_LENGTH(std::int32_t stk_id, std::int32_t c9);
+// Moves a stick (not under 20 units both ways) with its fixed positions.
+void STK_TRANSLATE(std::int32_t stk_id, std::int32_t dx2, std::int32_t dy);
+// Moves relative stick BV_K2 to its offsets from control stick stk_id.
+void position_relative_stick(std::int32_t stk_id, std::int32_t BV_K2);
+// Keeps an insertion point 100 units clear of the sticks the ends butt into.
+void check_stick_position_for_insertion(std::int32_t stk_id, std::int32_t& x, std::int32_t& y1);
+
+// ---- outline sides and profiles -------------------------------------------------------------------
+// The long side (1, 2; 0 an end) of outline point wp, or of the outline
+// position nearest (x, y1) when wp is 0.
+std::int32_t SIDE_(std::int32_t stk_id, std::int32_t x, std::int32_t y1, std::int32_t z1, std::int32_t wp);
+// Rebuilds the outline from its profile side (side 2 for STK_PERIM_SIDE 2)
+// and framing width with two-point ends, and sets its orientation.
+void SET_PROFILE_OF_STICK(std::int32_t stk_id);
 
 // ---- joint counts, lengths and the frame summary ------------------------------------------------
 // Over the live members of a function (function_NO, or the code of the name
@@ -363,6 +412,16 @@ void IDENTIFY_OPENING(std::int32_t x, std::int32_t y, std::int32_t& ID, std::int
 void IDENTIFY_GLAZING(std::int32_t x, std::int32_t y, std::int32_t& SHP_ID, std::int32_t& XBAR, std::int32_t& YBAR,
                       std::int32_t& GL_O4, std::int32_t& GL_THICKNESS, std::string& symbol, std::int32_t& PANEL,
                       std::int32_t& ROW);
+// Everything of GENERATE_GLAZING_DIMENSIONS with the glazing perimeter and
+// area, and the opening's glazing: its FrameGlazingList entry (0 when the
+// list lacks it), symbol, thickness, panel and row.
+void GENERATE_THE_GLAZING_PARAMETERS(std::int32_t ID, vb::Array<std::int32_t>& X, vb::Array<std::int32_t>& Y,
+                                     vb::Array<std::int32_t>& Z, std::int32_t& N, vb::Array<std::int32_t>& XDLO,
+                                     vb::Array<std::int32_t>& YDLO, vb::Array<std::int32_t>& ZDLO, std::int32_t& NDLO,
+                                     std::int32_t& PRT_ID, std::string& SYMB_, std::int32_t& PANEL, std::int32_t& ROW,
+                                     std::int32_t& BLK_WIDTH, std::int32_t& BLK_HEIGHT, std::int32_t& CLX,
+                                     std::int32_t& CLY, std::int32_t& GLAZING_THICKNESS, std::int32_t& PERIML,
+                                     double& Area);
 // The item address of FrameGlazingList entry PRT_ID (error 5 below 1).
 void DETERMINE_GLAZING_PRODUCT_CODE(std::int32_t PRT_ID, std::int32_t& O4);
 

@@ -179,6 +179,34 @@ void IDENTIFY_GLAZING(std::int32_t x, std::int32_t y, std::int32_t& SHP_ID, std:
         }
 }
 
+void GENERATE_THE_GLAZING_PARAMETERS(std::int32_t ID, vb::Array<std::int32_t>& X, vb::Array<std::int32_t>& Y,
+                                     vb::Array<std::int32_t>& Z, std::int32_t& N, vb::Array<std::int32_t>& XDLO,
+                                     vb::Array<std::int32_t>& YDLO, vb::Array<std::int32_t>& ZDLO, std::int32_t& NDLO,
+                                     std::int32_t& PRT_ID, std::string& SYMB_, std::int32_t& PANEL, std::int32_t& ROW,
+                                     std::int32_t& BLK_WIDTH, std::int32_t& BLK_HEIGHT, std::int32_t& CLX,
+                                     std::int32_t& CLY, std::int32_t& GLAZING_THICKNESS, std::int32_t& PERIML,
+                                     double& Area)
+{
+    VBFRQUEN::COMPUTE_GLAZING_PERIMETER_SIZE(ID, BLK_WIDTH, BLK_HEIGHT, PERIML, Area, X, Y, Z, N, XDLO, YDLO, ZDLO,
+                                             NDLO, CLX, CLY);
+    const std::string entry = entryOf(OpeningCircuitList, ID);
+    const std::size_t a = entry.find(C251);
+    PRT_ID = 0;
+    GLAZING_THICKNESS = 0;
+    if (a == std::string::npos || a + 16 > entry.size()) return;
+    SYMB_ = entry.substr(a + 9, 2);
+    const std::string item = entry.substr(a + 11, 2);
+    PANEL = static_cast<unsigned char>(entry[a + 14]);
+    ROW = static_cast<unsigned char>(entry[a + 15]);
+    // The glazing's entry in the frame's list; none: entry 0, thickness 0.
+    for (std::size_t p = 0; p + 12 <= FrameGlazingList.size(); p += 12)
+        if (FrameGlazingList.compare(p, 2, item) == 0) {
+            PRT_ID = static_cast<std::int32_t>(p / 12) + 1;
+            VBGENIN::DECODE_4(GLAZING_THICKNESS, std::string_view(FrameGlazingList).substr(p + 2, 4));
+            return;
+        }
+}
+
 void DETERMINE_GLAZING_PRODUCT_CODE(std::int32_t PRT_ID, std::int32_t& O4)
 {
     // Entry 0 and below would read before the start of the list.

@@ -2,6 +2,8 @@
 // the relation upkeep that the frame support's dominance decision calls.
 #pragma once
 
+#include "platform/vb/array.h"
+
 #include <cstdint>
 #include <string>
 
@@ -41,6 +43,16 @@ void compute_LINEAR_glazing(std::int32_t width, const std::string& openings, std
 // relative stick's own link is cleared) and the result is 0; if further
 // sticks follow c nothing changes and the result is 1.  Otherwise 0.
 std::int32_t redundant_assignment(std::int32_t dominant, std::int32_t relative);
+
+// Opening ID's outlines, centre and block size (GENERATE_GLAZING_DIMENSIONS)
+// with the glazing perimeter of its glass outline (arcs in two whole
+// pieces) and its area.
+void COMPUTE_GLAZING_PERIMETER_SIZE(std::int32_t ID, std::int32_t& BLK_WIDTH, std::int32_t& BLK_HEIGHT,
+                                    std::int32_t& GLAZING_PERIM, double& Area, vb::Array<std::int32_t>& X,
+                                    vb::Array<std::int32_t>& Y, vb::Array<std::int32_t>& Z, std::int32_t& N,
+                                    vb::Array<std::int32_t>& XDLO, vb::Array<std::int32_t>& YDLO,
+                                    vb::Array<std::int32_t>& ZDLO, std::int32_t& NDLO, std::int32_t& CLX,
+                                    std::int32_t& CLY);
 
 // Every record of a frame modification list ("ADDITIONS" or "DELETIONS")
 // moves by (dx, dy, dz), its point string with it; row and panel are set

@@ -2,6 +2,7 @@
 
 #include "common/VBGENIN.h"
 #include "engine/VBFRMPRT.h"
+#include "engine/VBFRQUEN.h"
 #include "engine/frame_state.h"
 #include "tests/support/vb_error.h"
 
@@ -176,6 +177,60 @@ TEST_F(GlazingOpenings, GlazingAtAPoint)
     std::int32_t item = -1;
     EXPECT_EQ(testsupport::errorOf([&] { VBFRMPRT::DETERMINE_GLAZING_PRODUCT_CODE(0, item); }), 5);
     EXPECT_EQ(testsupport::errorOf([&] { VBFRMPRT::DETERMINE_GLAZING_PRODUCT_CODE(-3, item); }), 5);
+}
+
+TEST_F(GlazingOpenings, GlazingParametersOfAnOpening)
+{
+    const std::string key = std::string(1, static_cast<char>(251)) + packed(VBGENIN::ENCODE_3, 206667, 0, 3) +
+                            static_cast<char>(251) + packed(VBGENIN::ENCODE_3, 245001, 0, 3) + static_cast<char>(251);
+    PreviousOpeningCircuitList = key + "G1" + packed(VBGENIN::ENCODE_2, 7, 2, 2);
+    FrameGlazingList = packed(VBGENIN::ENCODE_2, 5, 2, 2) + packed(VBGENIN::ENCODE_4, 2500, 0, 4) + "G5    " +
+                       packed(VBGENIN::ENCODE_2, 7, 2, 2) + packed(VBGENIN::ENCODE_4, 6000, 0, 4) + "G1    ";
+    openingAt(1, 1);   // computes the openings
+    vb::Array<std::int32_t> x, y, z, dx, dy, dz;
+    std::int32_t n = 0, nd = 0, entry = -1, panel = 0, row = 0, w = 0, h = 0, cx = 0, cy = 0, thickness = 0,
+                 perimeter = 0;
+    std::string symbol;
+    double area = 0;
+    VBFRMPRT::GENERATE_THE_GLAZING_PARAMETERS(1, x, y, z, n, dx, dy, dz, nd, entry, symbol, panel, row, w, h, cx, cy,
+                                              thickness, perimeter, area);
+    EXPECT_EQ(n, 4);
+    EXPECT_EQ(entry, 2);
+    EXPECT_EQ(symbol, "G1");
+    EXPECT_EQ(panel, 1);
+    EXPECT_EQ(row, 1);
+    EXPECT_EQ(w, 373333);
+    EXPECT_EQ(h, 450000);
+    EXPECT_EQ(cx, 206667);
+    EXPECT_EQ(thickness, 6000);
+    EXPECT_EQ(perimeter, 2 * (373333 + 450000));
+    EXPECT_DOUBLE_EQ(area, 373333.0 * 450000.0);
+    // Opening 4 has no glazing in the list: entry 0, thickness 0.
+    VBFRMPRT::GENERATE_THE_GLAZING_PARAMETERS(4, x, y, z, n, dx, dy, dz, nd, entry, symbol, panel, row, w, h, cx, cy,
+                                              thickness, perimeter, area);
+    EXPECT_EQ(entry, 0);
+    EXPECT_EQ(thickness, 0);
+    EXPECT_EQ(panel, 2);
+    EXPECT_EQ(row, 2);
+}
+
+TEST_F(GlazingOpenings, ArcPiecesOfTheGlazingPerimeter)
+{
+    // A half disc: the arc from (100000, 100000) over (200000, 200000) to
+    // (300000, 100000), radius 100000, closed by the chord.
+    const auto s4 = [](std::int32_t v) { return packed(VBGENIN::ENCODE_SIGNED_4, v, 0, 4); };
+    std::string outline =
+        std::string(1, '\3') + s4(-100000) + s4(200000) + s4(300000) + s4(100000) + s4(200000) + s4(100000);
+    OpeningList = outline + outline + s4(200000) + s4(100000) + static_cast<char>(255);
+    vb::Array<std::int32_t> x, y, z, dx, dy, dz;
+    std::int32_t n = 0, nd = 0, w = 0, h = 0, cx = 0, cy = 0, perimeter = 0;
+    double area = 0;
+    VBFRQUEN::COMPUTE_GLAZING_PERIMETER_SIZE(1, w, h, perimeter, area, x, y, z, n, dx, dy, dz, nd, cx, cy);
+    EXPECT_EQ(n, 3);
+    EXPECT_EQ(OpeningArcFlag, 1);
+    EXPECT_EQ(perimeter, 157080 + 157080 + 200000);   // each quarter made whole
+    EXPECT_EQ(w, 200000);
+    EXPECT_EQ(h, 100000);
 }
 
 }   // namespace

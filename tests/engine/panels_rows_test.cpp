@@ -33,6 +33,8 @@ protected:
         FrameLevel = MaxStickLevel;
         FrameWidth = 1200000;
         FrameHeight = 960000;
+        FrameMaxX = 1200001;   // the frame's right and top edges
+        FrameMaxY = 960001;
         MaximumFramingWidth = 20000;
     }
 

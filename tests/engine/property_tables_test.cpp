@@ -250,4 +250,47 @@ TEST_F(PropertyTables, WholeRecordReaders)
     EXPECT_EQ(copy, "");
 }
 
+// Every stick of the 3-by-2 grid answers its part, framing width, depth and
+// length: the part from the frame's part list, the width from the catalog
+// (2" members), the depth from the back-member records of table 1.
+TEST_F(PropertyTables, EveryGridStickAnswersItsPart)
+{
+    struct Member {
+        NamedFunction function;
+        std::int32_t o4;
+        const char* depth;
+    };
+    const Member members[] = {{HEAD, 1, "45000"},          {SILL, 2, "45000"},
+                              {LEFT_JAMB, 3, "45000"},     {RIGHT_JAMB, 3, "45000"},
+                              {INTERIOR_VERTICAL, 4, "60000"}, {INTERIOR_HORIZONTAL, 5, "50000"}};
+    MetalPartTable.clear();
+    for (const Member& m : members)
+        MetalPartTable += record(code(m.function), 0, code(m.function), 0, m.o4, {{4, m.depth}});
+    struct Case {
+        std::int32_t stick;
+        NamedFunction function;
+        std::int32_t o4, depth, length;
+    };
+    const Case cases[] = {
+        {1, LEFT_JAMB, 3, 45000, 960000},           {2, INTERIOR_VERTICAL, 4, 60000, 960000},
+        {3, INTERIOR_VERTICAL, 4, 60000, 960000},   {4, RIGHT_JAMB, 3, 45000, 960000},
+        {5, SILL, 2, 45000, 373333},                {6, INTERIOR_HORIZONTAL, 5, 50000, 373333},
+        {7, HEAD, 1, 45000, 373333},                {8, SILL, 2, 45000, 373333},
+        {9, INTERIOR_HORIZONTAL, 5, 50000, 373333}, {10, HEAD, 1, 45000, 373333},
+        {11, SILL, 2, 45000, 373334},               {12, INTERIOR_HORIZONTAL, 5, 50000, 373334},
+        {13, HEAD, 1, 45000, 373334},
+    };
+    std::int32_t none = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE("stick " + std::to_string(c.stick));
+        EXPECT_EQ(VBFRMPRT::FUNCTION_OF_STICK_(c.stick), code(c.function));
+        EXPECT_EQ(VBFRMPRT::PART_NO_(code(c.function), 0), c.o4);
+        EXPECT_EQ(StickOutlineX(c.stick, 0), c.o4);
+        EXPECT_EQ(VBFRMPRT::FR_WID(StickOutlineX(c.stick, 0), none), 20000);
+        EXPECT_EQ(VBFRMPRT::FWID_(c.stick, 0, 0, 0, 15), 0);   // no width in the records: the catalog's
+        EXPECT_EQ(VBFRMPRT::fdepth_(c.stick, 0, 0, 0, 15), c.depth);
+        EXPECT_EQ(VBFRMPRT::LENGTH_OF_STICK_(c.stick), c.length);
+    }
+}
+
 }   // namespace
