@@ -64,9 +64,8 @@ bool DOVUZI32Engine::OPTIMIZE_PIECE_LIST(const std::string& pieces, std::string&
     // Longest first; among equal lengths the earlier record first.
     std::vector<std::size_t> order(records);
     for (std::size_t n = 0; n < records; ++n) order[n] = n;
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t x, std::size_t y) {
-        return two(lengths, 2 * x + 1) > two(lengths, 2 * y + 1);
-    });
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t x, std::size_t y) { return two(lengths, 2 * x + 1) > two(lengths, 2 * y + 1); });
     PIECE_LENGTHS.clear();
     PIECE_QUANTITIES.clear();
     std::string sortedSources;

@@ -69,8 +69,7 @@ TEST_F(DovuziListsTest, PieceListGivesOneSortedPatternWithinTheStick)
 TEST_F(DovuziListsTest, PieceListRecordsComeOutByLengthThenSecondThenFirstTag)
 {
     // Everything fits one stick, so every piece is in the pattern.
-    const std::string pieces =
-        record(1, 1300, "A1", "Z9") + record(1, 2000, "B1", "B2") + record(1, 1300, "A0", "Z1");
+    const std::string pieces = record(1, 1300, "A1", "Z9") + record(1, 2000, "B1", "B2") + record(1, 1300, "A0", "Z1");
     std::string pattern;
     double yield = 0;
     ASSERT_TRUE(engine.OPTIMIZE_PIECE_LIST(pieces, pattern, yield, 6400, 8));
@@ -215,7 +214,8 @@ TEST_F(DovuziListsTest, PiecesComeOffTheRowCountsUntilARowIsEmpty)
     auto piece = [](int number) { return std::string("LLxx") + DOVUZI32Engine::two(number); };
     engine.ROW_COUNTS = rec(2, 7) + rec(0, 8) + rec(1, 9);
     engine.TAKE_PIECES_FROM_LIST(piece(7) + piece(5) + piece(9) + piece(8) + piece(7));
-    EXPECT_EQ(DOVUZI32Engine::two(engine.ROW_COUNTS, 1), 1) << "row 7 once; the piece after the empty row 8 is not counted";
+    EXPECT_EQ(DOVUZI32Engine::two(engine.ROW_COUNTS, 1), 1)
+        << "row 7 once; the piece after the empty row 8 is not counted";
     EXPECT_EQ(DOVUZI32Engine::two(engine.ROW_COUNTS, 11), 0);
     EXPECT_EQ(DOVUZI32Engine::two(engine.ROW_COUNTS, 21), 0);
 }
