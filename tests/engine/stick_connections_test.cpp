@@ -228,6 +228,57 @@ TEST_F(RotatePointList, ListsInsideTheBoundsAreNotCut)
     EXPECT_EQ(x(5), x(1));
 }
 
+// A bar 200000 long and 20000 deep (its top at `top`) turned by 30 degrees
+// about the middle of one end, so that the other end falls below the bottom
+// bound: the part beyond is cut away along the bound.
+TEST_F(RotatePointList, WhatFallsBeyondABoundIsCutAway)
+{
+    FrameWidth = 1200000;
+    FrameHeight = 960000;
+    struct Case {
+        const char* what;
+        std::int32_t top, cx, cy;
+        double theta;
+        std::int32_t xmin, ymin;
+        Points out;
+    };
+    const double turn = 0.5235987755983;
+    const Case cases[] = {
+        {"below the bottom",
+         50000,
+         100000,
+         40000,
+         -turn,
+         0,
+         0,
+         {{105000, 48660}, {189282, 0}, {149282, 0}, {95000, 31340}}},
+        // The left cut looks up from just below 0 and finds nothing below
+        // it; the bottom cut then takes away what lies left and below.
+        {"left and below",
+         50000,
+         300000,
+         40000,
+         turn,
+         150000,
+         0,
+         {{210718, 0}, {295000, 48660}, {305000, 31340}, {250718, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LongList x, y;
+        load(x, y, {{100000, c.top}, {300000, c.top}, {300000, c.top - 20000}, {100000, c.top - 20000}});
+        std::int32_t nl = 2, nr = 2;
+        ROTATE_POINT_LIST(c.cx, c.cy, c.theta, x, y, 4, nl, nr, c.xmin, c.ymin);
+        Points got;
+        for (std::int32_t k = 1; k <= 4; ++k) got.emplace_back(x(k), y(k));
+        EXPECT_EQ(got, c.out);
+        EXPECT_EQ(nl, 2);
+        EXPECT_EQ(nr, 2);
+        EXPECT_EQ(x(5), x(1));
+        EXPECT_EQ(y(0), y(4));
+    }
+}
+
 TEST(CutAStickAt, PiecesEitherSideOfTheLine)
 {
     LongList x, y, z(0, 102);
