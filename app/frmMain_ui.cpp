@@ -73,9 +73,8 @@ private:
 };
 }   // namespace
 
-frmMain::frmMain()
+frmMain::frmMain() : Form("frmMain")
 {
-    setObjectName("frmMain");
     g_main = this;
     mdiArea = new QMdiArea(this);
     mdiArea->setObjectName("mdiArea");
@@ -109,7 +108,6 @@ frmMain::frmMain()
     });
     addAction(help);
 
-    ui::registerWindow("frmMain", this);
     mainWindowLink::Services hooks;
     hooks.window = [] { return static_cast<QWidget*>(g_main); };
     hooks.addChild = [](QWidget* w) {
@@ -139,7 +137,6 @@ frmMain::frmMain()
 frmMain::~frmMain()
 {
     if (!m_unloaded) frmMainLogic::UnloadWork();
-    ui::unregisterWindow("frmMain", this);
     if (g_main == this) {
         g_main = nullptr;
         mainWindowLink::services() = mainWindowLink::Services{};

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/menuTables.h"
+#include "platform/ui/window.h"
 
 #include <QMainWindow>
 
@@ -16,7 +17,9 @@ class QTimer;
 class QToolBar;
 class QToolButton;
 
-class frmMain : public QMainWindow, public menuTables::MainHost {
+// Its owner (main() or a test) creates and deletes it; instance() is the one
+// the program runs with.
+class frmMain : public ui::Form<QMainWindow>, public menuTables::MainHost {
     Q_OBJECT
 public:
     frmMain();

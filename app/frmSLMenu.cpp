@@ -29,21 +29,16 @@
 #include <cmath>
 
 namespace {
-frmSLMenu* g_instance = nullptr;
 int px(double twips)
 {
     return static_cast<int>(std::lround(twips / ui::TwipsPerPixel));
 }
 }   // namespace
 
-frmSLMenu::frmSLMenu()
+frmSLMenu::frmSLMenu() : Window("frmSLMenu")
 {
     using namespace menuTables;
-    setObjectName("frmSLMenu");
     setWindowTitle("Menu Options");
-    setAttribute(Qt::WA_DeleteOnClose);
-    g_instance = this;
-    ui::registerWindow("frmSLMenu", this);
 
     const EditionLook look = StartMenuLook(gbl::EditionCode);
     const QString colour = QString("background: rgb(%1,%2,%3);").arg(look.red).arg(look.green).arg(look.blue);
@@ -117,19 +112,7 @@ frmSLMenu::frmSLMenu()
     Timer1->start();
 }
 
-frmSLMenu::~frmSLMenu()
-{
-    if (g_instance == this) {
-        ui::unregisterWindow("frmSLMenu", this);
-        g_instance = nullptr;
-    }
-    NotFirstTime = false;
-}
-
-frmSLMenu* frmSLMenu::instance()
-{
-    return g_instance;
-}
+frmSLMenu::~frmSLMenu() = default;
 
 QWidget* frmSLMenu::frame()
 {
@@ -138,7 +121,7 @@ QWidget* frmSLMenu::frame()
 
 frmSLMenu* frmSLMenu::Show()
 {
-    if (!g_instance) {
+    if (!instance()) {
         auto* w = new frmSLMenu();
         if (mainWindowLink::addChild(w)) {
             w->frame()->setWindowFlags(Qt::FramelessWindowHint);
@@ -146,31 +129,27 @@ frmSLMenu* frmSLMenu::Show()
         w->LayoutMenu();
         ui::pumpEvents();
     }
-    g_instance->frame()->showMaximized();
-    g_instance->show();
-    g_instance->Form_Activate();
+    frmSLMenu* w = instance();
+    w->frame()->showMaximized();
+    w->show();
+    w->Form_Activate();
     ui::pumpEvents();
-    return g_instance;
+    return w;
 }
 
 void frmSLMenu::Form_Activate()
 {
     gbl::ActiveFormName = "frmSLMenu";
-    Tracer1.setTag("frmSLMenu");
-    if (!NotFirstTime) {
-        NotFirstTime = true;
-        Tracer1.firstActivation();
-    }
+    Tracer1.activated("frmSLMenu", NotFirstTime);
 }
 
 void frmSLMenu::Unload()
 {
-    if (!g_instance) return;
-    frmSLMenu* w = g_instance;
+    frmSLMenu* w = instance();
+    if (!w) return;
     w->Tracer1.closing(reinterpret_cast<std::uintptr_t>(w));
     w->NotFirstTime = false;
-    ui::unregisterWindow("frmSLMenu", w);
-    g_instance = nullptr;
+    w->unload();
     w->Timer1->stop();
     w->frame()->hide();
     w->frame()->deleteLater();
@@ -178,13 +157,9 @@ void frmSLMenu::Unload()
 
 void frmSLMenu::closeEvent(QCloseEvent* e)
 {
-    if (g_instance == this) {
-        ui::unregisterWindow("frmSLMenu", this);
-        g_instance = nullptr;
-        Timer1->stop();
-    }
+    if (instance() == this) Timer1->stop();
     NotFirstTime = false;
-    e->accept();
+    Window::closeEvent(e);
 }
 
 void frmSLMenu::LayoutMenu()

@@ -3,6 +3,7 @@
 
 #include "app/menuTables.h"
 #include "common/TracerControl.h"
+#include "platform/ui/window.h"
 
 #include <QWidget>
 
@@ -13,12 +14,13 @@ class QLabel;
 class QPushButton;
 class QTimer;
 
-class frmSLMenu : public QWidget, public menuTables::MainHost {
+class frmSLMenu : public ui::Window<frmSLMenu>, public menuTables::MainHost {
     Q_OBJECT
+    friend class ui::Window<frmSLMenu>;
+
 public:
     ~frmSLMenu() override;
-    static frmSLMenu* instance();
-    // Loads it as a child of the main window (maximised) and shows it.
+    // Loads it as a child of the main window (maximised, without a frame) and shows it.
     static frmSLMenu* Show();
     static void Unload();
 

@@ -12,6 +12,17 @@ public:
     void setTag(const QString& tag) { m_tag = tag; }
     // The first activation of the window.
     void firstActivation() { ++m_firstActivations; }
+    // What a window's activation tells: its tag every time, and its first
+    // activation while its "not first time" flag is still false (the flag
+    // then becomes true: True of the window's own type, -1 for a number).
+    template <class Flag>
+    void activated(const QString& tag, Flag& notFirstTime)
+    {
+        setTag(tag);
+        if (notFirstTime) return;
+        notFirstTime = static_cast<Flag>(-1);
+        firstActivation();
+    }
     // The window unloads: its handle.
     void closing(std::uintptr_t handle)
     {

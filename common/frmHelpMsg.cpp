@@ -19,9 +19,8 @@ int px(int twips)
 constexpr int kWidth = 7680;
 }   // namespace
 
-frmHelpMsg::frmHelpMsg(QWidget* parent) : QDialog(parent)
+frmHelpMsg::frmHelpMsg(QWidget* parent) : Form("frmHelpMsg", parent, ui::Loading::Later)
 {
-    setObjectName("frmHelpMsg");
     setWindowTitle("Help Title");
     setWindowFlags(Qt::Dialog | Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     QFont font("Arial");
@@ -48,11 +47,6 @@ frmHelpMsg::frmHelpMsg(QWidget* parent) : QDialog(parent)
     lblContinue->setGeometry(px(2640), px(1440), px(2655), px(255));
 }
 
-frmHelpMsg::~frmHelpMsg()
-{
-    if (m_loaded && !m_unloaded) ui::unregisterWindow("frmHelpMsg", this);
-}
-
 void frmHelpMsg::setCaption(const std::string& caption)
 {
     if (!m_loaded) Form_Load();
@@ -62,7 +56,7 @@ void frmHelpMsg::setCaption(const std::string& caption)
 void frmHelpMsg::Form_Load()
 {
     m_loaded = true;
-    ui::registerWindow("frmHelpMsg", this);
+    load();
     const int t = ui::TwipsPerPixel;                   // vertical twips per pixel
     const int h = QFontMetrics(font()).height() * t;   // height of "A" in the window's font
     const int lines = 1 + static_cast<int>(std::count(HelpMsg.begin(), HelpMsg.end(), '\r'));
@@ -91,14 +85,7 @@ bool frmHelpMsg::event(QEvent* e)
 
 void frmHelpMsg::Form_Activate()
 {
-    Tracer1.setTag("frmHelpMsg");
-    if (!NotFirstTime) {
-        NotFirstTime = true;
-        try {
-            Tracer1.firstActivation();
-        } catch (...) {
-        }
-    }
+    Tracer1.activated("frmHelpMsg", NotFirstTime);
 }
 
 void frmHelpMsg::keyPressEvent(QKeyEvent*)
@@ -124,7 +111,7 @@ void frmHelpMsg::Form_Unload()
 {
     m_unloaded = true;
     Tracer1.closing(static_cast<std::uintptr_t>(winId()));
-    if (m_loaded) ui::unregisterWindow("frmHelpMsg", this);
+    unload();
 }
 
 void frmHelpMsg::closeEvent(QCloseEvent* e)

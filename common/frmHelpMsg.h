@@ -4,6 +4,7 @@
 #pragma once
 
 #include "common/TracerControl.h"
+#include "platform/ui/window.h"
 
 #include <QDialog>
 
@@ -13,11 +14,10 @@
 class QFrame;
 class QLabel;
 
-class frmHelpMsg : public QDialog {
+class frmHelpMsg : public ui::Form<QDialog> {
     Q_OBJECT
 public:
     explicit frmHelpMsg(QWidget* parent = nullptr);
-    ~frmHelpMsg() override;
 
     // The text to show, lines separated by chr(13).  Setting it does not load the window.
     std::string HelpMsg;

@@ -94,11 +94,7 @@ void frmPrblm::Form_Activate()
 {
     setProperty("Tag", "frmPrblm");
     gbl::ActiveFormName = "frmPrblm";
-    Tracer1.setTag("frmPrblm");
-    if (!NotFirstTime) {
-        NotFirstTime = true;
-        Tracer1.firstActivation();
-    }
+    Tracer1.activated("frmPrblm", NotFirstTime);
 }
 
 void frmPrblm::Unload()

@@ -132,14 +132,7 @@ bool frmProgress::event(QEvent* e)
 void frmProgress::Form_Activate()
 {
     gbl::ActiveFormName = "frmProgress";
-    Tracer1.setTag("frmProgress");
-    if (!NotFirstTime) {
-        NotFirstTime = -1;
-        try {
-            Tracer1.firstActivation();
-        } catch (...) {
-        }
-    }
+    Tracer1.activated("frmProgress", NotFirstTime);
 }
 
 void frmProgress::cmdCancel_Click()

@@ -56,13 +56,11 @@ T* at(const std::vector<T*>& set, int i)
 
 frmQuickScreen::frmQuickScreen(const std::string& caption, const std::string& spec, std::int16_t left, std::int16_t top,
                                std::int16_t showErase, QWidget* parent)
-    : QDialog(parent)
+    : Form("frmQuickScreen", parent)
 {
-    setObjectName("frmQuickScreen");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFont(sansSerif(true));
     setWindowTitle(vb::toQString(caption));
-    ui::registerWindow("frmQuickScreen", this);
 
     const std::vector<modDbsUtils::PromptItem> items = modDbsUtils::parsePromptSpec(spec);
     m_stickMode = modDbsUtils::isStickLocationPrompt(spec);
@@ -216,10 +214,7 @@ frmQuickScreen::frmQuickScreen(const std::string& caption, const std::string& sp
     move(px(m_layout.left), px(m_layout.top));
 }
 
-frmQuickScreen::~frmQuickScreen()
-{
-    if (!m_unloaded) ui::unregisterWindow("frmQuickScreen", this);
-}
+frmQuickScreen::~frmQuickScreen() = default;
 
 std::string frmQuickScreen::textOf(int i) const
 {
@@ -281,14 +276,7 @@ void frmQuickScreen::Form_Activate()
     cmdCancel->show();
     showHelpLine(1);
     setWindowIcon(QApplication::windowIcon());   // the main window's icon
-    Tracer1.setTag("QuickScreen");
-    if (!NotFirstTime) {
-        NotFirstTime = true;
-        try {
-            Tracer1.firstActivation();
-        } catch (...) {
-        }
-    }
+    Tracer1.activated("QuickScreen", NotFirstTime);
     QApplication::restoreOverrideCursor();
     if (m_iCalcIndex >= 1 && QApplication::focusWidget()) {
         if (QPlainTextEdit* t = at(Text, m_iCalcIndex)) t->setFocus(Qt::OtherFocusReason);
@@ -529,7 +517,7 @@ void frmQuickScreen::Form_Unload()
 {
     m_unloaded = true;
     Tracer1.closing(static_cast<std::uintptr_t>(winId()));
-    ui::unregisterWindow("frmQuickScreen", this);
+    unload();
 }
 
 std::string frmQuickScreen::QuickScreenPrompt(const std::string& caption, const std::string& spec, std::int16_t left,

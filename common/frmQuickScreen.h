@@ -5,6 +5,7 @@
 
 #include "common/TracerControl.h"
 #include "common/modDbsUtils_prompt.h"
+#include "platform/ui/window.h"
 
 #include <QDialog>
 
@@ -20,7 +21,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QStatusBar;
 
-class frmQuickScreen : public QDialog {
+class frmQuickScreen : public ui::Form<QDialog> {
     Q_OBJECT
 public:
     // Builds the window (hidden) for the PromptSpec; used by the prompt routine.

@@ -191,6 +191,13 @@ void INITIALIZE_GLAZING(std::int32_t GLAZING_O4, std::int32_t GLAZING_THICKNESS,
 // Tempering thresholds from the rules (chr(250)-ended fields: area in square
 // feet, unused, door distance and bottom height in inches).
 void SET_GLAZING_RULES(const std::string& RULES_);
+// The glazed opening that holds the point (the openings are computed first
+// when there are none): its glass outline in X, Y (N points), its glazing's
+// item address and symbol (0 and empty when the opening has no glazing of
+// the frame's list) and its glass area in square inches; N 0, area 0 and
+// "NONE FOUND" when no opening holds the point.
+void get_glazing_at(std::int32_t x1, std::int32_t Y1, std::int32_t& O4, std::string& description_,
+                    vb::Array<std::int32_t>& X, vb::Array<std::int32_t>& Y, std::int32_t& N, double& Area);
 
 // ---- fixed and relative sticks ----------------------------------------------------
 // Walks along control links pass each stick once: a loop of links ends the
@@ -366,17 +373,12 @@ void CHANGE_FRAME_WIDTH(std::int32_t width);
 std::int32_t MAXIMUM_HORIZONTAL_MOVEMENT(std::int32_t stick = 0, const std::string& right = "");
 std::int32_t MAXIMUM_VERTICAL_MOVEMENT(std::int32_t stick = 0, const std::string& up = "");
 
-// Penetration: the stick runs through the stick one of its ends butts into.
-void VB_PENETRATE_STICK(std::int32_t penetrating, std::int32_t terminating, std::int32_t& right, std::int32_t x,
-                        std::int32_t y, std::int32_t z, double vx, double vy, double vz);
-
-// Move validation and resize limits.
+// Move validation and resize limits: whether the stick may move its first
+// point to (x, y) without crossing a member held in place (1) or not (0); the
+// largest change of the frame's width or height in one step.
 std::int16_t valid_move(std::int32_t x, std::int32_t y, std::int32_t stick);
 std::int32_t MAX_DELTAX(std::int32_t right);
 std::int32_t MAX_DELTAY(std::int32_t up);
-void check_on_location(std::int32_t& x3, std::int32_t& y3, std::int32_t ixx, std::int32_t iyy, std::int32_t closeStick,
-                       std::int32_t stick, std::int32_t endIndex, std::int32_t side, double vx, double vy,
-                       std::int32_t& flag);
 
 // Butt upkeep after a cut and slot compaction.
 void TRANSFER_BUTTS_AFTER_CUT(std::int32_t newStick, std::int32_t oldStick);

@@ -21,17 +21,7 @@ std::string readBack(const std::string& name)
 
 }   // namespace
 
-DOVUZI32::DOVUZI32(QWidget* parent) : QWidget(parent)
-{
-    setObjectName("DOVUZI32");
-    setAttribute(Qt::WA_DeleteOnClose, false);
-    ui::registerWindow("DOVUZI32", this);
-}
-
-DOVUZI32::~DOVUZI32()
-{
-    ui::unregisterWindow("DOVUZI32", this);
-}
+DOVUZI32::DOVUZI32(QWidget* parent) : Form("DOVUZI32", parent) {}
 
 void DOVUZI32::Form_Load()
 {
@@ -43,5 +33,5 @@ void DOVUZI32::Form_Load()
     yieldText = readBack(engine.YIELD_FILE_NAME);
     // The run is over: the window goes instead of ending the whole program.
     close();
-    ui::unregisterWindow("DOVUZI32", this);
+    unload();
 }

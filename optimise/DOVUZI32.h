@@ -4,16 +4,16 @@
 #pragma once
 
 #include "optimise/DOVUZI32_engine.h"
+#include "platform/ui/window.h"
 
 #include <QWidget>
 
 #include <string>
 
-class DOVUZI32 : public QWidget {
+class DOVUZI32 : public ui::Form<QWidget> {
     Q_OBJECT
 public:
     explicit DOVUZI32(QWidget* parent = nullptr);
-    ~DOVUZI32() override;
 
     // The load handler: the whole run, then the window closes itself.
     void Form_Load();

@@ -20,8 +20,6 @@
 
 namespace {
 
-frmOrderGenInfo* g_instance = nullptr;
-
 int px(int twips)
 {
     return ui::twipsToPixels(twips);
@@ -40,9 +38,8 @@ double dayOf(const QDate& d)
 
 }   // namespace
 
-frmOrderGenInfo::frmOrderGenInfo(QWidget* parent) : QDialog(parent), m_logic(this)
+frmOrderGenInfo::frmOrderGenInfo(QWidget* parent) : Window("frmOrderGenInfo", parent), m_logic(this)
 {
-    setObjectName("frmOrderGenInfo");
     setWindowTitle("General Project Information");
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
     setFixedSize(px(12375), px(7095));
@@ -201,21 +198,11 @@ frmOrderGenInfo::frmOrderGenInfo(QWidget* parent) : QDialog(parent), m_logic(thi
         toLogic();
         m_logic.cboArchitectName_Click();
     });
-
-    g_instance = this;
-    ui::registerWindow("frmOrderGenInfo", this);
 }
 
 frmOrderGenInfo::~frmOrderGenInfo()
 {
-    if (g_instance == this) g_instance = nullptr;
-    ui::unregisterWindow("frmOrderGenInfo", this);
     m_logic.setView(nullptr);
-}
-
-frmOrderGenInfo* frmOrderGenInfo::instance()
-{
-    return g_instance;
 }
 
 void frmOrderGenInfo::Form_Load()
@@ -314,8 +301,7 @@ void frmOrderGenInfo::setWindowEnabled(bool enabled)
 void frmOrderGenInfo::unloadWindow()
 {
     m_done = true;
-    if (g_instance == this) g_instance = nullptr;
-    ui::unregisterWindow("frmOrderGenInfo", this);
+    unload();
     hide();
     if (m_loop) m_loop->quit();
 }

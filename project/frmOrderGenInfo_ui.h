@@ -4,6 +4,7 @@
 // focus on Enter as Tab does and takes Ctrl+Enter as OK.
 #pragma once
 
+#include "platform/ui/window.h"
 #include "project/frmOrderGenInfo.h"
 
 #include <QDialog>
@@ -19,7 +20,7 @@ class QPushButton;
 class QRadioButton;
 class QStatusBar;
 
-class frmOrderGenInfo : public QDialog, public project::GenInfoView {
+class frmOrderGenInfo : public ui::Window<frmOrderGenInfo, QDialog>, public project::GenInfoView {
     Q_OBJECT
 public:
     explicit frmOrderGenInfo(QWidget* parent = nullptr);
@@ -27,8 +28,6 @@ public:
 
     // Loads the window for CurrentProject and shows it modally until it is unloaded.
     static void ShowModal(QWidget* parent);
-    // The loaded window, or null.
-    static frmOrderGenInfo* instance();
 
     project::frmOrderGenInfo& logic() { return m_logic; }
 

@@ -26,6 +26,10 @@
 //
 // A window with a close handler of its own calls Window::closeEvent from it,
 // or unload() where it keeps the close to itself.
+//
+// A form that loads later than it is made (one that a property set loads,
+// such as a help window's caption) passes ui::Loading::Later and calls load()
+// when it loads.
 #pragma once
 
 #include "platform/ui/mainWindowLink.h"
@@ -41,6 +45,10 @@
 
 namespace ui {
 
+// When a form counts among the loaded windows: from its construction, or from
+// its load().
+enum class Loading { AtOnce, Later };
+
 template <class Base = QWidget>
 class Form : public Base {
 public:
@@ -51,9 +59,19 @@ public:
 
 protected:
     // name: the window's name among the loaded windows and its object name.
-    explicit Form(const char* name, QWidget* parent = nullptr) : Base(parent), m_name(name)
+    explicit Form(const char* name, QWidget* parent = nullptr, Loading loading = Loading::AtOnce)
+        : Base(parent), m_name(name), m_loaded(loading == Loading::AtOnce)
     {
         this->setObjectName(name);
+        if (m_loaded) registerWindow(m_name, this);
+    }
+
+    // A form made with Loading::Later joins the loaded windows; once loaded
+    // (or unloaded) later calls do nothing.
+    void load()
+    {
+        if (m_loaded || m_unloaded) return;
+        m_loaded = true;
         registerWindow(m_name, this);
     }
 
@@ -61,6 +79,7 @@ protected:
     // later calls do nothing.
     void unload()
     {
+        m_unloaded = true;
         if (!m_loaded) return;
         m_loaded = false;
         unregisterWindow(m_name, this);
@@ -84,7 +103,8 @@ protected:
 
 private:
     const char* m_name;
-    bool m_loaded = true;
+    bool m_loaded;
+    bool m_unloaded = false;
 };
 
 enum class Instances { One, Several };

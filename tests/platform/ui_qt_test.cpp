@@ -182,7 +182,8 @@ class frmSeveral : public ui::Window<frmSeveral, QWidget, ui::Instances::Several
 };
 class frmOwned : public ui::Form<QDialog> {
 public:
-    frmOwned() : Form("frmOwned") {}
+    explicit frmOwned(ui::Loading loading = ui::Loading::AtOnce) : Form("frmOwned", nullptr, loading) {}
+    using Form::load;
     using Form::unload;
 };
 
@@ -220,6 +221,31 @@ TEST(WindowBase, AFormCountsAsLoadedUntilItUnloadsOrGoes)
     {
         frmOwned dialog;
         EXPECT_TRUE(ui::isFormLoaded("frmOwned"));
+    }
+    EXPECT_FALSE(ui::isFormLoaded("frmOwned"));
+}
+
+TEST(WindowBase, AFormThatLoadsLaterCountsFromItsLoadOnly)
+{
+    application();
+    {
+        frmOwned dialog(ui::Loading::Later);
+        EXPECT_EQ(dialog.objectName(), "frmOwned");
+        EXPECT_FALSE(ui::isFormLoaded("frmOwned"));
+        dialog.load();
+        dialog.load();   // once
+        EXPECT_EQ(ui::findWindow("frmOwned"), &dialog);
+        dialog.unload();
+        EXPECT_FALSE(ui::isFormLoaded("frmOwned"));
+        dialog.load();   // an unloaded form does not come back
+        EXPECT_FALSE(ui::isFormLoaded("frmOwned"));
+    }
+    {
+        frmOwned never(ui::Loading::Later);   // goes without loading: nothing to undo
+    }
+    {
+        frmOwned dialog(ui::Loading::Later);
+        dialog.load();
     }
     EXPECT_FALSE(ui::isFormLoaded("frmOwned"));
 }
