@@ -191,6 +191,13 @@ void INITIALIZE_GLAZING(std::int32_t GLAZING_O4, std::int32_t GLAZING_THICKNESS,
 // Tempering thresholds from the rules (chr(250)-ended fields: area in square
 // feet, unused, door distance and bottom height in inches).
 void SET_GLAZING_RULES(const std::string& RULES_);
+// The glazed opening that holds the point (the openings are computed first
+// when there are none): its glass outline in X, Y (N points), its glazing's
+// item address and symbol (0 and empty when the opening has no glazing of
+// the frame's list) and its glass area in square inches; N 0, area 0 and
+// "NONE FOUND" when no opening holds the point.
+void get_glazing_at(std::int32_t x1, std::int32_t Y1, std::int32_t& O4, std::string& description_,
+                    vb::Array<std::int32_t>& X, vb::Array<std::int32_t>& Y, std::int32_t& N, double& Area);
 
 // ---- fixed and relative sticks ----------------------------------------------------
 // Walks along control links pass each stick once: a loop of links ends the

@@ -203,6 +203,39 @@ TEST_F(FrameEdit, ADeletedJambBecomesAPhantomThenGoes)
     }
 }
 
+TEST_F(FrameEdit, AReplacedStickTakesItsNewPartAndTheFrameIsStored)
+{
+    using namespace VBGEOUT1;
+    struct Case {
+        const char* label;
+        std::int32_t part;
+        NamedFunction function;
+        std::int32_t expectedPart;
+    };
+    // The part list gives item 5 to interior horizontals; a phantom function
+    // the frame has no part for keeps the present part.
+    const Case cases[] = {
+        {"another part and function", 5, INTERIOR_HORIZONTAL, 5},
+        {"the function's part", 0, INTERIOR_HORIZONTAL, 5},
+        {"a function without a part", 0, PHANTOM_JAMB, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        generate(2, 1, 2);
+        const std::int32_t mullion = firstOf(INTERIOR_VERTICAL);
+        const std::int32_t stored = versions();
+        vb_gr::replace_a_stick(mullion, c.part, FunctionCode(c.function), 0, "EDIT", 1);
+        EXPECT_EQ(versions(), stored + 1);
+        ASSERT_TRUE(vb_gr::GET_FRAME(-1, ""));
+        EXPECT_EQ(StickOutlineX(mullion, 0), c.expectedPart);
+        EXPECT_EQ(VBFRMPRT::FUNCTION_OF_STICK_(mullion), FunctionCode(c.function));
+        EXPECT_TRUE(live(mullion));
+    }
+    std::int32_t none = 0;
+    vb_gr::replace_a_stick(0, 5, FunctionCode(INTERIOR_HORIZONTAL), 0, "EDIT", 1);
+    EXPECT_EQ(StickOutlineX(0, 0), none) << "stick 0 is the frame outline, never given a part";
+}
+
 TEST_F(FrameEdit, NothingOutsideTheMembersIsDeleted)
 {
     generate(2, 1, 2);
