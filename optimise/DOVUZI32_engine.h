@@ -53,6 +53,14 @@ public:
     // length 0, or no candidates.
     bool OPTIMIZE_PIECE_LIST(const std::string& pieces, std::string& pattern, double& yield, std::int32_t stockLength,
                              std::int32_t kerf);
+    // Plans a small job stick by stick (stock and piece lists as packed
+    // texts), again with the stock in other orders, keeping the plan of best
+    // mean yield: records of pattern, stock id, chr(255).  done is 1 when a
+    // plan cut every piece or the whole job fits one stick.
+    void FILL_PATTERN(const std::string& partText, const std::string& colorText, const std::string& stockLengths,
+                      std::string& stockQuantities, std::string& pieceLengths, std::string& pieceQuantities,
+                      std::string& plan, std::int32_t& done, const std::string& extraLengths,
+                      const std::string& extraQuantities);
     // Moves the run outOfA of pattern a to b and outOfB of b to a, splitting
     // off the sticks the two do not have in common.  False (nothing changed)
     // for a pattern that is not there, a and b the same, or a run not found.

@@ -64,9 +64,8 @@ bool DOVUZI32Engine::OPTIMIZE_PIECE_LIST(const std::string& pieces, std::string&
     // Longest first; among equal lengths the earlier record first.
     std::vector<std::size_t> order(records);
     for (std::size_t n = 0; n < records; ++n) order[n] = n;
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t x, std::size_t y) {
-        return two(lengths, 2 * x + 1) > two(lengths, 2 * y + 1);
-    });
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t x, std::size_t y) { return two(lengths, 2 * x + 1) > two(lengths, 2 * y + 1); });
     PIECE_LENGTHS.clear();
     PIECE_QUANTITIES.clear();
     std::string sortedSources;
@@ -107,6 +106,200 @@ bool DOVUZI32Engine::OPTIMIZE_PIECE_LIST(const std::string& pieces, std::string&
     for (const auto& r : out) pattern += r;
     yield = found.empty() ? 0.0 : y;
     return true;
+}
+
+void DOVUZI32Engine::FILL_PATTERN(const std::string&, const std::string&, const std::string& stockLengths,
+                                  std::string& stockQuantities, std::string& pieceLengths, std::string& pieceQuantities,
+                                  std::string& plan, std::int32_t& done, const std::string& extraLengths,
+                                  const std::string& extraQuantities)
+{
+    done = 0;
+    if (stockQuantities.size() > 600) stockQuantities.resize(600);
+    struct Stock {
+        std::int32_t length, quantity;
+        char id;
+    };
+    std::vector<Stock> stock;
+    for (std::size_t k = 0; 2 * k + 2 <= stockLengths.size() && 2 * k + 2 <= stockQuantities.size(); ++k)
+        stock.push_back({two(stockLengths, 2 * k + 1), two(stockQuantities, 2 * k + 1), static_cast<char>(k + 1)});
+
+    // Longest first; entries of length 0 leave the lists.
+    std::vector<std::pair<std::int32_t, char>> entries;
+    for (std::size_t e = 0; 2 * e + 2 <= pieceLengths.size() && e < pieceQuantities.size(); ++e) {
+        const std::int32_t len = two(pieceLengths, 2 * e + 1);
+        if (len > 0) entries.emplace_back(len, pieceQuantities[e]);
+    }
+    std::stable_sort(entries.begin(), entries.end(), [](const auto& x, const auto& y) { return x.first > y.first; });
+    // Entries are numbered by one character each.
+    if (entries.size() > 249) entries.resize(249);
+    PIECE_LENGTHS.clear();
+    PIECE_QUANTITIES.clear();
+    for (const auto& [len, q] : entries) {
+        PIECE_LENGTHS += two(len);
+        PIECE_QUANTITIES += q;
+    }
+    PIECE_ENTRY_COUNT = static_cast<std::int32_t>(entries.size());
+    SHORTEST_PIECE = entries.empty() ? 0 : entries.back().first;
+    const std::string startQuantities = PIECE_QUANTITIES;
+    std::vector<Stock> stockCopy = stock;
+    double bestMean = 0;
+    std::int32_t retries = 0;
+    bool extraAdded = false;
+
+    auto piecesLeft = [&] {
+        for (char q : PIECE_QUANTITIES)
+            if (q != '\0') return true;
+        return false;
+    };
+    auto stockLeft = [&] {
+        for (const auto& st : stock)
+            if (st.quantity > 0) return true;
+        return false;
+    };
+    // The extra stock joins the list once; the plan starts again.
+    auto addExtra = [&] {
+        extraAdded = true;
+        char id = static_cast<char>(stock.size() + 1);
+        for (std::size_t k = 0; 2 * k + 2 <= extraLengths.size() && 2 * k + 2 <= extraQuantities.size(); ++k) {
+            stock.push_back({two(extraLengths, 2 * k + 1), two(extraQuantities, 2 * k + 1), id});
+            stockCopy.push_back(stock.back());
+            id = static_cast<char>(static_cast<unsigned char>(id) + 1);
+        }
+        stock = stockCopy;
+        PIECE_QUANTITIES = startQuantities;
+        retries = 0;
+    };
+    auto take = [&](const std::string& pattern) {
+        for (char e : pattern) {
+            const std::int32_t entry = static_cast<unsigned char>(e);
+            setPieceQuantity(entry, std::max(0, pieceQuantity(entry) - 1));
+        }
+    };
+
+    // Every plan cuts at least one piece per stick; the retries and the one
+    // addition of the extra stock bound the number of plans.
+    for (int planNo = 0; planNo < 16 && piecesLeft(); ++planNo) {
+        std::string current;
+        double yieldSum = 0, lengthSum = 0;
+        bool restart = false, stop = false;
+        while (true) {
+            // The smallest stock that holds the longest piece.
+            const Stock* holder = nullptr;
+            for (const auto& st : stock)
+                if (st.length >= pieceLength(1) && (holder == nullptr || st.length < holder->length)) holder = &st;
+            if (holder == nullptr) {
+                if (!extraQuantities.empty() && !extraAdded) {
+                    addExtra();
+                    restart = true;
+                } else {
+                    stop = true;
+                }
+                break;
+            }
+            // The pieces left fit that stock as one stick.
+            std::int64_t total = -SAW_KERF;
+            std::string all;
+            for (std::int32_t e = 1; e <= PIECE_ENTRY_COUNT; ++e) {
+                total += static_cast<std::int64_t>(pieceLength(e) + SAW_KERF) * pieceQuantity(e);
+                all += std::string(static_cast<std::size_t>(pieceQuantity(e)), static_cast<char>(e));
+            }
+            if (holder->length >= total) {
+                if (current.empty()) {
+                    plan = all + holder->id + kEnd;
+                    done = 1;
+                    stop = true;
+                    break;
+                }
+                // Late in a plan the rest goes on one more stick of it (a
+                // plan of that stick alone would drop the sticks cut so far).
+                current += all + holder->id + kEnd;
+                std::int32_t sum = 0;
+                for (char e : all) sum += pieceLength(static_cast<unsigned char>(e));
+                take(all);
+                for (auto& st : stock)
+                    if (st.id == holder->id) st.quantity = std::max(0, st.quantity - 1);
+                yieldSum += sum;
+                lengthSum += holder->length;
+                break;
+            }
+            // The best first piece and stock length by the yield of its greedy fill.
+            double bestYield = 0;
+            std::string bestPattern;
+            std::size_t bestStock = 0;
+            for (std::int32_t e = 1; e <= PIECE_ENTRY_COUNT; ++e) {
+                if (pieceQuantity(e) <= 0) continue;
+                for (std::size_t k = 0; k < stock.size(); ++k) {
+                    const std::int32_t L = stock[k].length;
+                    if (stock[k].quantity == 0 || L < pieceLength(e) || L <= 0) continue;
+                    std::string X(1, static_cast<char>(e));
+                    setPieceQuantity(e, pieceQuantity(e) - 1);
+                    PASS = 1;
+                    START_RULE = 1;
+                    fitDepth_ = 0;
+                    std::int32_t used = pieceLength(e), repeat = 1;
+                    FIT_PIECES_TO_LENGTH(L, used, repeat, X);
+                    setPieceQuantity(e, pieceQuantity(e) + 1);
+                    double sum = 0;
+                    for (char p : X) sum += pieceLength(static_cast<unsigned char>(p));
+                    const double y = sum / L;
+                    if (y > bestYield) {
+                        bestYield = y;
+                        bestPattern = X;
+                        bestStock = k;
+                    }
+                }
+            }
+            if (bestPattern.empty()) {
+                if (extraAdded) {
+                    stop = true;
+                } else if (extraQuantities.find_first_not_of('\0') != std::string::npos) {
+                    addExtra();
+                    restart = true;
+                } else {
+                    stop = true;
+                }
+                break;
+            }
+            current += bestPattern + stock[bestStock].id + kEnd;
+            take(bestPattern);
+            stock[bestStock].quantity = std::max(0, stock[bestStock].quantity - 1);
+            yieldSum += stock[bestStock].length * bestYield;
+            lengthSum += stock[bestStock].length;
+            if (!stockLeft() || !piecesLeft()) break;
+        }
+        if (stop) break;
+        if (restart) continue;
+        // A plan that leaves pieces uncut (the stock ran out) is no plan.
+        if (piecesLeft() || lengthSum == 0) break;
+        done = 1;
+        const double mean = yieldSum / lengthSum;
+        if (mean > bestMean) {
+            plan = current;
+            bestMean = mean;
+        }
+        std::int32_t records = 0;
+        for (char c : plan) records += c == kEnd[0];
+        if (stock.size() * 2 < 5 || retries > 2 || records < 2) break;
+        if (PIECE_QUANTITIES.size() > 5 && mean > 0.95) break;
+        // Again with the stock in another order: increasing length on the
+        // first retry, decreasing on later ones.
+        ++retries;
+        stock = stockCopy;
+        PIECE_QUANTITIES = startQuantities;
+        if (retries == 1)
+            std::stable_sort(stock.begin(), stock.end(),
+                             [](const Stock& x, const Stock& y) { return x.length < y.length; });
+        else
+            std::stable_sort(stock.begin(), stock.end(),
+                             [](const Stock& x, const Stock& y) { return x.length > y.length; });
+        stockCopy = stock;
+    }
+    PASS = 1;
+    START_RULE = 1;
+    pieceLengths = PIECE_LENGTHS;
+    pieceQuantities = PIECE_QUANTITIES;
+    stockQuantities.clear();
+    for (const auto& st : stock) stockQuantities += two(st.quantity);
 }
 
 bool DOVUZI32Engine::SWAP_PATTERN_PIECES(std::int32_t a, const std::string& outOfA, std::int32_t b,

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -69,8 +70,7 @@ TEST_F(DovuziListsTest, PieceListGivesOneSortedPatternWithinTheStick)
 TEST_F(DovuziListsTest, PieceListRecordsComeOutByLengthThenSecondThenFirstTag)
 {
     // Everything fits one stick, so every piece is in the pattern.
-    const std::string pieces =
-        record(1, 1300, "A1", "Z9") + record(1, 2000, "B1", "B2") + record(1, 1300, "A0", "Z1");
+    const std::string pieces = record(1, 1300, "A1", "Z9") + record(1, 2000, "B1", "B2") + record(1, 1300, "A0", "Z1");
     std::string pattern;
     double yield = 0;
     ASSERT_TRUE(engine.OPTIMIZE_PIECE_LIST(pieces, pattern, yield, 6400, 8));
@@ -194,6 +194,102 @@ TEST_F(PairSwapTest, EqualLengthsKeepTheScoresAndBadCallsChangeNothing)
     }
 }
 
+// Packed lists for the stick-by-stick plan.
+std::string twos(const std::vector<int>& values)
+{
+    std::string out;
+    for (int v : values) out += DOVUZI32Engine::two(v);
+    return out;
+}
+std::string ones(const std::vector<int>& values)
+{
+    std::string out;
+    for (int v : values) out += chr(v);
+    return out;
+}
+
+// The records of a plan: (pattern, stock id).
+std::vector<std::pair<std::string, int>> planRecords(const std::string& plan)
+{
+    std::vector<std::pair<std::string, int>> out;
+    std::size_t from = 0;
+    for (std::size_t p = plan.find(chr(255)); p != std::string::npos; p = plan.find(chr(255), from)) {
+        const std::string rec = plan.substr(from, p - from);
+        if (!rec.empty()) out.emplace_back(rec.substr(0, rec.size() - 1), static_cast<unsigned char>(rec.back()));
+        from = p + 1;
+    }
+    return out;
+}
+
+TEST_F(DovuziListsTest, StickByStickPlanCutsEveryPieceWithinItsStick)
+{
+    struct Case {
+        const char* what;
+        std::vector<int> stockLengths, stockQuantities, lengths, quantities, extraLengths, extraQuantities;
+        int records;   // 0: any number
+        int done;
+    };
+    const std::vector<Case> cases = {
+        {"the whole job fits the smallest stock holding the longest piece",
+         {9000, 6400},
+         {5, 5},
+         {1000, 2000},
+         {1, 2},
+         {},
+         {},
+         1,
+         1},
+        {"several sticks", {6400}, {10}, {3000, 2000, 1300}, {3, 3, 2}, {}, {}, 0, 1},
+        {"several stock lengths", {6400, 4000, 5000}, {3, 3, 3}, {3900, 2500, 1200}, {3, 3, 4}, {}, {}, 0, 1},
+        {"extra stock when none holds the longest piece", {3000}, {5}, {5000, 1000}, {2, 2}, {8000}, {5}, 0, 1},
+        {"no stock holds the longest piece", {3000}, {5}, {5000, 1000}, {2, 2}, {}, {}, -1, 0},
+        {"the stock runs out", {6400}, {1}, {3000, 2000}, {3, 2}, {}, {}, -1, 0},
+    };
+    for (const auto& c : cases) {
+        std::string stockQ = twos(c.stockQuantities), lengths = twos(c.lengths), quantities = ones(c.quantities);
+        std::string plan = "none";
+        std::int32_t done = -1;
+        engine.FILL_PATTERN("part", "colour", twos(c.stockLengths), stockQ, lengths, quantities, plan, done,
+                            twos(c.extraLengths), twos(c.extraQuantities));
+        EXPECT_EQ(done, c.done) << c.what;
+        if (c.records < 0) {
+            EXPECT_EQ(plan, "none") << c.what;
+            continue;
+        }
+        std::vector<int> allLengths = c.stockLengths;
+        allLengths.insert(allLengths.end(), c.extraLengths.begin(), c.extraLengths.end());
+        const auto records = planRecords(plan);
+        if (c.records > 0) {
+            EXPECT_EQ(static_cast<int>(records.size()), c.records) << c.what;
+        }
+        // The returned lists are longest first: entry e of the plan is lengths[e].
+        std::map<int, int> cut;
+        for (const auto& [pattern, id] : records) {
+            ASSERT_GE(id, 1) << c.what;
+            ASSERT_LE(id, static_cast<int>(allLengths.size())) << c.what;
+            int used = 0;
+            for (char e : pattern) {
+                const int entry = static_cast<unsigned char>(e);
+                used += DOVUZI32Engine::two(lengths, 2 * static_cast<std::size_t>(entry) - 1);
+                ++cut[DOVUZI32Engine::two(lengths, 2 * static_cast<std::size_t>(entry) - 1)];
+            }
+            EXPECT_LE(used, allLengths[static_cast<std::size_t>(id - 1)]) << c.what;
+        }
+        for (std::size_t i = 0; i < c.lengths.size(); ++i)
+            EXPECT_EQ(cut[c.lengths[i]], c.quantities[i]) << c.what << ": pieces of " << c.lengths[i];
+    }
+}
+
+TEST_F(DovuziListsTest, StickByStickPlanDropsPiecesOfNoLength)
+{
+    std::string stockQ = twos({4}), lengths = twos({0, 2000, 0, 3000}), quantities = ones({3, 1, 2, 1}), plan;
+    std::int32_t done = 0;
+    engine.FILL_PATTERN("", "", twos({6400}), stockQ, lengths, quantities, plan, done, "", "");
+    EXPECT_EQ(lengths, twos({3000, 2000}));
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(plan, ones({1, 2, 1, 255}));
+}
+
 TEST_F(DovuziListsTest, PieceIdentifiersCountDownInsideTheRows)
 {
     // Row 1: two units (count 2, id 'a'), (count 0, id 'b'); row 2: (count 1, id 'c').
@@ -215,7 +311,8 @@ TEST_F(DovuziListsTest, PiecesComeOffTheRowCountsUntilARowIsEmpty)
     auto piece = [](int number) { return std::string("LLxx") + DOVUZI32Engine::two(number); };
     engine.ROW_COUNTS = rec(2, 7) + rec(0, 8) + rec(1, 9);
     engine.TAKE_PIECES_FROM_LIST(piece(7) + piece(5) + piece(9) + piece(8) + piece(7));
-    EXPECT_EQ(DOVUZI32Engine::two(engine.ROW_COUNTS, 1), 1) << "row 7 once; the piece after the empty row 8 is not counted";
+    EXPECT_EQ(DOVUZI32Engine::two(engine.ROW_COUNTS, 1), 1)
+        << "row 7 once; the piece after the empty row 8 is not counted";
     EXPECT_EQ(DOVUZI32Engine::two(engine.ROW_COUNTS, 11), 0);
     EXPECT_EQ(DOVUZI32Engine::two(engine.ROW_COUNTS, 21), 0);
 }
