@@ -36,15 +36,15 @@ void COMPUTE_GLAZING_PERIMETER_SIZE(std::int32_t ID, std::int32_t& BLK_WIDTH, st
                 u[j][0] = length > 0 ? dx / length : 0;
                 u[j][1] = length > 0 ? dy / length : 0;
             }
-            GLAZING_PERIM = vb::CLng(GLAZING_PERIM +
-                                     vb::CLng(r * VBGEOUT1::ARC_COSINE_(u[0][0] * u[1][0] + u[0][1] * u[1][1])));
-            GLAZING_PERIM = vb::CLng(GLAZING_PERIM +
-                                     vb::CLng(r * VBGEOUT1::ARC_COSINE_(u[1][0] * u[2][0] + u[1][1] * u[2][1])));
+            GLAZING_PERIM =
+                vb::CLng(GLAZING_PERIM + vb::CLng(r * VBGEOUT1::ARC_COSINE_(u[0][0] * u[1][0] + u[0][1] * u[1][1])));
+            GLAZING_PERIM =
+                vb::CLng(GLAZING_PERIM + vb::CLng(r * VBGEOUT1::ARC_COSINE_(u[1][0] * u[2][0] + u[1][1] * u[2][1])));
             ++i;
             continue;
         }
-        GLAZING_PERIM = vb::CLng(static_cast<double>(GLAZING_PERIM) +
-                                 VBGEOUTE::POINT_DISTANCE_(ax(i + 1), Y(i + 1), ax(i), Y(i)));
+        GLAZING_PERIM =
+            vb::CLng(static_cast<double>(GLAZING_PERIM) + VBGEOUTE::POINT_DISTANCE_(ax(i + 1), Y(i + 1), ax(i), Y(i)));
     }
     VBGEOUTE::OUTLINE_AREA(X, Y, N, Area);
 }

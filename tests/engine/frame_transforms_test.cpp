@@ -224,3 +224,43 @@ TEST_F(Reflections, ReflectStickMirrorsAndRenumbers)
 }
 
 }   // namespace
+
+namespace {
+
+TEST_F(FrameMoves, GlazingAndCircuitsRenumberedByAStickOffset)
+{
+    using namespace frame_state;
+    // Stick groups 3, 7, 12 and 0; the reference point moves, the glazing stays.
+    std::string list = n2(3) + "\1" + n2(7) + "\2" + n2(12) + "\1" + n2(0) + "\2" + static_cast<char>(251) +
+                       n3(150000) + static_cast<char>(251) + n3(250000) + static_cast<char>(251) + "G1" + n2(5) +
+                       static_cast<char>(252) + "\1\1" + static_cast<char>(253) + "xx" + '\0' + static_cast<char>(255);
+    const std::string glazing = list.substr(21, 4);
+    VBFACEMM::TRANSLATE_CIRCUTS(1000, -500, 0, 20, list);
+    std::int32_t v = 0;
+    for (const auto& [at, want] :
+         std::vector<std::pair<std::size_t, std::int32_t>>{{0, 23}, {3, 27}, {6, 32}, {9, 20}}) {
+        VBGENIN::DECODE_2(v, std::string_view(list).substr(at, 2));
+        EXPECT_EQ(v, want) << at;
+    }
+    VBGENIN::DECODE_3(v, std::string_view(list).substr(13, 3));
+    EXPECT_EQ(v, 151000);
+    VBGENIN::DECODE_3(v, std::string_view(list).substr(17, 3));
+    EXPECT_EQ(v, 249500);
+    EXPECT_EQ(list.substr(21, 4), glazing);
+    // Three segments and a tail: every segment moves, the tail stays.
+    GlazedOpeningList.clear();
+    for (std::int32_t s = 1; s <= 3; ++s)
+        GlazedOpeningList += n2(s) + "\2" + s4(100000) + s4(200000) + s4(300000) + s4(400000);
+    GlazedOpeningList += std::string("A10250G1PER1") + static_cast<char>(252);
+    VBFACEMM::TRANSLATE_GLAZING_DATA(1000, -500, 0, 0);
+    for (std::size_t seg = 0; seg < 3; ++seg) {
+        EXPECT_EQ(d4(GlazedOpeningList, 19 * seg + 3), 101000) << seg;
+        EXPECT_EQ(d4(GlazedOpeningList, 19 * seg + 7), 199500) << seg;
+        EXPECT_EQ(d4(GlazedOpeningList, 19 * seg + 11), 301000) << seg;
+        EXPECT_EQ(d4(GlazedOpeningList, 19 * seg + 15), 399500) << seg;
+        EXPECT_EQ(GlazedOpeningList[19 * seg + 2], '\2') << seg;
+    }
+    EXPECT_EQ(GlazedOpeningList.substr(57, 12), "A10250G1PER1");
+}
+
+}   // namespace

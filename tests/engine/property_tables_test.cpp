@@ -260,9 +260,12 @@ TEST_F(PropertyTables, EveryGridStickAnswersItsPart)
         std::int32_t o4;
         const char* depth;
     };
-    const Member members[] = {{HEAD, 1, "45000"},          {SILL, 2, "45000"},
-                              {LEFT_JAMB, 3, "45000"},     {RIGHT_JAMB, 3, "45000"},
-                              {INTERIOR_VERTICAL, 4, "60000"}, {INTERIOR_HORIZONTAL, 5, "50000"}};
+    const Member members[] = {{HEAD, 1, "45000"},
+                              {SILL, 2, "45000"},
+                              {LEFT_JAMB, 3, "45000"},
+                              {RIGHT_JAMB, 3, "45000"},
+                              {INTERIOR_VERTICAL, 4, "60000"},
+                              {INTERIOR_HORIZONTAL, 5, "50000"}};
     MetalPartTable.clear();
     for (const Member& m : members)
         MetalPartTable += record(code(m.function), 0, code(m.function), 0, m.o4, {{4, m.depth}});
@@ -272,12 +275,18 @@ TEST_F(PropertyTables, EveryGridStickAnswersItsPart)
         std::int32_t o4, depth, length;
     };
     const Case cases[] = {
-        {1, LEFT_JAMB, 3, 45000, 960000},           {2, INTERIOR_VERTICAL, 4, 60000, 960000},
-        {3, INTERIOR_VERTICAL, 4, 60000, 960000},   {4, RIGHT_JAMB, 3, 45000, 960000},
-        {5, SILL, 2, 45000, 373333},                {6, INTERIOR_HORIZONTAL, 5, 50000, 373333},
-        {7, HEAD, 1, 45000, 373333},                {8, SILL, 2, 45000, 373333},
-        {9, INTERIOR_HORIZONTAL, 5, 50000, 373333}, {10, HEAD, 1, 45000, 373333},
-        {11, SILL, 2, 45000, 373334},               {12, INTERIOR_HORIZONTAL, 5, 50000, 373334},
+        {1, LEFT_JAMB, 3, 45000, 960000},
+        {2, INTERIOR_VERTICAL, 4, 60000, 960000},
+        {3, INTERIOR_VERTICAL, 4, 60000, 960000},
+        {4, RIGHT_JAMB, 3, 45000, 960000},
+        {5, SILL, 2, 45000, 373333},
+        {6, INTERIOR_HORIZONTAL, 5, 50000, 373333},
+        {7, HEAD, 1, 45000, 373333},
+        {8, SILL, 2, 45000, 373333},
+        {9, INTERIOR_HORIZONTAL, 5, 50000, 373333},
+        {10, HEAD, 1, 45000, 373333},
+        {11, SILL, 2, 45000, 373334},
+        {12, INTERIOR_HORIZONTAL, 5, 50000, 373334},
         {13, HEAD, 1, 45000, 373334},
     };
     std::int32_t none = 0;
