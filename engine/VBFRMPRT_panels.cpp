@@ -75,6 +75,19 @@ std::int32_t panelVertical(std::int32_t p, std::size_t from)
     return 0;
 }
 
+// The records whose text starts with the key (a panel or row character and
+// what follows it) get the value: the character itself for sticks not marked
+// deleted, the attribute column for every one.
+void numberDown(const std::string& key, std::int32_t column, std::int32_t value)
+{
+    for (std::size_t at = StickRecordString.find(key); at != std::string::npos;
+         at = StickRecordString.find(key, at + 1)) {
+        const std::int32_t j = stickAt(at);
+        if (RecordChar(j, RecLevel) < 249) StickRecordString[at] = static_cast<char>(value);
+        VBFACEMM::stick_index_(j, column, value);
+    }
+}
+
 void clearButtsNaming(std::int32_t deleted)
 {
     const std::int32_t columns[] = {STK_LEFT_BUTT_1,  STK_LEFT_BUTT_2,  STK_LEFT_BUTTS,
@@ -270,12 +283,7 @@ void UPDATE_FRAME_PANEL_COUNT(std::int32_t vert_being_deleted, std::int32_t BV_S
         std::string key;
         key += static_cast<char>(k & 0xFF);
         key += C252;
-        for (std::size_t at = StickRecordString.find(key); at != std::string::npos;
-             at = StickRecordString.find(key, at + 1)) {
-            const std::int32_t j = stickAt(at);
-            if (RecordChar(j, RecLevel) < 249) StickRecordString[at] = static_cast<char>(k - 1);
-            VBFACEMM::stick_index_(j, STK_PANEL, k - 1);
-        }
+        numberDown(key, STK_PANEL, k - 1);
         if (k <= PanelRowCounts.UBound()) PanelRowCounts(k - 1) = PanelRowCounts(k);
     }
     clearButtsNaming(v);
@@ -297,12 +305,7 @@ void UPDATE_FRAME_ROW_COUNT(std::int32_t hor_being_deleted, std::int32_t BV_STK_
         key += static_cast<char>(r & 0xFF);
         key += static_cast<char>(pan & 0xFF);
         key += C252;
-        for (std::size_t at = StickRecordString.find(key); at != std::string::npos;
-             at = StickRecordString.find(key, at + 1)) {
-            const std::int32_t j = stickAt(at);
-            if (RecordChar(j, RecLevel) < 249) StickRecordString[at] = static_cast<char>(r - 1);
-            VBFACEMM::stick_index_(j, STK_ROW, r - 1);
-        }
+        numberDown(key, STK_ROW, r - 1);
     }
     clearButtsNaming(h);
     --PanelRowCounts(pan);

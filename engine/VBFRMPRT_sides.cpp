@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 
 namespace VBFRMPRT {
 
@@ -289,128 +290,137 @@ std::int32_t LENGTH_OF_STICK_(std::int32_t stick)
 
 // ---- neighbours ----------------------------------------------------------------------------------
 
-std::int32_t VERTICAL_TO_THE_RIGHT(std::int32_t x, std::int32_t y, std::int32_t STK_LEV, std::int32_t ABSOLUTE)
+namespace {
+
+// One neighbour search: the candidates are the sticks of the search's
+// orientation (ABSOLUTE 0, found by their records) or every stick but those
+// of the other orientation (ABSOLUTE 1), within the level and spanning the
+// point across the search's direction.  A candidate of the search's
+// orientation is judged by `faceMeet` (false: passed over), any other by a
+// ray along (dx, dy); `better` says whether a meeting value replaces the best.
+struct NeighbourSearch {
+    int orientation;   // 1 for the vertical searches, 0 for the horizontal ones
+    double dx, dy;
+    std::int32_t best;
+    std::function<bool(std::int32_t k, std::int32_t best, std::int32_t& meet)> faceMeet;
+    std::function<bool(std::int32_t meet, std::int32_t best)> better;
+};
+
+std::int32_t nearestNeighbour(const NeighbourSearch& search, std::int32_t x, std::int32_t y, std::int32_t STK_LEV,
+                              std::int32_t ABSOLUTE)
 {
     if (ABSOLUTE != 0 && ABSOLUTE != 1) return 0;
     const std::int32_t level = levelLimit(STK_LEV);
-    std::int32_t best = FrameMaxX + gbl::ModelUnitsPerInch, result = 0;
+    const bool vertical = search.orientation == 1;
+    std::int32_t best = search.best, result = 0;
     const auto visit = [&](std::int32_t k) {
-        if (ABSOLUTE == 1 && StickAttributeTable(k, STK_ORIENT) == 0) return;
-        if (StickOutlineY(k, 98) > y || StickOutlineY(k, 99) < y || StickAttributeTable(k, STK_LEVEL) > level) return;
-        const bool vertical = ABSOLUTE == 0 || StickAttributeTable(k, STK_ORIENT) == 1;
+        const std::int32_t orient = StickAttributeTable(k, STK_ORIENT);
+        if (ABSOLUTE == 1 && orient == 1 - search.orientation) return;
+        const bool spans = vertical ? StickOutlineY(k, 98) <= y && y <= StickOutlineY(k, 99)
+                                    : StickOutlineX(k, 98) <= x && x <= StickOutlineX(k, 99);
+        if (!spans || StickAttributeTable(k, STK_LEVEL) > level) return;
         std::int32_t meet = 0;
-        if (vertical) {
-            if (StickOutlineX(k, 98) < x || StickOutlineX(k, 98) > best) return;
-            meet = StickOutlineX(k, 98);
+        if (ABSOLUTE == 0 || orient == search.orientation) {
+            if (!search.faceMeet(k, best, meet)) return;
         } else {
-            std::int32_t hy = 0;
-            if (!rayHit(k, x, y, 1, 0, meet, hy)) return;
+            std::int32_t hx = 0, hy = 0;
+            if (!rayHit(k, x, y, search.dx, search.dy, hx, hy)) return;
+            meet = vertical ? hx : hy;
         }
-        if (meet < best) {
+        if (search.better(meet, best)) {
             best = meet;
             result = k;
         }
     };
     if (ABSOLUTE == 0)
-        eachOriented(1, visit);
+        eachOriented(search.orientation, visit);
     else
         eachStick(visit);
     return result;
+}
+
+bool lower(std::int32_t meet, std::int32_t best)
+{
+    return meet < best;
+}
+
+bool higher(std::int32_t meet, std::int32_t best)
+{
+    return meet > best;
+}
+
+}   // namespace
+
+std::int32_t VERTICAL_TO_THE_RIGHT(std::int32_t x, std::int32_t y, std::int32_t STK_LEV, std::int32_t ABSOLUTE)
+{
+    const NeighbourSearch search{1,
+                                 1,
+                                 0,
+                                 FrameMaxX + gbl::ModelUnitsPerInch,
+                                 [x](std::int32_t k, std::int32_t best, std::int32_t& meet) {
+                                     meet = StickOutlineX(k, 98);
+                                     return meet >= x && meet <= best;
+                                 },
+                                 lower};
+    return nearestNeighbour(search, x, y, STK_LEV, ABSOLUTE);
 }
 
 std::int32_t vertical_TO_THE_LEFT(std::int32_t x, std::int32_t y, std::int32_t STK_LEV, std::int32_t ABSOLUTE)
 {
-    if (ABSOLUTE != 0 && ABSOLUTE != 1) return 0;
-    const std::int32_t level = levelLimit(STK_LEV);
-    std::int32_t best = 0, result = 0;
-    const auto visit = [&](std::int32_t k) {
-        if (ABSOLUTE == 1 && StickAttributeTable(k, STK_ORIENT) == 0) return;
-        if (StickOutlineY(k, 98) > y || StickOutlineY(k, 99) < y || StickAttributeTable(k, STK_LEVEL) > level) return;
-        const bool vertical = ABSOLUTE == 0 || StickAttributeTable(k, STK_ORIENT) == 1;
-        std::int32_t meet = 0;
-        if (vertical) {
-            if (x < StickOutlineX(k, 99) || StickOutlineX(k, 99) < best) return;
-            meet = StickOutlineX(k, 99);
-        } else {
-            std::int32_t hy = 0;
-            if (!rayHit(k, x, y, -1, 0, meet, hy)) return;
-        }
-        if (meet > best) {
-            best = meet;
-            result = k;
-        }
-    };
-    if (ABSOLUTE == 0)
-        eachOriented(1, visit);
-    else
-        eachStick(visit);
-    return result;
+    const NeighbourSearch search{1,
+                                 -1,
+                                 0,
+                                 0,
+                                 [x](std::int32_t k, std::int32_t best, std::int32_t& meet) {
+                                     meet = StickOutlineX(k, 99);
+                                     return x >= meet && meet >= best;
+                                 },
+                                 higher};
+    return nearestNeighbour(search, x, y, STK_LEV, ABSOLUTE);
 }
 
 std::int32_t HORIZONTAL_ABOVE(std::int32_t x, std::int32_t y, std::int32_t STK_LEV, std::int32_t ABSOLUTE)
 {
-    if (ABSOLUTE != 0 && ABSOLUTE != 1) return 0;
-    const std::int32_t level = levelLimit(STK_LEV);
-    std::int32_t best = FrameHeight + gbl::ModelUnitsPerInch, result = 0;
-    const auto visit = [&](std::int32_t k) {
-        if (ABSOLUTE == 1 && StickAttributeTable(k, STK_ORIENT) == 1) return;
-        if (StickOutlineX(k, 98) > x || StickOutlineX(k, 99) < x || StickAttributeTable(k, STK_LEVEL) > level) return;
-        const bool horizontal = ABSOLUTE == 0 || StickAttributeTable(k, STK_ORIENT) == 0;
-        std::int32_t meet = 0;
-        if (horizontal) {
-            if (StickOutlineY(k, 98) < y - 30) return;
-            meet = StickOutlineY(k, 98);
-        } else {
-            std::int32_t hx = 0;
-            if (!rayHit(k, x, y, 0, 1, hx, meet)) return;
-        }
-        if (meet < best) {
-            best = meet;
-            result = k;
-        }
-    };
-    if (ABSOLUTE == 0)
-        eachOriented(0, visit);
-    else
-        eachStick(visit);
-    return result;
+    // A horizontal whose bottom lies up to 30 units below the point still counts.
+    const NeighbourSearch search{0,
+                                 0,
+                                 1,
+                                 FrameHeight + gbl::ModelUnitsPerInch,
+                                 [y](std::int32_t k, std::int32_t, std::int32_t& meet) {
+                                     meet = StickOutlineY(k, 98);
+                                     return meet >= y - 30;
+                                 },
+                                 lower};
+    return nearestNeighbour(search, x, y, STK_LEV, ABSOLUTE);
 }
 
 std::int32_t HORIZONTAL_BELOW(std::int32_t x, std::int32_t y, std::int32_t STK_LEV, std::int32_t ABSOLUTE)
 {
-    if (ABSOLUTE != 0 && ABSOLUTE != 1) return 0;
-    const std::int32_t level = levelLimit(STK_LEV);
-    std::int32_t best = ABSOLUTE == 0 ? 0 : -10, result = 0;
-    const auto visit = [&](std::int32_t k) {
-        if (ABSOLUTE == 1 && StickAttributeTable(k, STK_ORIENT) == 1) return;
-        if (StickOutlineX(k, 98) > x || StickOutlineX(k, 99) < x || StickAttributeTable(k, STK_LEVEL) > level) return;
-        std::int32_t meet = 0;
-        if (ABSOLUTE == 0) {
-            if (ay(k, 1) + 30 >= y) return;
-            meet = ay(k, 1);
-            if (meet >= best) {
-                best = meet;
-                result = k;
-            }
-            return;
-        }
-        if (StickAttributeTable(k, STK_ORIENT) == 0) {
-            if (y < StickOutlineY(k, 99) + 30) return;
-            meet = StickOutlineY(k, 99);
-        } else {
-            std::int32_t hx = 0;
-            if (!rayHit(k, x, y, 0, -1, hx, meet)) return;
-        }
-        if (meet > best) {
-            best = meet;
-            result = k;
-        }
-    };
-    if (ABSOLUTE == 0)
-        eachOriented(0, visit);
-    else
-        eachStick(visit);
-    return result;
+    // By the records: a horizontal whose top lies more than 30 units below
+    // the point, ties to the later stick; over every stick: at least 30 units
+    // below, ties to the earlier.
+    if (ABSOLUTE == 0) {
+        const NeighbourSearch search{0,
+                                     0,
+                                     -1,
+                                     0,
+                                     [y](std::int32_t k, std::int32_t, std::int32_t& meet) {
+                                         meet = ay(k, 1);
+                                         return meet + 30 < y;
+                                     },
+                                     [](std::int32_t meet, std::int32_t best) { return meet >= best; }};
+        return nearestNeighbour(search, x, y, STK_LEV, ABSOLUTE);
+    }
+    const NeighbourSearch search{0,
+                                 0,
+                                 -1,
+                                 -10,
+                                 [y](std::int32_t k, std::int32_t, std::int32_t& meet) {
+                                     meet = StickOutlineY(k, 99);
+                                     return y >= meet + 30;
+                                 },
+                                 higher};
+    return nearestNeighbour(search, x, y, STK_LEV, ABSOLUTE);
 }
 
 }   // namespace VBFRMPRT

@@ -3,6 +3,8 @@
 #include "common/VBGENIN.h"
 #include "common/gbl.h"
 #include "engine/VBFRMPRT.h"
+#include "engine/VBFRQUEN.h"
+#include "engine/VBGEOUTE.h"
 #include "engine/frame_state.h"
 #include "platform/vb/vb.h"
 
@@ -146,6 +148,42 @@ void SET_GLAZING_RULES(const std::string& RULES_)
     TemperingAreaLimit = area;
     TemperingDoorDistance = door;
     TemperingBottomHeight = bottom;
+}
+
+void get_glazing_at(std::int32_t x1, std::int32_t Y1, std::int32_t& O4, std::string& description_,
+                    vb::Array<std::int32_t>& X, vb::Array<std::int32_t>& Y, std::int32_t& N, double& Area)
+{
+    using namespace frame_state;
+    if (GlazedOpeningCount == 0) {
+        std::int32_t code = 0;
+        VBGENIN::DECODE_2(code, DefaultGlazingCode);
+        VBFRQUEN::compute_LINEAR_glazing(code, "", 1);
+    }
+    vb::Array<std::int32_t> Z, xd, yd, zd;
+    for (std::int32_t id = 1; id <= GlazedOpeningCount; ++id) {
+        std::int32_t nd = 0, entry = 0, panel = 0, row = 0, width = 0, height = 0, cx = 0, cy = 0, thickness = 0;
+        std::int32_t perimeter = 0;
+        std::string symbol;
+        double area = 0;
+        VBFRMPRT::GENERATE_THE_GLAZING_PARAMETERS(id, X, Y, Z, N, xd, yd, zd, nd, entry, symbol, panel, row, width,
+                                                  height, cx, cy, thickness, perimeter, area);
+        if (N > 0 && VBGEOUTE::POINT_WITHIN_OUTLINE_(X, Y, Z, N, x1, Y1, 0) == 1) {
+            // An opening without a glazing of the frame's list has none.
+            O4 = 0;
+            description_.clear();
+            if (entry > 0) {
+                VBFRMPRT::DETERMINE_GLAZING_PRODUCT_CODE(entry, O4);
+                description_ = symbol;
+            }
+            const double U = gbl::ModelUnitsPerInch;
+            Area = area / (U * U);
+            return;
+        }
+    }
+    O4 = 0;
+    N = 0;
+    Area = 0;
+    description_ = "NONE FOUND";
 }
 
 }   // namespace vb_grsup

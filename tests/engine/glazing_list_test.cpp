@@ -1,6 +1,7 @@
 // The frame's glazing list built from a metal group's glazing records, the
 // look-ups by item address or entry number, and the tempering thresholds.
 #include "engine_fixture.h"
+#include "grid_queries.h"
 #include "record_bytes.h"
 
 #include "engine/frame_state.h"
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -182,6 +184,70 @@ TEST_F(GlazingList, RulesBeyondALongAreRefusedAndChangeNothing)
               6);
     EXPECT_DOUBLE_EQ(vb_grsup::TemperingAreaLimit, 360000000000.0);
     EXPECT_EQ(vb_grsup::TemperingBottomHeight, 180000);
+}
+
+// The glazed opening at a point of the demo 3-panel, 2-row grid frame.
+class GlazingAtAPoint : public enginetest::GridQueryTest {
+protected:
+    void TearDown() override
+    {
+        vb_grsup::AnnealedGlazingList.clear();
+        vb_grsup::TemperedGlazingEntry.clear();
+        GridQueryTest::TearDown();
+    }
+};
+
+TEST_F(GlazingAtAPoint, TheOpeningThatHoldsThePoint)
+{
+    vb_grsup::GENERATE_GLAZING_PARAMETERS(record("14", "10000", "AN", "62") + record("15", "10000", "TE", "62"));
+    std::int32_t o4 = -1, n = -1;
+    std::string description;
+    vb::Array<std::int32_t> x, y;
+    double area = -1;
+    // The first question computes the openings; then opening 1 is glazed
+    // with the frame's first glazing, the others keep none.
+    vb_grsup::get_glazing_at(200000, 300000, o4, description, x, y, n, area);
+    ASSERT_EQ(frame_state::GlazedOpeningCount, 6);
+    std::string& circuits = frame_state::OpeningCircuitList;
+    const auto a = circuits.find(C(251));
+    ASSERT_NE(a, std::string::npos);
+    circuits.replace(a + 9, 4, "AN" + packedDigits(14, 2));
+
+    struct Case {
+        const char* what;
+        std::int32_t x, y;
+        std::int32_t minX, maxX, minY, maxY;   // limits of the outline; 0 when none
+        std::int32_t o4;
+        const char* description;
+    };
+    const Case cases[] = {
+        {"panel 1, row 1", 200000, 300000, 20001, 393334, 20001, 470001, 14, "AN"},
+        {"panel 3, row 2", 1000000, 700000, 806667, 1180001, 490001, 940001, 0, ""},
+        {"inside a mullion", 400000, 300000, 0, 0, 0, 0, 0, "NONE FOUND"},
+        {"outside the frame", 1300000, 300000, 0, 0, 0, 0, 0, "NONE FOUND"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        vb_grsup::get_glazing_at(c.x, c.y, o4, description, x, y, n, area);
+        EXPECT_EQ(o4, c.o4);
+        EXPECT_EQ(description, c.description);
+        if (c.maxX == 0) {
+            EXPECT_EQ(n, 0);
+            EXPECT_EQ(area, 0);
+            continue;
+        }
+        ASSERT_GE(n, 4);
+        std::int32_t minX = x(1), maxX = x(1), minY = y(1), maxY = y(1);
+        for (std::int32_t i = 1; i <= n; ++i) {
+            minX = std::min(minX, x(i));
+            maxX = std::max(maxX, x(i));
+            minY = std::min(minY, y(i));
+            maxY = std::max(maxY, y(i));
+        }
+        EXPECT_TRUE(minX <= c.x && c.x <= maxX && minY <= c.y && c.y <= maxY);
+        EXPECT_TRUE(c.minX <= minX && maxX <= c.maxX && c.minY <= minY && maxY <= c.maxY);
+        EXPECT_NEAR(area, static_cast<double>(maxX - minX) * (maxY - minY) / 1e8, 1e-6);   // square inches
+    }
 }
 
 }   // namespace

@@ -55,9 +55,11 @@ TEST_F(GridPanels, PanelAndRowAtAPoint)
     SetRecordChar(2, RecInUse, 0);
     EXPECT_EQ(VBFRMPRT::count_of_verticals_to_left(500000, 480000, 240, 0), 1);
     // The closest-stick record is given back.
+    const std::int32_t saved = VBFRMPRT::LastClosestStick;
     VBFRMPRT::LastClosestStick = 5;
     EXPECT_EQ(VBFRMPRT::PANEL_ID(200000, 300000), 1);
     EXPECT_EQ(VBFRMPRT::LastClosestStick, 5);
+    VBFRMPRT::LastClosestStick = saved;
 }
 
 TEST_F(GridPanels, RowsByWalkingUpWhenMembersAreAdded)

@@ -174,4 +174,36 @@ TEST_F(StickSides, TiesAndSlopedNeighbours)
     EXPECT_EQ(VBFRMPRT::VERTICAL_TO_THE_RIGHT(50000, 190000, 240, 1), 14);
 }
 
+TEST_F(StickSides, AStickBeyondTheTablesAnswersNothing)
+{
+    const std::int32_t k = static_cast<std::int32_t>(StickCapacity()) + 1;
+    const std::string records = StickRecordString;
+    struct Case {
+        const char* what;
+        std::int32_t got;
+    };
+    const Case cases[] = {
+        {"within_this_stick", VBFRMPRT::within_this_stick(k, 10, 10, 0)},
+        {"left_side_of_stick", VBFRMPRT::left_side_of_stick(k, -10, -100)},
+        {"right_side_of_stick", VBFRMPRT::right_side_of_stick(k, -10, -100)},
+        {"TOP_SIDE_of_stick", VBFRMPRT::TOP_SIDE_of_stick(k, -10, -100)},
+        {"BOTTOM_SIDE_OF_STICK", VBFRMPRT::BOTTOM_SIDE_OF_STICK(k, -10, -100)},
+        {"xMIDDLE_OF_STICK", VBFRMPRT::xMIDDLE_OF_STICK(k)},
+        {"yMIDDLE_OF_STICK", VBFRMPRT::yMIDDLE_OF_STICK(k)},
+        {"LENGTH_OF_STICK_", VBFRMPRT::LENGTH_OF_STICK_(k)},
+        {"PANEL_", VBFRMPRT::PANEL_(k)},
+        {"ROW_", VBFRMPRT::ROW_(k)},
+        {"TABLE_VALUE_FOUND", VBFRMPRT::TABLE_VALUE_FOUND(k, 0, 0, 0, 3, 15)},
+        {"FWID_", VBFRMPRT::FWID_(k, 0, 0, 0, 15)},
+        {"P_POCKET_", VBFRMPRT::P_POCKET_(k, 0, 0, 0, 15, 1)},
+        {"COMPANION_O4_OF_STICK", VBFRMPRT::COMPANION_O4_OF_STICK(k, MetalPartTable)},
+        {"NUMBER_OF_STICK_JOINTS_", VBFRMPRT::NUMBER_OF_STICK_JOINTS_(k, 0, 0, 0, 0)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.got, 0);
+    }
+    EXPECT_EQ(StickRecordString, records);
+}
+
 }   // namespace
