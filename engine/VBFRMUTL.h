@@ -44,4 +44,12 @@ void PUT_FRAME(std::int32_t versionCounter, std::int32_t reconfiguredFlag, const
 // no outline x falls below 1 and arc marks are kept.
 void REPOSITION_STICK(std::int32_t stick, std::int32_t dx, std::int32_t dy, std::int32_t& flag);
 
+// A point in the middle of the opening at the row and panel (numbers below 1
+// count as 1): across between the panel's members at a height 5" above the
+// frame's bottom (row 1), 5" below its top (the panel's top row) or at
+// mid-height, and up and down between the members met there; (0, 0) when the
+// panel has no members at that height.
+void FIND_MIDDLE_OF_ROW(std::int32_t row, std::int32_t panel, std::int32_t& x, std::int32_t& y,
+                        std::int32_t skipCircuits = 0);
+
 }   // namespace VBFRMUTL

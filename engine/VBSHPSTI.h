@@ -27,6 +27,10 @@ void move_to_closest_point_on_stick(std::int32_t x, std::int32_t y, const vb::Ar
                                     const vb::Array<std::int32_t>& ys, const vb::Array<std::int32_t>& zs,
                                     std::int32_t npts, std::int32_t& ox, std::int32_t& oy, std::int32_t singleSide);
 
+// Moves (x, y) onto the nearest point of the stick's outline; the outline
+// segment reached is the result (0 for a stick without points).
+std::int32_t move_to_closest_point_on_the_stick(std::int32_t stick, std::int32_t& x, std::int32_t& y);
+
 // The sticks that the two corner points of the stick's end (1 right, 2 left)
 // touch (the nearest live stick within 30 units of each corner, 0 for none)
 // become the end's butt sticks 1 and 2, with the segment met as their point.

@@ -1,6 +1,8 @@
 // The nearest point of a stick's outline to a given point.
+#include "engine/VBFRMPRT.h"
 #include "engine/VBGEOUTE.h"
 #include "engine/VBSHPSTI.h"
+#include "engine/frame_state.h"
 #include "platform/vb/vb.h"
 
 #include <cmath>
@@ -32,6 +34,22 @@ void move_to_closest_point_on_stick(std::int32_t x, std::int32_t y, const vb::Ar
             VBGEOUTE::ClosestPointIndex = i;
         }
     }
+}
+
+std::int32_t move_to_closest_point_on_the_stick(std::int32_t stick, std::int32_t& x, std::int32_t& y)
+{
+    const std::int32_t n = frame_state::StickOutlineX(stick, 100);
+    if (n < 1) return 0;
+    vb::Array<std::int32_t> xs, ys, zs;
+    VBFRMPRT::SET_VEC(stick, xs, ys, zs);
+    std::int32_t ox = x, oy = y;
+    // The projection names the segment reached; the fallback only the point.
+    VBGEOUTE::ClosestSegment = 0;
+    VBGEOUTE::ClosestPointIndex = 0;
+    move_to_closest_point_on_stick(x, y, xs, ys, zs, n, ox, oy, 0);
+    x = ox;
+    y = oy;
+    return VBGEOUTE::ClosestSegment > 0 ? VBGEOUTE::ClosestSegment : VBGEOUTE::ClosestPointIndex;
 }
 
 }   // namespace VBSHPSTI

@@ -295,7 +295,8 @@ inline std::int32_t StickBelow = 0, StickBelowWorkingPoint = 0;
 // between its first vertical and the first of the panel before.
 std::int32_t PANEL_WIDTH(std::int32_t x, std::int32_t y, std::int32_t panel = 0, std::int32_t level = -1);
 // Clear height at the point: from the member met above (with a row and panel,
-// their frame-level horizontal) down to the member met one inch below it; 0
+// at the middle of their opening, their frame-level horizontal; with a row
+// alone, the panel at x) down to the member met one inch below it; 0
 // when nothing lies above.  A level other than -1 means the frame's maximum
 // stick level.
 std::int32_t ROW_HEIGHT(std::int32_t x, std::int32_t y, std::int32_t row = 0, std::int32_t panel = 0,
@@ -387,6 +388,15 @@ std::int32_t MAXIMUM_VERTICAL_MOVEMENT(std::int32_t stick = 0, const std::string
 std::int16_t valid_move(std::int32_t x, std::int32_t y, std::int32_t stick);
 std::int32_t MAX_DELTAX(std::int32_t right);
 std::int32_t MAX_DELTAY(std::int32_t up);
+// A free place for the end of STK_ID near (X3, Y3), approached along
+// (VX, VY): FLAG 0 (point kept) when the point lies outside the frame within
+// 30 units of its edge; else FLAG 1, the point moved out of other members
+// and, for a built stick, onto its side STK_SIDE (1 or 2) across from where
+// the ray meets CLO_STK_ID.  IXX, IYY seed the perimeter hit; end_index is
+// not used.
+void check_on_location(std::int32_t& X3, std::int32_t& Y3, std::int32_t IXX, std::int32_t IYY, std::int32_t CLO_STK_ID,
+                       std::int32_t STK_ID, std::int32_t end_index, std::int32_t STK_SIDE, double VX, double VY,
+                       std::int32_t& FLAG);
 
 // Butt upkeep after a cut and slot compaction.
 void TRANSFER_BUTTS_AFTER_CUT(std::int32_t newStick, std::int32_t oldStick);

@@ -3,6 +3,7 @@
 #include "common/gbl.h"
 #include "engine/CPPGUTES.h"
 #include "engine/VBFRMPRT.h"
+#include "engine/VBFRMUTL.h"
 #include "engine/frame_state.h"
 #include "engine/vb_grsup.h"
 #include "engine/vb_grsup_stick_helpers.h"
@@ -70,8 +71,10 @@ std::int32_t PANEL_WIDTH(std::int32_t x, std::int32_t y, std::int32_t panel, std
 std::int32_t ROW_HEIGHT(std::int32_t x, std::int32_t y, std::int32_t row, std::int32_t panel, std::int32_t level)
 {
     using namespace frame_state;
+    if (row > 0 && panel > 0) VBFRMUTL::FIND_MIDDLE_OF_ROW(row, panel, x, y);
     const std::int32_t lev = level == -1 ? FrameLevel : MaxStickLevel;
     StickAbove = 0;
+    if (level == -1 && x > StickOutlineX(0, 98) && panel <= 0) VBFRMPRT::ID_PAN(panel, x);
     if (level == -1 && row > 0 && panel > 0) {
         // The frame-level horizontal of that row and panel above it.
         for (std::int32_t l = 0; l <= FrameLevel && StickAbove == 0; ++l) {

@@ -3,6 +3,7 @@
 #include "support_frame_fixture.h"
 
 #include "engine/VBFACEMM.h"
+#include "engine/VBFRMUTL.h"
 #include "engine/frame_state.h"
 #include "engine/vb_grsup.h"
 
@@ -57,6 +58,53 @@ TEST_F(OpeningSearch, ClearWidthAndHeightAtAPoint)
     for (const auto& [maxLevel, height] : {std::pair{1, 470001 - 20001}, std::pair{0, 940001 - 20001}}) {
         MaxStickLevel = maxLevel;
         EXPECT_EQ(vb_grsup::ROW_HEIGHT(300000, 300000, 0, 0, 5), height) << maxLevel;
+    }
+}
+
+TEST_F(OpeningSearch, ClearHeightOfARowAndPanel)
+{
+    struct Case {
+        const char* what;
+        std::int32_t x, y, row, panel;
+        std::int32_t height, above, below;
+    };
+    const Case cases[] = {
+        // The point moves to the middle of the opening and the row's
+        // horizontal is taken as the member above, wherever the point was.
+        {"row 1 of panel 1 from a point above it", 300000, 700000, 1, 1, 470001 - 20001, 6, 1},
+        {"row 1 of panel 2 from a point in panel 1", 300000, 700000, 1, 2, 470001 - 20001, 7, 1},
+        {"the top row of panel 1: no horizontal of that row, the search finds the head", 900000, 300000, 2, 1,
+         940001 - 490001, 2, 6},
+        // A row without a panel: the panel at x.
+        {"row 1 at a point of panel 1", 300000, 700000, 1, 0, 470001 - 20001, 6, 1},
+        {"row 1 at a point of panel 2", 900000, 700000, 1, 0, 470001 - 20001, 7, 1},
+        {"no row: the members around the point", 300000, 700000, 0, 0, 940001 - 490001, 2, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(vb_grsup::ROW_HEIGHT(c.x, c.y, c.row, c.panel), c.height);
+        EXPECT_EQ(StickAbove, c.above);
+        EXPECT_EQ(StickBelow, c.below);
+    }
+}
+
+TEST_F(OpeningSearch, TheMiddleOfAnOpening)
+{
+    struct Case {
+        std::int32_t row, panel, x, y;
+    };
+    const Case cases[] = {
+        {1, 1, (20001 + 590001) / 2, (20001 + 470001) / 2},
+        {2, 2, (610001 + 1180001) / 2, (490001 + 940001) / 2},
+        {0, 0, (20001 + 590001) / 2, (20001 + 470001) / 2},   // below 1 counts as 1
+        {1, 3, 0, 0},                                         // no such panel
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.row << "," << c.panel);
+        std::int32_t x = -1, y = -1;
+        VBFRMUTL::FIND_MIDDLE_OF_ROW(c.row, c.panel, x, y);
+        EXPECT_EQ(x, c.x);
+        EXPECT_EQ(y, c.y);
     }
 }
 
