@@ -272,16 +272,6 @@ std::int32_t MOVE_POINT_OFF_STICKS(std::int32_t& x, std::int32_t& y);
 std::int32_t is_vertical(std::int32_t stick);
 std::int16_t is_horizontal(std::int32_t stick);
 
-// Moves the stick by (dx, dy) (nothing when both are under 20 units), arc
-// marks kept; a fixed x or y takes the new first point's, fixed end points
-// move along; the extents and snapshot are refreshed.
-void STK_TRANSLATE(std::int32_t stick, std::int32_t dx, std::int32_t dy);
-// Moves relative stick k to its offsets from the control stick's first point
-// (when the target lies in the frame and k is more than 99 units off it; no
-// further down or left than its own minimum), then brings a control stick
-// that is not inserted back to k's offsets.
-void position_relative_stick(std::int32_t control, std::int32_t k);
-
 // ---- stick queries ------------------------------------------------------------------------
 // 1 when the point lies in the stick (its box, then the edge signs of a
 // four-point outline or the full outline test), else 0.
@@ -359,6 +349,13 @@ void FIX_THE_STICK_LENGTH(std::int32_t stk_id, std::int32_t c9);
 void STK_TRANSLATE(std::int32_t stk_id, std::int32_t dx2, std::int32_t dy);
 // Moves relative stick BV_K2 to its offsets from control stick stk_id.
 void position_relative_stick(std::int32_t stk_id, std::int32_t BV_K2);
+// Places a stick at (x, y): its fixed x and y first, a relative stick at its
+// offsets from its control stick, a stick with a left fixed length by its
+// first point; any other stick by its first point on the axes it is not fixed
+// on, its right end then set at the right fixed length along its direction
+// (a zero direction takes the outline's direction nearest the point).
+void position_stick(std::int32_t stk_id, std::int32_t x, std::int32_t y, double dx, double dy,
+                    std::int32_t orientation);
 // Keeps an insertion point 100 units clear of the sticks the ends butt into.
 void check_stick_position_for_insertion(std::int32_t stk_id, std::int32_t& x, std::int32_t& y1);
 
