@@ -276,6 +276,11 @@ std::int16_t is_horizontal(std::int32_t stick);
 // marks kept; a fixed x or y takes the new first point's, fixed end points
 // move along; the extents and snapshot are refreshed.
 void STK_TRANSLATE(std::int32_t stick, std::int32_t dx, std::int32_t dy);
+// Moves relative stick k to its offsets from the control stick's first point
+// (when the target lies in the frame and k is more than 99 units off it; no
+// further down or left than its own minimum), then brings a control stick
+// that is not inserted back to k's offsets.
+void position_relative_stick(std::int32_t control, std::int32_t k);
 
 // ---- stick queries ------------------------------------------------------------------------
 // 1 when the point lies in the stick (its box, then the edge signs of a

@@ -154,6 +154,14 @@ void move_a_stick(std::int32_t xMouse, std::int32_t yMouse, std::int32_t& stick,
 void set_dlo(const std::string& frameName, std::int32_t xMouse, std::int32_t yMouse, std::int32_t& panel,
              std::int32_t& row, std::int32_t widthDlo, std::int32_t heightDlo, std::int32_t& errFlag,
              std::int32_t noRecall);
+// Ties `relative` to `dominant` at the reference-point offsets (-1: no
+// relation in that direction; a given offset with the other 0 relates that
+// direction alone), moves it there and, with a frame name (recalled first),
+// rebuilds and stores the frame.  A stick anchored through a third stick
+// swaps the roles; a target outside the frame, stick 0 or a conflicting
+// anchor changes nothing.
+void set_relative_stick_location(std::int32_t dominant, std::int32_t relative, std::int32_t xOffset,
+                                 std::int32_t yOffset, const std::string& frameName, std::int32_t storeData);
 // Puts every live stick taken out back, level by level, verticals first.
 void REINSERT_ALL_STICKS();
 

@@ -175,3 +175,59 @@ void set_dlo(const std::string& frameName, std::int32_t xMouse, std::int32_t yMo
 }
 
 }   // namespace vb_gr
+
+namespace vb_gr {
+
+void set_relative_stick_location(std::int32_t dominant, std::int32_t relative, std::int32_t xOffset,
+                                 std::int32_t yOffset, const std::string& frameName, std::int32_t /*storeData*/)
+{
+    using namespace frame_state;
+    // Stick 0 is the frame outline: it neither leads nor follows.
+    if (dominant < 1 || relative < 1 || dominant == relative) return;
+    seam::Guard<std::int32_t> keepLevel(CurrentStickLevel);
+    bool stored = false;
+    if (!frameName.empty()) {
+        CurrentFrameName = frameName;
+        stored = true;
+        GET_FRAME(-1, "");
+    }
+    if (dominant > StickCount() || relative > StickCount()) return;
+    const auto given = [](std::int32_t v) { return v > 0 || v < -1; };
+    if (given(xOffset) && yOffset == 0) yOffset = -1;
+    if (given(yOffset) && xOffset == 0) xOffset = -1;
+    if (StickAttributeTable(relative, STK_CONTROL) != dominant) {
+        const std::int32_t ar = vb_grsup::fixed_(relative, 0, 0), ad = vb_grsup::fixed_(dominant, 0, 0);
+        if (ar != 0 && ar != relative && ar != ad) {
+            if (ad != 0 && ad != dominant) return;
+            std::swap(dominant, relative);
+            if (xOffset != -1) xOffset = -xOffset;
+            if (yOffset != -1) yOffset = -yOffset;
+        }
+        if (xOffset == -1 && yOffset != -1) {
+            const std::int32_t a = vb_grsup::fixed_(relative, 0, 1);
+            if (a != 0 && a != dominant && a != relative) return;
+        }
+        if (yOffset == -1 && xOffset != -1) {
+            const std::int32_t a = vb_grsup::fixed_(relative, 1, 0);
+            if (a != 0 && a != dominant && a != relative) return;
+        }
+    }
+    const std::int32_t tx = xOffset != -1 ? std::abs(StickOutlineX(dominant, 1)) + xOffset : -1;
+    const std::int32_t ty = yOffset != -1 ? StickOutlineY(dominant, 1) + yOffset : -1;
+    if (yOffset != -1 && (ty < 0 || ty > StickOutlineY(0, 99) + 10)) return;
+    if (xOffset != -1 && (tx < 0 || tx > StickOutlineX(0, 99) + 20)) return;
+    const std::int32_t dx = tx != -1 ? tx - std::abs(StickOutlineX(relative, 1)) : 0;
+    const std::int32_t dy = ty != -1 ? ty - StickOutlineY(relative, 1) : 0;
+    if (dx != 0 || dy != 0) VBGEOUTE::MOVE_STICK_BY(relative, dx, dy, 0);
+    VBFACEMM::stick_index_(relative, STK_CONTROL, dominant);
+    if (xOffset != -1) VBFACEMM::stick_index_(relative, STK_REL_X, xOffset);
+    if (yOffset != -1) VBFACEMM::stick_index_(relative, STK_REL_Y, yOffset);
+    // The sticks butting into the moved stick are put back against it by the
+    // rebuild.
+    if (stored) {
+        reconfig_frame(CurrentFrameName, 1, 0, 0, 1, 0, 1);
+        VBFRMUTL::PUT_FRAME(-1, 1, "");
+    }
+}
+
+}   // namespace vb_gr

@@ -305,6 +305,14 @@ std::int32_t ROW_HEIGHT(std::int32_t x, std::int32_t y, std::int32_t row = 0, st
 std::int32_t top_(std::int32_t stick);
 std::int32_t bottom_(std::int32_t stick);
 
+// Attaches member `stick` (its outline laid out by the caller, (x1, y1) its
+// first point, (vx, vy) its direction) to the dominant stick: relative to it
+// at the present offsets, in its panel and row, at least at its level (|level|
+// otherwise), its part that of the function for the door's group, set up
+// first when it has no record, its length fixed from the left, moved to its
+// offsets and marked inserted.  The position code is not passed on.
+void ATTACH_STICK(std::int32_t stick, std::int32_t function, std::int32_t dominant, std::int32_t x1, std::int32_t y1,
+                  double vx, double vy, std::int32_t level, std::int32_t doorId, std::int32_t position);
 // The x midway between the sticks an interior horizontal's ends butt into
 // (its own ends, or 0 and the frame's maximum x, when a butt stick is
 // deleted or there is none); y is not used.

@@ -1,15 +1,56 @@
-// Where an interior member is to be inserted between the sticks its ends
+// A member attached to a dominant stick, following it as its relative stick;
+// and where an interior member is to be inserted between the sticks its ends
 // butt into: a horizontal's x, a vertical's y.
+#include "engine/VBFACEMM.h"
 #include "engine/VBFRMPRT.h"
+#include "engine/VBGEOUTE.h"
 #include "engine/frame_state.h"
+#include "engine/vb_gr.h"
 #include "engine/vb_grsup.h"
 #include "engine/vb_grsup_stick_helpers.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace vb_grsup {
 
 using namespace detail;
+
+void ATTACH_STICK(std::int32_t stick, std::int32_t function, std::int32_t dominant, std::int32_t x1, std::int32_t y1,
+                  double vx, double vy, std::int32_t level, std::int32_t doorId, std::int32_t /*position*/)
+{
+    using namespace frame_state;
+    auto& A = StickAttributeTable;
+    const std::int32_t s = stick;
+    VBFACEMM::ensure_stick_room(s);
+    const std::int32_t lev = std::max(std::abs(level), A(dominant, STK_LEVEL));
+    VBFACEMM::stick_index_(s, STK_REL_X, vb::CLng(static_cast<double>(x1) - absX(StickOutlineX(dominant, 1))));
+    VBFACEMM::stick_index_(s, STK_REL_Y, vb::CLng(static_cast<double>(y1) - StickOutlineY(dominant, 1)));
+    VBFACEMM::stick_index_(s, STK_PANEL, A(dominant, STK_PANEL));
+    VBFACEMM::stick_index_(s, STK_ROW, A(dominant, STK_ROW));
+    VBFACEMM::stick_index_(s, STK_LEFT_FIXED_LEN, -1);
+    const std::int32_t group = doorId >= 0 && static_cast<std::size_t>(doorId) < DoorIdTable.size()
+                                   ? static_cast<unsigned char>(DoorIdTable[static_cast<std::size_t>(doorId)])
+                                   : 0;
+    StickOutlineX(s, 0) = VBFRMPRT::PART_NO_(function, group);
+    MemberAttachedFlag = 1;
+    VBFACEMM::stick_index_(s, STK_CONTROL, dominant);
+    std::int32_t orientation = 2;
+    if (vx == 0) orientation = OrientVertical;
+    if (vy == 0) orientation = OrientHorizontal;
+    if (StickRecordString.size() < static_cast<std::size_t>(s) * static_cast<std::size_t>(StickRecordWidth))
+        vb_gr::INITIALIZE_STICK(s, orientation, function, lev, doorId, 0, 0, 0);
+    const double dx = absX(StickOutlineX(s, 1)) - absX(StickOutlineX(s, 2));
+    const double dy = static_cast<double>(StickOutlineY(s, 1)) - StickOutlineY(s, 2);
+    const std::int32_t length = nearest(std::sqrt(dx * dx + dy * dy));
+    VBFACEMM::stick_index_(s, STK_LENGTH, length);
+    VBFACEMM::stick_index_(s, STK_LEFT_FIXED_LEN, -length);
+    VBGEOUTE::UPDATE_STICK_EXTENTS(s);
+    VBFRMPRT::position_relative_stick(dominant, s);
+    SetRecordChar(s, RecInUse, 1);
+    VBFACEMM::stick_index_(s, STK_LEVEL, lev);
+}
 
 std::int32_t xinsert_pt(std::int32_t stick, std::int32_t /*y*/)
 {

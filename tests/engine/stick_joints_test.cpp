@@ -132,6 +132,39 @@ TEST_F(JointPoint, WorkingPointsAreTakenFromTheGivenPointsWhenNotGiven)
     EXPECT_EQ(y, 30000);
 }
 
+// Against the frame perimeter (stick 0) a stick always counts as butting:
+// its corner at the end nearest the given points meets the perimeter's
+// working point when they lie within 100 units.
+TEST_F(JointPoint, ACornerMeetsThePerimetersWorkingPoint)
+{
+    const std::int32_t corners[4][2] = {{1000, 1000}, {1000, 100000}, {200000, 100000}, {200000, 1000}};
+    for (std::int32_t i = 0; i < 4; ++i) {
+        StickOutlineX(0, i + 1) = corners[i][0];
+        StickOutlineY(0, i + 1) = corners[i][1];
+    }
+    StickOutlineX(0, 100) = 4;
+    struct Case {
+        const char* what;
+        std::int32_t sillLeft;
+        std::int32_t x, y;
+    };
+    const Case cases[] = {
+        {"corner on the perimeter corner", 1000, 1000, 1000},
+        {"corner 80 units in", 1080, 1040, 1000},
+        // Too far in for one corner: an end with no butt recorded names stick
+        // 0, so the sill's own corner on its working side answers.
+        {"corner 150 units in", 1150, 1150, 1000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        add({1, false, c.sillLeft, 0, 101000, 21000});
+        std::int32_t x = 0, y = 0;
+        VBGEOUT1::JOINT_POINT_OF_TWO_STICKS(1, 0, 0, 0, 2000, 1000, 1000, 1050, x, y);
+        EXPECT_EQ(x, c.x);
+        EXPECT_EQ(y, c.y);
+    }
+}
+
 TEST_F(JointPoint, StickOutsideTheTablesIsASubscriptError)
 {
     layOut(101000, 50060);

@@ -167,6 +167,52 @@ TEST_F(StickMove, APanelTakesItsDaylightWidthFromItsNeighbour)
     }
 }
 
+TEST_F(StickMove, ARelativeMullionFollowsItsControlAtTheOffset)
+{
+    struct Case {
+        const char* label;
+        std::int32_t offset;
+        bool moved;
+    };
+    const Case cases[] = {
+        {"300000 to the right", 300000, true},
+        {"closer to it", 250000, true},
+        {"beyond the frame", 1300000, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        generate(3, 2, 2);
+        const std::vector<std::int32_t> mullions = ofFunction(VBGEOUT1::INTERIOR_VERTICAL);
+        ASSERT_EQ(mullions.size(), 2u);
+        const std::int32_t d = mullions[0], r = mullions[1];
+        const std::int32_t x0 = StickOutlineX(r, 1), stored = versions();
+        vb_gr::set_relative_stick_location(d, r, c.offset, 0, "MOVE", 1);
+        ASSERT_TRUE(vb_gr::GET_FRAME(-1, ""));
+        if (!c.moved) {
+            EXPECT_EQ(StickOutlineX(r, 1), x0);
+            EXPECT_EQ(StickAttributeTable(r, STK_CONTROL), 0);
+            continue;
+        }
+        EXPECT_EQ(versions(), stored + 2) << "the rebuild's version and the stored one";
+        EXPECT_EQ(StickOutlineX(r, 1), StickOutlineX(d, 1) + c.offset);
+        EXPECT_EQ(StickAttributeTable(r, STK_CONTROL), d);
+        EXPECT_EQ(StickAttributeTable(r, STK_REL_X), c.offset);
+        EXPECT_EQ(StickAttributeTable(r, STK_REL_Y), 0) << "no relation in y";
+        for (std::int32_t h : ofFunction(VBGEOUT1::INTERIOR_HORIZONTAL)) {
+            if (StickAttributeTable(h, STK_RIGHT_BUTT_1) == r) {
+                EXPECT_EQ(StickOutlineX(h, 2), StickOutlineX(r, 1)) << "horizontal " << h;
+            }
+            if (StickAttributeTable(h, STK_LEFT_BUTT_1) == r) {
+                EXPECT_EQ(StickOutlineX(h, 1), StickOutlineX(r, 3)) << "horizontal " << h;
+            }
+        }
+    }
+    const std::string before = vb_grsup::FrameRecordBytes();
+    vb_gr::set_relative_stick_location(0, 3, 1000, 0, "", 1);
+    vb_gr::set_relative_stick_location(3, 0, 1000, 0, "", 1);
+    EXPECT_EQ(vb_grsup::FrameRecordBytes(), before) << "stick 0 neither leads nor follows";
+}
+
 TEST_F(StickMove, AWidthThatDoesNotFitIsRefusedAndTheFrameRestored)
 {
     struct Case {

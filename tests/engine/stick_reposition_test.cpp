@@ -3,6 +3,7 @@
 #include "small_frame.h"
 
 #include "engine/VBFACEMM.h"
+#include "engine/VBFRMPRT.h"
 #include "engine/VBFRMUTL.h"
 #include "engine/frame_state.h"
 #include "engine/vb_grsup.h"
@@ -171,6 +172,58 @@ TEST_F(StickRepositioning, InsertionHeightBetweenTheButtSticks)
         StickAttributeTable(5, STK_RIGHT_BUTT_1) = 4;
         c.arrange();
         EXPECT_EQ(vb_grsup::yinsert_pt(5), c.y);
+    }
+}
+
+TEST_F(StickRepositioning, AMemberAttachedToADominantStickFollowsIt)
+{
+    struct Case {
+        const char* what;
+        std::int32_t x, level;   // the member's first point x; the level asked
+        double vx, vy;
+        std::int32_t relX, wantLevel, orientation;
+    };
+    const Case cases[] = {
+        {"beside the stick, below its level", 350000, 0, 0, 1, 350000 - 400001, 3, OrientVertical},
+        {"a negative level counts by its size", 350000, -5, 0, 1, 350000 - 400001, 5, OrientVertical},
+        {"no direction: horizontal", 350000, 1, 0, 0, 350000 - 400001, 3, OrientHorizontal},
+        {"at the stick's own x: related in y only", 400001, 1, 0, 1, 0, 3, OrientVertical},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        build();
+        VBFACEMM::stick_index_(1, STK_LEVEL, 3);
+        VBFACEMM::stick_index_(1, STK_PANEL, 2);
+        VBFACEMM::stick_index_(1, STK_ROW, 1);
+        // The caller lays out member 4, one past the last stick.
+        const std::int32_t xs[] = {c.x, c.x, c.x + 10000, c.x + 10000}, ys[] = {100000, 300000, 300000, 100000};
+        for (std::int32_t i = 0; i < 4; ++i) {
+            StickOutlineX(4, i + 1) = xs[i];
+            StickOutlineY(4, i + 1) = ys[i];
+        }
+        StickOutlineX(4, 100) = 4;
+        MemberAttachedFlag = 0;
+        vb_grsup::ATTACH_STICK(4, 0, 1, c.x, 100000, c.vx, c.vy, c.level, 0, 0);
+        EXPECT_EQ(StickCount(), 4);
+        EXPECT_EQ(StickAttributeTable(4, STK_CONTROL), 1);
+        EXPECT_EQ(StickAttributeTable(4, STK_REL_X), c.relX);
+        EXPECT_EQ(StickAttributeTable(4, STK_REL_Y), 100000 - 20001);
+        EXPECT_EQ(StickAttributeTable(4, STK_LEVEL), c.wantLevel);
+        EXPECT_EQ(StickAttributeTable(4, STK_ORIENT), c.orientation);
+        EXPECT_EQ(StickAttributeTable(4, STK_PANEL), 2);
+        EXPECT_EQ(StickAttributeTable(4, STK_ROW), 1);
+        EXPECT_EQ(StickAttributeTable(4, STK_LENGTH), 200000);
+        EXPECT_EQ(StickAttributeTable(4, STK_LEFT_FIXED_LEN), -200000);
+        EXPECT_EQ(RecordChar(4, RecInUse), 1);
+        EXPECT_EQ(MemberAttachedFlag, 1);
+        EXPECT_EQ(StickOutlineX(4, 1), c.x);   // already at its offsets: not moved
+        EXPECT_EQ(StickOutlineY(4, 98), 100000);
+
+        // The dominant stick moves; the member is brought back to its offsets.
+        VBFRMPRT::STK_TRANSLATE(1, 30000, 20000);
+        VBFRMPRT::position_relative_stick(1, 4);
+        EXPECT_EQ(StickOutlineX(4, 1), c.relX != 0 ? c.x + 30000 : c.x);
+        EXPECT_EQ(StickOutlineY(4, 1), 120000);
     }
 }
 
