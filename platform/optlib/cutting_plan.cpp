@@ -23,7 +23,7 @@ constexpr long kQuickPricingNodes = 2000;   // knapsack nodes of the cheap prici
 constexpr long kRootWork = 2500000;
 constexpr long kDiveWork = 1500000;
 constexpr int kMaxDiveSteps = 600;   // fixing steps of one dive
-constexpr int kSearchDives = 6;      // further dives when the first misses the bound
+constexpr int kSearchDives = 40;     // further dives when the first misses the bound
 constexpr std::int64_t kMaxGreedyPieces = 200000;
 // Size of the knapsack table: cells of room, and cells times item parts.
 constexpr std::int64_t kMaxTableCells = 20000;

@@ -264,3 +264,16 @@ TEST_F(FrameMoves, GlazingAndCircuitsRenumberedByAStickOffset)
 }
 
 }   // namespace
+
+namespace {
+
+TEST_F(FrameMoves, WithoutWorkingPointsTheMaximumIsTheOutlines)
+{
+    using namespace frame_state;
+    PerimeterX(100) = 0;
+    TRANSLATE_FRAME(0, 50);
+    EXPECT_EQ(FrameMaxY, 960050);
+    EXPECT_EQ(FrameMaxX, 1200000);
+}
+
+}   // namespace
