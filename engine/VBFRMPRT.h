@@ -294,6 +294,13 @@ std::int32_t yMIDDLE_OF_STICK(std::int32_t stick);
 // Length of a stick: the y extent of a vertical, the x extent of a
 // horizontal, else along its first side (arcs included).
 std::int32_t LENGTH_OF_STICK_(std::int32_t stick);
+// Length along the stick's side (SIDE 1, else side 2) between two points on
+// it: for a straight stick from the two points alone (only the long extent
+// when the other is under 100 units), else along the stretch of the side
+// between them, arcs included (an arc at most as long as the larger of the
+// frame's width and height), rounded to whole units.
+double LENGTH_ALONG_STICK_FROM(std::int32_t stick, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
+                               std::int32_t SIDE);
 // The nearest stick right of / left of / above / below the point among the
 // sticks up to the level (-1: the current stick level); ABSOLUTE 0 looks at
 // verticals (horizontals) by their faces, 1 also at sloped and curved sticks
