@@ -272,16 +272,6 @@ std::int32_t MOVE_POINT_OFF_STICKS(std::int32_t& x, std::int32_t& y);
 std::int32_t is_vertical(std::int32_t stick);
 std::int16_t is_horizontal(std::int32_t stick);
 
-// Moves the stick by (dx, dy) (nothing when both are under 20 units), arc
-// marks kept; a fixed x or y takes the new first point's, fixed end points
-// move along; the extents and snapshot are refreshed.
-void STK_TRANSLATE(std::int32_t stick, std::int32_t dx, std::int32_t dy);
-// Moves relative stick k to its offsets from the control stick's first point
-// (when the target lies in the frame and k is more than 99 units off it; no
-// further down or left than its own minimum), then brings a control stick
-// that is not inserted back to k's offsets.
-void position_relative_stick(std::int32_t control, std::int32_t k);
-
 // ---- stick queries ------------------------------------------------------------------------
 // 1 when the point lies in the stick (its box, then the edge signs of a
 // four-point outline or the full outline test), else 0.
@@ -304,6 +294,13 @@ std::int32_t yMIDDLE_OF_STICK(std::int32_t stick);
 // Length of a stick: the y extent of a vertical, the x extent of a
 // horizontal, else along its first side (arcs included).
 std::int32_t LENGTH_OF_STICK_(std::int32_t stick);
+// Length along the stick's side (SIDE 1, else side 2) between two points on
+// it: for a straight stick from the two points alone (only the long extent
+// when the other is under 100 units), else along the stretch of the side
+// between them, arcs included (an arc at most as long as the larger of the
+// frame's width and height), rounded to whole units.
+double LENGTH_ALONG_STICK_FROM(std::int32_t stick, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
+                               std::int32_t SIDE);
 // The nearest stick right of / left of / above / below the point among the
 // sticks up to the level (-1: the current stick level); ABSOLUTE 0 looks at
 // verticals (horizontals) by their faces, 1 also at sloped and curved sticks
@@ -359,6 +356,13 @@ void FIX_THE_STICK_LENGTH(std::int32_t stk_id, std::int32_t c9);
 void STK_TRANSLATE(std::int32_t stk_id, std::int32_t dx2, std::int32_t dy);
 // Moves relative stick BV_K2 to its offsets from control stick stk_id.
 void position_relative_stick(std::int32_t stk_id, std::int32_t BV_K2);
+// Places a stick at (x, y): its fixed x and y first, a relative stick at its
+// offsets from its control stick, a stick with a left fixed length by its
+// first point; any other stick by its first point on the axes it is not fixed
+// on, its right end then set at the right fixed length along its direction
+// (a zero direction takes the outline's direction nearest the point).
+void position_stick(std::int32_t stk_id, std::int32_t x, std::int32_t y, double dx, double dy,
+                    std::int32_t orientation);
 // Keeps an insertion point 100 units clear of the sticks the ends butt into.
 void check_stick_position_for_insertion(std::int32_t stk_id, std::int32_t& x, std::int32_t& y1);
 

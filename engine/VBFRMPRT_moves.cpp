@@ -111,10 +111,12 @@ void FIX_THE_STICK_LENGTH(std::int32_t stk_id, std::int32_t c9)
 
 void STK_TRANSLATE(std::int32_t stk_id, std::int32_t dx2, std::int32_t dy)
 {
-    if (std::abs(dx2) < 20 && std::abs(dy) < 20) return;
+    if (std::llabs(static_cast<std::int64_t>(dx2)) < 20 && std::llabs(static_cast<std::int64_t>(dy)) < 20) return;
     SET_VEC(stk_id, StickWorkX, StickWorkY, StickWorkZ);
     VBGEOUTE::TRANSLATE_POINTS(dx2, dy, StickWorkX, StickWorkY, StickOutlineX(stk_id, 100));
-    if (attr(stk_id, STK_FIXED_X) > 0) StickAttributeTable(stk_id, STK_FIXED_X) = std::abs(StickWorkX(1));
+    if (attr(stk_id, STK_FIXED_X) > 0)
+        StickAttributeTable(stk_id, STK_FIXED_X) =
+            vb::CLng(static_cast<double>(std::llabs(static_cast<std::int64_t>(StickWorkX(1)))));
     if (attr(stk_id, STK_FIXED_Y) > 0) StickAttributeTable(stk_id, STK_FIXED_Y) = StickWorkY(1);
     for (const std::int32_t c : {STK_LEFT_END_Y, STK_RIGHT_END_Y})
         if (attr(stk_id, c) != 0) StickAttributeTable(stk_id, c) = vb::CLng(static_cast<double>(attr(stk_id, c)) + dy);
@@ -166,6 +168,60 @@ void position_relative_stick(std::int32_t stk_id, std::int32_t BV_K2)
         const std::int64_t at = StickOutlineY(c2, 1);
         if (std::llabs(t - at) > 100) STK_TRANSLATE(c2, 0, vb::CLng(static_cast<double>(t - at)));
     }
+}
+
+void position_stick(std::int32_t stk_id, std::int32_t x, std::int32_t y, double dx, double dy, std::int32_t orientation)
+{
+    const auto ax = [](std::int32_t v) { return std::llabs(static_cast<std::int64_t>(v)); };
+    const auto toLong = [](std::int64_t v) { return vb::CLng(static_cast<double>(v)); };
+    if (dx == 0 && dy == 0) {
+        SET_VEC(stk_id, StickWorkX, StickWorkY, StickWorkZ);
+        VBGEOUTE::OUTLINE_DIRECTION_AT(-3123, x, y, StickWorkX, StickWorkY, StickOutlineX(stk_id, 100), dx, dy, stk_id);
+    }
+    const std::int64_t fixedX = ax(attr(stk_id, STK_FIXED_X));
+    if (fixedX != 0 && fixedX != ax(StickOutlineX(stk_id, 1)))
+        STK_TRANSLATE(stk_id, toLong(fixedX - ax(StickOutlineX(stk_id, 1))), 0);
+    const std::int64_t fixedY = ax(attr(stk_id, STK_FIXED_Y));
+    if (fixedY != 0 && fixedY != StickOutlineY(stk_id, 1))
+        STK_TRANSLATE(stk_id, 0, toLong(fixedY - StickOutlineY(stk_id, 1)));
+    if (attr(stk_id, STK_CONTROL) >= 1) {
+        position_relative_stick(attr(stk_id, STK_CONTROL), stk_id);
+        return;
+    }
+    const bool leftFixed = attr(stk_id, STK_LEFT_FIXED_LEN) > 0;
+    // The first point goes to (x, y); a fixed axis keeps the place it was
+    // just given (a stick with a left fixed length goes to the point whole).
+    if (leftFixed || fixedX == 0) STK_TRANSLATE(stk_id, toLong(x - ax(StickOutlineX(stk_id, 1))), 0);
+    if (leftFixed || fixedY == 0)
+        STK_TRANSLATE(stk_id, 0, toLong(static_cast<std::int64_t>(y) - StickOutlineY(stk_id, 1)));
+    if (leftFixed) return;
+    const std::int64_t length = ax(attr(stk_id, STK_RIGHT_FIXED_LEN));
+    const std::int32_t ns = nspts_(stk_id), nr = nr_(stk_id);
+    if (length != 0 && ns >= 2 && nr >= 1 && ns + nr - 1 <= StickOutlineX(stk_id, 100)) {
+        const std::int64_t x1 = ax(StickOutlineX(stk_id, 1)), y1 = StickOutlineY(stk_id, 1);
+        const std::int32_t ends[] = {ns, ns + nr - 1};
+        if (orientation == 0) {
+            for (const std::int32_t i : ends) StickOutlineX(stk_id, i) = toLong(x1 + length);
+        } else if (orientation == 1) {
+            for (const std::int32_t i : ends) StickOutlineY(stk_id, i) = toLong(y1 + length);
+        } else {
+            // Along the direction: the right end moves by what the length
+            // along the direction lacks.
+            double along = static_cast<double>(ax(StickOutlineX(stk_id, ns)) - x1) * dx +
+                           static_cast<double>(StickOutlineY(stk_id, ns) - y1) * dy;
+            // The direction only names the axis: it is taken from the first
+            // point toward the right end (the outline's own may run back along
+            // side 2).
+            if (along < 0) dx = -dx, dy = -dy, along = -along;
+            const double change = static_cast<double>(length) - along;
+            for (std::int32_t i = ns; i <= ns + nr - 1; ++i) {
+                const std::int32_t px = StickOutlineX(stk_id, i);
+                StickOutlineX(stk_id, i) = vb::CLng((static_cast<double>(ax(px)) + change * dx) * (px < 0 ? -1 : 1));
+                StickOutlineY(stk_id, i) = vb::CLng(static_cast<double>(StickOutlineY(stk_id, i)) + change * dy);
+            }
+        }
+    }
+    VBGEOUTE::UPDATE_STICK_EXTENTS(stk_id);
 }
 
 void check_stick_position_for_insertion(std::int32_t stk_id, std::int32_t& x, std::int32_t& y1)

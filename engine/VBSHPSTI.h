@@ -27,6 +27,31 @@ void move_to_closest_point_on_stick(std::int32_t x, std::int32_t y, const vb::Ar
                                     const vb::Array<std::int32_t>& ys, const vb::Array<std::int32_t>& zs,
                                     std::int32_t npts, std::int32_t& ox, std::int32_t& oy, std::int32_t singleSide);
 
+// Cuts the open line X, Y (NPTS points) at the point of it nearest (x1, Y1):
+// the piece before the cut point into XL, YL (LNPTS points), the piece after
+// it into XR, YR (RNPTS points), both holding the cut point.  An arc is cut
+// into two arcs on its circle.  A cut within 29 units of an end point leaves
+// the whole line on one side and nothing on the other.  Z, ZL and ZR are not
+// used.
+void cut_line(std::int32_t x1, std::int32_t Y1, const vb::Array<std::int32_t>& X, const vb::Array<std::int32_t>& Y,
+              const vb::Array<std::int32_t>& Z, std::int32_t NPTS, vb::Array<std::int32_t>& XL,
+              vb::Array<std::int32_t>& YL, vb::Array<std::int32_t>& ZL, std::int32_t& LNPTS,
+              vb::Array<std::int32_t>& XR, vb::Array<std::int32_t>& YR, vb::Array<std::int32_t>& ZR,
+              std::int32_t& RNPTS);
+
+// Replaces the line of points OR_X, OR_Y (OR_NPTS points; arcs as three
+// points, the first with negative x) by its piece between (BV_X1, BV_Y1) and
+// (BV_X2, BV_Y2), running along (BV_PX, BV_PY) or, when that is (0, 0), from
+// the first point to the second.  Count 0 when the two points lie within 49
+// units of each other in x and y.  MOVE_TO_CLOSE_POINT 1 first moves the two
+// points onto the line.  Only lines are cut here: with a framing width, a
+// stick or end counts the list is left as it is.
+void GENERATE_a_STICK_SEGMENT(vb::Array<std::int32_t>& OR_X, vb::Array<std::int32_t>& OR_Y, std::int32_t& OR_NPTS,
+                              std::int32_t BV_X1, std::int32_t BV_Y1, std::int32_t BV_X2, std::int32_t BV_Y2,
+                              double BV_PX, double BV_PY, double PZ, std::int32_t BV_FWD, std::int32_t BV_SIDE,
+                              std::int32_t STK_ID, std::int32_t NO_STK, std::int32_t BV_NL, std::int32_t BV_NR,
+                              std::int32_t& MOVE_TO_CLOSE_POINT);
+
 // The sticks that the two corner points of the stick's end (1 right, 2 left)
 // touch (the nearest live stick within 30 units of each corner, 0 for none)
 // become the end's butt sticks 1 and 2, with the segment met as their point.

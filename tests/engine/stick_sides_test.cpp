@@ -1,11 +1,14 @@
 #include "grid_queries.h"
 
 #include "engine/VBFRMPRT.h"
+#include "engine/VBSHPSTI.h"
 #include "engine/frame_state.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -19,6 +22,22 @@ protected:
     static void addSloped()
     {
         addStick(14, 6, {{100000, 100000}, {300000, 300000}, {320000, 280000}, {120000, 80000}}, 2);
+    }
+    // Stick 15: curved, side 1 a quarter circle of radius 200000 about
+    // (500000, 500000) from (300000, 500000) to (500000, 700000), then
+    // straight on to (700000, 700000); side 2 the same 20000 inside.
+    static void addCurved()
+    {
+        addStick(15, 6,
+                 {{-300000, 500000},
+                  {358579, 641421},
+                  {500000, 700000},
+                  {700000, 700000},
+                  {700000, 680000},
+                  {-500000, 680000},
+                  {372721, 627279},
+                  {320000, 500000}},
+                 0);
     }
 };
 
@@ -204,6 +223,101 @@ TEST_F(StickSides, AStickBeyondTheTablesAnswersNothing)
         EXPECT_EQ(c.got, 0);
     }
     EXPECT_EQ(StickRecordString, records);
+}
+
+TEST_F(StickSides, LengthAlongAStick)
+{
+    addSloped();
+    addCurved();
+    const double quarter = 3.14159265358979 / 2;
+    struct Case {
+        const char* what;
+        std::int32_t stick, x1, y1, x2, y2, side;
+        double expected, tolerance;
+    };
+    const Case cases[] = {
+        {"straight, 99 across: the rise alone", 14, 100000, 100000, 100099, 100500, 1, 500, 0},
+        {"straight, 100 across: the diagonal", 14, 100000, 100000, 100100, 100500, 1, std::sqrt(260000.0), 1e-9},
+        {"straight, 99 up: the run alone", 14, 100000, 100000, 100500, 100099, 1, 500, 0},
+        {"the whole arc of side 1", 15, 300000, 500000, 500000, 700000, 1, std::round(quarter * 200000), 2},
+        {"half the arc", 15, 300000, 500000, 358579, 641421, 1, std::round(quarter / 2 * 200000), 2},
+        {"half the arc, given backwards", 15, 358579, 641421, 300000, 500000, 1, std::round(quarter / 2 * 200000), 2},
+        {"along the straight part only", 15, 600000, 700000, 650000, 700000, 1, 50000, 0},
+        {"from the straight part round the arc", 15, 600000, 700000, 300000, 500000, 1,
+         100000 + std::round(quarter * 200000), 2},
+        {"the arc of side 2", 15, 320000, 500000, 500000, 680000, 2, std::round(quarter * 180000), 2},
+        {"two points closer than 50 units", 15, 600000, 700000, 600040, 700000, 1, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_NEAR(VBFRMPRT::LENGTH_ALONG_STICK_FROM(c.stick, c.x1, c.y1, c.x2, c.y2, c.side), c.expected,
+                    c.tolerance);
+    }
+    // An arc longer than both the frame's width and height counts as the
+    // larger of them.
+    FrameWidth = 100000;
+    FrameHeight = 150000;
+    EXPECT_EQ(VBFRMPRT::LENGTH_ALONG_STICK_FROM(15, 300000, 500000, 500000, 700000, 1), 150000);
+}
+
+TEST_F(StickSides, SegmentOfALine)
+{
+    using List = vb::Array<std::int32_t>;
+    struct Pt {
+        std::int32_t x, y;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Pt> line;
+        Pt p1, p2;
+        std::vector<Pt> expected;
+    };
+    const Case cases[] = {
+        {"two points: exactly P1, P2", {{0, 0}, {100000, 0}}, {20000, 5}, {60000, 7}, {{20000, 5}, {60000, 7}}},
+        {"a straight piece runs from P1 to P2 against the line",
+         {{0, 0}, {100000, 0}, {100000, 100000}},
+         {100000, 50000},
+         {50000, 0},
+         {{100000, 50000}, {100000, 0}, {50000, 0}}},
+        {"the whole line, given backwards",
+         {{0, 0}, {100000, 0}, {100000, 100000}},
+         {100000, 100000},
+         {0, 0},
+         {{100000, 100000}, {100000, 0}, {0, 0}}},
+        {"a piece of an arc stays an arc on its circle",
+         {{-300000, 500000}, {358579, 641421}, {500000, 700000}},
+         {358579, 641421},
+         {500000, 700000},
+         {{-358579, 641421}, {423463, 684776}, {500000, 700000}}},
+        {"from an arc onto a straight: the arc cut, the straight kept",
+         {{-300000, 500000}, {358579, 641421}, {500000, 700000}, {700000, 700000}},
+         {358579, 641421},
+         {600000, 700000},
+         {{-358579, 641421}, {423463, 684776}, {500000, 700000}, {600000, 700000}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        List x(100), y(100);
+        for (std::size_t i = 0; i < c.line.size(); ++i) {
+            x(static_cast<long>(i + 1)) = c.line[i].x;
+            y(static_cast<long>(i + 1)) = c.line[i].y;
+        }
+        std::int32_t n = static_cast<std::int32_t>(c.line.size()), noMove = -1;
+        VBSHPSTI::GENERATE_a_STICK_SEGMENT(x, y, n, c.p1.x, c.p1.y, c.p2.x, c.p2.y, 0, 0, 0, 0, 1, 0, 0, 0, 0, noMove);
+        ASSERT_EQ(n, static_cast<std::int32_t>(c.expected.size()));
+        for (std::size_t i = 0; i < c.expected.size(); ++i) {
+            SCOPED_TRACE(i + 1);
+            EXPECT_NEAR(x(static_cast<long>(i + 1)), c.expected[i].x, 2);
+            EXPECT_NEAR(y(static_cast<long>(i + 1)), c.expected[i].y, 2);
+        }
+    }
+    // Two points within 49 units of each other in x and y: no piece.
+    List x(100), y(100);
+    x(1) = 0;
+    x(2) = 100000;
+    std::int32_t n = 2, noMove = -1;
+    VBSHPSTI::GENERATE_a_STICK_SEGMENT(x, y, n, 1000, 0, 1049, 49, 0, 0, 0, 0, 1, 0, 0, 0, 0, noMove);
+    EXPECT_EQ(n, 0);
 }
 
 }   // namespace

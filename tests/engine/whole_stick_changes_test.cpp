@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -190,6 +191,50 @@ TEST_F(WholeStickChanges, InsertionPointKeptClearOfTheButtedSticks)
     y = 20050;
     VBFRMPRT::check_stick_position_for_insertion(2, x, y);
     EXPECT_EQ(y, 20050);
+}
+
+TEST_F(WholeStickChanges, PositionedAtAPoint)
+{
+    // Mullion 2: a vertical from (393334, y0) with its right end at the top.
+    std::int32_t savedX[101], savedY[101];
+    for (std::int32_t i = 0; i <= 100; ++i) savedX[i] = StickOutlineX(2, i), savedY[i] = StickOutlineY(2, i);
+    const std::int32_t y0 = StickOutlineY(2, 1), ns = VBFRMPRT::nspts_(2), nr = VBFRMPRT::nr_(2);
+    const std::int32_t height = StickOutlineY(2, ns) - y0;
+    struct Case {
+        const char* what;
+        std::int32_t fixedX, leftFixedLength, rightFixedLength, orientation;
+        double dx, dy;
+        std::int32_t expectedX1, expectedY1, expectedRightY;
+    };
+    const Case cases[] = {
+        {"plain: the first point goes to the point", 0, 0, 0, 1, 0, 1, 500000, 30001, 30001 + height},
+        {"a fixed x keeps its place", 400000, 0, 0, 1, 0, 1, 400000, 30001, 30001 + height},
+        {"a left fixed length goes to the point whole", 400000, 1, 0, 1, 0, 1, 500000, 30001, 30001 + height},
+        {"a right fixed length sets the right end", 0, 0, 600000, 1, 0, 1, 500000, 30001, 630001},
+        {"the same along the direction", 0, 0, 600000, 2, 0, 1, 500000, 30001, 630001},
+        {"no direction given: the outline's", 0, 0, 600000, 2, 0, 0, 500000, 30001, 630001},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (std::int32_t i = 0; i <= 100; ++i) StickOutlineX(2, i) = savedX[i], StickOutlineY(2, i) = savedY[i];
+        StickAttributeTable(2, STK_FIXED_X) = c.fixedX;
+        StickAttributeTable(2, STK_LEFT_FIXED_LEN) = c.leftFixedLength;
+        StickAttributeTable(2, STK_RIGHT_FIXED_LEN) = c.rightFixedLength;
+        VBFRMPRT::position_stick(2, 500000, 30001, c.dx, c.dy, c.orientation);
+        EXPECT_EQ(StickOutlineX(2, 1), c.expectedX1);
+        EXPECT_EQ(StickOutlineY(2, 1), c.expectedY1);
+        EXPECT_EQ(StickOutlineY(2, ns), c.expectedRightY);
+        EXPECT_EQ(StickOutlineY(2, ns + nr - 1), c.expectedRightY);
+        EXPECT_EQ(StickOutlineY(2, 98), 30001);
+    }
+    StickAttributeTable(2, STK_FIXED_X) = 0;
+    StickAttributeTable(2, STK_LEFT_FIXED_LEN) = 0;
+    StickAttributeTable(2, STK_RIGHT_FIXED_LEN) = 0;
+    // A relative stick goes to its offsets from its control stick instead.
+    StickAttributeTable(3, STK_CONTROL) = 2;
+    StickAttributeTable(3, STK_REL_X) = 300000;
+    VBFRMPRT::position_stick(3, 5, 5, 0, 1, 1);
+    EXPECT_EQ(StickOutlineX(3, 1), std::abs(StickOutlineX(2, 1)) + 300000);
 }
 
 }   // namespace
