@@ -168,10 +168,10 @@ void REINSERT_ALL_STICKS();
 // Rebuilds the current frame after an edit and, when stor_flag is not 2 and
 // store_data is set, stores it as a new version.  A non-empty name becomes
 // the current frame's name; stor_flag 0 recalls the latest version first.
-// With quickFlag the frame is stored as it stands (when storeData; the frame
-// support's resize keeps its cut members so).  Otherwise every live stick is put
-// back level by level, the frame size is refreshed from the outline (the
-// property string re-encoded when it changed), panels, rows and openings
+// Every live stick is put back level by level (with quickFlag too, which only
+// spares the free-vertical-end pass, not built yet), the frame size is
+// refreshed from the outline (the property string re-encoded when it
+// changed), panels, rows and openings
 // derived again (not while FrameBatchEditFlag is set; no openings while a
 // door is inserted).  MaxStickLevel keeps its value.
 void reconfig_frame(const std::string& frameName, std::int32_t storFlag, std::int32_t quickFlag, std::int32_t debug,

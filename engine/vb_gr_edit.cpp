@@ -61,14 +61,13 @@ void reconfig_frame(const std::string& frameName, std::int32_t storFlag, std::in
     OpeningList.clear();
     GlazedOpeningCount = 0;
     GlazingAssignmentList.clear();
-    // A quick rebuild (the frame support's resize) keeps the members as the
-    // caller cut them and stores them so: without the free-end and fixed-end
-    // passes a full re-insertion would undo those cuts.
-    if (quickFlag != 0) {
-        if (storeData != 0) VBFRMUTL::PUT_FRAME(-1, 1, "");
-        return;
-    }
-    // Every live stick is taken out and put back against the sticks below it.
+    // Every live stick is taken out and put back against the sticks below it,
+    // so that members an edit moved, cut back or left beyond the frame's edge
+    // are brought into place; a quick rebuild (the frame resize) relies on
+    // that too.  What the quick flag spares is the later level-by-level pass
+    // over the free vertical ends, which this rebuild does not have yet, so a
+    // quick rebuild runs as a full one.
+    (void)quickFlag;
     for (std::int32_t k = 1; k <= StickCount(); ++k)
         if (StickAttributeTable(k, STK_LEVEL) < 240) SetRecordChar(k, RecInUse, 0);
     REINSERT_ALL_STICKS();

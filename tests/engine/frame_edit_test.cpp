@@ -111,10 +111,8 @@ TEST_F(FrameEdit, ReconfigurationStoresOnlyWhenAsked)
         std::int32_t storFlag, quickFlag, storeData, added;
     };
     const Case cases[] = {
-        {"stored", 1, 0, 1, 1},
-        {"never store", 2, 0, 1, 0},
-        {"quick: stored as it stands", 1, 1, 1, 1},
-        {"quick, never store", 2, 1, 1, 0},
+        {"stored", 1, 0, 1, 1},         {"never store", 2, 0, 1, 0},
+        {"quick: stored", 1, 1, 1, 1},  {"quick, never store", 2, 1, 1, 0},
         {"no store asked", 1, 0, 0, 0},
     };
     generate(2, 2, 2);
@@ -125,6 +123,23 @@ TEST_F(FrameEdit, ReconfigurationStoresOnlyWhenAsked)
         vb_gr::reconfig_frame("", c.storFlag, c.quickFlag, 0, 1, 0, c.storeData);
         EXPECT_EQ(MaxStickLevel, 7);
         EXPECT_EQ(versions(), stored + c.added);
+    }
+}
+
+TEST_F(FrameEdit, ReconfigurationBringsAShortenedMemberBackToItsNeighbour)
+{
+    // A mullion whose top was pulled down (as a resize cuts it) reaches the
+    // head again, quick rebuild or not.
+    for (std::int32_t quick : {0, 1}) {
+        SCOPED_TRACE(testing::Message() << "quick " << quick);
+        generate(2, 2, 2);
+        const std::int32_t mullion = firstOf(VBGEOUT1::INTERIOR_VERTICAL);
+        ASSERT_GT(mullion, 0);
+        const std::vector<std::int32_t> before = outlines();
+        const std::int32_t n = VBFRMPRT::nspts_(mullion);
+        for (std::int32_t i : {n, n + VBFRMPRT::nr_(mullion) - 1}) StickOutlineY(mullion, i) -= 100000;
+        vb_gr::reconfig_frame("", 1, quick, 0, 1, 0, 1);
+        EXPECT_EQ(outlines(), before);
     }
 }
 

@@ -1,6 +1,7 @@
 // Changing the height and width of a generated frame in place: members fixed
 // at the old edge follow it, members beyond the new edge are cut back, the
-// perimeter follows and the frame is stored; bad sizes change nothing.
+// perimeter follows, the rebuild brings the members against the moved edge
+// members and the frame is stored; bad sizes change nothing.
 #include "support_frame_fixture.h"
 
 #include "engine/VBFACEMM.h"
@@ -114,16 +115,20 @@ TEST_F(FrameResize, LoweringTheFrame)
         EXPECT_EQ(y1(7), c.y);
         EXPECT_EQ(y1(kHead), t);   // fixed at the old top, fixed at the new one
         EXPECT_EQ(a(kHead, STK_FIXED_Y), t);
-        for (std::int32_t k : {3, 4, 5}) {   // verticals are cut back to the new top
+        // The verticals, cut back to the new top, end on the lowered head
+        // (20 000 units deep) and butt into it.
+        EXPECT_EQ(StickOutlineY(kHead, 98), t - 20000);
+        for (std::int32_t k : {3, 4, 5}) {
             SCOPED_TRACE(k);
-            EXPECT_EQ(topEnd(k), t);
-            EXPECT_EQ(StickOutlineY(k, 99), t);
-            EXPECT_EQ(a(k, STK_RIGHT_BUTT_1), 0);
+            EXPECT_EQ(topEnd(k), t - 20000);
+            EXPECT_EQ(StickOutlineY(k, 99), t - 20000);
+            EXPECT_EQ(a(k, STK_RIGHT_BUTT_1), kHead);
         }
         EXPECT_EQ(StickOutlineX(4, 99), rightOfMullion);   // cut back, not narrowed
-        for (std::int32_t k = 1; k <= 7; ++k) EXPECT_EQ(StickOutlineX(k, 93), -3123) << k;
+        // The rebuild takes each stick's moved-stick snapshot afresh.
+        for (std::int32_t k = 1; k <= 7; ++k) EXPECT_EQ(StickOutlineX(k, 93), StickOutlineX(k, 1)) << k;
         EXPECT_EQ(FrameMaxY, t);
-        EXPECT_EQ(FrameHeight, 800000);
+        EXPECT_EQ(FrameHeight, t) << "the outline's top, as every rebuild takes it";
         for (std::int32_t i : {1, 2}) EXPECT_EQ(PerimeterY(i), t) << i;
         for (std::int32_t i : {0, 3}) EXPECT_EQ(PerimeterY(i), kBottom) << i;
         EXPECT_EQ(PerimeterY(99), t);
@@ -144,7 +149,9 @@ TEST_F(FrameResize, RaisingTheFrameCutsNothing)
     const std::int32_t t = kBottom + 1000000;
     vb_grsup::CHANGE_FRAME_HEIGHT(1000000);
     EXPECT_EQ(y1(kHead), t);
-    for (std::int32_t k : {1, 3, 4, 5, 6, 7}) EXPECT_EQ(StickOutlineY(k, 99), tops[k]) << k;
+    for (std::int32_t k : {1, 6, 7}) EXPECT_EQ(StickOutlineY(k, 99), tops[k]) << k;
+    // The verticals reach up to the raised head again.
+    for (std::int32_t k : {3, 4, 5}) EXPECT_EQ(StickOutlineY(k, 99), t - 20000) << k;
     for (std::int32_t i : {1, 2}) EXPECT_EQ(PerimeterY(i), t) << i;
     EXPECT_EQ(StickOutlineY(0, 2), t);
     EXPECT_EQ(StickOutlineY(0, 3), t);
@@ -154,24 +161,22 @@ TEST_F(FrameResize, RaisingTheFrameCutsNothing)
 
 TEST_F(FrameResize, NarrowingTheFrame)
 {
-    struct Case {
-        std::int32_t width;
-        std::int32_t headRight;   // where the head, reaching to 1200001, ends
-    };
-    // The head reaches 19 units past the new edge (not cut), 20 (cut), far past (cut).
-    for (const Case& c : {Case{1200001 - 19, 1200001}, Case{1200001 - 20, 1200001 - 20}, Case{1000000, 1000000}}) {
-        SCOPED_TRACE(c.width);
+    // The head and sill, reaching to 1200001, end at the new edge: 19 units
+    // past it they are left by the cut and brought back by the rebuild, 20 or
+    // far past they are cut.
+    for (const std::int32_t width : {1200001 - 19, 1200001 - 20, 1000000}) {
+        SCOPED_TRACE(width);
         makeFrame();
-        vb_grsup::CHANGE_FRAME_WIDTH(c.width);
-        const std::int32_t r = c.width;
-        EXPECT_EQ(rightEnd(kHead), c.headRight);
-        EXPECT_EQ(rightEnd(1), c.headRight);
-        EXPECT_EQ(StickOutlineX(kHead, 99), c.headRight);
+        vb_grsup::CHANGE_FRAME_WIDTH(width);
+        const std::int32_t r = width;
+        EXPECT_EQ(rightEnd(kHead), r);
+        EXPECT_EQ(rightEnd(1), r);
+        EXPECT_EQ(StickOutlineX(kHead, 99), r);
         // The right jamb, fixed at the old edge, is fixed its width inside the new one.
         EXPECT_EQ(a(kRightJamb, STK_FIXED_X), r - 20000);
         EXPECT_EQ(x1(kRightJamb), r - 20000);
         EXPECT_EQ(FrameMaxX, r);
-        EXPECT_EQ(OverallFrameWidth, c.width);
+        EXPECT_EQ(OverallFrameWidth, width);
         for (std::int32_t i : {2, 3}) EXPECT_EQ(PerimeterX(i), r) << i;
         EXPECT_EQ(PerimeterX(99), r);
         EXPECT_EQ(StickOutlineX(0, 99), r);
