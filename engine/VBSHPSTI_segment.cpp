@@ -15,7 +15,10 @@ namespace {
 
 using LongList = vb::Array<std::int32_t>;
 
-double absX(const LongList& v, long i) { return std::fabs(static_cast<double>(v(i))); }
+double absX(const LongList& v, long i)
+{
+    return std::fabs(static_cast<double>(v(i)));
+}
 
 // A fresh vector able to hold n points and the three closing slots.
 void sizeFor(LongList& v, std::int32_t n)

@@ -1,13 +1,13 @@
 // Where a stick end that is to meet another stick may go: off the frame's
 // edge and out of every other member, then across from the stick it meets
 // on the chosen long side of the placed stick.
+#include "common/gbl.h"
 #include "engine/VBFRMPRT.h"
 #include "engine/VBGEOUT1.h"
 #include "engine/VBGEOUTE.h"
 #include "engine/VBSHPSTI.h"
 #include "engine/frame_state.h"
 #include "engine/vb_grsup.h"
-#include "common/gbl.h"
 #include "platform/vb/vb.h"
 
 #include <algorithm>
@@ -149,8 +149,7 @@ void check_on_location(std::int32_t& X3, std::int32_t& Y3, std::int32_t IXX, std
     if (t2 < 0 || t2 > 1) return;
 
     const double half = VBGEOUTE::POINT_DISTANCE_(hit.x, hit.y, p.x, p.y) / 2.0;
-    const std::int32_t q = std::max<std::int32_t>(
-        1000, vb::CLng(std::min(inch + 2.0 * MaximumFramingWidth, half)));
+    const std::int32_t q = std::max<std::int32_t>(1000, vb::CLng(std::min(inch + 2.0 * MaximumFramingWidth, half)));
     const bool ahead = (static_cast<double>(hit.x) - p.x) * VX + (static_cast<double>(hit.y) - p.y) * VY >= 0;
     p = along(ahead ? hit : p, VX, VY, -static_cast<double>(q));
 

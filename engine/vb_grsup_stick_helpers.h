@@ -91,4 +91,14 @@ bool endMeetsStick(std::int32_t k, bool leftEnd, std::int32_t target);
 // The length of stick k along its side 1, rounded to a whole unit.
 std::int32_t sideLength(std::int32_t k);
 
+// The member of panel p that a ray along (vx, vy) meets from one of the
+// panel's horizontals (from its middle x at height y), in stick order; stick
+// comes in as the stick the search is for and goes out as the member met,
+// or as it came in when no horizontal meets one of panel p.
+void FIND_PANEL_STICK_FROM_HORIZONTALS(std::int32_t panel, std::int32_t unused, std::int32_t y, double vx, double vy,
+                                       std::int32_t& stick);
+// The same from the verticals of panel p and p - 1 (from x at their middle
+// height): the member met from a vertical of panel p whose row is r or 0.
+void FIND_PANEL_STICK_FROM_VERTICALS(std::int32_t panel, std::int32_t row, std::int32_t x, std::int32_t unused,
+                                     double vx, double vy, std::int32_t& stick);
 }   // namespace vb_grsup::detail

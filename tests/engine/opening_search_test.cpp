@@ -6,6 +6,7 @@
 #include "engine/VBFRMUTL.h"
 #include "engine/frame_state.h"
 #include "engine/vb_grsup.h"
+#include "engine/vb_grsup_stick_helpers.h"
 
 #include <gtest/gtest.h>
 
@@ -105,6 +106,42 @@ TEST_F(OpeningSearch, TheMiddleOfAnOpening)
         VBFRMUTL::FIND_MIDDLE_OF_ROW(c.row, c.panel, x, y);
         EXPECT_EQ(x, c.x);
         EXPECT_EQ(y, c.y);
+    }
+}
+
+TEST_F(OpeningSearch, TheMemberOfAPanelMetFromItsOwnMembers)
+{
+    using vb_grsup::detail::FIND_PANEL_STICK_FROM_HORIZONTALS;
+    using vb_grsup::detail::FIND_PANEL_STICK_FROM_VERTICALS;
+    CurrentStickLevel = 1;
+    struct Case {
+        const char* what;
+        bool fromVerticals;
+        std::int32_t panel, row, at;   // at: y from the horizontals, x from the verticals
+        double vx, vy;
+        std::int32_t stick, met;
+    };
+    // Panel 1 holds the sill, the head and horizontal 6; panel 2 horizontal
+    // 7 alone.  The verticals' rays start at their middle height (480001).
+    const Case cases[] = {
+        {"right from horizontal 7: the right jamb of panel 2", false, 2, 0, 300000, 1, 0, 7, 5},
+        {"left from horizontal 7 meets the mullion of panel 1: as it came in", false, 2, 0, 300000, -1, 0, 7, 7},
+        {"up from horizontal 7's middle: 7 itself", false, 2, 0, 300000, 0, 1, 0, 7},
+        {"up, for 7: left out, the head of panel 1 met: as it came in", false, 2, 0, 300000, 0, 1, 7, 7},
+        {"a panel without horizontals: as it came in", false, 3, 0, 300000, 1, 0, 9, 9},
+        {"up from the mullion of panel 1: the head of row 2", true, 1, 2, 300000, 0, 1, 0, 2},
+        {"up, asking for row 1: the head is of row 2, as it came in", true, 1, 1, 300000, 0, 1, 8, 8},
+        {"down: the sill, of row 0, counts for any row", true, 1, 2, 300000, 0, -1, 0, 1},
+        {"a panel without verticals: as it came in", true, 5, 1, 300000, 0, 1, 8, 8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::int32_t stick = c.stick;
+        if (c.fromVerticals)
+            FIND_PANEL_STICK_FROM_VERTICALS(c.panel, c.row, c.at, 0, c.vx, c.vy, stick);
+        else
+            FIND_PANEL_STICK_FROM_HORIZONTALS(c.panel, 0, c.at, c.vx, c.vy, stick);
+        EXPECT_EQ(stick, c.met);
     }
 }
 

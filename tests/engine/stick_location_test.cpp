@@ -25,10 +25,7 @@ protected:
         FrameLevel = 1;
     }
     // The long side of the mullion whose face is its left one (x 590001).
-    static std::int32_t mullionLeftSide()
-    {
-        return std::abs(StickOutlineX(4, 1)) == 590001 ? 1 : 2;
-    }
+    static std::int32_t mullionLeftSide() { return std::abs(StickOutlineX(4, 1)) == 590001 ? 1 : 2; }
 };
 
 TEST_F(StickLocation, AnEndIsKeptOffTheFrameEdgeAndOutOfOtherMembers)
