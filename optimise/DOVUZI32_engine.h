@@ -100,6 +100,37 @@ public:
     std::string PART_TEXT, COLOR_TEXT, FINISH_TEXT, EXTRA_TEXT_1, REMNANT_LENGTHS, EXTRA_TEXT_2;
     std::string PIECE_LABELS, PIECE_ID_INDEX;
 
+    // ---- stored pattern files -----------------------------------------------------------
+    // Opens a stored pattern file (PATTERN_FILE) and the job file its header
+    // names (INPUT_FILE); both stay open.  False for a name outside the data folder.
+    bool OPEN_JOB_FILES(const std::string& fileName, std::int32_t& count, std::string& jobFile, std::string& part,
+                        std::string& color, std::string& jobName, std::string& note1, std::string& note2,
+                        std::string& finish);
+    // Record r of a stored pattern file: its fields, and the pieces of its
+    // remaining sticks ("" for a used-up record unless included, or a record
+    // beyond the file).
+    void READ_JOB_PATTERN(std::int32_t r, const std::string& fileName, std::string& jobFile, std::string& pieces,
+                          std::string& stockText, std::int32_t& stockLength, std::int32_t& sticks,
+                          std::int32_t& charsPerStick, std::int32_t include);
+    // Takes t sticks from record r (its offset known); a record left with
+    // none is marked used up.  False when the record's offset is not known.
+    bool UPDATE_BLOCK_COUNT(std::int32_t r, std::int32_t t, std::int32_t& remaining);
+    void MARK_PASS_BLOCK(std::int32_t r);
+    // Reads every record: the summary (one chr(255) line per label and stock
+    // length: label, length in inches, sticks, each chr(251)-ended), the
+    // stock lengths and texts, and the sums below; then the job file.
+    bool LIST_STORED_PATTERNS(const std::string& fileName, std::string& summary,
+                              std::vector<std::int32_t>& stockLengths, std::string& stockTexts);
+    static void STORAGE_LABEL(std::string& text);
+    void PATTERN_YIELD_WITH_REMNANT(double& yield, const std::string& pieces, std::int32_t stockLength);
+    std::string NOTE_TEXT_1, NOTE_TEXT_2, RECORD_STOCK_TEXT, RECORD_PIECES;
+    std::int32_t RECORD_USED_FLAG = 0, RECORD_STOCK_LENGTH = 0;
+    double MEAN_STORED_YIELD = 0;
+    std::int64_t STORED_STOCK_LENGTH = 0, STORED_PIECE_COUNT = 0, STORED_PIECE_LENGTH = 0, STORED_REMNANT_STICKS = 0;
+    std::int64_t STORED_REMNANT_LENGTH = 0, STORAGE_STICKS = 0, STORAGE_STOCK_LENGTH = 0, NEW_STICKS = 0;
+    std::int64_t NEW_STOCK_LENGTH = 0, PATTERN_PIECE_SUM = 0, REMNANT_TOTAL = 0;
+    std::int32_t REMNANT_FLAG = 0;
+
     // The progress bar (the shared progress window unless replaced); the clock of the search timing
     // (seconds).  Both may be replaced (tests).
     std::function<void(int)> progress;

@@ -24,7 +24,8 @@ std::string chr(int v)
 std::int32_t longAt(const std::string& bytes, std::size_t at)
 {
     std::uint32_t v = 0;
-    for (int i = 0; i < 4; ++i) v |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes.at(at + i))) << (8 * i);
+    for (int i = 0; i < 4; ++i)
+        v |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes.at(at + i))) << (8 * i);
     return static_cast<std::int32_t>(v);
 }
 
@@ -77,8 +78,8 @@ protected:
         lengths[2] = 15360;
         priorities[2] = 0.5;
         return engine.WRITE_JOB_FILE("PART", "COLOR", "FIN", name, 2, quantities, lengths, priorities,
-                                     "RACK A" + chr(255) + DOVUZI32Engine::two(3) + chr(255), kerf, p.count,
-                                     p.lengths, p.quantities, p.ids, p.labels);
+                                     "RACK A" + chr(255) + DOVUZI32Engine::two(3) + chr(255), kerf, p.count, p.lengths,
+                                     p.quantities, p.ids, p.labels);
     }
     DOVUZI32Engine engine;
     std::shared_ptr<ui::ScriptedBackend> backend;
@@ -100,8 +101,8 @@ TEST_F(DovuziStickDataTest, JobWrittenIsLoadedLongestFirstSkippingEmptyRecords)
     const std::int32_t records = longAt(bytes, 0), labels = longAt(bytes, 4);
     EXPECT_EQ(labels, records + 4 * 8);
     EXPECT_EQ(integerAt(bytes, records - 2), 4);
-    EXPECT_EQ(bytes.substr(records + 8, 8), DOVUZI32Engine::two(0) + DOVUZI32Engine::two(6400) + "P2" +
-                                                DOVUZI32Engine::two(0));
+    EXPECT_EQ(bytes.substr(records + 8, 8),
+              DOVUZI32Engine::two(0) + DOVUZI32Engine::two(6400) + "P2" + DOVUZI32Engine::two(0));
     EXPECT_EQ(longAt(bytes, 8), static_cast<std::int32_t>(bytes.size()));
     EXPECT_EQ(engine.PIECE_ID_INDEX, "P1" + DOVUZI32Engine::two(1) + "P2" + DOVUZI32Engine::two(2) + "P3" +
                                          DOVUZI32Engine::two(3) + "P4" + DOVUZI32Engine::two(4));
@@ -126,8 +127,7 @@ TEST_F(DovuziStickDataTest, JobWrittenIsLoadedLongestFirstSkippingEmptyRecords)
     EXPECT_EQ(loaded.SAW_KERF, 12);
     EXPECT_EQ(loaded.PIECE_ENTRY_COUNT, 4);   // the file's count, the empty record included
     // 4800 (record 3), then the two 3200s with the later record first.
-    EXPECT_EQ(loaded.PIECE_LENGTHS,
-              DOVUZI32Engine::two(4800) + DOVUZI32Engine::two(3200) + DOVUZI32Engine::two(3200));
+    EXPECT_EQ(loaded.PIECE_LENGTHS, DOVUZI32Engine::two(4800) + DOVUZI32Engine::two(3200) + DOVUZI32Engine::two(3200));
     EXPECT_EQ(loaded.PIECE_QUANTITIES, chr(1) + chr(3) + chr(2));
     EXPECT_EQ(loaded.PIECE_SERIALS, chr(3) + chr(4) + chr(1));
 }
@@ -141,9 +141,9 @@ TEST_F(DovuziStickDataTest, LargeQuantityStaysParallelAcrossEntries)
     engine.READ_STICK_DATA();
     EXPECT_EQ(engine.PIECE_LENGTHS, DOVUZI32Engine::two(3200) + DOVUZI32Engine::two(3200));
     EXPECT_EQ(engine.PIECE_QUANTITIES.size(), 2u);
-    EXPECT_EQ(static_cast<unsigned char>(engine.PIECE_QUANTITIES[0]) +
-                  static_cast<unsigned char>(engine.PIECE_QUANTITIES[1]),
-              300);
+    EXPECT_EQ(
+        static_cast<unsigned char>(engine.PIECE_QUANTITIES[0]) + static_cast<unsigned char>(engine.PIECE_QUANTITIES[1]),
+        300);
     EXPECT_EQ(engine.PIECE_SERIALS, chr(1) + chr(1));
 }
 
@@ -200,8 +200,8 @@ TEST_F(DovuziStickDataTest, SampleJobReadsBackWithWholeLabelFields)
 
     std::int32_t length = 0, quantity = 0, fourth = 0;
     std::string id, label;
-    ASSERT_TRUE(engine.READ_PIECE_RECORD("STICKDAT.DAT", DOVUZI32Engine::two(21), 2, length, quantity, fourth, id,
-                                         label));
+    ASSERT_TRUE(
+        engine.READ_PIECE_RECORD("STICKDAT.DAT", DOVUZI32Engine::two(21), 2, length, quantity, fourth, id, label));
     EXPECT_EQ(length, 3200 + 320);
     EXPECT_EQ(quantity, 3);
     EXPECT_EQ(fourth, 3);
@@ -240,8 +240,8 @@ TEST_F(DovuziStickDataTest, UnitChoosesTheLabel)
         engine.INPUT_FILE = 0;
         std::int32_t length = 0, quantity = 0, fourth = 0;
         std::string id, label = "old";
-        ASSERT_TRUE(engine.READ_PIECE_RECORD("LAB.DAT", DOVUZI32Engine::two(c.piece), c.unit, length, quantity,
-                                             fourth, id, label))
+        ASSERT_TRUE(engine.READ_PIECE_RECORD("LAB.DAT", DOVUZI32Engine::two(c.piece), c.unit, length, quantity, fourth,
+                                             id, label))
             << c.what;
         EXPECT_EQ(label, c.label) << c.what;
     }
@@ -255,8 +255,8 @@ TEST_F(DovuziStickDataTest, PieceNumberOutsideTheFileIsAnError)
     for (int n : {2, 0}) {
         std::int32_t length = -1, quantity = -1, fourth = -1;
         std::string id = "old", label = "old";
-        EXPECT_FALSE(engine.READ_PIECE_RECORD("ERR.DAT", DOVUZI32Engine::two(n), 1, length, quantity, fourth, id,
-                                              label))
+        EXPECT_FALSE(
+            engine.READ_PIECE_RECORD("ERR.DAT", DOVUZI32Engine::two(n), 1, length, quantity, fourth, id, label))
             << n;
         EXPECT_EQ(length, -1) << n;
         EXPECT_EQ(label, "old") << n;
