@@ -74,6 +74,32 @@ public:
     // LIST_LINE_COUNT = the display lines of CANDIDATE_LENGTHS, 70 characters wide.
     void COUNT_LIST_LINES();
 
+    // ---- stick data files ----------------------------------------------------------------
+    // Writes a whole job (header, stock, 8-byte piece records, labels) to a
+    // file of the data folder.  The per-piece texts hold two characters per
+    // piece.  False, nothing written, for a name that leaves the data folder or
+    // a count, kerf or text length that a 16-bit field cannot hold.
+    bool WRITE_JOB_FILE(const std::string& part, const std::string& color, const std::string& finish,
+                        const std::string& fileName, std::int32_t stockCount,
+                        const std::vector<std::int32_t>& quantities, const std::vector<std::int32_t>& lengths,
+                        const std::vector<double>& priorities, const std::string& stockTexts, std::int32_t kerf,
+                        std::int32_t pieceCount, const std::string& pieceLengths, const std::string& pieceQuantities,
+                        const std::string& pieceIds, const std::string& labels);
+    // Loads the job file STOCK_FILE_NAME into the stock and piece tables
+    // (pieces sorted longest first, a later record before an equal earlier one).
+    void READ_STICK_DATA();
+    // Writes the fixed sample job (one stock length, 100 pieces) to "STICKDAT.DAT".
+    void WRITE_TEST_STICK_DATA();
+    // One piece record of a job file and the label of one of its units (unit
+    // 0 or less: the unit the record's fourth value points at).  The file stays
+    // open under INPUT_FILE.  False, outputs unchanged, for a piece number
+    // that the file does not hold (with the message "ERROR READING PIECE DATA").
+    bool READ_PIECE_RECORD(const std::string& fileName, const std::string& pieceNumber, std::int32_t unit,
+                           std::int32_t& length, std::int32_t& quantity, std::int32_t& fourth, std::string& pieceId,
+                           std::string& label);
+    std::string PART_TEXT, COLOR_TEXT, FINISH_TEXT, EXTRA_TEXT_1, REMNANT_LENGTHS, EXTRA_TEXT_2;
+    std::string PIECE_LABELS, PIECE_ID_INDEX;
+
     // The progress bar (the shared progress window unless replaced); the clock of the search timing
     // (seconds).  Both may be replaced (tests).
     std::function<void(int)> progress;
