@@ -24,6 +24,12 @@ void update_stick(std::int32_t stick);
 void trim_data(vb::Array<std::int32_t>& x, vb::Array<std::int32_t>& y, vb::Array<std::int32_t>& z, std::int32_t npts,
                std::int32_t nspts);
 
+// The y of the frame's top (bottom) edge above (below) x: a rectangular
+// frame's stored top (bottom) wherever x lies; for a shaped frame a ray onto
+// the frame outline, 999999999 when it misses.
+std::int32_t TOP_OF_FRAME_(std::int32_t x1);
+std::int32_t BOTTOM_OF_FRAME_(std::int32_t x1);
+
 // The live stick whose outline lies closest to (x, y), the first of equals;
 // 0 when the frame has none.
 void find_the_closest_stick(std::int32_t x, std::int32_t y, std::int32_t& stick);

@@ -27,6 +27,8 @@ inline std::int32_t RememberedVerticalFinish = 0;
 inline std::int32_t RememberedHorizontalFinish = 0;
 // 1: no end of any stick may be taken as already complete.
 inline std::int32_t MustInsertFlag = 0;
+// Set once a single vertical was asked for a stick beyond StickCount.
+inline std::int32_t NewStickFlag = 0;
 
 // Sizes the stick tables (sticks 0..500 at least, every attribute column), the
 // perimeter and panel-row vectors, sets the stick record width and the
@@ -115,6 +117,23 @@ bool insert_sticks(const std::string& frameName, std::int32_t xMouse, std::int32
                    std::int32_t panel, std::int32_t verticals, std::int32_t horizontals, std::int32_t& verticalPart,
                    std::int32_t& horizontalPart, std::int32_t doorId, std::int32_t& newStick,
                    std::int32_t raiseLevelForDoorGrid = 0, std::int32_t startLevel = -1);
+
+// Fits the existing horizontal `stick` between the verticals left and right
+// of the point (targetX, y1) (y1 its top edge, or its fixed y when it has
+// one; targetX negative: midway between the sticks its ends butt into) with
+// the given part function and door id.  `length` and `panelChanged` are not
+// used; the stick is always inserted in full.
+void INSERT_HORIZONTAL_STICK(std::int32_t stick, std::int32_t x1, std::int32_t y1, std::int32_t length,
+                             std::int32_t targetX, std::int32_t partFunction, std::int32_t doorId,
+                             std::int32_t panelChanged, std::int32_t verticalsMoved);
+// Fits a vertical `stick` (beyond StickCount: a new one) with left edge x1
+// (or its fixed x) between the horizontals below and above targetY
+// (negative: midway between the sticks its ends butt into); a point within
+// an inch of the frame's bottom or top moves to the frame's mid-height.  A
+// horizontal or sloped stick is inserted along its own direction instead.
+// CurrentStickLevel keeps its value.  `length` is not used.
+void INSERT_VERTICAL_STICK(std::int32_t stick, std::int32_t x1, std::int32_t y1, std::int32_t length,
+                           std::int32_t targetY, std::int32_t partFunction, std::int32_t doorId);
 
 // Marks the stick deleted (level 250; it keeps its slot), which drops it from
 // the butt, mitre and fixed-butt lists.  Unless oneStickOnly: the sticks

@@ -5,6 +5,7 @@
 #include "engine/VBFRMUTL.h"
 #include "engine/VBGEOUT1.h"
 #include "engine/VBGEOUTE.h"
+#include "engine/VBSHPSUP.h"
 #include "engine/frame_state.h"
 #include "engine/vb_gr.h"
 #include "engine/vb_grsup.h"
@@ -124,6 +125,53 @@ bool insert_sticks(const std::string& frameName, std::int32_t xMouse, std::int32
     GlazedOpeningCount = 0;
     VBFRMUTL::PUT_FRAME(-1, 0, "");
     return true;
+}
+
+// The reconfiguration's shortcuts for sticks whose neighbours have not moved
+// need the snapshot comparison and the vertical cleaning, which this builder
+// does not have yet: both single-stick insertions always insert in full.
+void INSERT_HORIZONTAL_STICK(std::int32_t stick, std::int32_t /*x1*/, std::int32_t y1, std::int32_t /*length*/,
+                             std::int32_t targetX, std::int32_t partFunction, std::int32_t doorId,
+                             std::int32_t /*panelChanged*/, std::int32_t /*verticalsMoved*/)
+{
+    seam::Guard<std::int32_t> keepLevel(CurrentStickLevel);
+    VBFACEMM::ensure_stick_room(stick);
+    if (StickAttributeTable(stick, STK_FIXED_Y) != 0) y1 = StickAttributeTable(stick, STK_FIXED_Y);
+    if (targetX < 0) targetX = vb_grsup::xinsert_pt(stick, y1);
+    insert_a_stick(targetX, y1, 1.0, 0.0, stick, 1, OrientHorizontal, partFunction, doorId, -1, 0, 0, "");
+}
+
+void INSERT_VERTICAL_STICK(std::int32_t stick, std::int32_t x1, std::int32_t y1, std::int32_t /*length*/,
+                           std::int32_t targetY, std::int32_t partFunction, std::int32_t doorId)
+{
+    seam::Guard<std::int32_t> keepLevel(CurrentStickLevel);
+    VBFACEMM::ensure_stick_room(stick);
+    const auto& A = StickAttributeTable;
+    // A new stick is set up by the core insertion as a vertical.
+    std::int32_t orientation = OrientVertical;
+    if (stick > StickCount()) {
+        NewStickFlag = 1;
+    } else {
+        orientation = A(stick, STK_ORIENT);
+        if (orientation > 1) {
+            double vx = 0, vy = 0;
+            VBGEOUTE::STICK_DIRECTION_AT(stick, -3123, x1, y1, vx, vy);
+            insert_a_stick(x1, y1, vx, vy, stick, 1, orientation, partFunction, doorId, -1, 0, 0, "");
+            return;
+        }
+        if (orientation == OrientHorizontal) {
+            const double dx = std::abs(StickOutlineX(stick, 2)) - std::abs(StickOutlineX(stick, 1));
+            insert_a_stick(x1, y1, dx < 0 ? -1.0 : 1.0, 0.0, stick, 1, orientation, partFunction, doorId, -1, 0, 0, "");
+            return;
+        }
+    }
+    if (A(stick, STK_FIXED_X) != 0) x1 = A(stick, STK_FIXED_X);
+    if (A(stick, STK_LEVEL) > 0) CurrentStickLevel = A(stick, STK_LEVEL);
+    y1 = targetY >= 0 ? targetY : vb_grsup::yinsert_pt(stick);
+    const std::int64_t bottom = VBSHPSUP::BOTTOM_OF_FRAME_(x1), top = VBSHPSUP::TOP_OF_FRAME_(x1);
+    if (y1 < bottom + gbl::ModelUnitsPerInch || y1 > top - gbl::ModelUnitsPerInch)
+        y1 = static_cast<std::int32_t>((top + bottom) / 2);
+    insert_a_stick(x1, y1, 0.0, 1.0, stick, 1, orientation, partFunction, doorId, -1, 0, 0, "");
 }
 
 }   // namespace vb_gr

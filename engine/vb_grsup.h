@@ -314,6 +314,21 @@ std::int32_t bottom_(std::int32_t stick);
 // offsets and marked inserted.  The position code is not passed on.
 void ATTACH_STICK(std::int32_t stick, std::int32_t function, std::int32_t dominant, std::int32_t x1, std::int32_t y1,
                   double vx, double vy, std::int32_t level, std::int32_t doorId, std::int32_t position);
+// Attaches a new vertical member beside the left (right) side of the
+// dominant stick at height y1, its facing side `gap` away, or a horizontal
+// member below (above) it at abscissa x1: the member becomes relative to
+// the dominant stick at that offset, at least at its level (|level|
+// otherwise), in the panel and row beside it, is stretched between the
+// sticks it meets and inserted.  CurrentStickLevel keeps its value; the
+// position code is not passed on.
+void ATTACH_TO_LEFT_SIDE_OF_STICK(std::int32_t stick, std::int32_t function, std::int32_t dominant, std::int32_t y1,
+                                  std::int32_t gap, std::int32_t level, std::int32_t doorId, std::int32_t position);
+void ATTACH_TO_RIGHT_SIDE_OF_STICK(std::int32_t stick, std::int32_t function, std::int32_t dominant, std::int32_t y1,
+                                   std::int32_t gap, std::int32_t level, std::int32_t doorId, std::int32_t position);
+void ATTACH_TO_BOTTOM_SIDE_OF_STICK(std::int32_t stick, std::int32_t function, std::int32_t dominant, std::int32_t x1,
+                                    std::int32_t gap, std::int32_t level, std::int32_t doorId, std::int32_t position);
+void ATTACH_TO_TOP_SIDE_OF_STICK(std::int32_t stick, std::int32_t function, std::int32_t dominant, std::int32_t x1,
+                                 std::int32_t gap, std::int32_t level, std::int32_t doorId, std::int32_t position);
 // The x midway between the sticks an interior horizontal's ends butt into
 // (its own ends, or 0 and the frame's maximum x, when a butt stick is
 // deleted or there is none); y is not used.
