@@ -131,6 +131,16 @@ public:
     std::int64_t NEW_STOCK_LENGTH = 0, PATTERN_PIECE_SUM = 0, REMNANT_TOTAL = 0;
     std::int32_t REMNANT_FLAG = 0;
 
+    // ---- stock job run ---------------------------------------------------------------------
+    // Cuts the job of inputFile in cut-list row order, stick after stick, taking
+    // the stock entries in order, and writes every stick to runFile (a stored
+    // pattern header, then one record per stick).  Nothing to cut, a name
+    // outside the data folder or a stock length a 16-bit field cannot hold:
+    // RUN_STATUS = STATUS_NO_RESULT and no run file.
+    void RUN_STOCK_JOB(const std::string& inputFile, const std::string& runFile);
+    std::int32_t RUN_STOCK_ENTRY = 0, RUN_USED_LENGTH = 0;
+    std::string RUN_STICK_PIECES;
+
     // The progress bar (the shared progress window unless replaced); the clock of the search timing
     // (seconds).  Both may be replaced (tests).
     std::function<void(int)> progress;

@@ -123,7 +123,8 @@ void DOVUZI32Engine::READ_JOB_PATTERN(std::int32_t r, const std::string& fileNam
     charsPerStick = record.perStick;
     RECORD_PIECES = record.pieces;
     if (include != 0 || record.used == 0) {
-        const std::int64_t wanted = std::max<std::int64_t>(0, static_cast<std::int64_t>(record.sticks) * record.perStick);
+        const std::int64_t wanted =
+            std::max<std::int64_t>(0, static_cast<std::int64_t>(record.sticks) * record.perStick);
         const std::size_t keep = static_cast<std::size_t>(std::min<std::int64_t>(wanted, RECORD_PIECES.size()));
         std::string cut = RECORD_PIECES.substr(RECORD_PIECES.size() - keep);
         cut.erase(std::remove(cut.begin(), cut.end(), kFieldEnd), cut.end());
@@ -180,7 +181,8 @@ void DOVUZI32Engine::PATTERN_YIELD_WITH_REMNANT(double& yield, const std::string
         REMNANT_ALLOWANCE -= s;
         REMNANT_FLAG = 1;
         REMNANT_TOTAL = drop * s;
-        yield = L != 0 ? (static_cast<double>(PATTERN_PIECE_SUM) + static_cast<double>(drop) * REMNANT_CREDIT) / L : 0.0;
+        yield =
+            L != 0 ? (static_cast<double>(PATTERN_PIECE_SUM) + static_cast<double>(drop) * REMNANT_CREDIT) / L : 0.0;
     }
 }
 

@@ -55,11 +55,11 @@ TEST_F(StickAttach, AMemberHangsBesideTheStickAtTheGapAndFillsItsOpening)
          [&](std::int32_t s) { vb_grsup::ATTACH_TO_RIGHT_SIDE_OF_STICK(s, fnV, 4, 700000, 250, 0, 0, 0); }, true, 4,
          20250, 0, 2, 2, 610251, 630251, 490001, 940001},
         {"below the horizontal: its top face 250 below the bottom face",
-         [&](std::int32_t s) { vb_grsup::ATTACH_TO_BOTTOM_SIDE_OF_STICK(s, fnH, 6, 300000, 250, 0, 0, 0); }, false,
-         6, 0, -20250, 1, 1, 20001, 590001, 449751, 469751},
+         [&](std::int32_t s) { vb_grsup::ATTACH_TO_BOTTOM_SIDE_OF_STICK(s, fnH, 6, 300000, 250, 0, 0, 0); }, false, 6,
+         0, -20250, 1, 1, 20001, 590001, 449751, 469751},
         {"above the horizontal: its bottom face 250 above the top face",
-         [&](std::int32_t s) { vb_grsup::ATTACH_TO_TOP_SIDE_OF_STICK(s, fnH, 6, 300000, 250, 0, 0, 0); }, false, 6,
-         0, 20250, 1, 2, 20001, 590001, 490251, 510251},
+         [&](std::int32_t s) { vb_grsup::ATTACH_TO_TOP_SIDE_OF_STICK(s, fnH, 6, 300000, 250, 0, 0, 0); }, false, 6, 0,
+         20250, 1, 2, 20001, 590001, 490251, 510251},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -33,8 +33,8 @@ std::string storedFile(const std::string& jobFile, const std::vector<Record>& re
     optimise::jobfile::JobBytes out;
     out.longValue(0);
     out.integer(static_cast<int>(records.size()));
-    for (const std::string& t : {jobFile, std::string("P"), std::string("C"), std::string("N1"), std::string("N2"),
-                                 std::string("J")})
+    for (const std::string& t :
+         {jobFile, std::string("P"), std::string("C"), std::string("N1"), std::string("N2"), std::string("J")})
         out.counted(t);
     for (const auto& r : records) {
         out.integer(r.used);
@@ -62,12 +62,14 @@ protected:
         engine.WRITE_TEST_STICK_DATA();
         const std::string rack = "RACK" + chr(1);
         writeFile("STORED.DAT",
-                  storedFile("STICKDAT.DAT", {
-                                                 {0, 2, 18432, rack, 12, piece(5000) + piece(5000) + piece(6000) + piece(6000) + piece(6000) + piece(6000)},
-                                                 {0, 3, 18432, rack, 6, piece(18000) + piece(18000) + piece(18000)},
-                                                 {1, 0, 15360, "BIN" + chr(3), 6, ""},
-                                                 {1, 1, 15360, "BIN" + chr(2), 6, piece(15000)},
-                                             }));
+                  storedFile("STICKDAT.DAT",
+                             {
+                                 {0, 2, 18432, rack, 12,
+                                  piece(5000) + piece(5000) + piece(6000) + piece(6000) + piece(6000) + piece(6000)},
+                                 {0, 3, 18432, rack, 6, piece(18000) + piece(18000) + piece(18000)},
+                                 {1, 0, 15360, "BIN" + chr(3), 6, ""},
+                                 {1, 1, 15360, "BIN" + chr(2), 6, piece(15000)},
+                             }));
     }
     void TearDown() override
     {
@@ -108,8 +110,7 @@ TEST_F(DovuziStoredTest, RecordsGiveThePiecesOfTheirRemainingSticks)
         fresh.INIT_LINEAR_SETTINGS();
         std::string jobFile, pieces = "old", stockText;
         std::int32_t length = 0, sticks = 0, perStick = 0;
-        fresh.READ_JOB_PATTERN(c.record, "STORED.DAT", jobFile, pieces, stockText, length, sticks, perStick,
-                               c.include);
+        fresh.READ_JOB_PATTERN(c.record, "STORED.DAT", jobFile, pieces, stockText, length, sticks, perStick, c.include);
         EXPECT_EQ(pieces, c.pieces) << c.what;
         EXPECT_EQ(fresh.PATTERN_FILE, 0) << c.what;
         if (c.record <= 4) {
@@ -171,8 +172,7 @@ TEST_F(DovuziStoredTest, ListingSumsTheFileUp)
     EXPECT_EQ(engine.NEW_STICKS, 5);
     EXPECT_EQ(engine.NEW_STOCK_LENGTH, 5 * 18432);
     const double c = engine.REMNANT_CREDIT;
-    EXPECT_NEAR(engine.MEAN_STORED_YIELD,
-                (2 * (16000 + 2416 * c) + 3 * 18000 + 15000) / (5.0 * 18432 + 15360), 1e-12);
+    EXPECT_NEAR(engine.MEAN_STORED_YIELD, (2 * (16000 + 2416 * c) + 3 * 18000 + 15000) / (5.0 * 18432 + 15360), 1e-12);
     EXPECT_EQ(engine.MIN_REMNANT, 900) << "smallest remnant length with a count";
     EXPECT_EQ(engine.REMNANT_ALLOWANCE, 3) << "restored";
     EXPECT_EQ(engine.STOCK_LENGTHS[1], 18432);
