@@ -139,6 +139,15 @@ public:
     // RUN_STATUS = STATUS_NO_RESULT and no run file.
     void RUN_STOCK_JOB(const std::string& inputFile, const std::string& runFile);
     std::int32_t RUN_STOCK_ENTRY = 0, RUN_USED_LENGTH = 0;
+
+    // ---- piece exchange between single-stick patterns -------------------------------------------
+    // Swaps pieces between patterns cut from one stick so that the waste
+    // gathers in fewer sticks: small drops are filled up, the freed length goes
+    // to sticks whose drop is already a remnant.  Three passes of at most 3 sweeps.
+    void EXCHANGE_PATTERN_PIECES();
+    std::int32_t MIN_EXCHANGE_DROP = 128, EXCHANGE_SWEEP = 0;
+    bool EXCHANGE_MADE = false;
+    std::string DROP_ORDER;
     std::string RUN_STICK_PIECES;
 
     // The progress bar (the shared progress window unless replaced); the clock of the search timing

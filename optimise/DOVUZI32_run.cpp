@@ -70,7 +70,9 @@ void DOVUZI32Engine::RUN_STOCK_JOB(const std::string& inputFile, const std::stri
     const auto count = static_cast<std::int32_t>(std::min<std::size_t>(
         {static_cast<std::size_t>(std::max(STOCK_COUNT, 0)), std::max<std::size_t>(STOCK_LENGTHS.size(), 1) - 1,
          std::max<std::size_t>(STOCK_QUANTITIES.size(), 1) - 1}));
-    auto lengthOf = [&](std::int32_t k) { return k >= 1 && k <= count ? STOCK_LENGTHS[static_cast<std::size_t>(k)] : 0; };
+    auto lengthOf = [&](std::int32_t k) {
+        return k >= 1 && k <= count ? STOCK_LENGTHS[static_cast<std::size_t>(k)] : 0;
+    };
     auto quantityOf = [&](std::int32_t k) -> std::int32_t& { return STOCK_QUANTITIES[static_cast<std::size_t>(k)]; };
     auto firstWithStock = [&]() {
         for (std::int32_t k = 1; k <= count; ++k)
@@ -156,7 +158,8 @@ void DOVUZI32Engine::RUN_STOCK_JOB(const std::string& inputFile, const std::stri
     }
 
     std::string bytes = out.b;
-    for (int i = 0; i < 2; ++i) bytes[4 + i] = static_cast<char>((static_cast<std::uint32_t>(PATTERN_COUNT) >> (8 * i)) & 0xFF);
+    for (int i = 0; i < 2; ++i)
+        bytes[4 + i] = static_cast<char>((static_cast<std::uint32_t>(PATTERN_COUNT) >> (8 * i)) & 0xFF);
     VBDATBAS::OPEN_NAMED_FILE(runFile, PATTERN_FILE);
     NEW_UTILS::SET_FILE_LENGTH(PATTERN_FILE, 0);
     VBREWRDA::PUT_TEXT(PATTERN_FILE, 0, bytes);
