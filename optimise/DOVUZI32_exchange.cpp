@@ -97,9 +97,11 @@ void DOVUZI32Engine::EXCHANGE_PATTERN_PIECES()
                          h = PATTERN_LIST.find(wanted, h + 2)) {
                         const auto q = static_cast<std::int32_t>(
                             std::count(PATTERN_LIST.begin(), PATTERN_LIST.begin() + static_cast<std::ptrdiff_t>(h),
-                                       kPatternEnd[0]) + 1);
+                                       kPatternEnd[0]) +
+                            1);
                         if (q == p || q > patterns() || !single(q)) continue;
-                        if (PATTERN_DROP[static_cast<std::size_t>(p)] < PATTERN_DROP[static_cast<std::size_t>(q)]) continue;
+                        if (PATTERN_DROP[static_cast<std::size_t>(p)] < PATTERN_DROP[static_cast<std::size_t>(q)])
+                            continue;
                         const std::size_t start = PATTERN_LIST.rfind(kPatternEnd[0], h);
                         const std::size_t j = start == std::string::npos ? h : h - start - 1;
                         swapPieces(p, i, q, j);

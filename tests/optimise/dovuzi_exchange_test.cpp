@@ -72,9 +72,22 @@ TEST(DovuziExchange, PiecesMoveSoThatWasteGathers)
         // and stops after its third sweep, pattern 1 full (a fourth sweep would
         // hand it back once more).
         {"drop 128", {400, 300, 172}, {{{1, 2, 3}, 1}, {{2, 2, 2}, 1}}, {{1, 2, 2}, {3, 2, 2}}, {0, 228}, 384},
-        {"drop 127 is left alone", {400, 300, 173}, {{{1, 2, 3}, 1}, {{2, 2, 2}, 1}}, {{1, 2, 3}, {2, 2, 2}},
-         {127, 100}, 768},
-        {"a pattern cut twice is never touched", {550, 400, 300}, {{{3, 1}, 1}, {{2}, 2}}, {{3, 1}, {2}}, {150, 600},
+        {"drop 127 is left alone",
+         {400, 300, 173},
+         {{{1, 2, 3}, 1}, {{2, 2, 2}, 1}},
+         {{1, 2, 3}, {2, 2, 2}},
+         {127, 100},
+         768},
+        // Pass 1 hands the 700 back and forth and stops after its third sweep
+        // with pattern 2 holding it (drops 400 and 300).  Pass 3 would give the
+        // 700 back for the 600 (drop 400 for pattern 2), but pattern 1's
+        // remnant of 400 would fall to 300: refused.
+        {"a usable remnant stays usable", {700, 600}, {{{1}, 1}, {{2}, 1}}, {{2}, {1}}, {400, 300}, 384},
+        {"a pattern cut twice is never touched",
+         {550, 400, 300},
+         {{{3, 1}, 1}, {{2}, 2}},
+         {{3, 1}, {2}},
+         {150, 600},
          768},
     };
     for (const auto& c : cases) {
