@@ -19,18 +19,6 @@ using namespace jobfile;
 
 constexpr std::size_t kRowRecord = 9;   // length, chr(254), quantity, row, row
 
-std::string fieldOf(const std::string& text, std::int32_t n)
-{
-    std::size_t from = 0;
-    for (std::int32_t i = 1; i < n; ++i) {
-        const std::size_t end = text.find(kFieldEnd, from);
-        if (end == std::string::npos) return {};
-        from = end + 1;
-    }
-    const std::size_t end = text.find(kFieldEnd, from);
-    return text.substr(from, end == std::string::npos ? std::string::npos : end - from);
-}
-
 void show(std::string message)
 {
     VBGENIN::SHOW_MESSAGE(message);
@@ -89,7 +77,8 @@ void DOVUZI32Engine::RUN_STOCK_JOB(const std::string& inputFile, const std::stri
         out.integer(0);
         out.integer(1);
         out.integer(lengthOf(k));
-        out.sized(fieldOf(STOCK_TEXTS, k).substr(0, static_cast<std::size_t>(kIntegerMax)));
+        out.sized(VBGENIN::FIELD_OF(STOCK_TEXTS, k, std::string(1, kFieldEnd))
+                      .substr(0, static_cast<std::size_t>(kIntegerMax)));
         out.sized(stick);
         ++PATTERN_COUNT;
     };

@@ -25,20 +25,6 @@ bool fitsInteger(std::int64_t v)
     return v >= std::numeric_limits<std::int16_t>::min() && v <= kIntegerMax;
 }
 
-// Field n (from 1) of a text of chr(255)-ended fields; "" past the last.
-std::string fieldOf(const std::string& text, std::int32_t n)
-{
-    std::size_t from = 0;
-    for (std::int32_t i = 1; i < n; ++i) {
-        const std::size_t end = text.find(kFieldEnd, from);
-        if (end == std::string::npos) return {};
-        from = end + 1;
-    }
-    if (from > text.size()) return {};
-    const std::size_t end = text.find(kFieldEnd, from);
-    return text.substr(from, end == std::string::npos ? std::string::npos : end - from);
-}
-
 }   // namespace
 
 bool DOVUZI32Engine::WRITE_JOB_FILE(const std::string& part, const std::string& color, const std::string& finish,
@@ -222,7 +208,7 @@ bool DOVUZI32Engine::READ_PIECE_RECORD(const std::string& fileName, const std::s
     PIECE_LABELS = in.sized();
     if (PIECE_ID_INDEX.empty()) PIECE_ID_INDEX = in.sized();
 
-    const std::string field = fieldOf(PIECE_LABELS, n);
+    const std::string field = VBGENIN::FIELD_OF(PIECE_LABELS, n, std::string(1, kFieldEnd));
     const std::int64_t u = unit > 0 ? unit : static_cast<std::int64_t>(fourth) - quantity + 1;
     std::vector<std::string> items;
     std::size_t from = 0;
