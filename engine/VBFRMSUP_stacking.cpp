@@ -15,6 +15,8 @@ namespace VBFRMSUP {
 
 namespace {
 
+using vb::toLong;
+
 struct Member {
     std::int32_t stick;
     std::int32_t key;   // minimum x or y
@@ -44,11 +46,6 @@ std::int64_t widthOf(const std::vector<Member>& members)
         w += VBFRMPRT::FR_WID(frame_state::StickOutlineX(m.stick, 0), override);
     }
     return w;
-}
-
-std::int32_t toLong(std::int64_t v)
-{
-    return vb::CLng(static_cast<double>(v));
 }
 
 // From the low end: the k-th lowest member's minimum at c0 + k * pitch - one inch.

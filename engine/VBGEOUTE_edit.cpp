@@ -20,14 +20,9 @@ namespace VBGEOUTE {
 
 namespace {
 
-using namespace frame_state;
+using vb::toLong;
 
-std::int32_t toLong(std::int64_t v)
-{
-    if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max())
-        vb::raise(vb::ErrOverflow);
-    return static_cast<std::int32_t>(v);
-}
+using namespace frame_state;
 
 double absX(std::int32_t v)
 {

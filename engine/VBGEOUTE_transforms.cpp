@@ -20,14 +20,9 @@ namespace VBGEOUTE {
 
 namespace {
 
-// A whole-number result as VB's Long arithmetic gives it: error 6 beyond 32 bits.
-std::int32_t toLong(std::int64_t v)
-{
-    if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max())
-        vb::raise(vb::ErrOverflow);
-    return static_cast<std::int32_t>(v);
-}
+using vb::toLong;
 
+// A whole-number result as VB's Long arithmetic gives it: error 6 beyond 32 bits.
 std::int64_t absOf(std::int32_t v)
 {
     return v < 0 ? -static_cast<std::int64_t>(v) : v;

@@ -358,6 +358,13 @@ std::uint8_t CByte(double v)
     return static_cast<std::uint8_t>(r);
 }
 
+std::int32_t toLong(std::int64_t v)
+{
+    if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max())
+        raise(ErrOverflow);
+    return static_cast<std::int32_t>(v);
+}
+
 std::int64_t CLngLng(double v)
 {
     const double r = roundHalfEven(v);

@@ -75,6 +75,8 @@ bool equalsNoCase(std::string_view a, std::string_view b);
 std::int16_t CInt(double v);
 std::int32_t CLng(double v);
 std::uint8_t CByte(double v);
+// A whole number narrowed to a Long: error 6 outside the range.
+std::int32_t toLong(std::int64_t v);
 // The 64-bit form (CLngLng): error 6 outside the range.
 std::int64_t CLngLng(double v);
 // True, with the value in out, when v is a whole number an int64 holds

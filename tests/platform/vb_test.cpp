@@ -356,6 +356,11 @@ TEST(VbNumbers, WholeNumbersInto64Bits)
     EXPECT_EQ(vb::CLngLng(-9.2e18), -9200000000000000000LL);
     for (double v : {9223372036854775808.0, 1e300, -1e19, nan, inf})
         EXPECT_EQ(errorOf([&] { vb::CLngLng(v); }), vb::ErrOverflow) << v;
+    // Narrowing a whole number to a Long: the ends of the range pass, one beyond raises 6.
+    EXPECT_EQ(vb::toLong(2147483647LL), 2147483647);
+    EXPECT_EQ(vb::toLong(-2147483648LL), -2147483647 - 1);
+    for (std::int64_t v : {2147483648LL, -2147483649LL, 9223372036854775807LL})
+        EXPECT_EQ(errorOf([&] { vb::toLong(v); }), vb::ErrOverflow) << v;
 }
 
 TEST(VbNumbers, StrAndCStrForms)
