@@ -335,7 +335,7 @@ protected:
     void SetUp() override
     {
         EngineTest::SetUp();
-        // Parts 1 and 2 of the frame: item addresses 1234 and 56.
+        // The frame's catalog parts 1 and 2: item addresses 1234 and 56.
         auto entry = [](std::int32_t address) {
             std::string a;
             VBGENIN::ENCODE_4(address, a);

@@ -1,4 +1,4 @@
-#include "common/frmSpecialMsgBox.h"
+#include "common/frmMultiAnswerBox.h"
 
 #include "platform/ui/ui.h"
 

@@ -1,4 +1,4 @@
-// The special question box (window frmSpecMsgBox): five answers, Yes, Yes to All, No, No to All, Cancel.
+// The question box with five answers (window frmSpecMsgBox): Yes, Yes to All, No, No to All, Cancel.
 #pragma once
 
 #include "platform/ui/window.h"
