@@ -19,6 +19,7 @@
 #include <QTreeWidget>
 
 #include <filesystem>
+#include <functional>
 
 namespace pe = projectExplorer;
 namespace fs = std::filesystem;
@@ -37,6 +38,23 @@ void closeProjectDb()
 {
     if (project_state::ProjectDB) project_state::ProjectDB->close();
     project_state::ProjectDB.reset();
+}
+
+// Opens the current project's database for one change to its frame sets or
+// frames; a failure is reported under the command's name and shown.  True
+// when the change was made.
+bool changeCurrentProject(const char* context, const std::function<void(dao::Database&)>& change)
+{
+    try {
+        auto db = dao::Database::open(pe::projectFile(gbl::ProjectFolder, gbl::CurrentProject));
+        change(*db);
+        db->close();
+        return true;
+    } catch (const std::exception& e) {
+        modGblProcs::ReportError(e, context);
+        ui::MsgBox(e.what(), ui::vbExclamation);
+        return false;
+    }
 }
 
 // The frame pictures of a project: "<name><set id><frame id>.jpg" for each
@@ -336,15 +354,9 @@ void frmOpenProject::renameFrameSet(QTreeWidgetItem* node)
     });
     if (name.empty()) return;
     const std::string set = pe::keyField(key, 3);
-    try {
-        auto db = dao::Database::open(pe::projectFile(gbl::ProjectFolder, gbl::CurrentProject));
-        pe::RenameFrameSet(*db, pe::keyId(key, 3), name);
-        db->close();
-    } catch (const std::exception& e) {
-        modGblProcs::ReportError(e, "frmOpenProject: cmdRename_Click");
-        ui::MsgBox(e.what(), ui::vbExclamation);
+    if (!changeCurrentProject("frmOpenProject: cmdRename_Click",
+                              [&](dao::Database& db) { pe::RenameFrameSet(db, pe::keyId(key, 3), name); }))
         return;
-    }
     node->setData(0, Qt::UserRole, vb::toQString(pe::withKeyField(key, 2, name)));
     node->setText(0, vb::toQString(name));
     SelectedNodeKey = pe::withKeyField(key, 2, name);
@@ -375,15 +387,10 @@ void frmOpenProject::renameFrame(QTreeWidgetItem* node)
         return false;
     });
     if (name.empty()) return;
-    try {
-        auto db = dao::Database::open(pe::projectFile(gbl::ProjectFolder, gbl::CurrentProject));
-        pe::RenameFrame(*db, pe::keyId(key, 3), pe::keyId(key, 5), name);
-        db->close();
-    } catch (const std::exception& e) {
-        modGblProcs::ReportError(e, "frmOpenProject: cmdRename_Click");
-        ui::MsgBox(e.what(), ui::vbExclamation);
+    if (!changeCurrentProject("frmOpenProject: cmdRename_Click", [&](dao::Database& db) {
+            pe::RenameFrame(db, pe::keyId(key, 3), pe::keyId(key, 5), name);
+        }))
         return;
-    }
     node->setData(0, Qt::UserRole, vb::toQString(pe::withKeyField(key, 4, name)));
     node->setText(0, vb::toQString(name));
     SelectedNodeKey = pe::withKeyField(key, 4, name);
@@ -476,15 +483,9 @@ void frmOpenProject::deleteFrame(QTreeWidgetItem* node)
     if (ui::MsgBox("Are you sure you want to delete the frame: " + vb::fromQString(node->text(0)),
                    ui::vbYesNo + ui::vbCritical + ui::vbDefaultButton2, "Confirm Delete") != ui::vbYes)
         return;
-    try {
-        auto db = dao::Database::open(pe::projectFile(gbl::ProjectFolder, gbl::CurrentProject));
-        pe::DeleteFrame(*db, pe::keyId(key, 3), pe::keyId(key, 5));
-        db->close();
-    } catch (const std::exception& e) {
-        modGblProcs::ReportError(e, "frmOpenProject: cmdDelete_Click");
-        ui::MsgBox(e.what(), ui::vbExclamation);
+    if (!changeCurrentProject("frmOpenProject: cmdDelete_Click",
+                              [&](dao::Database& db) { pe::DeleteFrame(db, pe::keyId(key, 3), pe::keyId(key, 5)); }))
         return;
-    }
     afterFrameDeletion();
 }
 
@@ -495,14 +496,8 @@ void frmOpenProject::deleteFrameSet(QTreeWidgetItem* node)
     if (ui::MsgBox("Are you sure you want to delete Frame Set: " + vb::fromQString(node->text(0)),
                    ui::vbYesNo + ui::vbCritical + ui::vbDefaultButton2, "Confirm Delete") != ui::vbYes)
         return;
-    try {
-        auto db = dao::Database::open(pe::projectFile(gbl::ProjectFolder, gbl::CurrentProject));
-        pe::DeleteFrameSet(*db, pe::keyId(key, 3));
-        db->close();
-    } catch (const std::exception& e) {
-        modGblProcs::ReportError(e, "frmOpenProject: cmdDelete_Click");
-        ui::MsgBox(e.what(), ui::vbExclamation);
+    if (!changeCurrentProject("frmOpenProject: cmdDelete_Click",
+                              [&](dao::Database& db) { pe::DeleteFrameSet(db, pe::keyId(key, 3)); }))
         return;
-    }
     afterFrameDeletion();
 }
