@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace enginetest {
 
@@ -60,6 +62,17 @@ inline void setRecords(const std::vector<std::string>& records)
     StickRecordString += static_cast<char>(253);
     for (std::size_t k = 0; k < records.size(); ++k)
         StickAttributeTable(static_cast<long>(k + 1), STK_LEVEL) = static_cast<unsigned char>(records[k][8]);
+}
+
+// The outline points 1..n of stick k, as (x, y) pairs.
+using Pts = std::vector<std::pair<std::int32_t, std::int32_t>>;
+inline Pts outlineOf(std::int32_t k)
+{
+    using namespace frame_state;
+    Pts out;
+    for (std::int32_t i = 1; i <= StickOutlineX(k, 100); ++i)
+        out.emplace_back(StickOutlineX(k, i), StickOutlineY(k, i));
+    return out;
 }
 
 }   // namespace enginetest

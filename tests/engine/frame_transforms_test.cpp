@@ -21,7 +21,8 @@ namespace {
 using namespace VBGEOUTE;
 using enginetest::SmallFrameTest;
 
-using Pts = std::vector<std::pair<std::int32_t, std::int32_t>>;
+using enginetest::outlineOf;
+using enginetest::Pts;
 
 std::string s4(std::int32_t v)
 {
@@ -49,15 +50,6 @@ std::string n3(std::int32_t v)
     std::string t;
     VBGENIN::ENCODE_3(v, t);
     return t.substr(0, 3);
-}
-
-Pts outlineOf(std::int32_t k)
-{
-    using namespace frame_state;
-    Pts out;
-    for (std::int32_t i = 1; i <= StickOutlineX(k, 100); ++i)
-        out.emplace_back(StickOutlineX(k, i), StickOutlineY(k, i));
-    return out;
 }
 
 class FrameMoves : public SmallFrameTest {

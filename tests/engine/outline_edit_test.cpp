@@ -23,16 +23,8 @@ using enginetest::EngineTest;
 using enginetest::SmallFrameTest;
 using testsupport::errorOf;
 
-using Pts = std::vector<std::pair<std::int32_t, std::int32_t>>;
-
-Pts outlineOf(std::int32_t k)
-{
-    using namespace frame_state;
-    Pts out;
-    for (std::int32_t i = 1; i <= StickOutlineX(k, 100); ++i)
-        out.emplace_back(StickOutlineX(k, i), StickOutlineY(k, i));
-    return out;
-}
+using enginetest::outlineOf;
+using enginetest::Pts;
 
 // Stores an outline with the given end counts as stick k (orientation o).
 void storeOutline(std::int32_t k, const Pts& pts, std::int32_t nl, std::int32_t nr, std::int32_t orient)

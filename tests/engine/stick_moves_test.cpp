@@ -21,16 +21,8 @@ using enginetest::EngineTest;
 using enginetest::SmallFrameTest;
 using testsupport::errorOf;
 
-using Pts = std::vector<std::pair<std::int32_t, std::int32_t>>;
-
-Pts outlineOf(std::int32_t k)
-{
-    using namespace frame_state;
-    Pts out;
-    for (std::int32_t i = 1; i <= StickOutlineX(k, 100); ++i)
-        out.emplace_back(StickOutlineX(k, i), StickOutlineY(k, i));
-    return out;
-}
+using enginetest::outlineOf;
+using enginetest::Pts;
 
 class PerimeterMoves : public SmallFrameTest {
 protected:
